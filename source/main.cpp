@@ -1,0 +1,2 @@
+// Process entry: hands over to the application start-up.
+int main() { return 0; }
