@@ -1,0 +1,5 @@
+#include "Generators.h"
+
+namespace assetgen {
+void generateAudio(const Options&) {}
+} // namespace assetgen

@@ -1,0 +1,5 @@
+#include "Generators.h"
+
+namespace assetgen {
+void generateData(const Options&) {}
+} // namespace assetgen

@@ -1,0 +1,5 @@
+#include "Generators.h"
+
+namespace assetgen {
+void generateGraphics(const Options&) {}
+} // namespace assetgen
