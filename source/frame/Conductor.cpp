@@ -1,0 +1,71 @@
+#include "frame/Conductor.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/core/Trace.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// floor() to an int that never overflows; a position that is not a number counts as step 0.
+int floorToInt(double value) {
+    if (std::isnan(value)) return 0;
+    const double floored = std::floor(value);
+    if (floored >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (floored <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(floored);
+}
+
+} // namespace
+
+void Conductor::setSafeFrames(int frames) {
+    safeFrames = frames;
+    safeZoneOffset = std::floor(static_cast<double>(safeFrames) / 60.0 * 1000.0);
+    timeScale = safeZoneOffset / 166.0;
+}
+
+void Conductor::changeBPM(double newBpm) {
+    bpm = newBpm;
+    crochet = 60.0 / bpm * 1000.0;
+    stepCrochet = crochet / 4.0;
+}
+
+void Conductor::startMap(double chartBpm) {
+    bpmChangeMap = {};
+    mapBpm = chartBpm;
+    mapSteps = 0;
+    mapTime = 0;
+}
+
+void Conductor::addSection(bool changesBpm, double sectionBpm, int lengthInSteps) {
+    if (changesBpm && sectionBpm != mapBpm) {
+        mapBpm = sectionBpm;
+        bpmChangeMap.push_back({mapSteps, mapTime, mapBpm});
+    }
+    mapSteps += lengthInSteps;
+    mapTime += (60.0 / mapBpm) * 1000.0 / 4.0 * lengthInSteps;
+}
+
+void Conductor::finishMap() {
+    ZQ_TRACE("new BPM map BUDDY " + mapText());
+}
+
+std::string Conductor::mapText() {
+    std::string text = "[";
+    for (const BpmChange& change : bpmChangeMap) {
+        if (text.size() > 1) text += ", ";
+        text += "{stepTime: " + std::to_string(change.stepTime) +
+                ", songTime: " + engine::numberToText(change.songTime) +
+                ", bpm: " + engine::numberToText(change.bpm) + "}";
+    }
+    return text + "]";
+}
+
+int Conductor::stepAt(double position, bool strictlyPast) {
+    BpmChange reference;
+    for (const BpmChange& change : bpmChangeMap) {
+        if (strictlyPast ? position > change.songTime : position >= change.songTime) reference = change;
+    }
+    return floorToInt(reference.stepTime + (position - reference.songTime) / stepCrochet);
+}

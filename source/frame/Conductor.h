@@ -1,0 +1,57 @@
+#pragma once
+// The process-wide song clock: the tempo and its beat and step lengths, the song position the
+// playing screen advances, the tempo changes of the current chart and the hit-window size taken
+// from the "frames" option. Statics only; every screen reads it through the beat-driven bases.
+#include "frame/BpmChange.h"
+
+#include <string>
+#include <vector>
+
+class Conductor {
+public:
+    static inline double bpm = 100;            // beats per minute; written only by changeBPM
+    static inline double crochet = 600;        // ms per beat
+    static inline double stepCrochet = 150;    // ms per step (a quarter beat)
+    static inline double songPosition = 0;     // current song time in ms
+    static inline double lastSongPos = 0;      // previous position, kept by the song screen
+    static inline double offset = 0;           // a song offset slot, read by name only
+    static inline int safeFrames = 10;         // hit window in frames of a 60 fps clock
+    static inline double safeZoneOffset = 166; // hit window in ms: floor(safeFrames / 60 * 1000)
+    static inline double timeScale = 1;        // safeZoneOffset / 166, the rating window factor
+    static inline std::vector<BpmChange> bpmChangeMap;
+
+    // Takes the safe frames from the save key "frames" and derives the window size and scale.
+    static void recalculateTimings();
+    // The same from a given number of safe frames.
+    static void setSafeFrames(int frames);
+
+    // Rebuilds bpmChangeMap from a chart record: any type with `bpm` and a `notes` sequence of
+    // sections carrying `changeBPM`, `bpm` and `lengthInSteps`.
+    template <class Chart>
+    static void mapBPMChanges(const Chart& song) {
+        startMap(static_cast<double>(song.bpm));
+        for (const auto& section : song.notes)
+            addSection(static_cast<bool>(section.changeBPM), static_cast<double>(section.bpm),
+                       static_cast<int>(section.lengthInSteps));
+        finishMap();
+    }
+
+    // Sets the tempo and the beat and step lengths that follow from it.
+    static void changeBPM(double newBpm);
+
+    // The step at a song position by the tempo map: counted from the last change at or before
+    // the position (strictly before when strictlyPast is set), with the current stepCrochet.
+    static int stepAt(double position, bool strictlyPast);
+
+    // The tempo map as text for traces: "[{stepTime: 32, songTime: 4800, bpm: 200}]".
+    static std::string mapText();
+
+private:
+    static void startMap(double chartBpm);
+    static void addSection(bool changesBpm, double sectionBpm, int lengthInSteps);
+    static void finishMap();
+
+    static inline double mapBpm = 0;
+    static inline int mapSteps = 0;
+    static inline double mapTime = 0;
+};
