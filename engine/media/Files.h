@@ -1,0 +1,28 @@
+#pragma once
+// File system access for the game: paths are relative to the working directory unless absolute.
+// Whole-file reads and writes; writes go to a temporary file in the same folder which is synced
+// and then renamed over the target, so a crash in the middle leaves the old file whole.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    // The working directory with a trailing "/".
+    static std::string cwd();
+    static bool exists(const std::string& path);
+    static bool isDirectory(const std::string& path);
+    // Reads the whole file into out; false (out unchanged) when it cannot be read.
+    static bool readText(const std::string& path, std::string& out);
+    // Writes text through a temporary file and a rename; false (target untouched) on any failure.
+    static bool writeText(const std::string& path, const std::string& text);
+    // Renames (moves) a file; false when it fails.
+    static bool rename(const std::string& from, const std::string& to);
+    // Creates the folder and its missing parents; true when it exists afterwards.
+    static bool createDirectory(const std::string& path);
+    // Entry names of a folder without "." and "..", unsorted; empty when it cannot be listed.
+    static std::vector<std::string> readDirectory(const std::string& path);
+};
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/media/Save.h"
+
+#include "engine/core/Trace.h"
+#include "engine/media/Files.h"
+#include "engine/media/Json.h"
+#include "engine/media/Time.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+std::string& storeOverride() {
+    static std::string folder;
+    return folder;
+}
+
+bool isSafeSlotPart(const std::string& part) {
+    if (part.empty() || part == "." || part == "..") return false;
+    return part.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+} // namespace
+
+Save::Save() : data(Dynamic::object()) {}
+
+void Save::setStoreFolder(const std::string& folder) { storeOverride() = folder; }
+
+std::string Save::storeFolder() {
+    if (!storeOverride().empty()) return storeOverride();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
+    return Files::cwd() + "save";
+}
+
+std::string Save::filePath() const {
+    if (!bound_) return {};
+    return storeFolder() + "/" + path_ + "/" + name_ + ".json";
+}
+
+bool Save::bind(const std::string& name, const std::string& path) {
+    if (bound_ && name == name_ && path == path_) return true;
+    if (!isSafeSlotPart(name) || !isSafeSlotPart(path)) {
+        ZQ_TRACE("refused save slot \"" + name + "\" in \"" + path + "\"");
+        return false;
+    }
+    name_ = name;
+    path_ = path;
+    bound_ = true;
+    writable_ = true;
+    data = Dynamic::object();
+
+    const std::string file = filePath();
+    if (!Files::exists(file)) return true;
+    std::string text;
+    Json::Result parsed;
+    if (Files::readText(file, text)) parsed = Json::parse(text);
+    if (parsed.ok && parsed.value.isObject()) {
+        data = parsed.value;
+        return true;
+    }
+    const std::string aside = file + ".unreadable-" + std::to_string(Time::now());
+    if (Files::rename(file, aside)) {
+        ZQ_TRACE("save " + file + " could not be read (" + parsed.error + "), kept as " + aside +
+                 "; starting from defaults");
+    } else {
+        writable_ = false;
+        ZQ_TRACE("save " + file + " could not be read (" + parsed.error +
+                 ") nor moved aside; this slot will not be written");
+    }
+    return false;
+}
+
+bool Save::flush() {
+    if (!bound_) return false;
+    if (!writable_) {
+        ZQ_TRACE("save " + filePath() + " is not written: the stored file could not be moved aside");
+        return false;
+    }
+    if (!Files::createDirectory(storeFolder() + "/" + path_)) {
+        ZQ_TRACE("cannot create the save folder " + storeFolder() + "/" + path_);
+        return false;
+    }
+    std::string text;
+    Json::write(data, text, true);
+    return Files::writeText(filePath(), text);
+}
+
+void Save::close() {
+    if (bound_) flush();
+    bound_ = false;
+    writable_ = false;
+    name_.clear();
+    path_.clear();
+    data = Dynamic::object();
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The game's save object: a record of loosely typed fields (data) kept in a JSON file per slot.
+// Before the first bind it is an in-memory default slot that is never written. bind(name, path)
+// opens the slot stored at <store>/<path>/<name>.json, where the store is $XDG_DATA_HOME, else
+// ~/.local/share (tests point it elsewhere with setStoreFolder). flush() writes the slot through a
+// temporary file and a rename. A stored file that cannot be read is moved aside to
+// "<name>.json.unreadable-<ms>" (never deleted), traced, and the slot starts empty.
+#include "engine/media/Dynamic.h"
+
+#include <string>
+
+namespace engine {
+
+class Save {
+public:
+    Save();
+
+    // Opens the slot; binding the slot that is already bound keeps its data. False when the stored
+    // file was unreadable (the slot then starts empty).
+    bool bind(const std::string& name, const std::string& path);
+    // Writes the bound slot to storage; false (with a trace) when it is not bound or the write failed.
+    bool flush();
+    // Flushes, then returns to an unbound default slot.
+    void close();
+
+    bool isBound() const { return bound_; }
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    // The file of the bound slot; empty before a bind.
+    std::string filePath() const;
+
+    // The fields of the slot (always an object).
+    Dynamic data;
+
+    // The folder that holds every slot; an empty folder restores the platform's default.
+    static void setStoreFolder(const std::string& folder);
+    static std::string storeFolder();
+
+private:
+    std::string name_;
+    std::string path_;
+    bool bound_ = false;
+    bool writable_ = false;
+};
+
+} // namespace engine
