@@ -1,0 +1,41 @@
+#pragma once
+// One linked OpenGL shader program of the sprite pipeline: our standard vertex stage with
+// either the standard fragment stage or a custom one. Knows the locations of its uniforms.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GlProgram {
+public:
+    // The declarations every sprite fragment stage sees; a custom fragment source that does
+    // not start with "#version" gets them put in front of it:
+    //   in vec2 vTexCoord;           texture position, 0..1 across the whole image
+    //   in vec4 vColorMultiplier;    colour multiply, alpha included
+    //   in vec4 vColorOffset;        colour offset, 0..1 per unit
+    //   uniform sampler2D bitmap;    the sprite's image (premultiplied alpha)
+    //   out vec4 fragColor;          premultiplied result
+    static const char* fragmentPrelude();
+
+    // Compiles and links; null with a trace line (holding the GL info log) on failure.
+    static std::unique_ptr<GlProgram> build(std::string_view fragmentSource);
+    // The program with the standard fragment stage.
+    static std::unique_ptr<GlProgram> buildStandard();
+
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    unsigned id() const { return id_; }
+    // Location of a uniform, -1 when the program has none of that name.
+    int uniform(const char* name) const;
+    int matrixLocation() const { return matrix_; }
+
+private:
+    explicit GlProgram(unsigned id);
+    unsigned id_ = 0;
+    int matrix_ = -1;
+};
+
+} // namespace engine
