@@ -57,6 +57,7 @@ std::vector<T> concat(std::vector<T> a, const std::vector<T>& b)
 
 Step play(std::string name) { return {Step::Kind::Play, std::move(name), 0}; }
 Step scale(double factor) { return {Step::Kind::Scale, {}, factor}; }
+Step pixelZoomScale() { return {Step::Kind::ScaleByPixelZoom, {}, 0}; }
 Step hitbox() { return {Step::Kind::UpdateHitbox, {}, 0}; }
 Step shrink(double by) { return {Step::Kind::ShrinkHitbox, {}, by}; }
 Step sharp() { return {Step::Kind::AntialiasingOff, {}, 0}; }
@@ -244,7 +245,7 @@ std::vector<CharacterEntry> buildTable()
             {"singLEFTmiss", 0, 0},
             {"singDOWNmiss", 0, 0},
         },
-        {scale(CharacterTable::pixelZoom), hitbox(), play("idle"), shrink(100), sharp(), flip()}));
+        {scale(6), hitbox(), play("idle"), shrink(100), sharp(), flip()}));
 
     CharacterEntry bfDead = entry("bf-pixel-dead", "characters/bfPixelsDEAD", "",
         {
@@ -258,7 +259,7 @@ std::vector<CharacterEntry> buildTable()
             {"deathLoop", -37, 0},
             {"deathConfirm", -37, 0},
         },
-        {play("firstDeath"), scale(CharacterTable::pixelZoom), hitbox(), sharp(), flip()});
+        {play("firstDeath"), scale(6), hitbox(), sharp(), flip()});
     bfDead.playAfterAnimations = "firstDeath";
     t.push_back(std::move(bfDead));
 
@@ -309,7 +310,7 @@ std::vector<CharacterEntry> buildTable()
                       gfDanceOffsets, {play("danceRight")}));
     t.push_back(entry("gf-christmas", "characters/gfChristmas", "", gfAnims, gfOffsets, {play("danceRight")}));
     t.push_back(entry("gf-pixel", "characters/gfPixel", "", gfDances("GF IDLE", 2), gfDanceOffsets,
-                      {play("danceRight"), scale(CharacterTable::pixelZoom), hitbox(), sharp()}));
+                      {play("danceRight"), pixelZoomScale(), hitbox(), sharp()}));
 
     t.push_back(entry("mom", "characters/Mom_Assets", "", momAnims, momOffsets, {play("idle")}));
     t.push_back(entry("mom-car", "characters/momCar", "", momAnims, momOffsets, {play("idle")}));
@@ -416,9 +417,9 @@ std::vector<CharacterEntry> buildTable()
         {play("idle"), flip()}));
 
     t.push_back(entry("senpai", "characters/senpai", "", senpaiAnims(""), senpaiOffsets,
-                      {play("idle"), scale(CharacterTable::pixelZoom), hitbox(), sharp()}));
+                      {play("idle"), scale(6), hitbox(), sharp()}));
     t.push_back(entry("senpai-angry", "characters/senpai", "", senpaiAnims("Angry "), senpaiOffsets,
-                      {play("idle"), scale(CharacterTable::pixelZoom), hitbox(), sharp()}));
+                      {play("idle"), scale(6), hitbox(), sharp()}));
 
     CharacterEntry spirit = entry("spirit", "characters/spirit", "",
         {
@@ -435,7 +436,7 @@ std::vector<CharacterEntry> buildTable()
             {"singLEFT", -200, -280},
             {"singDOWN", 170, 110},
         },
-        {scale(CharacterTable::pixelZoom), hitbox(), play("idle"), sharp()});
+        {scale(6), hitbox(), play("idle"), sharp()});
     spirit.atlas = CharacterAtlasKind::Packer;
     t.push_back(std::move(spirit));
 

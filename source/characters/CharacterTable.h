@@ -34,6 +34,7 @@ struct CharacterFinishStep {
     enum class Kind {
         Play,            // playAnim(animation)
         Scale,           // setGraphicSize(int(width * amount), 0)
+        ScaleByPixelZoom,// the same with the song screen's pixel-art zoom as the factor
         UpdateHitbox,    // updateHitbox()
         ShrinkHitbox,    // width and height reduced by amount
         AntialiasingOff, // antialiasing = false
@@ -60,9 +61,6 @@ struct CharacterEntry {
 // Lookup over the fixed list of characters.
 class CharacterTable {
 public:
-    // The pixel-art scale the pixel characters are drawn at.
-    static constexpr double pixelZoom = 6;
-
     // The entry of exactly this name (case-sensitive), or null when the name has none.
     static const CharacterEntry* find(const std::string& name);
     // Every entry, in table order.

@@ -1,0 +1,221 @@
+#include "characters/Character.h"
+
+#include "engine/core/FrameCollection.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/Trace.h"
+#include "engine/media/Assets.h"
+#include "frame/Conductor.h"
+#include "frame/Paths.h"
+#include "menus/CharacterState.h"
+#include "play/PlayState.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+bool startsWith(const std::string& s, std::string_view prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool isSpeakerWithHair(const std::string& name)
+{
+    return name == "gf" || name == "gf-car" || name == "gf-christmas" || name == "gf-pixel";
+}
+
+bool dancesLeftRight(const std::string& name)
+{
+    return isSpeakerWithHair(name) || name == "mooselini" || name == "spooky" || name == "sunny";
+}
+
+} // namespace
+
+Character::Character(double x, double y, const std::string& character, bool player)
+    : engine::Sprite(x, y), isPlayer(player), curCharacter(character)
+{
+    antialiasing = true;
+    if (const CharacterEntry* entry = CharacterTable::find(curCharacter))
+        applyEntry(*entry);
+    else
+        ZQ_TRACE("no character named \"" + curCharacter + "\"; it is drawn without a sheet");
+
+    dance();
+
+    if (isPlayer)
+        mirrorForPlayer();
+}
+
+void Character::applyEntry(const CharacterEntry& entry)
+{
+    loadSheet(entry);
+    if (entry.traceFrameCount)
+        ZQ_TRACE(std::to_string(frames() ? frames()->size() : 0));
+
+    for (const CharacterAnimationSpec& spec : entry.animations) {
+        const std::string& prefix = spec.prefixFor(isPlayer);
+        if (spec.indices.empty())
+            animation.addByPrefix(spec.name, prefix, spec.frameRate, spec.looped);
+        else
+            animation.addByIndices(spec.name, prefix, spec.indices, "", spec.frameRate, spec.looped);
+        if (frames() && !frames()->empty() && !animation.exists(spec.name))
+            ZQ_TRACE("character \"" + entry.name + "\": the sheet has no frames for \"" + spec.name +
+                     "\" (prefix \"" + prefix + "\")");
+    }
+
+    if (!entry.playAfterAnimations.empty())
+        animation.play(entry.playAfterAnimations);
+
+    for (const CharacterOffsetSpec& o : entry.offsets)
+        addOffset(o.name, o.x, o.y);
+
+    for (const CharacterFinishStep& step : entry.finish)
+        runFinishStep(step);
+}
+
+void Character::loadSheet(const CharacterEntry& entry)
+{
+    const Paths::Library library =
+        entry.library.empty() ? Paths::Library() : Paths::Library(entry.library);
+    const bool packer = entry.atlas == CharacterAtlasKind::Packer;
+    const std::string base = "images/" + entry.sheet;
+    const std::string imageId = Paths::getPath(base + ".png", engine::AssetType::Image, library);
+    const std::string listId = Paths::getPath(base + (packer ? ".txt" : ".xml"), engine::AssetType::Text, library);
+
+    const auto graphic = engine::Assets::getGraphic(imageId);
+    const std::string list = engine::Assets::getText(listId);
+    if (!graphic || graphic->empty() || list.empty()) {
+        ZQ_TRACE("character \"" + entry.name + "\": sheet " + imageId + " could not be loaded");
+        return;
+    }
+    auto collection = packer ? engine::FrameCollection::fromSpriteSheetPacker(graphic, list, listId)
+                             : engine::FrameCollection::fromSparrow(graphic, list, listId);
+    if (collection && !collection->empty())
+        setFrames(std::move(collection));
+}
+
+void Character::runFinishStep(const CharacterFinishStep& step)
+{
+    using Kind = CharacterFinishStep::Kind;
+    switch (step.kind) {
+    case Kind::Play:
+        playAnim(step.animation);
+        break;
+    case Kind::Scale:
+        setGraphicSize(std::trunc(width * step.amount));
+        break;
+    case Kind::ScaleByPixelZoom:
+        setGraphicSize(std::trunc(width * PlayState::daPixelZoom));
+        break;
+    case Kind::UpdateHitbox:
+        updateHitbox();
+        break;
+    case Kind::ShrinkHitbox:
+        width -= step.amount;
+        height -= step.amount;
+        break;
+    case Kind::AntialiasingOff:
+        antialiasing = false;
+        break;
+    case Kind::FlipX:
+        flipX = true;
+        break;
+    }
+}
+
+void Character::mirrorForPlayer()
+{
+    if (CharacterState::selectedChar.value_or("") != "quillop")
+        flipX = !flipX;
+
+    // Sheets drawn facing the other way sing left with their right-hand pose and back.
+    if (!startsWith(curCharacter, "bf")) {
+        swapFrames("singLEFT", "singRIGHT");
+        swapFrames("singRIGHTmiss", "singLEFTmiss");
+    }
+}
+
+void Character::swapFrames(const std::string& a, const std::string& b)
+{
+    engine::Animation* first = animation.getByName(a);
+    engine::Animation* second = animation.getByName(b);
+    if (first && second)
+        std::swap(first->frames, second->frames);
+}
+
+std::string Character::currentAnimName() const
+{
+    const engine::Animation* anim = animation.curAnim();
+    return anim ? anim->name : std::string();
+}
+
+double Character::holdSteps(const std::string& character)
+{
+    return character == "dad" ? 6.1 : 4;
+}
+
+void Character::update(double elapsed)
+{
+    if (!startsWith(curCharacter, "bf")) {
+        if (startsWith(currentAnimName(), "sing"))
+            holdTimer += elapsed;
+        if (holdTimer >= Conductor::stepCrochet * holdSteps(curCharacter) * 0.001) {
+            ZQ_TRACE("dance");
+            dance();
+            holdTimer = 0;
+        }
+    }
+
+    if (curCharacter == "gf") {
+        const engine::Animation* anim = animation.curAnim();
+        if (anim && anim->name == "hairFall" && anim->finished)
+            playAnim("danceRight");
+    }
+
+    engine::Sprite::update(elapsed);
+}
+
+void Character::dance()
+{
+    if (!dancesLeftRight(curCharacter)) {
+        playAnim("idle");
+        return;
+    }
+    if (isSpeakerWithHair(curCharacter) && startsWith(currentAnimName(), "hair"))
+        return;
+    danced = !danced;
+    playAnim(danced ? "danceRight" : "danceLeft");
+}
+
+void Character::playAnim(const std::string& name, bool force, bool reversed, int frame)
+{
+    if (animation.exists(name))
+        animation.play(name, force, reversed, frame);
+
+    const auto it = animOffsets.find(name);
+    if (it != animOffsets.end())
+        offset.set(it->second[0], it->second[1]);
+    else
+        offset.set(0, 0);
+
+    if (curCharacter == "gf") {
+        if (name == "singLEFT")
+            danced = true;
+        else if (name == "singRIGHT")
+            danced = false;
+        if (name == "singUP" || name == "singDOWN")
+            danced = !danced;
+    }
+}
+
+void Character::addOffset(const std::string& name, double x, double y)
+{
+    animOffsets[name] = {x, y};
+}
+
+double* Character::numericField(std::string_view name)
+{
+    if (name == "holdTimer")
+        return &holdTimer;
+    return engine::Sprite::numericField(name);
+}
