@@ -14,11 +14,6 @@
 
 namespace {
 
-bool startsWith(const std::string& s, std::string_view prefix)
-{
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 bool isSpeakerWithHair(const std::string& name)
 {
     return name == "gf" || name == "gf-car" || name == "gf-christmas" || name == "gf-pixel";
@@ -129,7 +124,7 @@ void Character::mirrorForPlayer()
         flipX = !flipX;
 
     // Sheets drawn facing the other way sing left with their right-hand pose and back.
-    if (!startsWith(curCharacter, "bf")) {
+    if (!curCharacter.starts_with("bf")) {
         swapFrames("singLEFT", "singRIGHT");
         swapFrames("singRIGHTmiss", "singLEFTmiss");
     }
@@ -143,10 +138,11 @@ void Character::swapFrames(const std::string& a, const std::string& b)
         std::swap(first->frames, second->frames);
 }
 
-std::string Character::currentAnimName() const
+const std::string& Character::currentAnimName() const
 {
+    static const std::string none;
     const engine::Animation* anim = animation.curAnim();
-    return anim ? anim->name : std::string();
+    return anim ? anim->name : none;
 }
 
 double Character::holdSteps(const std::string& character)
@@ -156,8 +152,8 @@ double Character::holdSteps(const std::string& character)
 
 void Character::update(double elapsed)
 {
-    if (!startsWith(curCharacter, "bf")) {
-        if (startsWith(currentAnimName(), "sing"))
+    if (!curCharacter.starts_with("bf")) {
+        if (currentAnimName().starts_with("sing"))
             holdTimer += elapsed;
         if (holdTimer >= Conductor::stepCrochet * holdSteps(curCharacter) * 0.001) {
             ZQ_TRACE("dance");
@@ -181,7 +177,7 @@ void Character::dance()
         playAnim("idle");
         return;
     }
-    if (isSpeakerWithHair(curCharacter) && startsWith(currentAnimName(), "hair"))
+    if (isSpeakerWithHair(curCharacter) && currentAnimName().starts_with("hair"))
         return;
     danced = !danced;
     playAnim(danced ? "danceRight" : "danceLeft");

@@ -42,7 +42,7 @@ public:
 
 protected:
     // The current animation's name, "" when none has played.
-    std::string currentAnimName() const;
+    const std::string& currentAnimName() const;
 
 private:
     void applyEntry(const CharacterEntry& entry);
