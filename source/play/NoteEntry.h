@@ -7,4 +7,6 @@ struct NoteEntry {
     double strumTime = 0;     // ms from the start of the song
     double lane = 0;          // chart lane as written (0-7; the reader skips entries outside)
     double sustainLength = 0; // hold length in ms; 0 for a plain note
+
+    bool operator==(const NoteEntry&) const = default;
 };

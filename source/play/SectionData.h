@@ -13,4 +13,6 @@ struct SectionData {
     double bpm = 0;                      // tempo from this section on, when changeBPM is set
     bool changeBPM = false;              // the section starts a tempo change to bpm
     bool altAnim = false;                // the opponent sings its "-alt" animations here
+
+    bool operator==(const SectionData&) const = default;
 };

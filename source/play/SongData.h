@@ -21,4 +21,6 @@ struct SongData {
     std::string noteStyle;           // "pixel" for pixel-art notes, anything else is normal
     std::string stage;               // stage id; unknown or empty builds the default stage
     bool validScore = false;         // the result may be saved as a score (set by the reader)
+
+    bool operator==(const SongData&) const = default;
 };

@@ -1,0 +1,161 @@
+#include "play/Note.h"
+
+#include "engine/media/Assets.h"
+#include "frame/Conductor.h"
+#include "frame/Paths.h"
+#include "play/PlayOptions.h"
+#include "play/PlayState.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Colour of each lane, the stem of its animation names.
+constexpr std::array<const char*, 4> laneColours{"purple", "blue", "green", "red"};
+
+bool isLane(int lane)
+{
+    return lane >= 0 && lane < static_cast<int>(laneColours.size());
+}
+
+std::string laneAnimation(int lane, const char* part)
+{
+    return std::string(laneColours[static_cast<std::size_t>(lane)]) + part;
+}
+
+bool onSchoolStage()
+{
+    return PlayState::curStage.rfind("school", 0) == 0;
+}
+
+} // namespace
+
+Note::Note(double strumTime, int noteData, std::shared_ptr<Note> prevNote, bool sustainNote)
+    : strumTime(strumTime < 0 ? 0 : strumTime), noteData(noteData), isSustainNote(sustainNote)
+{
+    // Without a previous note the note is its own: a link that does not own.
+    this->prevNote = prevNote ? std::move(prevNote) : std::shared_ptr<Note>(std::shared_ptr<Note>(), this);
+    x += 50;
+    y -= 2000;
+
+    const bool pixel = PlayState::SONG && PlayState::SONG->noteStyle == "pixel";
+    if (pixel)
+        loadPixelStyle(sustainNote);
+    else
+        loadNormalStyle();
+
+    if (isLane(noteData)) {
+        x += swagWidth * noteData;
+        const std::string scroll = laneAnimation(noteData, "Scroll");
+        if (animation.exists(scroll))
+            animation.play(scroll);
+    }
+    if (PlayOptions::downscroll() && sustainNote)
+        flipY = true;
+    if (isSustainNote)
+        shapeSustainPiece();
+}
+
+Note::~Note()
+{
+    // Release the chain of earlier notes one at a time: a whole chart is linked note to note,
+    // and letting each destructor release the next would nest as deep as the chart is long.
+    std::shared_ptr<Note> link = std::move(prevNote);
+    while (link && link.use_count() == 1) {
+        std::shared_ptr<Note> next = std::move(link->prevNote);
+        link.reset();
+        link = std::move(next);
+    }
+}
+
+void Note::loadPixelStyle(bool sustainNote)
+{
+    loadGraphic(Paths::image("weeb/pixelUI/arrows-pixels", "week6"), true, 17, 17);
+    animation.add("greenScroll", {6});
+    animation.add("redScroll", {7});
+    animation.add("blueScroll", {5});
+    animation.add("purpleScroll", {4});
+    if (sustainNote) {
+        loadGraphic(Paths::image("weeb/pixelUI/arrowEnds", "week6"), true, 7, 6);
+        animation.add("purpleholdend", {4});
+        animation.add("greenholdend", {6});
+        animation.add("redholdend", {7});
+        animation.add("blueholdend", {5});
+        animation.add("purplehold", {0});
+        animation.add("greenhold", {2});
+        animation.add("redhold", {3});
+        animation.add("bluehold", {1});
+    }
+    setGraphicSize(std::trunc(width * PlayState::daPixelZoom));
+    updateHitbox();
+}
+
+void Note::loadNormalStyle()
+{
+    const std::string atlasXml = Paths::file("images/NOTE_assets.xml");
+    setFrames(engine::FrameCollection::fromSparrow(engine::Assets::getGraphic(Paths::image("NOTE_assets")),
+                                                   engine::Assets::getText(atlasXml), atlasXml));
+    animation.addByPrefix("greenScroll", "green0");
+    animation.addByPrefix("redScroll", "red0");
+    animation.addByPrefix("blueScroll", "blue0");
+    animation.addByPrefix("purpleScroll", "purple0");
+    animation.addByPrefix("purpleholdend", "pruple end hold");
+    animation.addByPrefix("greenholdend", "green hold end");
+    animation.addByPrefix("redholdend", "red hold end");
+    animation.addByPrefix("blueholdend", "blue hold end");
+    animation.addByPrefix("purplehold", "purple hold piece");
+    animation.addByPrefix("greenhold", "green hold piece");
+    animation.addByPrefix("redhold", "red hold piece");
+    animation.addByPrefix("bluehold", "blue hold piece");
+    setGraphicSize(std::trunc(width * 0.7));
+    updateHitbox();
+    antialiasing = true;
+}
+
+void Note::shapeSustainPiece()
+{
+    alpha = 0.6;
+    // The narrower piece is centred where the arrow's centre was.
+    x += width / 2;
+    if (isLane(noteData))
+        animation.play(laneAnimation(noteData, "holdend"));
+    updateHitbox();
+    x -= width / 2;
+    if (onSchoolStage())
+        x += 30;
+
+    if (prevNote->isSustainNote) {
+        // The earlier piece is no longer the last: stretch it over one step of scrolling.
+        if (isLane(prevNote->noteData))
+            prevNote->animation.play(laneAnimation(prevNote->noteData, "hold"));
+        const double chartSpeed = PlayState::SONG ? PlayState::SONG->speed : 1;
+        const double speed = PlayOptions::scrollSpeed() != 1 ? PlayOptions::scrollSpeed() : chartSpeed;
+        prevNote->scale.y *= Conductor::stepCrochet / 100 * 1.5 * speed;
+        prevNote->updateHitbox();
+    }
+}
+
+void Note::update(double elapsed)
+{
+    engine::Sprite::update(elapsed);
+    const double p = Conductor::songPosition;
+    const double z = Conductor::safeZoneOffset;
+    const double t = strumTime;
+    if (mustPress) {
+        if (isSustainNote)
+            canBeHit = t > p - 1.5 * z && t < p + 0.5 * z;
+        else
+            canBeHit = t > p - z && t < p + z;
+        // Too late exactly when the hit window has passed, whatever the window size.
+        if (t < p - z && !wasGoodHit)
+            tooLate = true;
+    } else {
+        canBeHit = false;
+        if (p >= t)
+            wasGoodHit = true;
+    }
+    if (tooLate && alpha > 0.3)
+        alpha = 0.3;
+}

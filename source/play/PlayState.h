@@ -1,0 +1,34 @@
+#pragma once
+// The screen that plays one song. For now this holds the song context: the statics the menus
+// set before a song starts and that the notes, the ratings, the hit judgement and the replays
+// read while it runs. The screen itself (its base class, instance fields and operations) is
+// added to this same class; the hit judgement lives in HitJudgement, which the screen owns.
+#include "play/SongData.h"
+
+#include <memory>
+#include <string>
+
+class Replay;
+
+class PlayState {
+public:
+    // --- Song context, set by the menus before they switch to a new song screen ---
+    static std::shared_ptr<SongData> SONG; // the chart to play; null until a menu sets one
+    static bool isStoryMode;               // a story week is being played
+    static int storyDifficulty;            // 0 easy, 1 normal, 2 hard
+    static bool loadRep;                   // a replay is being played back
+    static std::shared_ptr<Replay> rep;    // the replay played back, or the one being recorded
+    static bool offsetTesting;             // an offset-measuring run
+    static double songOffset;              // extra ms added to every note time (pause overlay)
+
+    // --- Rating counters of the running song, reset by the set-up ---
+    static int sicks;
+    static int goods;
+    static int bads;
+    static int shits;
+    static int misses;
+
+    // --- Stage context ---
+    static std::string curStage;    // stage id of the running song
+    static double daPixelZoom;      // scale of pixel-art sprites (6); never changed by the game
+};

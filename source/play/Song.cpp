@@ -1,0 +1,152 @@
+#include "play/Song.h"
+
+#include "engine/core/Trace.h"
+#include "engine/media/Assets.h"
+#include "engine/media/Json.h"
+#include "frame/Paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+using engine::Dynamic;
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= 9 && c <= 13);
+}
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A loosely typed flag: a number counts as set when it is not 0.
+bool readFlag(const Dynamic& value)
+{
+    if (value.isNumber())
+        return value.asNumber() != 0;
+    return value.asBool();
+}
+
+bool isPositiveTempo(const Dynamic& value)
+{
+    return value.isNumber() && std::isfinite(value.asNumber()) && value.asNumber() > 0;
+}
+
+// One note entry [strum time, lane, sustain]; false when it cannot be played.
+bool readNoteEntry(const Dynamic& entry, NoteEntry& note)
+{
+    const Dynamic time = entry.at(0);
+    const Dynamic lane = entry.at(1);
+    if (!time.isNumber() || !std::isfinite(time.asNumber()))
+        return false;
+    if (!lane.isNumber() || !std::isfinite(lane.asNumber()))
+        return false;
+    const double chartLane = std::trunc(lane.asNumber());
+    if (chartLane < 0 || chartLane > 7)
+        return false;
+    const double sustain = entry.at(2).asNumber();
+    note.strumTime = time.asNumber();
+    note.lane = lane.asNumber();
+    note.sustainLength = std::isfinite(sustain) ? sustain : 0;
+    return true;
+}
+
+SectionData readSection(const Dynamic& record, std::size_t index)
+{
+    SectionData section;
+    if (!record.isObject())
+        ZQ_TRACE("chart section " + std::to_string(index) + " is not a record; read as empty");
+    const Dynamic entries = record.get("sectionNotes");
+    if (!entries.isNull() && !entries.isArray())
+        ZQ_TRACE("chart section " + std::to_string(index) + " has sectionNotes that are not a list; read as empty");
+    section.sectionNotes.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        NoteEntry note;
+        if (readNoteEntry(entries.at(i), note))
+            section.sectionNotes.push_back(note);
+        else
+            ZQ_TRACE("chart section " + std::to_string(index) + " note " + std::to_string(i)
+                     + " has no playable time or lane 0-7; left out");
+    }
+    section.lengthInSteps = record.get("lengthInSteps").asInt();
+    section.typeOfSection = record.get("typeOfSection").asInt();
+    section.mustHitSection = readFlag(record.get("mustHitSection"));
+    section.bpm = record.get("bpm").asNumber();
+    section.changeBPM = readFlag(record.get("changeBPM"));
+    section.altAnim = readFlag(record.get("altAnim"));
+    if (section.changeBPM && !isPositiveTempo(record.get("bpm"))) {
+        ZQ_TRACE("chart section " + std::to_string(index) + " changes to a tempo that is not above 0; change left out");
+        section.changeBPM = false;
+    }
+    return section;
+}
+
+std::shared_ptr<SongData> rejectChart(const std::string& reason)
+{
+    ZQ_TRACE("chart could not be read: " + reason);
+    return nullptr;
+}
+
+} // namespace
+
+Song::Song(std::string song, std::vector<SectionData> notes, double bpm)
+    : song(std::move(song)), notes(std::move(notes)), bpm(bpm)
+{
+}
+
+std::shared_ptr<SongData> Song::loadFromJson(const std::string& chartName, const std::string& folder)
+{
+    const std::string f = lowerCase(folder);
+    const std::string n = lowerCase(chartName);
+    ZQ_TRACE("loading " + f + "/" + n);
+    std::string key = f + "/" + n;
+    std::replace(key.begin(), key.end(), ' ', '-');
+    const std::string id = Paths::json(key);
+    if (!engine::Assets::exists(id, engine::AssetType::Text))
+        return rejectChart(id + " does not exist");
+
+    std::string text = engine::Assets::getText(id);
+    const std::size_t start = std::find_if_not(text.begin(), text.end(), isBlank) - text.begin();
+    const std::size_t lastBrace = text.rfind('}');
+    if (lastBrace == std::string::npos || lastBrace < start)
+        return rejectChart(id + " holds no JSON object");
+    return parseJSONshit(text.substr(start, lastBrace + 1 - start));
+}
+
+std::shared_ptr<SongData> Song::parseJSONshit(const std::string& text)
+{
+    const engine::Json::Result parsed = engine::Json::parse(text);
+    if (!parsed.ok)
+        return rejectChart(parsed.error);
+    const Dynamic record = parsed.value.get("song");
+    if (!record.isObject())
+        return rejectChart("no \"song\" record");
+    const Dynamic sections = record.get("notes");
+    if (!sections.isArray())
+        return rejectChart("\"notes\" is not a list of sections");
+    if (!isPositiveTempo(record.get("bpm")))
+        return rejectChart("\"bpm\" is not a number above 0");
+
+    auto song = std::make_shared<SongData>();
+    song->song = record.get("song").asString();
+    song->notes.reserve(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        song->notes.push_back(readSection(sections.at(i), i));
+    song->bpm = record.get("bpm").asNumber();
+    song->needsVoices = readFlag(record.get("needsVoices"));
+    song->speed = record.get("speed").asNumber();
+    song->player1 = record.get("player1").asString();
+    song->player2 = record.get("player2").asString();
+    song->gfVersion = record.get("gfVersion").asString();
+    song->noteStyle = record.get("noteStyle").asString();
+    song->stage = record.get("stage").asString();
+    song->validScore = true;
+    return song;
+}

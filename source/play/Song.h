@@ -1,0 +1,40 @@
+#pragma once
+// The shape of a chart's song record with its class defaults, and the chart readers:
+// loadFromJson reads a chart by folder and chart name from the asset tree, parseJSONshit reads
+// one from its text (the chart editor's autosave). A chart that cannot be read, or that lacks
+// what a song needs to play, gives null and a trace line saying why.
+#include "play/SectionData.h"
+#include "play/SongData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Song {
+public:
+    std::string song;
+    std::vector<SectionData> notes;
+    double bpm;
+    bool needsVoices = true;
+    double speed = 1;
+    std::string player1 = "bf";
+    std::string player2 = "dad";
+    std::string gfVersion = "gf";
+    std::string noteStyle = "normal";
+    std::string stage = "stage";
+
+    Song(std::string song, std::vector<SectionData> notes, double bpm);
+
+    // Reads "data/<folder>/<chart name>.json" (both lower-cased, spaces to "-"), ignoring
+    // anything after the text's last "}". The menus pass the chart name with its difficulty
+    // suffix and the song name as folder: ("Dad Battle-hard", "Dad Battle") reads
+    // data/dad-battle/dad-battle-hard.json. Null when the chart is missing or unreadable.
+    static std::shared_ptr<SongData> loadFromJson(const std::string& chartName, const std::string& folder = "");
+
+    // Reads a chart from its JSON text: the root's "song" record, with validScore set to true.
+    // Rejected (null) when the text is not JSON, has no "song" record, its "notes" is not an
+    // array or its "bpm" is not a number above 0; note entries with a time that is not a
+    // number or a lane outside 0-7, and tempo changes to a tempo that is not above 0, are
+    // left out with a trace line each.
+    static std::shared_ptr<SongData> parseJSONshit(const std::string& text);
+};
