@@ -1,6 +1,7 @@
 #include "engine/render/FontRegistry.h"
 
 #include "engine/core/Trace.h"
+#include "engine/media/Assets.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -22,7 +23,13 @@ void FontRegistry::registerFont(const std::string& family, const std::string& pa
 std::string FontRegistry::resolve(const std::string& fontOrFamily) const {
     if (fontOrFamily.empty()) return defaultFont_;
     auto found = families_.find(fontOrFamily);
-    return found != families_.end() ? found->second : fontOrFamily;
+    const std::string& path = found != families_.end() ? found->second : fontOrFamily;
+    // Game font ids go through the asset layer (and so the mod overlay); other paths as given.
+    if (path.rfind("assets/", 0) == 0 || path.find(':') != std::string::npos) {
+        std::string resolved = Assets::resolvePath(path);
+        if (!resolved.empty()) return resolved;
+    }
+    return path;
 }
 
 TTF_Font* FontRegistry::openFile(const std::string& path, int size) {

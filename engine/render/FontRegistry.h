@@ -16,8 +16,9 @@ public:
 
     // Makes `family` a name for the font file `path`.
     void registerFont(const std::string& family, const std::string& path);
-    // A registered family's file, else the text itself (taken as a file path); an empty
-    // name gives the default font.
+    // A registered family's file, else the text itself (taken as a file path); asset ids
+    // ("assets/...", "lib:assets/...") are resolved through the asset layer; an empty name
+    // gives the default font.
     std::string resolve(const std::string& fontOrFamily) const;
 
     // The built-in font used when none is given or one cannot be opened.

@@ -107,6 +107,20 @@ GlProgram::GlProgram(unsigned id) : id_(id) {
     matrix_ = glGetUniformLocation(id_, "uMatrix");
     glUseProgram(id_);
     glUniform1i(glGetUniformLocation(id_, "bitmap"), 0);
+    GLint count = 0;
+    glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[128];
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id_, GLuint(i), sizeof(name), &length, &size, &type, name);
+        std::string text(name, size_t(length));
+        if (const auto bracket = text.find('['); bracket != std::string::npos) text.erase(bracket);
+        if (text == "uMatrix" || text == "bitmap") continue;
+        const bool integer = type == GL_INT || type == GL_BOOL;
+        uniforms_.push_back({text, glGetUniformLocation(id_, text.c_str()), integer});
+    }
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -32,10 +33,19 @@ public:
     int uniform(const char* name) const;
     int matrixLocation() const { return matrix_; }
 
+    // The program's own uniforms (all but the matrix and the image sampler).
+    struct Uniform {
+        std::string name;
+        int location;
+        bool isInteger;
+    };
+    const std::vector<Uniform>& uniforms() const { return uniforms_; }
+
 private:
     explicit GlProgram(unsigned id);
     unsigned id_ = 0;
     int matrix_ = -1;
+    std::vector<Uniform> uniforms_;
 };
 
 } // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/render/GlRenderer.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/Shader.h"
+#include "engine/core/Trace.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+GlBlend glBlendOf(BlendMode mode) {
+    // Colours are premultiplied by alpha.
+    switch (mode) {
+    case BlendMode::Add: return {GL_FUNC_ADD, GL_ONE, GL_ONE};
+    case BlendMode::Multiply: return {GL_FUNC_ADD, GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
+    case BlendMode::Screen: return {GL_FUNC_ADD, GL_ONE, GL_ONE_MINUS_SRC_COLOR};
+    case BlendMode::Normal: break;
+    }
+    return {GL_FUNC_ADD, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+}
+
+std::uint8_t toByte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+GlRenderer* liveRenderer = nullptr;
+
+} // namespace
+
+GlRenderer::GlRenderer(int gameWidth, int gameHeight)
+    : standard_(GlProgram::buildStandard()), gameWidth_(gameWidth), gameHeight_(gameHeight) {
+    white_ = Graphic::fromPixels(1, 1, {255, 255, 255, 255});
+    liveRenderer = this;
+    Graphic::releaseTexture = [](unsigned texture) {
+        if (!liveRenderer) return;
+        liveRenderer->uploaded_.erase(texture);
+        glDeleteTextures(1, &texture);
+    };
+}
+
+GlRenderer::~GlRenderer() {
+    // Graphics outlive us; make them upload again into whatever context comes next.
+    for (auto& [texture, graphic] : uploaded_) {
+        graphic->textureId = 0;
+        graphic->textureRevision = 0;
+        glDeleteTextures(1, &texture);
+    }
+    if (liveRenderer == this) {
+        liveRenderer = nullptr;
+        Graphic::releaseTexture = nullptr;
+    }
+    if (Renderer::current() == this) Renderer::setCurrent(nullptr);
+}
+
+void GlRenderer::setWindowSize(int width, int height) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    viewport_ = Viewport::letterbox(width, height, gameWidth_, gameHeight_);
+}
+
+void GlRenderer::setGameSize(int width, int height) {
+    gameWidth_ = width;
+    gameHeight_ = height;
+    setWindowSize(windowWidth_, windowHeight_);
+}
+
+void GlRenderer::setPixelSpace(double left, double top, double scale) {
+    // Pixels (origin top left, y down) to clip space of the window.
+    const float sx = float(2.0 * scale / windowWidth_);
+    const float sy = float(-2.0 * scale / windowHeight_);
+    const float tx = float(2.0 * left / windowWidth_ - 1.0);
+    const float ty = float(1.0 - 2.0 * top / windowHeight_);
+    const float matrix[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, tx, ty, 0, 1};
+    batch_.setMatrix(matrix);
+}
+
+void GlRenderer::beginFrame() {
+    batch_.resetDrawCalls();
+    glViewport(0, 0, windowWidth_, windowHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::beginCamera(const Camera& camera) {
+    batch_.flush();
+    const double scale = viewport_.scale;
+    const double left = viewport_.x + camera.x * scale;
+    const double top = viewport_.y + camera.y * scale;
+    // Clip to the camera's part of the game area, itself inside the letterbox.
+    const double clipLeft = std::max(left, double(viewport_.x));
+    const double clipTop = std::max(top, double(viewport_.y));
+    const double clipRight = std::min(left + camera.width * scale, double(viewport_.x + viewport_.width));
+    const double clipBottom = std::min(top + camera.height * scale, double(viewport_.y + viewport_.height));
+    glEnable(GL_SCISSOR_TEST);
+    const int sx = int(std::lround(clipLeft));
+    const int sy = int(std::lround(windowHeight_ - clipBottom));
+    glScissor(sx, sy, std::max(0, int(std::lround(clipRight)) - sx),
+              std::max(0, int(std::lround(windowHeight_ - clipTop)) - sy));
+    setPixelSpace(left, top, scale);
+    if (Color::alpha(camera.bgColor) > 0) fill(0, 0, camera.width, camera.height, camera.bgColor);
+}
+
+void GlRenderer::endCamera(const Camera& camera) {
+    if (camera.flashAlpha > 0)
+        fill(0, 0, camera.width, camera.height,
+             Color::withAlpha(camera.flashColor, int(std::lround(Color::alpha(camera.flashColor) * std::clamp(camera.flashAlpha, 0.0, 1.0)))));
+    if (camera.fadeAlpha > 0)
+        fill(0, 0, camera.width, camera.height,
+             Color::withAlpha(camera.fadeColor, int(std::lround(Color::alpha(camera.fadeColor) * std::clamp(camera.fadeAlpha, 0.0, 1.0)))));
+    batch_.flush();
+}
+
+void GlRenderer::endFrame() {
+    batch_.flush();
+    glDisable(GL_SCISSOR_TEST);
+    lastDrawCalls_ = batch_.drawCalls();
+}
+
+void GlRenderer::fill(double x, double y, double width, double height, ColorValue argb) {
+    DrawQuad quad;
+    quad.texture = white_.get();
+    quad.vertices = {QuadVertex{float(x), float(y), 0, 0}, QuadVertex{float(x + width), float(y), 1, 0},
+                     QuadVertex{float(x + width), float(y + height), 1, 1}, QuadVertex{float(x), float(y + height), 0, 1}};
+    quad.colorMultiply = {Color::redFloat(argb), Color::greenFloat(argb), Color::blueFloat(argb), Color::alphaFloat(argb)};
+    quad.smooth = false;
+    drawQuad(quad);
+}
+
+void GlRenderer::drawOverlay(const Graphic& graphic, double x, double y, double alpha) {
+    batch_.flush();
+    glDisable(GL_SCISSOR_TEST);
+    setPixelSpace(0, 0, 1);
+    DrawQuad quad;
+    quad.texture = &graphic;
+    const float w = float(graphic.width()), h = float(graphic.height());
+    const float fx = float(x), fy = float(y);
+    quad.vertices = {QuadVertex{fx, fy, 0, 0}, QuadVertex{fx + w, fy, 1, 0}, QuadVertex{fx + w, fy + h, 1, 1},
+                     QuadVertex{fx, fy + h, 0, 1}};
+    quad.colorMultiply[3] = float(alpha);
+    quad.smooth = false;
+    drawQuad(quad);
+    batch_.flush();
+}
+
+unsigned GlRenderer::textureOf(const Graphic& graphic) {
+    if (graphic.textureId != 0 && graphic.textureRevision == graphic.revision()) return graphic.textureId;
+    if (graphic.textureId == 0) {
+        glGenTextures(1, &graphic.textureId);
+        uploaded_[graphic.textureId] = &graphic;
+    } else if (batch_.state().texture == graphic.textureId) {
+        batch_.flush(); // queued quads still show the old pixels
+    }
+    // Upload premultiplied, so filtering and blending treat transparent edges right.
+    const std::vector<std::uint8_t>& pixels = graphic.pixels();
+    uploadBuffer_.resize(pixels.size());
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        uploadBuffer_[i] = std::uint8_t((pixels[i] * a + 127) / 255);
+        uploadBuffer_[i + 1] = std::uint8_t((pixels[i + 1] * a + 127) / 255);
+        uploadBuffer_[i + 2] = std::uint8_t((pixels[i + 2] * a + 127) / 255);
+        uploadBuffer_[i + 3] = std::uint8_t(a);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, graphic.textureId);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, graphic.width(), graphic.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 uploadBuffer_.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, batch_.state().texture);
+    graphic.textureRevision = graphic.revision();
+    return graphic.textureId;
+}
+
+const GlProgram* GlRenderer::programOf(const Shader* shader) {
+    if (!shader || shader->fragmentSource().empty()) return standard_.get();
+    const std::string& source = shader->fragmentSource();
+    if (auto found = customPrograms_.find(source); found != customPrograms_.end()) return found->second.get();
+    if (brokenSources_.count(source)) return standard_.get();
+    std::unique_ptr<GlProgram> program = GlProgram::build(source);
+    if (!program) {
+        ZQ_TRACE("sprite shader does not build; drawn without it");
+        brokenSources_[source] = true;
+        return standard_.get();
+    }
+    // Building binds the new program; the batch rebinds its own on the next state change.
+    batch_.flush();
+    const GlProgram* built = program.get();
+    customPrograms_[source] = std::move(program);
+    if (batch_.state().program) glUseProgram(batch_.state().program->id());
+    return built;
+}
+
+void GlRenderer::setUniforms(const GlProgram& program, const Shader& shader) {
+    for (const GlProgram::Uniform& uniform : program.uniforms()) {
+        const bool hasFloat = shader.floats().count(uniform.name) != 0;
+        const bool hasInt = shader.ints().count(uniform.name) != 0;
+        if (uniform.isInteger)
+            glUniform1i(uniform.location, hasInt ? shader.getInt(uniform.name) : int(shader.getFloat(uniform.name)));
+        else
+            glUniform1f(uniform.location, float(hasFloat || !hasInt ? shader.getFloat(uniform.name) : shader.getInt(uniform.name)));
+    }
+}
+
+void GlRenderer::drawQuad(const DrawQuad& quad) {
+    if (!quad.texture || quad.texture->empty() || !standard_) return;
+    QuadBatch::State state;
+    state.texture = textureOf(*quad.texture);
+    state.program = programOf(quad.shader);
+    state.uniforms = state.program != standard_.get() ? quad.shader : nullptr;
+    state.blend = glBlendOf(quad.blend);
+    state.smooth = quad.smooth;
+    if (batch_.setState(state) && state.uniforms) setUniforms(*state.program, *quad.shader);
+
+    BatchVertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const QuadVertex& v = quad.vertices[size_t(i)];
+        BatchVertex& out = corners[i];
+        out.x = v.x;
+        out.y = v.y;
+        out.u = v.u;
+        out.v = v.v;
+        for (int c = 0; c < 4; ++c) {
+            out.multiply[c] = toByte(quad.colorMultiply[size_t(c)]);
+            out.offset[c] = quad.colorOffset[size_t(c)];
+        }
+    }
+    batch_.add(corners);
+}
+
+} // namespace engine

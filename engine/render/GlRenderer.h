@@ -1,0 +1,73 @@
+#pragma once
+// The OpenGL implementation of the Renderer: every camera's quads go through one batch,
+// drawn with one call per run of equal texture, shader, blend and filtering. The game area
+// is letterboxed into the window (see Viewport); cameras are placed in the game area.
+// Textures are uploaded from a Graphic's pixels on first use and whenever its revision
+// changes; custom shaders are compiled once per source and cached.
+#include "engine/core/Renderer.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/ZoomFit.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+
+class GlRenderer : public Renderer {
+public:
+    // Needs a current GL 3.3 context (see Window). The game area is gameWidth x gameHeight.
+    GlRenderer(int gameWidth, int gameHeight);
+    ~GlRenderer() override;
+
+    // The window's drawable size; read at every beginFrame by the service that owns both.
+    void setWindowSize(int width, int height);
+    // The game area size (after the start-up zoom fit).
+    void setGameSize(int width, int height);
+    const Viewport& viewport() const { return viewport_; }
+
+    void beginFrame() override;
+    void beginCamera(const Camera& camera) override;
+    void drawQuad(const DrawQuad& quad) override;
+    void endCamera(const Camera& camera) override;
+    void endFrame() override;
+
+    // Draws an image at (x, y) in window pixels over everything else (frame-rate counter).
+    void drawOverlay(const Graphic& graphic, double x, double y, double alpha = 1);
+
+    // Draw calls of the last finished frame, and of the frame so far.
+    int drawCallsLastFrame() const { return lastDrawCalls_; }
+    int drawCallsThisFrame() const { return batch_.drawCalls(); }
+
+    // The finished frame (call after endFrame, before the window presents it).
+    Screenshot capture() const { return Screenshot::capture(windowWidth_, windowHeight_); }
+
+private:
+    unsigned textureOf(const Graphic& graphic);
+    const GlProgram* programOf(const Shader* shader);
+    void setUniforms(const GlProgram& program, const Shader& shader);
+    void fill(double x, double y, double width, double height, ColorValue argb);
+    void setPixelSpace(double left, double top, double scale);
+
+    QuadBatch batch_;
+    std::unique_ptr<GlProgram> standard_;
+    std::map<std::string, std::unique_ptr<GlProgram>> customPrograms_;
+    // Programs whose source failed, so they are traced once and then drawn as standard.
+    std::map<std::string, bool> brokenSources_;
+    std::map<unsigned, const Graphic*> uploaded_;
+    std::vector<std::uint8_t> uploadBuffer_;
+    std::shared_ptr<Graphic> white_;
+    int gameWidth_;
+    int gameHeight_;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    Viewport viewport_;
+    int lastDrawCalls_ = 0;
+};
+
+} // namespace engine
