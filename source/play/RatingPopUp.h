@@ -1,0 +1,31 @@
+#pragma once
+// The pop-up of a judged hit on the HUD: the rating image, the combo digits and the timing in
+// milliseconds, thrown up and faded out over the next beats. School stages use the pixel
+// images. Part of the hit judgement; the song screen reads the timing text and its age.
+#include <memory>
+#include <string>
+
+namespace engine {
+class Sprite;
+class Text;
+}
+class HitJudgementHost;
+
+class RatingPopUp {
+public:
+    std::shared_ptr<engine::Text> currentTimingShown; // the last hit's timing text, or none
+    int timeShown = 0;                                // fade steps the timing text has seen
+
+    explicit RatingPopUp(HitJudgementHost& host);
+
+    // Shows a hit rated `rating` at `timing` ms, with the combo as it stands (digits appear
+    // only at 0 or from 10 on). Bot play shows the digits alone.
+    void show(const std::string& rating, double timing, int combo);
+
+private:
+    std::shared_ptr<engine::Sprite> makeImage(const std::string& key) const;
+    std::shared_ptr<engine::Text> makeTimingText(const std::string& rating, double timing);
+    void showDigits(int combo, const engine::Sprite& ratingSprite);
+
+    HitJudgementHost& host_;
+};
