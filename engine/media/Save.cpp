@@ -87,6 +87,11 @@ bool Save::flush() {
     return Files::writeText(filePath(), text);
 }
 
+Save& Save::global() {
+    static Save save;
+    return save;
+}
+
 void Save::close() {
     if (bound_) flush();
     bound_ = false;

@@ -35,6 +35,8 @@ public:
     // The folder that holds every slot; an empty folder restores the platform's default.
     static void setStoreFolder(const std::string& folder);
     static std::string storeFolder();
+    // The process-wide save object.
+    static Save& global();
 
 private:
     std::string name_;

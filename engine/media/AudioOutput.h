@@ -1,0 +1,21 @@
+#pragma once
+// The process's audio output: one mixer and the device that plays it. Until a device is chosen
+// the null device is used (and nothing advances it unless the game's services do).
+#include "engine/media/AudioDevice.h"
+#include "engine/media/Mixer.h"
+
+namespace engine {
+
+class AudioOutput {
+public:
+    static Mixer& mixer();
+    static AudioDevice& device();
+    // Switches to the null device at this rate; its clock starts at zero.
+    static void useNullDevice(int rate = 44100);
+    // Opens the sound card; false (the null device stays) when there is none.
+    static bool useSoundCard();
+    // Drops every voice and returns to a fresh null device (tests).
+    static void reset();
+};
+
+} // namespace engine
