@@ -1,0 +1,100 @@
+#pragma once
+// The animations of one sprite and which one is playing. Names refer to frames of the sprite's
+// frame collection. addByPrefix takes every frame whose name starts with the prefix and orders
+// them by the number at the end of the name (frames without a number keep their atlas order,
+// before numbered ones); a prefix that matches nothing adds nothing. Registering a name again
+// replaces the old animation. Playing an unknown name traces and leaves the current animation.
+// The default frame rate is 30 and animations loop unless told otherwise.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Animation.h"
+
+namespace engine {
+
+class Sprite;
+
+class AnimationController {
+public:
+    explicit AnimationController(Sprite& sprite);
+
+    // By frame numbers of the collection.
+    void add(const std::string& name, const std::vector<int>& frames, double frameRate = 30, bool looped = true,
+             bool flipX = false, bool flipY = false);
+    // Every frame whose name starts with prefix, ordered by its trailing number.
+    void addByPrefix(const std::string& name, const std::string& prefix, double frameRate = 30, bool looped = true,
+                     bool flipX = false, bool flipY = false);
+    // For each index, the frame named prefix + number + postfix where the number part reads wholly
+    // as that index ("0030" is 30); indices without a frame are skipped.
+    void addByIndices(const std::string& name, const std::string& prefix, const std::vector<int>& indices,
+                      const std::string& postfix, double frameRate = 30, bool looped = true, bool flipX = false,
+                      bool flipY = false);
+    // Same, with the indices given as text ("30", "0", ...).
+    void addByStringIndices(const std::string& name, const std::string& prefix, const std::vector<std::string>& indices,
+                            const std::string& postfix, double frameRate = 30, bool looped = true, bool flipX = false,
+                            bool flipY = false);
+    // Adds the prefix's frames (in addByPrefix order) to the end of an existing animation.
+    void appendByPrefix(const std::string& name, const std::string& prefix);
+    void remove(const std::string& name);
+    // Drops every animation (the frames changed).
+    void clearAnimations();
+
+    // Starts an animation. The running one, not forced and not finished, just carries on (a
+    // paused one resumes). `frame` is the start index, counted from the end when reversed.
+    void play(const std::string& name, bool force = false, bool reversed = false, int frame = 0);
+    void pause();
+    void resume();
+    // Stops the current animation where it is.
+    void stop();
+    // Jumps the current animation to its end.
+    void finish();
+    // Restarts the current animation from its first frame.
+    void reset();
+
+    // The animation playing (or last played); null before any play.
+    Animation* curAnim() const { return curAnim_; }
+    Animation* getByName(const std::string& name) const;
+    bool exists(const std::string& name) const { return getByName(name) != nullptr; }
+    // Name of the current animation; "" when none.
+    std::string name() const;
+    // True when the current animation ended (and when there is none).
+    bool finished() const;
+    bool paused() const;
+    // Every registered animation name, sorted.
+    std::vector<std::string> getNameList() const;
+
+    // The frame number shown; setting it stops any animation and shows that frame.
+    int frameIndex() const { return frameIndex_; }
+    void setFrameIndex(int index);
+    // Frame count of the sprite's collection.
+    int frameCount() const;
+
+    // Advances the current animation.
+    void update(double elapsed);
+
+    // Called with (name, frame index, frame number) whenever the shown frame changes.
+    std::function<void(const std::string&, int, int)> callback;
+    // Called with the name when a non-looping animation reaches its end.
+    std::function<void(const std::string&)> finishCallback;
+
+    // Flip flags of the current animation (false without one).
+    bool flipX() const;
+    bool flipY() const;
+
+private:
+    std::vector<int> framesByPrefix(const std::string& prefix) const;
+    std::vector<int> framesByIndices(const std::string& prefix, const std::vector<std::string>& indices,
+                                     const std::string& postfix) const;
+    void store(const std::string& name, std::vector<int> frames, double frameRate, bool looped, bool flipX, bool flipY);
+    void syncFrame();
+
+    Sprite& sprite_;
+    std::map<std::string, std::unique_ptr<Animation>> animations_;
+    Animation* curAnim_ = nullptr;
+    int frameIndex_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The frames cut from one image: a grid, a sparrow XML atlas, a sprite-sheet packer text list,
+// or the whole image as one frame. Collections are immutable once built and shared between
+// sprites (cached by image key and kind). A broken description (malformed XML, missing
+// attributes, a frame outside its image) is traced with the source name and gives an empty set.
+//
+// Sparrow XML: <TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth
+// frameHeight] [rotated="true"]/>...</TextureAtlas>; frameX/frameY are the negated position of
+// the region inside the full frame. Packer text: one "name = x y w h" a line.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Frame.h"
+
+namespace engine {
+
+class Graphic;
+
+class FrameCollection {
+public:
+    FrameCollection(std::shared_ptr<Graphic> graphic, std::vector<Frame> frames);
+
+    // The image cut into frameWidth x frameHeight cells, numbered row by row from the top left;
+    // a 0 size takes the whole image's width or height. Partial cells at the edges are dropped.
+    static std::shared_ptr<const FrameCollection> fromGrid(const std::shared_ptr<Graphic>& graphic, int frameWidth = 0,
+                                                           int frameHeight = 0);
+    // Frames of a sparrow XML atlas (its text). `source` names the description in traces.
+    static std::shared_ptr<const FrameCollection> fromSparrow(const std::shared_ptr<Graphic>& graphic,
+                                                              std::string_view xml, const std::string& source);
+    // Frames of a sprite-sheet packer list (its text).
+    static std::shared_ptr<const FrameCollection> fromSpriteSheetPacker(const std::shared_ptr<Graphic>& graphic,
+                                                                        std::string_view text,
+                                                                        const std::string& source);
+
+    const std::shared_ptr<Graphic>& graphic() const { return graphic_; }
+    const std::vector<Frame>& frames() const { return frames_; }
+    std::size_t size() const { return frames_.size(); }
+    bool empty() const { return frames_.empty(); }
+    // Frame by number; null when out of range.
+    const Frame* at(int index) const;
+    // Frame number by exact name; -1 when absent.
+    int indexOf(const std::string& name) const;
+    const Frame* getByName(const std::string& name) const;
+
+private:
+    std::shared_ptr<Graphic> graphic_;
+    std::vector<Frame> frames_;
+    std::unordered_map<std::string, int> byName_;
+};
+
+} // namespace engine

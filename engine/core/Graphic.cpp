@@ -1,0 +1,138 @@
+#include "engine/core/Graphic.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+std::function<void(unsigned)> Graphic::releaseTexture;
+
+namespace {
+struct CacheEntry {
+    std::weak_ptr<Graphic> weak;
+    std::shared_ptr<Graphic> strong; // set while the graphic persists
+};
+std::unordered_map<std::string, CacheEntry>& cache() {
+    static std::unordered_map<std::string, CacheEntry> c;
+    return c;
+}
+
+std::shared_ptr<Graphic> emptyGraphic(const std::string& key) {
+    return std::make_shared<Graphic>(key, 0, 0, std::vector<std::uint8_t>{});
+}
+
+char hexDigit(unsigned v) { return "0123456789ABCDEF"[v & 0xF]; }
+} // namespace
+
+Graphic::Graphic(std::string key, int width, int height, std::vector<std::uint8_t> pixels)
+    : key_(std::move(key)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+Graphic::~Graphic() {
+    if (textureId != 0 && releaseTexture) releaseTexture(textureId);
+}
+
+std::shared_ptr<Graphic> Graphic::remember(std::shared_ptr<Graphic> graphic) {
+    if (!graphic->key_.empty()) cache()[graphic->key_] = {graphic, nullptr};
+    return graphic;
+}
+
+std::shared_ptr<Graphic> Graphic::get(const std::string& key) {
+    auto it = cache().find(key);
+    if (it == cache().end()) return nullptr;
+    auto g = it->second.weak.lock();
+    if (!g) cache().erase(it);
+    return g;
+}
+
+void Graphic::clearCache() { cache().clear(); }
+
+std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::string& key) {
+    const std::string& cacheKey = key.empty() ? path : key;
+    if (auto cached = get(cacheKey)) return cached;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        ZQ_TRACE("Could not load image " + path + ": " + SDL_GetError());
+        return emptyGraphic(cacheKey);
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        ZQ_TRACE("Could not convert image " + path + ": " + SDL_GetError());
+        return emptyGraphic(cacheKey);
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    auto g = std::make_shared<Graphic>(cacheKey, rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    return remember(g);
+}
+
+std::shared_ptr<Graphic> Graphic::make(int width, int height, ColorValue argb, bool unique, const std::string& key) {
+    std::string cacheKey = key;
+    if (cacheKey.empty() && !unique) {
+        cacheKey = std::to_string(width) + "x" + std::to_string(height) + ":";
+        for (int shift = 28; shift >= 0; shift -= 4) cacheKey += hexDigit(argb >> shift);
+    }
+    if (!cacheKey.empty())
+        if (auto cached = get(cacheKey)) return cached;
+    if (width < 0) width = 0;
+    if (height < 0) height = 0;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(Color::red(argb)), static_cast<std::uint8_t>(Color::green(argb)),
+                                  static_cast<std::uint8_t>(Color::blue(argb)), static_cast<std::uint8_t>(Color::alpha(argb))};
+    for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], rgba, 4);
+    auto g = std::make_shared<Graphic>(cacheKey, width, height, std::move(pixels));
+    return remember(g);
+}
+
+std::shared_ptr<Graphic> Graphic::fromPixels(int width, int height, std::vector<std::uint8_t> pixels, const std::string& key) {
+    if (width < 0 || height < 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4) {
+        ZQ_TRACE("Pixel buffer does not match its size " + std::to_string(width) + "x" + std::to_string(height) +
+                 (key.empty() ? "" : " for " + key));
+        return emptyGraphic(key);
+    }
+    auto g = std::make_shared<Graphic>(key, width, height, std::move(pixels));
+    return remember(g);
+}
+
+ColorValue Graphic::getPixel(int px, int py) const {
+    if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(py) * width_ + px) * 4];
+    return Color::fromRGB(p[0], p[1], p[2], p[3]);
+}
+
+void Graphic::replacePixels(int width, int height, std::vector<std::uint8_t> pixels) {
+    if (width < 0 || height < 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4) {
+        ZQ_TRACE("Pixel buffer does not match its size for " + key_);
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    touch();
+}
+
+void Graphic::setPersist(bool persist) {
+    persist_ = persist;
+    if (key_.empty()) return;
+    auto it = cache().find(key_);
+    if (it == cache().end()) return;
+    if (persist) {
+        // The cache keeps this graphic alive: find the owning pointer through the weak entry.
+        it->second.strong = it->second.weak.lock();
+    } else {
+        it->second.strong.reset();
+    }
+}
+
+} // namespace engine

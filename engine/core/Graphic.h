@@ -1,0 +1,79 @@
+#pragma once
+// An image shared by every sprite that shows it: size, RGBA8 pixels (row-major, 4 bytes a pixel,
+// R G B A in memory) and the key it is cached under. Images are immutable once loaded, except
+// generated ones (text) that rewrite their pixels through editPixels(), which bumps the revision
+// so the renderer uploads them again. The cache holds weak references, so an image lives as long
+// as someone uses it, unless it is marked `persist`.
+// A missing or broken image file is traced and gives an empty graphic (0 x 0), never a crash.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class Graphic {
+public:
+    // Use the factories below; the constructor is public only for make_shared.
+    Graphic(std::string key, int width, int height, std::vector<std::uint8_t> pixels);
+    ~Graphic();
+    Graphic(const Graphic&) = delete;
+    Graphic& operator=(const Graphic&) = delete;
+
+    // The cached image decoded from a PNG (or any format SDL2_image reads) at `path`, cached
+    // under `key` (the path when empty). Missing or unreadable: a trace and an empty graphic.
+    static std::shared_ptr<Graphic> fromFile(const std::string& path, const std::string& key = "");
+    // A plain rectangle of one ARGB colour, cached under a key built from size and colour
+    // unless `unique` asks for a fresh one (or a key is given).
+    static std::shared_ptr<Graphic> make(int width, int height, ColorValue argb, bool unique = false,
+                                         const std::string& key = "");
+    // An image from raw RGBA8 pixels (width * height * 4 bytes). Cached when a key is given;
+    // a pixel buffer of the wrong size is traced and gives an empty graphic.
+    static std::shared_ptr<Graphic> fromPixels(int width, int height, std::vector<std::uint8_t> pixels,
+                                               const std::string& key = "");
+    // The cached graphic under `key`, or null.
+    static std::shared_ptr<Graphic> get(const std::string& key);
+    // Drops every cache entry (persisting graphics included); images in use stay alive.
+    static void clearCache();
+
+    const std::string& key() const { return key_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // The ARGB colour at a pixel; 0 outside the image.
+    ColorValue getPixel(int px, int py) const;
+
+    // Rewrites the image (size may change); bumps the revision. For generated images only.
+    void replacePixels(int width, int height, std::vector<std::uint8_t> pixels);
+    // Direct pixel access for in-place edits; call touch() afterwards.
+    std::vector<std::uint8_t>& editPixels() { return pixels_; }
+    void touch() { ++revision_; }
+    // Increases whenever the pixels change; the renderer re-uploads when it differs from its copy.
+    std::uint64_t revision() const { return revision_; }
+
+    // Keeps the graphic in the cache even when no one uses it.
+    void setPersist(bool persist);
+    bool persist() const { return persist_; }
+
+    // Renderer slot: its texture name for this image and the revision it uploaded.
+    mutable unsigned textureId = 0;
+    mutable std::uint64_t textureRevision = 0;
+    // Called with textureId when a graphic that has one dies (set by the renderer).
+    static std::function<void(unsigned)> releaseTexture;
+
+private:
+    static std::shared_ptr<Graphic> remember(std::shared_ptr<Graphic> graphic);
+
+    std::string key_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t revision_ = 1;
+    bool persist_ = false;
+};
+
+} // namespace engine
