@@ -1,0 +1,40 @@
+#include "engine/render/FpsCounter.h"
+
+#include "engine/core/Graphic.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace engine {
+
+FpsCounter::FpsCounter() = default;
+
+void FpsCounter::frame(double now) {
+    // Oldest entries leave once they are a second old, or when the ring is full.
+    while (count_ > 0 && (times_[head_] <= now - 1.0 || count_ == kCapacity)) {
+        head_ = (head_ + 1) % kCapacity;
+        --count_;
+    }
+    times_[(head_ + count_) % kCapacity] = now;
+    ++count_;
+    current_ = int(count_);
+}
+
+std::string FpsCounter::text() const { return "FPS: " + std::to_string(current_); }
+
+void FpsCounter::draw(GlRenderer& renderer) {
+    if (!visible) return;
+    const ColorValue colour = Color::withAlpha(textColor, 255);
+    if (!image_ || current_ != shownFps_ || colour != shownColor_) {
+        TextFormat format;
+        format.size = 12;
+        format.color = colour;
+        TextImage raster = TextRasterizer::rasterize(text(), format);
+        if (!image_) image_ = Graphic::fromPixels(raster.width, raster.height, std::move(raster.rgba));
+        else image_->replacePixels(raster.width, raster.height, std::move(raster.rgba));
+        shownFps_ = current_;
+        shownColor_ = colour;
+    }
+    renderer.drawOverlay(*image_, x, y);
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/render/GameWindow.h"
+
+#include "engine/core/Game.h"
+#include "engine/core/G.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+namespace {
+GameWindow* currentWindow = nullptr;
+}
+
+std::shared_ptr<GameWindow> GameWindow::open(const WindowRecord& record, int gameWidth, int gameHeight,
+                                             double zoom) {
+    std::unique_ptr<Window> window = Window::create(record);
+    if (!window) return nullptr;
+    const ZoomFit fit = ZoomFit::fit(window->width(), window->height(), gameWidth, gameHeight, zoom);
+    return std::shared_ptr<GameWindow>(new GameWindow(std::move(window), fit));
+}
+
+GameWindow::GameWindow(std::unique_ptr<Window> window, const ZoomFit& fit)
+    : window_(std::move(window)), renderer_(std::make_unique<GlRenderer>(fit.gameWidth, fit.gameHeight)), fit_(fit) {
+    renderer_->setWindowSize(window_->width(), window_->height());
+    Renderer::setCurrent(renderer_.get());
+    currentWindow = this;
+}
+
+GameWindow::~GameWindow() {
+    if (currentWindow == this) currentWindow = nullptr;
+    renderer_.reset(); // needs the GL context, which the window holds
+}
+
+GameWindow* GameWindow::current() { return currentWindow; }
+
+void GameWindow::postUpdate(double) {
+    renderer_->setWindowSize(window_->width(), window_->height());
+}
+
+void GameWindow::draw() {
+    if (Game* game = G::game()) fps_.frame(game->clock().now());
+    fps_.draw(*renderer_);
+    renderer_->endFrame();
+    if (!screenshotPath_.empty()) {
+        capture().savePng(screenshotPath_);
+        screenshotPath_.clear();
+    }
+    window_->present();
+}
+
+} // namespace engine
