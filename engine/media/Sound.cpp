@@ -56,7 +56,7 @@ void Sound::startAt(double ms, bool running) {
     if (!voice_) return;
     voice_->looped = looped;
     voice_->gain = volume_;
-    generation_ = voice_->start(static_cast<std::int64_t>(std::llround(positionMs_ * rate_ / 1000.0)), running);
+    generation_ = voice_->start(positionMs_ * rate_ / 1000.0, running);
 }
 
 void Sound::play(bool forceRestart, double startTime) {

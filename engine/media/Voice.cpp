@@ -13,8 +13,8 @@ Voice::Voice(std::unique_ptr<SampleSource> source)
     : source_(std::move(source)), rate_(source_->rate()), channels_(source_->channels()),
       total_(source_->totalFrames()), chunk_(static_cast<std::size_t>(chunkCapacity * channels_)) {}
 
-std::uint64_t Voice::start(std::int64_t frame, bool running) {
-    startFrame_.store(std::clamp<std::int64_t>(frame, 0, total_), std::memory_order_relaxed);
+std::uint64_t Voice::start(double frame, bool running) {
+    startFrame_.store(std::clamp(frame, 0.0, static_cast<double>(total_)), std::memory_order_relaxed);
     runRequest_.store(running, std::memory_order_relaxed);
     return generation_.fetch_add(1, std::memory_order_release) + 1;
 }
@@ -45,11 +45,12 @@ void Voice::mix(float* out, int frames, int deviceRate, double deviceFrame) {
     const std::uint64_t generation = generation_.load(std::memory_order_acquire);
     if (generation != applied_) {
         applied_ = generation;
-        const std::int64_t frame = startFrame_.load(std::memory_order_relaxed);
+        const double frame = startFrame_.load(std::memory_order_relaxed);
         running_ = runRequest_.load(std::memory_order_relaxed);
-        source_->seek(frame);
-        position_ = static_cast<double>(frame);
-        chunkStart_ = frame;
+        const auto whole = static_cast<std::int64_t>(std::floor(frame));
+        source_->seek(whole);
+        position_ = frame;
+        chunkStart_ = whole;
         chunkFrames_ = 0;
         endAt_ = -1;
         ended_ = false;

@@ -33,9 +33,9 @@ public:
     int rate() const { return rate_; }
     std::int64_t totalFrames() const { return total_; }
 
-    // Game thread: start (or halt, with running false) at a source frame; returns the new
+    // Game thread: start (or halt, with running false) at a source frame (fractional); returns the new
     // generation, which the snapshots carry once the mixer has acted on it.
-    std::uint64_t start(std::int64_t frame, bool running);
+    std::uint64_t start(double frame, bool running);
     Snapshot snapshot() const { return published_.load(); }
 
     std::atomic<float> gain{1};
@@ -55,7 +55,7 @@ private:
     const std::int64_t total_;
 
     std::atomic<std::uint64_t> generation_{0};
-    std::atomic<std::int64_t> startFrame_{0};
+    std::atomic<double> startFrame_{0};
     std::atomic<bool> runRequest_{false};
     SeqLocked<Snapshot> published_;
 

@@ -1,0 +1,162 @@
+#include "TestFiles.h"
+
+#include "engine/core/Trace.h"
+#include "engine/media/AudioOutput.h"
+#include "engine/media/NullAudioDevice.h"
+#include "engine/media/Sound.h"
+#include "engine/media/SoundFrontEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+using testing_media::ScopedWorkingFolder;
+
+namespace {
+
+constexpr double frame = 1.0 / 120;
+constexpr double frameMs = 1000.0 / 120;
+// A start, seek or resume between two device frames is heard from the next one.
+constexpr double deviceFrameMs = 1000.0 / 44100;
+
+struct Format {
+    int rate;
+    int channels;
+    bool stream;
+};
+
+class MixerTest : public ::testing::TestWithParam<Format> {
+protected:
+    void SetUp() override {
+        AudioOutput::reset();
+        AudioOutput::useNullDevice(44100);
+        testing_media::writeTone("assets/sounds/tone.ogg", GetParam().rate, GetParam().channels, 1.0);
+    }
+    void TearDown() override { AudioOutput::reset(); }
+
+    // Advances the game by n frames: the device, then the sound's update, as the frame loop does.
+    void step(Sound& sound, int n) {
+        for (int i = 0; i < n; ++i) {
+            AudioOutput::device().advance(frame);
+            sound.update(frame);
+        }
+    }
+    void load(Sound& sound, bool looped = false, std::function<void()> done = {}) {
+        sound.loadEmbedded("assets/sounds/tone.ogg", looped, false, std::move(done), GetParam().stream);
+    }
+
+    ScopedWorkingFolder work;
+};
+
+TEST_P(MixerTest, TimeFollowsTheGameClockAndLengthKeepsTheDuration) {
+    Sound sound;
+    load(sound);
+    EXPECT_NEAR(sound.length(), 1000.0, 0.05);
+    sound.play();
+    int done = 0;
+    for (int frames : {1, 2, 10, 60}) {
+        step(sound, frames - done);
+        done = frames;
+        EXPECT_NEAR(sound.time(), frames * frameMs, 1e-6) << frames << " frames";
+    }
+    // And the device hears something.
+    const auto& block = static_cast<NullAudioDevice&>(AudioOutput::device()).lastBlock();
+    float peak = 0;
+    for (float s : block) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.2f);
+}
+
+TEST_P(MixerTest, SeekPauseAndResumeKeepTheClock) {
+    Sound sound;
+    load(sound);
+    sound.play();
+    step(sound, 12);
+    sound.setTime(500);
+    EXPECT_DOUBLE_EQ(sound.time(), 500);
+    step(sound, 12);
+    EXPECT_NEAR(sound.time(), 600, deviceFrameMs);
+    sound.setTime(100); // backwards
+    step(sound, 6);
+    EXPECT_NEAR(sound.time(), 150, deviceFrameMs);
+    sound.pause();
+    const double paused = sound.time();
+    step(sound, 30);
+    EXPECT_DOUBLE_EQ(sound.time(), paused);
+    EXPECT_FALSE(sound.playing());
+    sound.resume();
+    step(sound, 6);
+    EXPECT_NEAR(sound.time(), paused + 50, deviceFrameMs);
+}
+
+TEST_P(MixerTest, EndCallsOnCompleteExactlyOnce) {
+    int completions = 0;
+    Sound sound;
+    load(sound, false, [&] { ++completions; });
+    sound.play();
+    step(sound, 119);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(sound.playing());
+    step(sound, 60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(sound.playing());
+    EXPECT_EQ(sound.time(), 0);
+}
+
+TEST_P(MixerTest, LoopWrapsTheTimeAndCompletesEachTurn) {
+    int completions = 0;
+    Sound sound;
+    load(sound, true, [&] { ++completions; });
+    sound.play();
+    step(sound, 150); // 1.25 s
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(sound.playing());
+    EXPECT_NEAR(sound.time(), 250, 0.05);
+    step(sound, 120);
+    EXPECT_EQ(completions, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MixerTest,
+                         ::testing::Values(Format{44100, 2, false}, Format{44100, 2, true},
+                                           Format{22050, 1, false}, Format{22050, 1, true}));
+
+TEST(SoundFallback, MissingFileIsSilentTracedAndCompletes) {
+    AudioOutput::reset();
+    std::vector<std::string> lines;
+    setTraceHook([&](const std::string& line) { lines.push_back(line); });
+    int completions = 0;
+    Sound sound;
+    sound.loadEmbedded("assets/sounds/none.ogg", false, false, [&] { ++completions; });
+    setTraceHook({});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("assets/sounds/none.ogg"), std::string::npos);
+    EXPECT_EQ(sound.length(), 0);
+    sound.play();
+    sound.update(frame);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(sound.time(), 0);
+}
+
+TEST(SoundFrontEndTest, OneShotsLeaveTheListAndMusicIsKept) {
+    ScopedWorkingFolder work;
+    AudioOutput::reset();
+    testing_media::writeTone("assets/sounds/short.ogg", 44100, 1, 0.1);
+    testing_media::writeTone("assets/music/song.ogg", 44100, 2, 1.0);
+    SoundFrontEnd& sound = SoundFrontEnd::global();
+    sound.playMusic("assets/music/song.ogg", 0.5f, false);
+    sound.play("assets/sounds/short.ogg");
+    EXPECT_EQ(sound.list.length(), 1);
+    for (int i = 0; i < 30; ++i) {
+        AudioOutput::device().advance(frame);
+        sound.update(frame);
+    }
+    EXPECT_EQ(sound.list.length(), 0);
+    ASSERT_TRUE(sound.music);
+    EXPECT_NEAR(sound.music->time(), 250, 1e-6);
+    EXPECT_FLOAT_EQ(sound.music->volume(), 0.5f);
+    sound.destroy(true);
+    EXPECT_FALSE(sound.music);
+    AudioOutput::reset();
+}
+
+} // namespace
