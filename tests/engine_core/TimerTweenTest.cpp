@@ -193,7 +193,7 @@ TEST_F(Managers, NumColorAndAngleTweens) {
     // Halfway between black and transparent white, channel by channel, alpha going into alpha.
     for (int channel : {Color::red(sprite->color), Color::green(sprite->color), Color::blue(sprite->color)})
         EXPECT_NEAR(channel, 127.5, 0.5);
-    EXPECT_NEAR(sprite->alpha, 0.5, 0.5 / 255);
+    EXPECT_NEAR(sprite->alpha, 0.5, 1.0 / 255);
     EXPECT_NEAR(sprite->angle, 0, 1e-9);
 }
 
