@@ -43,6 +43,9 @@ public:
     // the position (strictly before when strictlyPast is set), with the current stepCrochet.
     static int stepAt(double position, bool strictlyPast);
 
+    // The beat of a step: floor(step / 4), so step -1 is beat -1.
+    static int beatOfStep(int step) { return step >= 0 ? step / 4 : -((-step + 3) / 4); }
+
     // The tempo map as text for traces: "[{stepTime: 32, songTime: 4800, bpm: 200}]".
     static std::string mapText();
 

@@ -1,0 +1,54 @@
+#pragma once
+// The root of the running game: fits the game area to the stage, builds the game object with
+// the title screen as its first screen and adds the frame-rate counter. It also answers the
+// frame-rate cap, the counter's visibility and colour, and the watermark switch for the screens.
+#include "engine/core/Game.h"
+#include "engine/render/FpsCounter.h"
+
+#include <cstdint>
+#include <memory>
+
+class Main {
+public:
+    int gameWidth = 1280;
+    int gameHeight = 720;
+    engine::Game::StateFactory initialState;
+    double zoom = -1; // -1 fits the game to the stage
+    int framerate = 120;
+    bool skipSplash = true;
+    bool startFullscreen = false;
+    std::unique_ptr<engine::Game> game;
+    // The "FPS: " counter: the window's, or one of its own when there is no window.
+    engine::FpsCounter* fpsCounter = nullptr;
+
+    // Whether screens show the edition watermark texts.
+    static inline bool watermarks = true;
+
+    // Builds the root for a stage of that size (the window's drawable size) and sets it up,
+    // with the window's frame-rate counter when there is a window.
+    static Main& main(int stageWidth, int stageHeight, engine::FpsCounter* windowCounter = nullptr);
+    // The root made by main(); null before it (as in tests that run screens alone).
+    static Main* root();
+    // Forgets the root (tests).
+    static void clearRoot();
+
+    Main(int stageWidth, int stageHeight, engine::FpsCounter* windowCounter = nullptr);
+    ~Main();
+
+    // The zoom fit, the game object and the frame-rate counter; shows the counter when the
+    // current save says "fps".
+    void setupGame();
+    void toggleFPS(bool visible);
+    void changeFPSColor(std::uint32_t argb);
+    // Sets the frame rate the loop is paced to; a cap that is not a positive number is ignored.
+    void setFPSCap(double cap);
+    double getFPSCap() const;
+    // Frames counted in the last second.
+    double getFPS() const;
+
+private:
+    int stageWidth_;
+    int stageHeight_;
+    engine::FpsCounter* windowCounter_;
+    std::unique_ptr<engine::FpsCounter> ownCounter_;
+};
