@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameCollection.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Trace.h"
+
+using namespace engine;
+
+namespace {
+
+// Captures trace lines for the life of the object.
+struct TraceCapture {
+    TraceCapture() {
+        setTraceHook([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~TraceCapture() { setTraceHook({}); }
+    bool mentions(const std::string& text) const {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+std::shared_ptr<Graphic> sheet() { return Graphic::make(256, 128, Color::WHITE, true); }
+
+// Frames listed out of order, one trimmed, one rotated, and a look-alike prefix.
+const char* const kAtlas = R"(<?xml version="1.0" encoding="utf-8"?>
+<TextureAtlas imagePath="dancer.png">
+  <SubTexture name="idle0002" x="40" y="0" width="20" height="30"/>
+  <SubTexture name="idle0000" x="0" y="0" width="20" height="30" frameX="-3" frameY="-4" frameWidth="26" frameHeight="38"/>
+  <SubTexture name="idle miss0000" x="100" y="0" width="20" height="30"/>
+  <SubTexture name="idle0001" x="20" y="0" width="30" height="20" rotated="true"/>
+  <SubTexture name="idle0010" x="60" y="0" width="20" height="30"/>
+</TextureAtlas>)";
+
+std::shared_ptr<Sprite> dancer() {
+    auto s = std::make_shared<Sprite>();
+    s->setFrames(FrameCollection::fromSparrow(sheet(), kAtlas, "dancer.xml"));
+    return s;
+}
+
+std::vector<std::string> frameNames(const Sprite& s, const Animation& a) {
+    std::vector<std::string> names;
+    for (int f : a.frames) names.push_back(s.frames()->at(f)->name);
+    return names;
+}
+
+} // namespace
+
+TEST(Atlas, SparrowFramesKeepTrimAndRotation) {
+    auto frames = FrameCollection::fromSparrow(sheet(), kAtlas, "dancer.xml");
+    ASSERT_EQ(frames->size(), 5u);
+    const Frame* trimmed = frames->getByName("idle0000");
+    ASSERT_NE(trimmed, nullptr);
+    EXPECT_EQ(trimmed->offset, Point(3, 4));
+    EXPECT_EQ(trimmed->sourceWidth, 26);
+    EXPECT_EQ(trimmed->sourceHeight, 38);
+    const Frame* rotated = frames->getByName("idle0001");
+    ASSERT_NE(rotated, nullptr);
+    EXPECT_TRUE(rotated->rotated);
+    EXPECT_EQ(rotated->uprightWidth(), 20);
+    EXPECT_EQ(rotated->uprightHeight(), 30);
+    EXPECT_EQ(rotated->sourceWidth, 20);
+}
+
+TEST(Atlas, BrokenDescriptionsGiveAnEmptySetAndATraceNamingTheFile) {
+    struct Case {
+        const char* what;
+        const char* xml;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"malformed", "<TextureAtlas><SubTexture name=\"a\" x=\"0\"", "not readable XML"},
+        {"no root", "<Atlas/>", "no TextureAtlas"},
+        {"missing attribute", "<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"4\"/></TextureAtlas>",
+         "missing attribute height"},
+        {"not a number", "<TextureAtlas><SubTexture name=\"a\" x=\"zero\" y=\"0\" width=\"4\" height=\"4\"/></TextureAtlas>",
+         "not a number"},
+        {"outside", "<TextureAtlas><SubTexture name=\"a\" x=\"250\" y=\"0\" width=\"10\" height=\"4\"/></TextureAtlas>",
+         "outside"},
+        {"partial trim", "<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"4\" height=\"4\" frameX=\"1\"/></TextureAtlas>",
+         "missing attribute frameY"},
+    };
+    for (const auto& c : cases) {
+        TraceCapture trace;
+        auto frames = FrameCollection::fromSparrow(sheet(), c.xml, "broken.xml");
+        EXPECT_TRUE(frames->empty()) << c.what;
+        EXPECT_TRUE(trace.mentions("broken.xml")) << c.what;
+        EXPECT_TRUE(trace.mentions(c.reason)) << c.what;
+    }
+    TraceCapture trace;
+    auto noImage = FrameCollection::fromSparrow(Graphic::make(0, 0, 0, true), kAtlas, "missing.xml");
+    EXPECT_TRUE(noImage->empty());
+    EXPECT_TRUE(trace.mentions("missing.xml"));
+}
+
+TEST(Atlas, PackerTextAndGrid) {
+    auto packed = FrameCollection::fromSpriteSheetPacker(sheet(), "tree_0 = 0 0 64 64\r\ntree_1 = 64 0 64 64\n\n", "trees.txt");
+    ASSERT_EQ(packed->size(), 2u);
+    EXPECT_EQ(packed->at(1)->name, "tree_1");
+    EXPECT_EQ(packed->at(1)->region, Rect(64, 0, 64, 64));
+    {
+        TraceCapture trace;
+        EXPECT_TRUE(FrameCollection::fromSpriteSheetPacker(sheet(), "tree = 0 0 sixty 4", "bad.txt")->empty());
+        EXPECT_TRUE(trace.mentions("bad.txt line 1"));
+    }
+    // 256 x 128 in 50 x 50 cells: 5 columns, 2 rows, numbered row by row; edge remainders dropped.
+    auto grid = FrameCollection::fromGrid(sheet(), 50, 50);
+    ASSERT_EQ(grid->size(), 10u);
+    EXPECT_EQ(grid->at(6)->region, Rect(50, 50, 50, 50));
+}
+
+TEST(Animation, AddByPrefixOrdersByTrailingNumberAndSkipsLookAlikes) {
+    auto s = dancer();
+    s->animation.addByPrefix("idle", "idle0");
+    ASSERT_TRUE(s->animation.exists("idle"));
+    EXPECT_EQ(frameNames(*s, *s->animation.getByName("idle")),
+              (std::vector<std::string>{"idle0000", "idle0001", "idle0002", "idle0010"}));
+    s->animation.addByPrefix("none", "jump");
+    EXPECT_FALSE(s->animation.exists("none"));
+    s->animation.addByIndices("pick", "idle", {10, 0, 7}, "", 24, false);
+    EXPECT_EQ(frameNames(*s, *s->animation.getByName("pick")), (std::vector<std::string>{"idle0010", "idle0000"}));
+    s->animation.appendByPrefix("pick", "idle miss");
+    EXPECT_EQ(s->animation.getByName("pick")->numFrames(), 3);
+}
+
+TEST(Animation, PlaysAt24FramesPerSecondUnder120Updates) {
+    auto s = dancer();
+    s->animation.add("count", {0, 1, 2, 3}, 24, false);
+    s->animation.play("count");
+    std::vector<int> frameAt;
+    for (int i = 0; i < 20; ++i) {
+        s->update(1.0 / 120);
+        frameAt.push_back(s->animation.curAnim()->curFrame());
+    }
+    // Each frame shows for exactly five updates; the last one marks the animation finished.
+    EXPECT_EQ(frameAt, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3}));
+    EXPECT_TRUE(s->animation.finished());
+    EXPECT_EQ(s->animation.frameIndex(), 3);
+}
+
+TEST(Animation, PlayWithoutForceContinuesAndWithForceRestarts) {
+    auto s = dancer();
+    s->animation.add("loop", {0, 1, 2}, 10);
+    s->animation.play("loop");
+    s->update(0.15);
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 1);
+    s->animation.play("loop");
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 1);
+    s->animation.pause();
+    s->update(1);
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 1);
+    s->animation.play("loop"); // resumes a paused one
+    EXPECT_FALSE(s->animation.paused());
+    s->animation.play("loop", true);
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 0);
+    s->update(0.35);
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 0) << "looped back round";
+    // A finished one-shot restarts even without force.
+    s->animation.add("once", {0, 1}, 10, false);
+    s->animation.play("once");
+    s->update(0.1);
+    ASSERT_TRUE(s->animation.finished());
+    s->animation.play("once");
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 0);
+    EXPECT_FALSE(s->animation.finished());
+}
+
+TEST(Animation, ReversedStartFramesUnknownNamesAndZeroFps) {
+    auto s = dancer();
+    s->animation.add("walk", {0, 1, 2, 3}, 10, false);
+    s->animation.play("walk", true, true);
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 3);
+    s->update(0.1);
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 2);
+    s->animation.play("walk", true, false, 99);
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 3) << "a start past the end shows the last frame";
+    EXPECT_TRUE(s->animation.finished());
+    s->animation.curAnim()->setCurFrame(12);
+    EXPECT_EQ(s->animation.curAnim()->curFrame(), 3);
+
+    TraceCapture trace;
+    s->animation.play("fly");
+    EXPECT_EQ(s->animation.name(), "walk");
+    EXPECT_TRUE(trace.mentions("fly"));
+
+    s->animation.add("still", {2, 0}, 0);
+    s->animation.play("still");
+    s->update(5);
+    EXPECT_EQ(s->animation.frameIndex(), 2);
+    s->animation.curAnim()->setCurFrame(1);
+    s->animation.play("still", true, false, 1);
+    EXPECT_EQ(s->animation.frameIndex(), 0);
+}
+
+TEST(Animation, FrameSizeFollowsTheShownFrameAndFlipsCombine) {
+    auto s = dancer();
+    s->animation.addByPrefix("idle", "idle0", 24, true, true);
+    s->animation.play("idle");
+    EXPECT_EQ(s->frameWidth, 26);
+    EXPECT_EQ(s->frameHeight, 38);
+    EXPECT_TRUE(s->animation.flipX());
+    s->update(1.0 / 24);
+    EXPECT_EQ(s->frameWidth, 20);
+    EXPECT_EQ(s->frameHeight, 30);
+}
