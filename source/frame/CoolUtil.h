@@ -9,7 +9,9 @@ class CoolUtil {
 public:
     static inline const std::vector<std::string> difficultyArray = {"EASY", "NORMAL", "HARD"};
 
-    // The display name of a difficulty 0..2; nothing for any other value.
+    // The display name of the song context's difficulty (PlayState::storyDifficulty), or of a
+    // given one; nothing for a difficulty outside 0..2.
+    static std::optional<std::string> difficultyString();
     static std::optional<std::string> difficultyString(int difficulty);
     // The lines of a text asset, each trimmed (so "\r\n" line ends give the same lines);
     // empty lines inside stay. A missing asset gives no lines and a trace.

@@ -1,5 +1,8 @@
 #include "frame/Paths.h"
 
+#include "engine/core/FrameCollection.h"
+#include "engine/core/G.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -88,6 +91,10 @@ std::string Paths::sound(const std::string& key, const Library& library) {
     return getPath("sounds/" + key + "." + SOUND_EXT, engine::AssetType::Sound, library);
 }
 
+std::string Paths::soundRandom(const std::string& key, int min, int max, const Library& library) {
+    return sound(key + std::to_string(engine::G::random().integer(min, max)), library);
+}
+
 std::string Paths::music(const std::string& key, const Library& library) {
     return getPath("music/" + key + "." + SOUND_EXT, engine::AssetType::Music, library);
 }
@@ -111,4 +118,16 @@ std::string Paths::font(const std::string& key) {
 
 std::string Paths::songFolder(const std::string& song) {
     return lowerCase(spacesToDashes(song));
+}
+
+std::shared_ptr<const engine::FrameCollection> Paths::getSparrowAtlas(const std::string& key, const Library& library) {
+    const std::string description = file("images/" + key + ".xml", engine::AssetType::Text, library);
+    return engine::FrameCollection::fromSparrow(engine::Assets::getGraphic(image(key, library)),
+                                                engine::Assets::getText(description), description);
+}
+
+std::shared_ptr<const engine::FrameCollection> Paths::getPackerAtlas(const std::string& key, const Library& library) {
+    const std::string description = file("images/" + key + ".txt", engine::AssetType::Text, library);
+    return engine::FrameCollection::fromSpriteSheetPacker(engine::Assets::getGraphic(image(key, library)),
+                                                          engine::Assets::getText(description), description);
 }

@@ -4,10 +4,16 @@
 // exists there, else the preload folder "assets/". Also forms the song audio paths.
 #include "engine/media/Assets.h"
 
+#include <memory>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class FrameCollection;
+}
 
 class Paths {
 public:
@@ -39,12 +45,20 @@ public:
     // "data/" + key + ".json" with every space of the key turned into "-" (case kept).
     static std::string json(const std::string& key, const Library& library = std::nullopt);
     static std::string sound(const std::string& key, const Library& library = std::nullopt);
+    // sound() of the key followed by a random number from min to max inclusive (the shared generator).
+    static std::string soundRandom(const std::string& key, int min, int max, const Library& library = std::nullopt);
     static std::string music(const std::string& key, const Library& library = std::nullopt);
     // The song's vocals; the crossover character "quillop" has a vocal file of its own.
     static std::string voices(const std::string& song, std::string_view character = {});
     static std::string inst(const std::string& song);
     static std::string image(const std::string& key, const Library& library = std::nullopt);
     static std::string font(const std::string& key);
+    // The frames of "images/" + key + ".png" described by the sparrow XML "images/" + key + ".xml".
+    static std::shared_ptr<const engine::FrameCollection> getSparrowAtlas(const std::string& key,
+                                                                          const Library& library = std::nullopt);
+    // The same with the packer text "images/" + key + ".txt".
+    static std::shared_ptr<const engine::FrameCollection> getPackerAtlas(const std::string& key,
+                                                                         const Library& library = std::nullopt);
 
     // The song folder name: spaces turned into "-", then lower case.
     static std::string songFolder(const std::string& song);

@@ -1,6 +1,10 @@
 #include "frame/CoolUtil.h"
 #include "frame/Paths.h"
 
+#include "play/PlayState.h"
+
+#include "engine/core/G.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -62,6 +66,14 @@ TEST_F(PathsTest, HelperKeys) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
+TEST_F(PathsTest, RandomSoundKeys) {
+    engine::G::random().setSeed(7);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 60; ++i) drawn.insert(Paths::soundRandom("missnote", 1, 3));
+    EXPECT_EQ(drawn, (std::set<std::string>{"assets/sounds/missnote1.ogg", "assets/sounds/missnote2.ogg",
+                                            "assets/sounds/missnote3.ogg"}));
+}
+
 TEST(CoolUtilTest, TextLines) {
     const std::vector<std::string> expected = {"a", "b", "", "c"};
     EXPECT_EQ(CoolUtil::coolStringFile("a\r\n  b \r\n\r\nc\r\n"), expected);
@@ -75,6 +87,10 @@ TEST(CoolUtilTest, NumbersAndDifficulties) {
     EXPECT_EQ(CoolUtil::difficultyString(2), "HARD");
     EXPECT_FALSE(CoolUtil::difficultyString(3));
     EXPECT_FALSE(CoolUtil::difficultyString(-1));
+    const int before = PlayState::storyDifficulty;
+    PlayState::storyDifficulty = 0;
+    EXPECT_EQ(CoolUtil::difficultyString(), "EASY");
+    PlayState::storyDifficulty = before;
 }
 
 } // namespace
