@@ -1,11 +1,9 @@
 #include "characters/Character.h"
 
+#include "characters/SheetLoader.h"
 #include "engine/core/FrameCollection.h"
-#include "engine/core/Graphic.h"
 #include "engine/core/Trace.h"
-#include "engine/media/Assets.h"
 #include "frame/Conductor.h"
-#include "frame/Paths.h"
 #include "menus/CharacterState.h"
 #include "play/PlayState.h"
 
@@ -70,23 +68,11 @@ void Character::applyEntry(const CharacterEntry& entry)
 
 void Character::loadSheet(const CharacterEntry& entry)
 {
-    const Paths::Library library =
-        entry.library.empty() ? Paths::Library() : Paths::Library(entry.library);
-    const bool packer = entry.atlas == CharacterAtlasKind::Packer;
-    const std::string base = "images/" + entry.sheet;
-    const std::string imageId = Paths::getPath(base + ".png", engine::AssetType::Image, library);
-    const std::string listId = Paths::getPath(base + (packer ? ".txt" : ".xml"), engine::AssetType::Text, library);
-
-    const auto graphic = engine::Assets::getGraphic(imageId);
-    const std::string list = engine::Assets::getText(listId);
-    if (!graphic || graphic->empty() || list.empty()) {
-        ZQ_TRACE("character \"" + entry.name + "\": sheet " + imageId + " could not be loaded");
-        return;
-    }
-    auto collection = packer ? engine::FrameCollection::fromSpriteSheetPacker(graphic, list, listId)
-                             : engine::FrameCollection::fromSparrow(graphic, list, listId);
-    if (collection && !collection->empty())
-        setFrames(std::move(collection));
+    const Paths::Library library = entry.library.empty() ? Paths::Library() : Paths::Library(entry.library);
+    auto sheet = entry.atlas == CharacterAtlasKind::Packer ? SheetLoader::packer(entry.sheet, library)
+                                                          : SheetLoader::sparrow(entry.sheet, library);
+    if (sheet)
+        setFrames(std::move(sheet));
 }
 
 void Character::runFinishStep(const CharacterFinishStep& step)

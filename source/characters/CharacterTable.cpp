@@ -173,15 +173,15 @@ Offsets monsterOffsets(double downX, double downY)
     };
 }
 
-// "senpai" and "senpai-angry" read the same sheet; the angry poses carry a name prefix.
-Anims senpaiAnims(const std::string& mood)
+// "senpai" and "senpai-angry" read the same sheet, each with its own poses.
+Anims senpaiAnims(const std::string& idle, const std::string& notes)
 {
     return {
-        byPrefix("idle", mood + "Senpai Idle"),
-        byPrefix("singUP", mood + "SENPAI UP NOTE"),
-        byPrefix("singLEFT", mood + "SENPAI LEFT NOTE"),
-        byPrefix("singRIGHT", mood + "SENPAI RIGHT NOTE"),
-        byPrefix("singDOWN", mood + "SENPAI DOWN NOTE"),
+        byPrefix("idle", idle + " Idle"),
+        byPrefix("singUP", notes + " UP NOTE"),
+        byPrefix("singLEFT", notes + " LEFT NOTE"),
+        byPrefix("singRIGHT", notes + " RIGHT NOTE"),
+        byPrefix("singDOWN", notes + " DOWN NOTE"),
     };
 }
 const Offsets senpaiOffsets = {
@@ -416,9 +416,9 @@ std::vector<CharacterEntry> buildTable()
         },
         {play("idle"), flip()}));
 
-    t.push_back(entry("senpai", "characters/senpai", "", senpaiAnims(""), senpaiOffsets,
+    t.push_back(entry("senpai", "characters/senpai", "", senpaiAnims("Senpai", "SENPAI"), senpaiOffsets,
                       {play("idle"), scale(6), hitbox(), sharp()}));
-    t.push_back(entry("senpai-angry", "characters/senpai", "", senpaiAnims("Angry "), senpaiOffsets,
+    t.push_back(entry("senpai-angry", "characters/senpai", "", senpaiAnims("Angry Senpai", "Angry Senpai"), senpaiOffsets,
                       {play("idle"), scale(6), hitbox(), sharp()}));
 
     CharacterEntry spirit = entry("spirit", "characters/spirit", "",

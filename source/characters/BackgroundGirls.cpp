@@ -1,0 +1,25 @@
+#include "characters/BackgroundGirls.h"
+
+#include "characters/SheetLoader.h"
+#include "frame/CoolUtil.h"
+
+BackgroundGirls::BackgroundGirls(double x, double y) : SwayingSprite(x, y)
+{
+    if (auto sheet = SheetLoader::sparrow("weeb/bgFreaks", std::string("week6")))
+        setFrames(std::move(sheet));
+    addHalves("BG girls group");
+    animation.play("danceLeft");
+}
+
+void BackgroundGirls::addHalves(const std::string& prefix)
+{
+    // The left half stops one frame short of the right half's start.
+    animation.addByIndices("danceLeft", prefix, CoolUtil::numberArray(14), "", 24, false);
+    animation.addByIndices("danceRight", prefix, CoolUtil::numberArray(30, 15), "", 24, false);
+}
+
+void BackgroundGirls::getScared()
+{
+    addHalves("BG fangirls dissuaded");
+    dance();
+}
