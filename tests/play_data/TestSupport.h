@@ -1,7 +1,13 @@
 #pragma once
 // Test helpers: a scratch working directory with files written into it, and trace capture.
+#include "engine/core/G.h"
 #include "engine/core/Trace.h"
+#include "engine/media/Save.h"
+#include "frame/Conductor.h"
+#include "play/PlayState.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,6 +40,17 @@ public:
         const std::filesystem::path file = folder_ / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // Writes a plain white PNG image of the given size.
+    void writePng(const std::string& relative, int width, int height) const
+    {
+        const std::filesystem::path file = folder_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
+        IMG_SavePNG(surface, file.string().c_str());
+        SDL_FreeSurface(surface);
     }
 
     std::string read(const std::string& relative) const
@@ -75,4 +92,32 @@ public:
     }
 
     std::vector<std::string> lines;
+};
+
+// Puts the song context, the song clock's window and the save keys back to a fresh start, and
+// again when the test ends.
+class FreshSong {
+public:
+    FreshSong() { reset(); }
+    ~FreshSong() { reset(); }
+
+    static void setOption(const std::string& key, engine::Dynamic value)
+    {
+        engine::G::save().data.set(key, std::move(value));
+    }
+
+private:
+    static void reset()
+    {
+        engine::G::save().data = engine::Dynamic::object();
+        Conductor::setSafeFrames(10);
+        Conductor::songPosition = 0;
+        Conductor::changeBPM(100);
+        PlayState::SONG = nullptr;
+        PlayState::storyDifficulty = 1;
+        PlayState::loadRep = false;
+        PlayState::offsetTesting = false;
+        PlayState::sicks = PlayState::goods = PlayState::bads = PlayState::shits = PlayState::misses = 0;
+        PlayState::curStage.clear();
+    }
 };
