@@ -1,0 +1,129 @@
+#include "PixelScene.h"
+
+#include "engine/core/Shader.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Trace.h"
+#include "engine/core/TypedGroup.h"
+#include "engine/render/Backdrop.h"
+#include "engine/render/FpsCounter.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Drawing : public test::PixelScene {};
+
+TEST_F(Drawing, BackdropRepeatsAcrossTheViewAndScrolls) {
+    // A 16 x 16 green tile whose first column is red.
+    std::vector<std::uint32_t> cells(16 * 16, 0xFF00FF00);
+    for (int y = 0; y < 16; ++y) cells[size_t(y) * 16] = 0xFFFF0000;
+    engine::Group scene;
+    auto backdrop = scene.add(std::make_shared<engine::Backdrop>(test::imageOf(16, 16, cells), 1, 1, true, false));
+    backdrop->setPosition(5, 100);
+    for (double scroll : {0.0, 3.0, -40.0}) {
+        camera->scroll.set(scroll, 0);
+        const engine::Screenshot shot = render(scene);
+        for (int x = 0; x < shot.width; ++x) {
+            const int column = (((x - 5 + int(scroll)) % 16) + 16) % 16;
+            ASSERT_EQ(shot.pixel(x, 108), column == 0 ? 0xFFFF0000u : 0xFF00FF00u) << "x " << x << " scroll " << scroll;
+        }
+        EXPECT_EQ(shot.pixel(300, 99), 0xFF000000u); // no repeat along y
+        EXPECT_EQ(shot.pixel(300, 116), 0xFF000000u);
+    }
+    // The whole row is a handful of quads of one image: still a single batch.
+    EXPECT_EQ(renderer()->drawCallsLastFrame(), 2);
+}
+
+TEST_F(Drawing, ShaderUniformsReadZeroUntilSet) {
+    engine::Group scene;
+    auto sprite = scene.add(std::make_shared<engine::Sprite>(0, 0));
+    sprite->makeGraphic(64, 64, 0xFF0000FF);
+    sprite->shader = std::make_shared<engine::Shader>(
+        "uniform float uLevel;\n"
+        "uniform int uMode;\n"
+        "void main() { fragColor = vec4(uLevel, uMode == 2 ? 1.0 : 0.0, texture(bitmap, vTexCoord).b * 0.0, 1.0); }\n");
+    EXPECT_EQ(render(scene).pixel(10, 10), 0xFF000000u);
+    sprite->shader->setFloat("uLevel", 1.0);
+    sprite->shader->setInt("uMode", 2);
+    EXPECT_EQ(render(scene).pixel(10, 10), 0xFFFFFF00u);
+
+    // A second shader with the same program has its own values.
+    auto other = scene.add(std::make_shared<engine::Sprite>(100, 0));
+    other->makeGraphic(64, 64, 0xFF0000FF);
+    other->shader = std::make_shared<engine::Shader>(sprite->shader->fragmentSource());
+    const engine::Screenshot shot = render(scene);
+    EXPECT_EQ(shot.pixel(10, 10), 0xFFFFFF00u);
+    EXPECT_EQ(shot.pixel(110, 10), 0xFF000000u);
+}
+
+TEST_F(Drawing, BrokenShaderIsTracedAndTheSpriteDrawnWithoutIt) {
+    std::vector<std::string> traces;
+    engine::setTraceHook([&](const std::string& line) { traces.push_back(line); });
+    engine::Group scene;
+    auto sprite = scene.add(std::make_shared<engine::Sprite>(0, 0));
+    sprite->makeGraphic(64, 64, 0xFF0000FF);
+    sprite->shader = std::make_shared<engine::Shader>("void main() { this is not glsl }");
+    EXPECT_EQ(render(scene).pixel(10, 10), 0xFF0000FFu);
+    const size_t traced = traces.size();
+    render(scene);
+    engine::setTraceHook({});
+    EXPECT_GT(traced, 0u);
+    EXPECT_EQ(traces.size(), traced); // traced once, not every frame
+}
+
+TEST_F(Drawing, FrameRateCounterCountsTheLastSecondAndDrawsOnTop) {
+    engine::FpsCounter fps;
+    EXPECT_EQ(fps.currentFPS(), 0);
+    for (int i = 0; i < 10; ++i) fps.frame(i * 0.1);
+    EXPECT_EQ(fps.currentFPS(), 10);
+    fps.frame(1.5); // only 0.6 .. 0.9 are within the last second
+    EXPECT_EQ(fps.text(), "FPS: 5");
+
+    fps.textColor = 0xFF00FF;
+    auto inkInCorner = [&](const engine::Screenshot& shot) {
+        int ink = 0;
+        for (int y = 3; y < 30; ++y)
+            for (int x = 10; x < 90; ++x)
+                if (shot.pixel(x, y) == 0xFFFF00FFu) ++ink;
+        return ink;
+    };
+    engine::Group scene;
+    engine::GlRenderer& r = *renderer();
+    render(scene);
+    fps.draw(r);
+    EXPECT_GT(inkInCorner(r.capture()), 10);
+    fps.visible = false;
+    render(scene);
+    fps.draw(r);
+    EXPECT_EQ(inkInCorner(r.capture()), 0);
+}
+
+TEST_F(Drawing, ScreenshotIsWrittenAsPng) {
+    engine::Group scene;
+    auto sprite = scene.add(std::make_shared<engine::Sprite>(0, 0));
+    sprite->makeGraphic(10, 10, 0xFF336699);
+    const engine::Screenshot shot = render(scene);
+    const std::string path = ::testing::TempDir() + "render-shot.png";
+    ASSERT_TRUE(shot.savePng(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_EQ(rgba->w, shot.width);
+    EXPECT_EQ(p[0], 0x33);
+    EXPECT_EQ(p[1], 0x66);
+    EXPECT_EQ(p[2], 0x99);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::remove(path.c_str());
+
+    engine::setTraceHook([](const std::string&) {});
+    EXPECT_FALSE(shot.savePng(::testing::TempDir() + "no-such-folder/shot.png"));
+    engine::setTraceHook({});
+}
+
+} // namespace
