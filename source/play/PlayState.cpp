@@ -5,6 +5,7 @@
 std::shared_ptr<SongData> PlayState::SONG;
 bool PlayState::isStoryMode = false;
 int PlayState::storyDifficulty = 1;
+int PlayState::storyWeek = 0;
 bool PlayState::loadRep = false;
 std::shared_ptr<Replay> PlayState::rep;
 bool PlayState::offsetTesting = false;

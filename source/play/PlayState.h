@@ -16,6 +16,7 @@ public:
     static std::shared_ptr<SongData> SONG; // the chart to play; null until a menu sets one
     static bool isStoryMode;               // a story week is being played
     static int storyDifficulty;            // 0 easy, 1 normal, 2 hard
+    static int storyWeek;                  // the week being played (0 is the tutorial)
     static bool loadRep;                   // a replay is being played back
     static std::shared_ptr<Replay> rep;    // the replay played back, or the one being recorded
     static bool offsetTesting;             // an offset-measuring run
