@@ -30,7 +30,8 @@ ScopedWorkingFolder::ScopedWorkingFolder() : previous_(std::filesystem::current_
 ScopedWorkingFolder::~ScopedWorkingFolder() { std::filesystem::current_path(previous_); }
 
 void writeFile(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
     std::ofstream(path, std::ios::binary) << text;
 }
 

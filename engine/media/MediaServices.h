@@ -1,0 +1,29 @@
+#pragma once
+// Plugs input and sound into a Game. The start-up calls install() once after making the Game:
+//   headless (tests, the driver): no platform events are read and sound goes to the null device,
+//     whose clock advances exactly with the game clock;
+//   otherwise: events come from SDL (keyboard, mouse, gamepads connecting and leaving, window
+//     focus and close) and sound goes to the sound card, or to the null device when there is none
+//     (nullAudio forces it).
+#include <memory>
+
+namespace engine {
+
+class Game;
+class InputService;
+class SoundService;
+
+class MediaServices {
+public:
+    struct Options {
+        bool headless = false;
+        bool nullAudio = false;
+        int nullAudioRate = 44100;
+    };
+
+    static void install(Game& game, const Options& options);
+    // The installed input service (for window-event listeners); null before install.
+    static InputService* input();
+};
+
+} // namespace engine

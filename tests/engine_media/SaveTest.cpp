@@ -1,0 +1,135 @@
+#include "TestFiles.h"
+
+#include "engine/core/Trace.h"
+#include "engine/media/Files.h"
+#include "engine/media/Json.h"
+#include "engine/media/Save.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+using namespace engine;
+using testing_media::TempFolder;
+
+namespace {
+
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override { Save::setStoreFolder(store.path()); }
+    void TearDown() override { Save::setStoreFolder(""); }
+    std::string slotFile() const { return store.file("tamberlow/zemtor.json"); }
+    TempFolder store;
+};
+
+Dynamic sampleData() {
+    Dynamic data = Dynamic::object();
+    data.set("nothing", nullptr);
+    data.set("downscroll", true);
+    data.set("fpsCap", 120);
+    data.set("scrollSpeed", 2.0);
+    data.set("offset", -12.5);
+    data.set("upBind", "W");
+    data.set("text", "quote \" slash \\ line\n tab\t é");
+    Dynamic scores = Dynamic::object();
+    scores.set("Bopeebo-hard", 123456);
+    scores.set("week1", 0);
+    data.set("songScores", scores);
+    Dynamic weeks = Dynamic::array();
+    for (bool b : {true, false, true}) weeks.push(b);
+    data.set("weekUnlocked", weeks);
+    return data;
+}
+
+TEST_F(SaveTest, EveryValueTypeRoundTrips) {
+    {
+        Save save;
+        save.bind("zemtor", "tamberlow");
+        const Dynamic sample = sampleData();
+        for (const Dynamic::Member& m : *sample.objectData()) save.data.set(m.first, m.second);
+        ASSERT_TRUE(save.flush());
+    }
+    Save again;
+    EXPECT_TRUE(again.bind("zemtor", "tamberlow"));
+    const Dynamic expected = sampleData();
+    ASSERT_EQ(again.data.objectData()->size(), expected.objectData()->size());
+    for (const Dynamic::Member& m : *expected.objectData()) {
+        const Dynamic got = again.data.get(m.first);
+        EXPECT_EQ(got.type(), m.second.type()) << m.first;
+        EXPECT_TRUE(got == m.second) << m.first << ": " << Json::stringify(got);
+    }
+    EXPECT_TRUE(again.data.has("nothing"));
+}
+
+TEST_F(SaveTest, DefaultSlotIsNeverWrittenAndRebindKeepsData) {
+    Save save;
+    save.data.set("fps", true);
+    EXPECT_FALSE(save.flush());
+    EXPECT_FALSE(std::filesystem::exists(store.file("tamberlow")));
+    save.bind("zemtor", "tamberlow");
+    save.data.set("fps", false);
+    save.bind("zemtor", "tamberlow");
+    EXPECT_TRUE(save.data.has("fps"));
+}
+
+TEST_F(SaveTest, AFlushCutShortLeavesTheOldFileWhole) {
+    Save save;
+    save.bind("zemtor", "tamberlow");
+    save.data.set("offset", 5);
+    ASSERT_TRUE(save.flush());
+    const std::string before = testing_media::readFile(slotFile());
+
+    // The next write runs out of room half way (a full disk or a crash before the rename).
+    save.data.set("autosave", std::string(1 << 20, 'x'));
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tight = old;
+    tight.rlim_cur = 4096;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool flushed = save.flush();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(testing_media::readFile(slotFile()), before);
+    EXPECT_FALSE(std::filesystem::exists(slotFile() + ".tmp"));
+    Save reread;
+    reread.bind("zemtor", "tamberlow");
+    EXPECT_EQ(reread.data.get("offset").asInt(), 5);
+}
+
+TEST_F(SaveTest, UnreadableFileIsMovedAsideAndDefaultsLoad) {
+    for (const char* broken : {"{\"offset\": 5", "[1, 2]", "\x01\x02 not json"}) {
+        testing_media::writeFile(slotFile(), broken);
+        std::vector<std::string> lines;
+        setTraceHook([&](const std::string& line) { lines.push_back(line); });
+        Save save;
+        EXPECT_FALSE(save.bind("zemtor", "tamberlow"));
+        setTraceHook({});
+        EXPECT_TRUE(save.data.isObject());
+        EXPECT_EQ(save.data.objectData()->size(), 0u);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("could not be read"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(slotFile()));
+        int asideWithText = 0;
+        for (const auto& name : Files::readDirectory(store.file("tamberlow")))
+            if (name.find("zemtor.json.unreadable-") == 0 &&
+                testing_media::readFile(store.file("tamberlow/" + name)) == broken)
+                ++asideWithText;
+        EXPECT_EQ(asideWithText, 1) << broken;
+        EXPECT_TRUE(save.flush());
+        std::filesystem::remove_all(store.file("tamberlow"));
+    }
+}
+
+TEST_F(SaveTest, SlotNamesCannotLeaveTheStore) {
+    Save save;
+    for (auto [name, path] : {std::pair{"../x", "tamberlow"}, {"zemtor", ".."}, {"", "p"}, {"a", "b/c"}})
+        EXPECT_FALSE(save.bind(name, path)) << name << " " << path;
+    EXPECT_FALSE(save.isBound());
+}
+
+} // namespace
