@@ -1,6 +1,5 @@
 #include "play/Note.h"
 
-#include "engine/media/Assets.h"
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "play/PlayOptions.h"
@@ -23,6 +22,17 @@ bool isLane(int lane)
 std::string laneAnimation(int lane, const char* part)
 {
     return std::string(laneColours[static_cast<std::size_t>(lane)]) + part;
+}
+
+// The note atlas, read once and shared by every note alive (a chart makes thousands).
+std::shared_ptr<const engine::FrameCollection> normalStyleFrames()
+{
+    static std::weak_ptr<const engine::FrameCollection> shared;
+    if (auto frames = shared.lock())
+        return frames;
+    auto frames = Paths::getSparrowAtlas("NOTE_assets");
+    shared = frames;
+    return frames;
 }
 
 bool onSchoolStage()
@@ -94,9 +104,7 @@ void Note::loadPixelStyle(bool sustainNote)
 
 void Note::loadNormalStyle()
 {
-    const std::string atlasXml = Paths::file("images/NOTE_assets.xml");
-    setFrames(engine::FrameCollection::fromSparrow(engine::Assets::getGraphic(Paths::image("NOTE_assets")),
-                                                   engine::Assets::getText(atlasXml), atlasXml));
+    setFrames(normalStyleFrames());
     animation.addByPrefix("greenScroll", "green0");
     animation.addByPrefix("redScroll", "red0");
     animation.addByPrefix("blueScroll", "blue0");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 namespace {
 
 // A small note atlas: 100 x 100 arrows, 50 x 40 hold ends and 50 x 44 hold pieces.
@@ -175,13 +177,31 @@ TEST_F(NoteTest, OpponentNotesAreDoneWhenTheirTimeComes)
     EXPECT_FALSE(note.canBeHit);
 }
 
+// Releases a note on a thread with a small stack, so that releasing a long chain recursively
+// would overflow it.
+void releaseOnSmallStack(std::shared_ptr<Note>& note)
+{
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 * 1024);
+    pthread_t thread;
+    auto release = [](void* held) -> void* {
+        static_cast<std::shared_ptr<Note>*>(held)->reset();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, release, &note), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
 TEST_F(NoteTest, ALongChainOfNotesIsReleasedWithoutDeepRecursion)
 {
     std::shared_ptr<Note> last;
-    for (int i = 0; i < 50000; ++i)
+    for (int i = 0; i < 20000; ++i)
         last = std::make_shared<Note>(i, i % 4, last);
     EXPECT_EQ(last.use_count(), 1);
-    last.reset();
+    releaseOnSmallStack(last);
+    EXPECT_FALSE(last);
 }
 
 } // namespace
