@@ -5,7 +5,10 @@
 #include "frame/ManifestResources.h"
 
 #include "engine/core/ErrorRoad.h"
+#include "engine/core/G.h"
 #include "engine/core/Trace.h"
+#include "engine/media/MediaServices.h"
+#include "engine/media/Save.h"
 #include "engine/render/GameWindow.h"
 
 const std::vector<std::pair<std::string, std::string>>& ApplicationMain::meta() {
@@ -62,8 +65,13 @@ int ApplicationMain::create(const std::vector<std::string>& arguments) {
     ManifestResources::preload();
 
     Main& root = Main::main(window->window().width(), window->window().height(), &window->fpsCounter());
+    engine::MediaServices::install(*root.game, {});
     root.game->addService(window);
     root.game->onExit.add(DiscordClient::shutdown);
+    // A normal exit writes the save object, as every flush does.
+    root.game->onExit.add([] {
+        if (engine::G::save().isBound()) engine::G::save().flush();
+    });
     const int exitCode = root.game->run();
     Main::clearRoot();
     return exitCode;

@@ -1,7 +1,9 @@
 #include "frame/Conductor.h"
 
+#include "engine/core/G.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Trace.h"
+#include "engine/media/Save.h"
 
 #include <cmath>
 #include <limits>
@@ -68,4 +70,8 @@ int Conductor::stepAt(double position, bool strictlyPast) {
         if (strictlyPast ? position > change.songTime : position >= change.songTime) reference = change;
     }
     return floorToInt(reference.stepTime + (position - reference.songTime) / stepCrochet);
+}
+
+void Conductor::recalculateTimings() {
+    setSafeFrames(engine::G::save().data.get("frames").asInt());
 }

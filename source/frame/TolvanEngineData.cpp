@@ -42,10 +42,6 @@ void clampFpsCap(engine::Dynamic& data) {
 
 } // namespace
 
-void Conductor::recalculateTimings() {
-    Conductor::setSafeFrames(engine::G::save().data.get("frames").asInt());
-}
-
 void TolvanEngineData::initSave() {
     engine::Dynamic& data = engine::G::save().data;
     for (const OptionDefault& option : optionsBeforeHit) fillMissing(data, option);
