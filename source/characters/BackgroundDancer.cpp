@@ -1,5 +1,6 @@
 #include "characters/BackgroundDancer.h"
 
+#include "characters/ScriptArgs.h"
 #include "characters/SheetLoader.h"
 
 const std::vector<int> BackgroundDancer::leftFrames = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -14,3 +15,17 @@ BackgroundDancer::BackgroundDancer(double x, double y) : SwayingSprite(x, y)
     animation.play("danceLeft");
     antialiasing = true;
 }
+
+namespace {
+
+const bool declared = [] {
+    using engine::Reflection;
+    Reflection::declare<BackgroundDancer>("BackgroundDancer", "SwayingSprite")
+        .factory([](const Reflection::Args& a) {
+            const ScriptArgs args(a);
+            return std::make_shared<BackgroundDancer>(args.number(0), args.number(1));
+        });
+    return true;
+}();
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "characters/BackgroundGirls.h"
 
+#include "characters/ScriptArgs.h"
 #include "characters/SheetLoader.h"
 #include "frame/CoolUtil.h"
 
@@ -23,3 +24,21 @@ void BackgroundGirls::getScared()
     addHalves("BG fangirls dissuaded");
     dance();
 }
+
+namespace {
+
+const bool declared = [] {
+    using engine::Reflection;
+    Reflection::declare<BackgroundGirls>("BackgroundGirls", "SwayingSprite")
+        .factory([](const Reflection::Args& a) {
+            const ScriptArgs args(a);
+            return std::make_shared<BackgroundGirls>(args.number(0), args.number(1));
+        })
+        .method("getScared", [](BackgroundGirls& g, const Reflection::Args&) {
+            g.getScared();
+            return engine::Value();
+        });
+    return true;
+}();
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "characters/Boyfriend.h"
 
+#include "characters/ScriptArgs.h"
+
 Boyfriend::Boyfriend(double x, double y, const std::string& character) : Character(x, y, character, true) {}
 
 void Boyfriend::update(double elapsed)
@@ -20,3 +22,22 @@ void Boyfriend::update(double elapsed)
 
     Character::update(elapsed);
 }
+
+namespace {
+
+const bool declared = [] {
+    using engine::Reflection;
+    Reflection::declare<Boyfriend>("Boyfriend", "Character")
+        .factory([](const Reflection::Args& a) {
+            const ScriptArgs args(a);
+            return std::make_shared<Boyfriend>(args.number(0), args.number(1), args.text(2, "bf"));
+        })
+        .field("stunned", &Boyfriend::stunned)
+        .method("update", [](Boyfriend& b, const Reflection::Args& a) {
+            b.update(ScriptArgs(a).number(0));
+            return engine::Value();
+        });
+    return true;
+}();
+
+} // namespace

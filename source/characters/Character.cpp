@@ -1,5 +1,6 @@
 #include "characters/Character.h"
 
+#include "characters/ScriptArgs.h"
 #include "characters/SheetLoader.h"
 #include "engine/core/FrameCollection.h"
 #include "engine/core/Trace.h"
@@ -201,3 +202,44 @@ double* Character::numericField(std::string_view name)
         return &holdTimer;
     return engine::Sprite::numericField(name);
 }
+
+namespace {
+
+const bool declared = [] {
+    using engine::Reflection;
+    using engine::Value;
+    Reflection::declare<Character>("Character")
+        .factory([](const Reflection::Args& a) {
+            const ScriptArgs args(a);
+            return std::make_shared<Character>(args.number(0), args.number(1), args.text(2, "bf"), args.flag(3));
+        })
+        .field("debugMode", &Character::debugMode)
+        .field("isPlayer", &Character::isPlayer)
+        .field("curCharacter", &Character::curCharacter)
+        .field("holdTimer", &Character::holdTimer)
+        .field("danced", &Character::danced)
+        .method("update",
+                [](Character& c, const Reflection::Args& a) {
+                    c.update(ScriptArgs(a).number(0));
+                    return Value();
+                })
+        .method("dance",
+                [](Character& c, const Reflection::Args&) {
+                    c.dance();
+                    return Value();
+                })
+        .method("playAnim",
+                [](Character& c, const Reflection::Args& a) {
+                    const ScriptArgs args(a);
+                    c.playAnim(args.text(0), args.flag(1), args.flag(2), args.integer(3));
+                    return Value();
+                })
+        .method("addOffset", [](Character& c, const Reflection::Args& a) {
+            const ScriptArgs args(a);
+            c.addOffset(args.text(0), args.number(1), args.number(2));
+            return Value();
+        });
+    return true;
+}();
+
+} // namespace

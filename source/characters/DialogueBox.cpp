@@ -1,6 +1,7 @@
 #include "characters/DialogueBox.h"
 
 #include "characters/DialogueLine.h"
+#include "characters/ScriptArgs.h"
 #include "characters/SheetLoader.h"
 #include "engine/core/G.h"
 #include "engine/core/Timer.h"
@@ -280,3 +281,39 @@ void DialogueBox::startDialogue()
         }
     }
 }
+
+namespace {
+
+const bool declared = [] {
+    using engine::Reflection;
+    using engine::Value;
+    Reflection::declare<DialogueBox>("DialogueBox")
+        .factory([](const Reflection::Args& a) {
+            // Lines cannot travel as one value: a box made by name takes each further argument as a line.
+            std::vector<std::string> lines;
+            for (std::size_t i = 1; i < a.size(); ++i)
+                lines.push_back(a[i].asString());
+            return std::make_shared<DialogueBox>(ScriptArgs(a).flag(0), std::move(lines));
+        })
+        .field("curCharacter", &DialogueBox::curCharacter)
+        .field("dialogueOpened", &DialogueBox::dialogueOpened)
+        .field("dialogueStarted", &DialogueBox::dialogueStarted)
+        .field("isEnding", &DialogueBox::isEnding)
+        .method("update",
+                [](DialogueBox& d, const Reflection::Args& a) {
+                    d.update(ScriptArgs(a).number(0));
+                    return Value();
+                })
+        .method("startDialogue",
+                [](DialogueBox& d, const Reflection::Args&) {
+                    d.startDialogue();
+                    return Value();
+                })
+        .method("cleanDialog", [](DialogueBox& d, const Reflection::Args&) {
+            d.cleanDialog();
+            return Value();
+        });
+    return true;
+}();
+
+} // namespace

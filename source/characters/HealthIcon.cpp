@@ -1,5 +1,7 @@
 #include "characters/HealthIcon.h"
 
+#include "characters/ScriptArgs.h"
+
 #include "engine/core/Trace.h"
 #include "frame/Paths.h"
 
@@ -69,3 +71,21 @@ void HealthIcon::update(double elapsed)
     if (const auto tracked = sprTracker.lock())
         setPosition(tracked->x + tracked->width + 10, tracked->y - 30);
 }
+
+namespace {
+
+const bool declared = [] {
+    using engine::Reflection;
+    Reflection::declare<HealthIcon>("HealthIcon")
+        .factory([](const Reflection::Args& a) {
+            const ScriptArgs args(a);
+            return std::make_shared<HealthIcon>(args.text(0, "bf"), args.flag(1));
+        })
+        .method("update", [](HealthIcon& icon, const Reflection::Args& a) {
+            icon.update(ScriptArgs(a).number(0));
+            return engine::Value();
+        });
+    return true;
+}();
+
+} // namespace

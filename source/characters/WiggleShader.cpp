@@ -1,5 +1,9 @@
 #include "characters/WiggleShader.h"
 
+#include "engine/core/Reflection.h"
+
+#include <string>
+
 namespace {
 
 // The renderer puts the sprite inputs in front: vTexCoord, bitmap and fragColor.
@@ -43,3 +47,28 @@ void main() {
 } // namespace
 
 WiggleShader::WiggleShader() : engine::Shader(kWaveFragment) {}
+
+namespace {
+
+const bool declared = [] {
+    using engine::Value;
+    auto d = engine::Reflection::declare<WiggleShader>("WiggleShader");
+    for (const char* uniform : {"uTime", "uSpeed", "uFrequency", "uWaveAmplitude"}) {
+        const std::string name = uniform;
+        d.property(
+            name, [name](WiggleShader& s) { return Value(s.getFloat(name)); },
+            [name](WiggleShader& s, const Value& v) {
+                s.setFloat(name, v.asFloat());
+                return v.isNumber();
+            });
+    }
+    d.property(
+        "effectType", [](WiggleShader& s) { return Value(s.getInt("effectType")); },
+        [](WiggleShader& s, const Value& v) {
+            s.setInt("effectType", v.asInt());
+            return v.isNumber();
+        });
+    return true;
+}();
+
+} // namespace

@@ -51,6 +51,7 @@ SheetFixture::SheetFixture()
     previous_ = fs::current_path();
     writeCharacters();
     writeImage("", "iconGrid", 1500, 600);
+    writeStage();
     fs::current_path(root_);
     Paths::setCurrentLevel("week1");
     engine::Graphic::clearCache();
@@ -82,6 +83,19 @@ void SheetFixture::writeSparrow(const std::string& dir, const std::string& key,
             xml << "  <SubTexture name=\"" << numbered(prefix, i) << "\" x=\"0\" y=\"0\" width=\"" << frameWidth
                 << "\" height=\"" << frameHeight << "\"/>\n";
     xml << "</TextureAtlas>\n";
+}
+
+void SheetFixture::writeStage()
+{
+    writeSparrow("week4", "limo/limoDancer", {{"bg dancer sketch PINK", 30}});
+    writeSparrow("week6", "weeb/bgFreaks", {{"BG girls group", 30}, {"BG fangirls dissuaded", 30}});
+    writeSparrow("shared", "weeb/pixelUI/dialogueBox-pixel", {{"Text Box Appear", 5}});
+    writeSparrow("shared", "weeb/pixelUI/dialogueBox-senpaiMad", {{"SENPAI ANGRY IMPACT SPEECH", 5}});
+    writeSparrow("shared", "weeb/pixelUI/dialogueBox-evil", {{"Spirit Textbox spawn", 12}});
+    writeSparrow("shared", "weeb/senpaiPortrait", {{"Senpai Portrait Enter", 4}});
+    writeSparrow("shared", "weeb/bfPortrait", {{"Boyfriend portrait enter", 4}});
+    writeImage("shared", "weeb/pixelUI/hand_textbox", 20, 20);
+    writeImage("shared", "weeb/spiritFaceForward", 20, 20);
 }
 
 void SheetFixture::writeCharacters()

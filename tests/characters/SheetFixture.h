@@ -30,6 +30,7 @@ public:
 
 private:
     void writeCharacters();
+    void writeStage();
     std::filesystem::path root_;
     std::filesystem::path previous_;
 };
