@@ -13,6 +13,7 @@
 #include "engine/core/Trace.h"
 #include "engine/media/Gamepads.h"
 #include "engine/media/Keyboard.h"
+#include "engine/media/Files.h"
 #include "engine/media/Save.h"
 
 #include <gtest/gtest.h>
