@@ -2,7 +2,7 @@
 // Every sound, music, song, chart and text file the audio and data generators write, as the
 // game names them (asset ids) and as files under the repository root. The generators walk
 // these lists and the asset tests check each entry. Header-only so the tests can use it.
-#include "audio/SongCatalog.h"
+#include "SongCatalog.h"
 
 #include <string>
 #include <vector>
@@ -70,7 +70,7 @@ inline std::vector<AssetKey> audioKeys() {
     }
     for (const SongInfo& song : songCatalog()) {
         for (const std::string& file : songAudioFiles(song)) {
-            keys.push_back(libraryKey("songs", "songs/" + songFolder(song.name) + "/" + file, KeyKind::Music));
+            keys.push_back(libraryKey("songs", songFolder(song.name) + "/" + file, KeyKind::Music));
         }
     }
     return keys;

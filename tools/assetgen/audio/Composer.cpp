@@ -133,6 +133,12 @@ std::vector<Composer::Beat> Composer::rhythm(double stepMs) {
         const int next = i + 1 < onsets.size() ? onsets[i + 1] : last;
         int length = next - onsets[i];
         if (length >= 4 && random_.chance(0.35)) length = 2;
+        // Quick pickups: an eighth split into two sixteenths (heard in the hard chart only).
+        if (length == 2 && onsets[i] % 2 == 0 && random_.chance((fast ? 0.2 : 0.45) * e + 0.1)) {
+            beats.push_back({onsets[i], 1});
+            beats.push_back({onsets[i] + 1, 1});
+            continue;
+        }
         beats.push_back({onsets[i], std::max(1, length)});
     }
     beats.push_back({last, 31 - last});
@@ -177,8 +183,8 @@ void Composer::addLine(const std::vector<Beat>& beats, const std::vector<int>& d
         note.length = beats[i].length;
         note.degree = degrees[i];
         note.player = player;
-        note.hold = note.length >= 3;
-        note.level = (note.step % 4 == 0 || note.length >= 4) ? 2 : (note.step % 2 == 0 || note.length >= 2) ? 1 : 0;
+        note.hold = note.length >= 4;
+        note.level = note.step % 4 == 0 ? 2 : (note.step % 2 == 0 || note.length >= 4) ? 1 : 0;
         const ScoreSection& section = score_.sections[note.section];
         note.timeMs = section.startMs + note.step * section.stepMs();
         note.lengthMs = note.length * section.stepMs();
