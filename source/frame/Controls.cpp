@@ -95,23 +95,30 @@ void Controls::addDefaultGamepad(int id) {
     for (const auto& [control, buttons] : gamepadDefaults) bindButtons(control, id, buttons);
 }
 
-void Controls::forEachBound(Control control, const std::function<void(ActionDigital&, State)>& func) const {
-    auto direction = [&func](const Action& held, const Action& press, const Action& release) {
-        func(*held, InputState::Pressed);
-        func(*press, InputState::JustPressed);
-        func(*release, InputState::JustReleased);
+Controls::Bindings Controls::bindingsOf(Control control) const {
+    auto direction = [](const Action& held, const Action& press, const Action& release) {
+        return Bindings{{{{&held, InputState::Pressed}, {&press, InputState::JustPressed},
+                          {&release, InputState::JustReleased}}},
+                        3};
     };
+    auto single = [](const Action& action) { return Bindings{{{{&action, InputState::JustPressed}}}, 1}; };
     switch (control) {
-    case Control::UP: direction(_up, _upP, _upR); break;
-    case Control::LEFT: direction(_left, _leftP, _leftR); break;
-    case Control::RIGHT: direction(_right, _rightP, _rightR); break;
-    case Control::DOWN: direction(_down, _downP, _downR); break;
-    case Control::RESET: func(*_reset, InputState::JustPressed); break;
-    case Control::ACCEPT: func(*_accept, InputState::JustPressed); break;
-    case Control::BACK: func(*_back, InputState::JustPressed); break;
-    case Control::PAUSE: func(*_pause, InputState::JustPressed); break;
-    case Control::CHEAT: func(*_cheat, InputState::JustPressed); break;
+    case Control::UP: return direction(_up, _upP, _upR);
+    case Control::LEFT: return direction(_left, _leftP, _leftR);
+    case Control::RIGHT: return direction(_right, _rightP, _rightR);
+    case Control::DOWN: return direction(_down, _downP, _downR);
+    case Control::RESET: return single(_reset);
+    case Control::ACCEPT: return single(_accept);
+    case Control::BACK: return single(_back);
+    case Control::PAUSE: return single(_pause);
+    case Control::CHEAT: break;
     }
+    return single(_cheat);
+}
+
+void Controls::forEachBound(Control control, const std::function<void(ActionDigital&, State)>& func) const {
+    const Bindings bindings = bindingsOf(control);
+    for (size_t i = 0; i < bindings.count; ++i) func(**bindings.items[i].action, bindings.items[i].state);
 }
 
 void Controls::bindKeys(Control control, const std::vector<int>& keys) {
@@ -202,11 +209,7 @@ void Controls::mergeKeyboardScheme(const KeyboardScheme& scheme) {
 }
 
 Controls::Action Controls::getActionFromControl(Control control) const {
-    Action found;
-    forEachBound(control, [&found, this](ActionDigital& action, State) {
-        if (!found) found = getByName(action.name);
-    });
-    return found;
+    return *bindingsOf(control).items[0].action;
 }
 
 std::vector<int> Controls::getInputsFor(Control control, const Device& device, std::vector<int> list) const {

@@ -10,6 +10,7 @@
 
 #include "engine/media/ActionSet.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,6 +101,16 @@ private:
     Action _upR, _leftR, _rightR, _downR;
     Action _accept, _back, _pause, _reset, _cheat;
 
+    // The actions a control binds to, with their states: three for a direction, else one.
+    struct Binding {
+        const Action* action;
+        State state;
+    };
+    struct Bindings {
+        std::array<Binding, 3> items;
+        size_t count;
+    };
+    Bindings bindingsOf(Control control) const;
     // Removes from every action the inputs the test accepts.
     void removeInputsWhere(const std::function<bool(const engine::ActionInput&)>& test);
 };

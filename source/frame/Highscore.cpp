@@ -36,24 +36,19 @@ void Highscore::load() {
 }
 
 void Highscore::saveScore(const std::string& song, int score, int diff) {
-    NGio::postScore(score, song);
-    if (engine::G::save().data.get("botplay").asBool()) {
-        ZQ_TRACE("BotPlay detected. Score saving is disabled.");
-        return;
-    }
-    storeBest(formatSong(song, diff), score);
+    storeBest(formatSong(song, diff), song, score);
 }
 
 void Highscore::saveWeekScore(int week, int score, int diff) {
-    NGio::postScore(score, "Week " + std::to_string(week));
+    storeBest(formatSong("week" + std::to_string(week), diff), "Week " + std::to_string(week), score);
+}
+
+void Highscore::storeBest(const std::string& key, const std::string& boardName, int score) {
+    NGio::postScore(score, boardName);
     if (engine::G::save().data.get("botplay").asBool()) {
         ZQ_TRACE("BotPlay detected. Score saving is disabled.");
         return;
     }
-    storeBest(formatSong("week" + std::to_string(week), diff), score);
-}
-
-void Highscore::storeBest(const std::string& key, int score) {
     const engine::Dynamic stored = songScores.get(key);
     if (stored.isNumber() && stored.asNumber() >= score) return;
     setScore(key, score);

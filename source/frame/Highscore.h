@@ -26,5 +26,6 @@ public:
 
 private:
     static int readScore(const std::string& key);
-    static void storeBest(const std::string& key, int score);
+    // Posts to the portal boards of that name, then keeps the better score unless in bot play.
+    static void storeBest(const std::string& key, const std::string& boardName, int score);
 };

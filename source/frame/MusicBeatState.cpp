@@ -7,7 +7,9 @@
 #include "engine/core/G.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Trace.h"
+#include "engine/media/Regex.h"
 #include "engine/media/Save.h"
+#include "engine/media/UrlOpener.h"
 
 namespace {
 
@@ -87,3 +89,8 @@ void MusicBeatState::stepHit() {
 }
 
 void MusicBeatState::beatHit() {}
+
+void MusicBeatState::fancyOpenURL(const std::string& address) {
+    engine::Regex webScheme("^https?://");
+    engine::UrlOpener::open(webScheme.match(address) ? address : "http://" + address);
+}

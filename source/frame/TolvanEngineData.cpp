@@ -21,9 +21,12 @@ const OptionDefault optionsBeforeHit[] = {
     {"newInput", true}, {"downscroll", false}, {"dfjk", false}, {"accuracyDisplay", true},
     {"offset", 0},      {"songPosition", false}, {"fps", false},
 };
-const OptionDefault optionsAfterHit[] = {
-    {"fpsRain", false},  {"fpsCap", TolvanEngineData::defaultFpsCap}, {"scrollSpeed", 1},
-    {"npsDisplay", false}, {"frames", 10}, {"accuracyMod", 1}, {"watermark", true}, {"ghost", true},
+const OptionDefault optionsBeforeCap[] = {
+    {"fpsRain", false},
+    {"fpsCap", TolvanEngineData::defaultFpsCap},
+};
+const OptionDefault optionsAfterCap[] = {
+    {"scrollSpeed", 1}, {"npsDisplay", false}, {"frames", 10}, {"accuracyMod", 1}, {"watermark", true}, {"ghost", true},
     {"distractions", true}, {"flashing", true}, {"resetButton", false}, {"botplay", false},
     {"cpuStrums", false}, {"strumline", false}, {"customStrumLine", 0},
 };
@@ -50,10 +53,9 @@ void TolvanEngineData::initSave() {
         data.set("changedHitY", -1);
         data.set("changedHit", false);
     }
-    for (const OptionDefault& option : optionsAfterHit) {
-        fillMissing(data, option);
-        if (std::string_view(option.key) == "fpsCap") clampFpsCap(data);
-    }
+    for (const OptionDefault& option : optionsBeforeCap) fillMissing(data, option);
+    clampFpsCap(data);
+    for (const OptionDefault& option : optionsAfterCap) fillMissing(data, option);
 
     Conductor::recalculateTimings();
     if (PlayerSettings::player1) {

@@ -2,6 +2,8 @@
 
 #include "frame/MusicBeatSubstate.h"
 
+#include "engine/media/UrlOpener.h"
+
 namespace {
 
 struct CountingState : MusicBeatState {
@@ -122,6 +124,22 @@ TEST_F(MusicBeatTest, ZoomFit) {
         EXPECT_EQ(main.gameHeight, c.height);
         EXPECT_EQ(main.game->width(), c.width);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MusicBeatTest, OpenWebPage) {
+    engine::UrlOpener::setRecording(true);
+    engine::UrlOpener::clearRecorded();
+    CountingState screen;
+    for (const char* address : {"example.org/news", "https://example.org", "http://example.org", "HTTPS://example.org"})
+        screen.fancyOpenURL(address);
+    EXPECT_EQ(engine::UrlOpener::recorded(),
+              (std::vector<std::string>{"http://example.org/news", "https://example.org", "http://example.org",
+                                        "http://HTTPS://example.org"}));
+    engine::UrlOpener::clearRecorded();
 }
 
 } // namespace
