@@ -1,0 +1,785 @@
+#include "graphics/StageArt.h"
+
+#include "graphics/AtlasBuilder.h"
+#include "graphics/Canvas.h"
+#include "graphics/Cast.h"
+#include "graphics/Choreography.h"
+#include "graphics/FigurePainter.h"
+#include "graphics/Lettering.h"
+#include "graphics/Props.h"
+#include "graphics/SceneKit.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+const Color kInk = Color::hex(0x1B1530);
+
+std::string img(const std::string& root, const std::string& lib, const std::string& key) {
+    return root + "/assets/" + lib + "/images/" + key;
+}
+
+void writeSparrow(const AtlasBuilder& atlas, const std::string& base) { atlas.writeSparrow(base + ".png", base + ".xml"); }
+
+// ---- the curtained stage -------------------------------------------------------------
+void stage(const std::string& root) {
+    Rng rng(11);
+    {
+        Canvas back(2400, 1300);
+        SceneKit::sky(back, Color::hex(0x1A1030), Color::hex(0x3A1E4A));
+        SceneKit::bricks(back, 0, 300, 2400, 1000, 120, 50, Color::hex(0x4A2A52), Color::hex(0x2A1834));
+        // Truss with lamps across the top.
+        back.rect(0, 120, 2400, 40);
+        back.fillOutlined(Color::hex(0x5A5870), kInk, 6);
+        for (int i = 0; i < 9; ++i) {
+            const double x = 150 + i * 265;
+            SceneKit::lightBeam(back, x, 170, (i % 2 ? -0.25 : 0.25), 1200, 260,
+                                Color::hex(i % 3 == 0 ? 0xFF7BEF : i % 3 == 1 ? 0x5FE3FF : 0xFFE45C, 0.18));
+            back.roundRect(x - 30, 150, 60, 50, 10);
+            back.fillOutlined(Color::hex(0x2A2838), kInk, 6);
+            back.ellipse(x, 195, 22, 10);
+            back.fill(Color::hex(0xFFF6C0));
+        }
+        // A big round sign in the middle of the wall.
+        back.ellipse(1200, 560, 260, 260);
+        back.fillOutlined(Color::hex(0x2A1834), kInk, 10);
+        back.ellipse(1200, 560, 220, 220);
+        back.stroke(Color::hex(0xFF7BEF), 14);
+        Props::drawNote(back, 1170, 640, 200, Color::hex(0x5FE3FF));
+        for (int i = 0; i < 5; ++i) Props::drawStar(back, 400 + i * 400, 1000 + (i % 2) * 60, 30, Color::hex(0xFFE45C, 0.5), kInk);
+        back.writePng(img(root, "shared", "stageback.png"));
+    }
+    {
+        Canvas front(2400, 500);
+        SceneKit::planks(front, 0, 40, 2400, 460, 28, Color::hex(0xB0733E), Color::hex(0x6A3E22));
+        front.rect(0, 0, 2400, 48);
+        front.fillOutlined(Color::hex(0x8A5530), kInk, 8);
+        for (int i = 0; i < 12; ++i) {
+            front.ellipse(100 + i * 200, 24, 14, 8);
+            front.fill(Color::hex(0xFFE9A0, 0.9));
+        }
+        front.writePng(img(root, "shared", "stagefront.png"));
+    }
+    {
+        Canvas curtains(2600, 1300);
+        SceneKit::curtain(curtains, 0, 430, 0, 1300, 70, Color::hex(0xA0203A));
+        SceneKit::curtain(curtains, 2170, 2600, 0, 1300, 70, Color::hex(0xA0203A));
+        SceneKit::curtain(curtains, 0, 2600, 0, 170, 110, Color::hex(0xB82A44));
+        curtains.rect(0, 0, 2600, 40);
+        curtains.fillOutlined(Color::hex(0xE0B040), kInk, 6);
+        curtains.writePng(img(root, "shared", "stagecurtains.png"));
+    }
+}
+
+// ---- dojo -------------------------------------------------------------------------------
+void dojo(const std::string& root) {
+    Rng rng(21);
+    {
+        Canvas sky(2800, 1400);
+        SceneKit::sky(sky, Color::hex(0x3A2A6A), Color::hex(0xFF9A5A));
+        sky.glow(1400, 900, 700, Color::hex(0xFFD27A, 0.8));
+        sky.ellipse(1400, 900, 220, 220);
+        sky.fill(Color::hex(0xFFE9A0));
+        SceneKit::hills(sky, rng, 1000, 140, 2.2, Color::hex(0x6A3A6A));
+        SceneKit::hills(sky, rng, 1120, 80, 3.5, Color::hex(0x4A2A4A));
+        sky.writePng(img(root, "shared", "dojo/sunset.png"));
+    }
+    {
+        Canvas back(3000, 1500);
+        const Color wood = Color::hex(0x7A4A2A);
+        back.rect(0, 0, 3000, 260);
+        back.fill(wood.darker(0.3));
+        for (int i = 0; i < 40; ++i) {
+            back.rect(i * 80, 200, 50, 60);
+            back.fill(wood.darker(0.45));
+        }
+        // Pillars with open paper screens between them.
+        for (int i = 0; i < 6; ++i) {
+            const double x = 100 + i * 560;
+            back.rect(x, 200, 90, 1100);
+            back.fillOutlined(wood, kInk, 8);
+            if (i < 5) {
+                back.rect(x + 90, 260, 470, 40);
+                back.fillOutlined(wood.lighter(0.1), kInk, 6);
+                for (int k = 1; k < 4; ++k) {
+                    back.rect(x + 90 + k * 117, 300, 8, 700);
+                    back.fill(wood.darker(0.2).withAlpha(0.9));
+                }
+            }
+        }
+        back.rect(0, 1000, 3000, 500);
+        back.fill(Color::hex(0xC9B07A));
+        for (int i = 0; i < 16; ++i) {
+            back.rect(i * 200, 1000, 196, 500);
+            back.stroke(Color::hex(0x7A6A3A), 4);
+        }
+        back.rect(0, 990, 3000, 30);
+        back.fillOutlined(wood, kInk, 6);
+        back.writePng(img(root, "shared", "dojo/dojoBack.png"));
+    }
+    {
+        AtlasBuilder atlas;
+        const Figure onion = Cast::onion();
+        auto floor = [](Canvas& c) {
+            c.rect(0, 800, 2600, 600);
+            c.fill(Color::hex(0xD8C08A));
+            for (int i = 0; i < 14; ++i) {
+                c.rect(i * 200 - 50, 800, 196, 600);
+                c.stroke(Color::hex(0x8A7A4A), 5);
+            }
+        };
+        auto railing = [](Canvas& c, double sag) {
+            c.rect(0, 640 + sag, 2600, 40);
+            c.fillOutlined(Color::hex(0x7A4A2A), kInk, 8);
+            for (int i = 0; i < 14; ++i) {
+                c.rect(i * 200, 640 + sag, 26, 160);
+                c.fillOutlined(Color::hex(0x6A3A1A), kInk, 6);
+            }
+        };
+        for (int f = 0; f < 2; ++f) {
+            Canvas c(2600, 1400);
+            floor(c);
+            railing(c, f * 2);
+            atlas.add(AtlasBuilder::frameName("idle", f), c);
+        }
+        // The onion folk pop up behind the railing, cheer, and duck back down.
+        for (int f = 0; f < 12; ++f) {
+            Canvas c(2600, 1400);
+            floor(c);
+            const double pop = f < 4 ? f / 3.0 : f < 9 ? 1.0 : (11 - f) / 2.0;
+            cairo_save(c.cr());
+            c.rect(0, 0, 2600, 800);
+            cairo_clip(c.cr());
+            for (int i = 0; i < 5; ++i) {
+                Figure o = onion;
+                o.facing = i % 2 ? -1 : 1;
+                o.mic = false;
+                const Pose p = Choreography::pose(Action::Cheer, std::min(f, 5), 6, o.facing);
+                FigurePainter::draw(c, 300 + i * 500, 700 + (1 - pop) * 320, 0.62, o, p);
+            }
+            cairo_restore(c.cr());
+            railing(c, 0);
+            atlas.add(AtlasBuilder::frameName("onions", f), c);
+        }
+        writeSparrow(atlas, img(root, "shared", "dojo/dojoFront"));
+    }
+}
+
+// ---- haunted house ------------------------------------------------------------------------
+void halloween(const std::string& root) {
+    AtlasBuilder atlas;
+    for (int f = 0; f < 6; ++f) {
+        const bool idle = f < 2;
+        const double flash = idle ? 0 : (f == 2 ? 1.0 : f == 3 ? 0.6 : f == 4 ? 0.85 : 0.3);
+        Canvas c(2200, 1300);
+        Rng rng(31);
+        SceneKit::sky(c, Color::hex(0x141028).mix(Color::hex(0xE8F0FF), flash * 0.6),
+                      Color::hex(0x2A2048).mix(Color::hex(0xC8D8FF), flash * 0.5));
+        // Big arched window with the night (and the lightning) behind.
+        c.roundRect(700, 120, 800, 820, 380);
+        c.fill(Color::hex(0x1A2A4A).mix(Color::hex(0xF8FBFF), flash));
+        if (!idle) {
+            cairo_move_to(c.cr(), 1180, 130);
+            cairo_line_to(c.cr(), 1060, 420);
+            cairo_line_to(c.cr(), 1140, 430);
+            cairo_line_to(c.cr(), 990, 800);
+            c.stroke(Color::hex(0xFFFFFF), 14);
+        } else {
+            SceneKit::moon(c, 1280, 360, 90, Color::hex(0xF4ECC8));
+        }
+        c.roundRect(700, 120, 800, 820, 380);
+        c.stroke(Color::hex(0x3A2A22), 40);
+        c.rect(1090, 120, 20, 820);
+        c.fill(Color::hex(0x3A2A22));
+        c.rect(700, 520, 800, 20);
+        c.fill(Color::hex(0x3A2A22));
+        // Walls, wainscot and floor.
+        const Color wall = Color::hex(0x3A2A4A).mix(Color::hex(0x9A9AC8), flash * 0.5);
+        c.rect(0, 0, 700, 1000); c.fill(wall);
+        c.rect(1500, 0, 700, 1000); c.fill(wall);
+        c.rect(0, 0, 2200, 120); c.fill(wall);
+        c.rect(0, 940, 2200, 60); c.fill(wall);
+        for (int i = 0; i < 22; ++i) {
+            c.rect(i * 100, 760, 8, 240);
+            c.fill(wall.darker(0.3));
+        }
+        c.rect(0, 1000, 2200, 300);
+        c.fill(Color::hex(0x2A1E1A).mix(Color::hex(0x8A7A7A), flash * 0.4));
+        SceneKit::planks(c, 0, 1000, 2200, 300, 22, Color::hex(0x4A3428).mix(Color::hex(0xA09090), flash * 0.3),
+                         Color::hex(0x2A1E1A));
+        // Portraits and cobwebs.
+        for (int i = 0; i < 2; ++i) {
+            const double x = i ? 1750 : 250;
+            c.roundRect(x, 300, 220, 300, 20);
+            c.fillOutlined(Color::hex(0x6A4A2A), kInk, 10);
+            c.ellipse(x + 110, 430, 60, 80);
+            c.fill(Color::hex(0x2A2030));
+            c.ellipse(x + 90, 410, 10, 12); c.fill(Color::hex(0xFFE45C, 0.8));
+            c.ellipse(x + 130, 410, 10, 12); c.fill(Color::hex(0xFFE45C, 0.8));
+        }
+        for (int s = 0; s < 2; ++s) {
+            const double x0 = s ? 2200 : 0;
+            for (int r = 1; r < 4; ++r) {
+                cairo_arc(c.cr(), x0, 0, r * 90, s ? M_PI / 2 : 0, s ? M_PI : M_PI / 2);
+                c.stroke(Color::hex(0xD8D8E8, 0.5), 3);
+            }
+        }
+        atlas.add(AtlasBuilder::frameName(idle ? "halloweem bg" : "halloweem bg lightning strike", idle ? f : f - 2), c);
+    }
+    writeSparrow(atlas, img(root, "week2", "halloween_bg"));
+}
+
+// ---- city rooftop with the train ----------------------------------------------------------
+void philly(const std::string& root) {
+    Rng rng(41);
+    {
+        Canvas sky(1800, 900);
+        SceneKit::sky(sky, Color::hex(0x0C1030), Color::hex(0x4A2A6A));
+        SceneKit::stars(sky, rng, 160, 600, 3);
+        SceneKit::moon(sky, 1400, 200, 70, Color::hex(0xF4ECC8));
+        sky.writePng(img(root, "week3", "philly/sky.png"));
+    }
+    {
+        Canvas city(2000, 900);
+        SceneKit::skyline(city, 42, 700, 200, 600, 90, 220, Color::hex(0x2A2A5A), Color::hex(0xFFE9A0), 0.25);
+        city.writePng(img(root, "week3", "philly/city.png"));
+        const uint32_t colours[5] = {0x31A2FD, 0x31FD8C, 0xFB33F5, 0xFD4531, 0xFBA633};
+        for (int w = 0; w < 5; ++w) {
+            Canvas win(2000, 900);
+            SceneKit::skyline(win, 42, 700, 200, 600, 90, 220, Color::hex(0x2A2A5A), Color::hex(colours[w]), 0.3, 500 + w, true);
+            win.writePng(img(root, "week3", "philly/win" + std::to_string(w) + ".png"));
+        }
+    }
+    {
+        Canvas behind(2200, 1000);
+        behind.rect(0, 330, 2200, 120);
+        behind.fill(Color::hex(0x3A3450));
+        for (int i = 0; i < 12; ++i) {
+            behind.rect(i * 200, 280, 30, 170);
+            behind.fillOutlined(Color::hex(0x5A5470), kInk, 6);
+        }
+        behind.rect(0, 560, 2200, 24);
+        behind.fill(Color::hex(0x8A8AA0));
+        behind.rect(0, 600, 2200, 24);
+        behind.fill(Color::hex(0x8A8AA0));
+        for (int i = 0; i < 60; ++i) {
+            behind.rect(i * 40, 550, 14, 90);
+            behind.fill(Color::hex(0x4A3A2A));
+        }
+        behind.writePng(img(root, "week3", "philly/behindTrain.png"));
+    }
+    {
+        Canvas train(2400, 400);
+        for (int car = 0; car < 3; ++car) {
+            const double x = car * 800;
+            train.roundRect(x + 10, 20, 780, 320, 40);
+            train.fillOutlined(Color::hex(0x8A2A3A), kInk, 10);
+            train.rect(x + 10, 240, 780, 30);
+            train.fill(Color::hex(0xFFE45C));
+            for (int w = 0; w < 5; ++w) {
+                train.roundRect(x + 50 + w * 145, 70, 110, 120, 14);
+                train.fillOutlined(Color::hex(0xBEE8FF), kInk, 6);
+            }
+            for (int wh = 0; wh < 2; ++wh) {
+                train.ellipse(x + 150 + wh * 500, 345, 50, 50);
+                train.fillOutlined(Color::hex(0x2A2838), kInk, 8);
+            }
+        }
+        train.writePng(img(root, "week3", "philly/train.png"));
+    }
+    {
+        Canvas street(2200, 1000);
+        street.rect(0, 640, 2200, 360);
+        street.fill(Color::hex(0x4A4060));
+        street.rect(0, 640, 2200, 40);
+        street.fillOutlined(Color::hex(0x6A6088), kInk, 6);
+        for (int i = 0; i < 11; ++i) {
+            street.rect(i * 220 + 40, 760, 140, 14);
+            street.fill(Color::hex(0xE8E0C8, 0.7));
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double x = 200 + i * 600;
+            street.rect(x, 300, 18, 360);
+            street.fillOutlined(Color::hex(0x2A2838), kInk, 4);
+            street.glow(x + 9, 300, 120, Color::hex(0xFFE9A0, 0.45));
+            street.ellipse(x + 9, 300, 26, 16);
+            street.fill(Color::hex(0xFFF6C0));
+        }
+        street.writePng(img(root, "week3", "philly/street.png"));
+    }
+}
+
+// ---- highway at sunset ---------------------------------------------------------------------
+void limo(const std::string& root) {
+    Rng rng(51);
+    {
+        Canvas sky(2400, 1200);
+        SceneKit::sky(sky, Color::hex(0x5A2A8A), Color::hex(0xFF8A6A));
+        sky.glow(1200, 800, 600, Color::hex(0xFFD27A, 0.9));
+        sky.ellipse(1200, 820, 200, 200);
+        sky.fill(Color::hex(0xFFE9A0));
+        for (int i = 0; i < 6; ++i) {
+            sky.rect(0, 760 + i * 36, 2400, 10);
+            sky.fill(Color::hex(0x5A2A8A, 0.35));
+        }
+        SceneKit::skyline(sky, 52, 1000, 80, 260, 60, 160, Color::hex(0x3A2050), Color::hex(0xFFB0E0), 0.2);
+        sky.writePng(img(root, "week4", "limo/limoSunset.png"));
+    }
+    auto limoBody = [](Canvas& c, double x, double y, double w, double h, const Color& paint, int frame) {
+        c.roundRect(x, y + h * 0.25, w, h * 0.55, h * 0.2);
+        c.fillOutlined(paint, kInk, 10);
+        c.roundRect(x + w * 0.2, y, w * 0.55, h * 0.35, h * 0.15);
+        c.fillOutlined(paint.darker(0.1), kInk, 8);
+        for (int i = 0; i < 5; ++i) {
+            c.roundRect(x + w * 0.22 + i * w * 0.105, y + h * 0.06, w * 0.09, h * 0.22, 8);
+            c.fill(Color::hex(0x2A2040));
+        }
+        for (int i = 0; i < 3; ++i) {
+            const double wx = x + w * (0.12 + i * 0.38);
+            c.ellipse(wx, y + h * 0.82, h * 0.16, h * 0.16);
+            c.fillOutlined(Color::hex(0x1E1A22), kInk, 8);
+            cairo_move_to(c.cr(), wx, y + h * 0.82);
+            cairo_line_to(c.cr(), wx + std::cos(frame * 1.3) * h * 0.12, y + h * 0.82 + std::sin(frame * 1.3) * h * 0.12);
+            c.stroke(Color::hex(0xC8C8D8), 6);
+        }
+        for (int i = 0; i < 4; ++i) {
+            c.rect(x - 80 - ((i * 97 + frame * 60) % 300), y + h * (0.35 + i * 0.12), 60, 5);
+            c.fill(Color::hex(0xFFFFFF, 0.6));
+        }
+    };
+    {
+        AtlasBuilder atlas;
+        for (int f = 0; f < 4; ++f) {
+            Canvas c(2400, 400);
+            c.rect(0, 300, 2400, 100);
+            c.fill(Color::hex(0x3A3450));
+            for (int i = 0; i < 12; ++i) {
+                c.rect(((i * 220 - f * 55) % 2400 + 2400) % 2400, 345, 120, 10);
+                c.fill(Color::hex(0xFFE45C, 0.8));
+            }
+            limoBody(c, 300, 40, 1800, 300, Color::hex(0xFF8AD0), f);
+            atlas.add(AtlasBuilder::frameName("background limo pink", f), c);
+        }
+        writeSparrow(atlas, img(root, "week4", "limo/bgLimo"));
+    }
+    {
+        AtlasBuilder atlas;
+        for (int f = 0; f < 4; ++f) {
+            Canvas c(2000, 500);
+            limoBody(c, 120, 20, 1800, 460, Color::hex(0x2A2838), f);
+            c.rect(220, 150, 1600, 12);
+            c.fill(Color::hex(0xFF8AD0, 0.8));
+            atlas.add(AtlasBuilder::frameName("Limo stage", f), c);
+        }
+        writeSparrow(atlas, img(root, "week4", "limo/limoDrive"));
+    }
+    {
+        Canvas car(1100, 450);
+        car.roundRect(60, 160, 980, 200, 80);
+        car.fillOutlined(Color::hex(0xF2435A), kInk, 10);
+        cairo_move_to(car.cr(), 300, 170);
+        cairo_curve_to(car.cr(), 380, 40, 700, 40, 800, 170);
+        car.fillOutlined(Color::hex(0xBEE8FF), kInk, 8);
+        for (int i = 0; i < 2; ++i) {
+            car.ellipse(260 + i * 560, 360, 75, 75);
+            car.fillOutlined(Color::hex(0x1E1A22), kInk, 8);
+            car.ellipse(260 + i * 560, 360, 30, 30);
+            car.fill(Color::hex(0xC8C8D8));
+        }
+        car.ellipse(1030, 250, 24, 18);
+        car.fill(Color::hex(0xFFF6C0));
+        car.writePng(img(root, "week4", "limo/fastCarLol.png"));
+    }
+    {
+        // The dancer on the distant limo: frames 0..14 lean left, 15..29 lean right.
+        AtlasBuilder atlas;
+        Figure d = Cast::girlfriend();
+        d.hair = HairStyle::Bob;
+        d.hairColor = Color::hex(0xFFE0F0);
+        d.top = Color::hex(0xFF6AC8);
+        d.accent = Color::hex(0xFFFFFF);
+        d.bow = false;
+        for (int f = 0; f < 30; ++f) {
+            Canvas c(300, 460);
+            const Pose p = Choreography::pose(Action::Dance, f, 31, 1);
+            FigurePainter::draw(c, 150, 450, 0.95, d, p);
+            atlas.add(AtlasBuilder::frameName("bg dancer sketch PINK", f), c);
+        }
+        writeSparrow(atlas, img(root, "week4", "limo/limoDancer"));
+    }
+}
+
+// ---- the mall and its dark twin --------------------------------------------------------------
+void mall(const std::string& root) {
+    Rng rng(61);
+    {
+        Canvas walls(4000, 2000);
+        SceneKit::sky(walls, Color::hex(0x2A3A6A), Color::hex(0x8A9AC8));
+        for (int i = 0; i < 8; ++i) {
+            const double x = 100 + i * 490;
+            walls.rect(x, 700, 400, 600);
+            walls.fillOutlined(Color::hex(0x5A6A9A), kInk, 10);
+            walls.rect(x + 30, 760, 340, 380);
+            walls.fill(Color::hex(0xFFE9A0, 0.55));
+            walls.rect(x + 20, 700, 360, 60);
+            walls.fill(Color::hex(i % 2 ? 0xD8343F : 0x3DAA6A));
+        }
+        walls.rect(0, 1300, 4000, 700);
+        walls.fill(Color::hex(0xC8D0E8));
+        for (int i = 0; i < 30; ++i) {
+            walls.ellipse(100 + i * 135, 300 + (i % 3) * 40, 18, 18);
+            walls.fill(Color::hex(i % 2 ? 0xFFE45C : 0xFF6A6A));
+        }
+        walls.writePng(img(root, "week5", "christmas/bgWalls.png"));
+    }
+    auto crowd = [&](const std::string& key, const std::string& prefix, int W, int H, int count, double size, uint32_t seed,
+                     bool rail) {
+        AtlasBuilder atlas;
+        for (int f = 0; f < 8; ++f) {
+            Canvas c(W, H);
+            Rng r(seed);
+            const double bob = f < 2 ? f * 10.0 : 20.0 * std::exp(-(f - 2) * 0.6);
+            for (int i = 0; i < count; ++i) {
+                const double x = (i + 0.5) * W / count + r.range(-20, 20);
+                const Color body = Color::hex(r.next() < 0.5 ? 0xD8343F : 0x3DAA6A).mix(Color::hex(0x5A6A9A), r.range(0, 0.5));
+                const Color head = Color::hex(0xF0C8A0).mix(Color::hex(0x8A5A3C), r.range(0, 1));
+                SceneKit::person(c, x, H - (rail ? 60 : 10), size * r.range(0.85, 1.1), body, head, 10 - bob, f < 3 ? 0.8 : 0.2);
+            }
+            if (rail) {
+                c.rect(0, H - 90, W, 30);
+                c.fillOutlined(Color::hex(0xC8C8D8), kInk, 8);
+                c.rect(0, H - 60, W, 60);
+                c.fill(Color::hex(0x8A9AC8, 0.6));
+            }
+            atlas.add(AtlasBuilder::frameName(prefix, f), c);
+        }
+        writeSparrow(atlas, img(root, "week5", key));
+    };
+    crowd("christmas/upperBop", "Upper Crowd Bob", 2600, 700, 11, 420, 62, true);
+    crowd("christmas/bottomBop", "Bottom Level Boppers", 2800, 900, 9, 560, 63, false);
+    {
+        Canvas esc(4000, 2200);
+        for (int s = 0; s < 2; ++s) {
+            const double x = s ? 2900 : 300;
+            cairo_move_to(esc.cr(), x, 1600);
+            cairo_line_to(esc.cr(), x + 700 * (s ? -1 : 1), 700);
+            cairo_line_to(esc.cr(), x + 950 * (s ? -1 : 1), 700);
+            cairo_line_to(esc.cr(), x + 250 * (s ? -1 : 1), 1600);
+            cairo_close_path(esc.cr());
+            esc.fillOutlined(Color::hex(0x9AA8C8), kInk, 10);
+            for (int k = 0; k < 14; ++k) {
+                const double t = k / 14.0;
+                cairo_move_to(esc.cr(), x + 700 * t * (s ? -1 : 1), 1600 - 900 * t);
+                cairo_line_to(esc.cr(), x + (700 * t + 250) * (s ? -1 : 1), 1600 - 900 * t);
+            }
+            esc.stroke(Color::hex(0x5A6A8A), 6);
+        }
+        esc.rect(0, 560, 4000, 140);
+        esc.fillOutlined(Color::hex(0xE8ECF8), kInk, 10);
+        esc.writePng(img(root, "week5", "christmas/bgEscalator.png"));
+    }
+    auto xmasTree = [&](const std::string& key, bool evil) {
+        Canvas tree(1000, 1500);
+        Rng r(evil ? 65 : 64);
+        const Color leaf = evil ? Color::hex(0x1A2A1A) : Color::hex(0x2E8A4A);
+        for (int tier = 0; tier < 5; ++tier) {
+            const double top = 150 + tier * 230, w = 220 + tier * 90;
+            double pts[6] = {500, top, 500 - w, top + 380, 500 + w, top + 380};
+            tree.polygon(pts, 3);
+            tree.fillOutlined(leaf.lighter(tier * 0.03), kInk, 10);
+        }
+        tree.rect(440, 1300, 120, 200);
+        tree.fillOutlined(Color::hex(0x5A3A1A), kInk, 8);
+        for (int i = 0; i < 40; ++i) {
+            const double y = r.range(300, 1250), x = 500 + r.range(-1, 1) * (y - 150) * 0.45;
+            tree.ellipse(x, y, 18, 18);
+            tree.fillOutlined(evil ? Color::hex(0xC8102A) : Color::hex(i % 3 == 0 ? 0xFFE45C : i % 3 == 1 ? 0xF2435A : 0x5FE3FF),
+                              kInk, 4);
+        }
+        if (evil) {
+            tree.ellipse(430, 700, 50, 30); tree.fill(Color::hex(0xFFE45C));
+            tree.ellipse(570, 700, 50, 30); tree.fill(Color::hex(0xFFE45C));
+            cairo_move_to(tree.cr(), 380, 880);
+            cairo_curve_to(tree.cr(), 450, 960, 550, 960, 620, 880);
+            tree.stroke(Color::hex(0xC8102A), 16);
+        } else {
+            Props::drawStar(tree, 500, 140, 90, Color::hex(0xFFE45C), kInk);
+        }
+        tree.writePng(img(root, "week5", key));
+    };
+    xmasTree("christmas/christmasTree.png", false);
+    auto snow = [&](const std::string& key, const Color& top, const Color& bottom) {
+        Canvas s(3000, 500);
+        cairo_move_to(s.cr(), 0, 60);
+        for (int x = 0; x <= 3000; x += 100) cairo_line_to(s.cr(), x, 40 + 25 * std::sin(x * 0.01));
+        cairo_line_to(s.cr(), 3000, 500);
+        cairo_line_to(s.cr(), 0, 500);
+        cairo_close_path(s.cr());
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 500);
+        cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+        cairo_set_source(s.cr(), p);
+        cairo_fill(s.cr());
+        cairo_pattern_destroy(p);
+        s.writePng(img(root, "week5", key));
+    };
+    snow("christmas/fgSnow.png", Color::hex(0xFFFFFF), Color::hex(0xC8D8F0));
+    {
+        AtlasBuilder atlas;
+        const Figure s = Cast::santa();
+        for (int f = 0; f < 8; ++f) {
+            Canvas c(600, 800);
+            Pose p = Choreography::pose(Action::Scared, f, 8, 1);
+            p.shakeX *= 0.6;
+            FigurePainter::draw(c, 300, 780, 1.3, s, p);
+            atlas.add(AtlasBuilder::frameName("santa idle in fear", f), c);
+        }
+        writeSparrow(atlas, img(root, "week5", "christmas/santa"));
+    }
+    // The dark twin.
+    {
+        Canvas bg(3500, 2000);
+        SceneKit::sky(bg, Color::hex(0x0A0408), Color::hex(0x4A0A1A));
+        SceneKit::stars(bg, rng, 80, 900, 4);
+        SceneKit::skyline(bg, 66, 1500, 200, 700, 200, 400, Color::hex(0x1A0A10), Color::hex(0xC8102A), 0.1);
+        bg.writePng(img(root, "week5", "christmas/evilBG.png"));
+    }
+    xmasTree("christmas/evilTree.png", true);
+    snow("christmas/evilSnow.png", Color::hex(0x8A8AA0), Color::hex(0x2A2030));
+}
+
+// ---- the market ---------------------------------------------------------------------------------
+void market(const std::string& root) {
+    Rng rng(71);
+    {
+        Canvas back(2800, 1500);
+        SceneKit::sky(back, Color::hex(0x5FB8F0), Color::hex(0xCDEBFF));
+        SceneKit::hills(back, rng, 700, 60, 2, Color::hex(0x7AC86A));
+        for (int i = 0; i < 7; ++i) {
+            const double x = 100 + i * 400;
+            back.rect(x, 500, 320, 500);
+            back.fillOutlined(Color::hex(0xE8C8A0).mix(Color::hex(0xC89A7A), (i % 3) / 3.0), kInk, 8);
+            double roof[6] = {x - 30, 500, x + 160, 340, x + 350, 500};
+            back.polygon(roof, 3);
+            back.fillOutlined(Color::hex(0xC84A3A), kInk, 8);
+            back.rect(x + 120, 800, 80, 200);
+            back.fillOutlined(Color::hex(0x6A4A2A), kInk, 6);
+        }
+        back.rect(0, 1000, 2800, 500);
+        back.fill(Color::hex(0xC8B89A));
+        for (int i = 0; i < 30; ++i)
+            for (int j = 0; j < 6; ++j) {
+                back.roundRect(i * 100 + (j % 2) * 50, 1000 + j * 85, 92, 78, 10);
+                back.fill(Color::hex(0xB8A88A));
+            }
+        back.writePng(img(root, "shared", "market/back.png"));
+    }
+    {
+        Canvas stand(2800, 1400);
+        for (int s = 0; s < 2; ++s) {
+            const double x = s ? 2000 : 0;
+            stand.rect(x + 60, 300, 30, 800);
+            stand.fillOutlined(Color::hex(0x7A4A2A), kInk, 6);
+            stand.rect(x + 700, 300, 30, 800);
+            stand.fillOutlined(Color::hex(0x7A4A2A), kInk, 6);
+            for (int k = 0; k < 8; ++k) {
+                stand.rect(x + k * 100, 240, 100, 120);
+                stand.fillOutlined(Color::hex(k % 2 ? 0xFFFFFF : 0x3DAA6A), kInk, 6);
+            }
+            stand.rect(x, 900, 800, 220);
+            stand.fillOutlined(Color::hex(0x9A6A3A), kInk, 8);
+            Rng r(72 + s);
+            for (int k = 0; k < 14; ++k) {
+                stand.ellipse(x + 60 + k * 50, 880 - r.range(0, 30), 34, 30);
+                stand.fillOutlined(Color::hex(k % 3 == 0 ? 0xF2435A : k % 3 == 1 ? 0xFFB03A : 0x8AD84A), kInk, 5);
+            }
+        }
+        stand.rect(0, 1120, 2800, 280);
+        stand.fill(Color::hex(0xA8987A));
+        stand.writePng(img(root, "shared", "market/stand.png"));
+    }
+}
+
+// ---- the night city ------------------------------------------------------------------------------
+void nyc(const std::string& root) {
+    Rng rng(81);
+    {
+        Canvas sky(2600, 1500);
+        SceneKit::sky(sky, Color::hex(0x0A0A2A), Color::hex(0x3A1A5A));
+        SceneKit::stars(sky, rng, 200, 1000, 3);
+        SceneKit::moon(sky, 2000, 300, 110, Color::hex(0xE8F0FF));
+        sky.writePng(img(root, "shared", "nyc/sky.png"));
+    }
+    {
+        Canvas city2(2000, 900);
+        SceneKit::skyline(city2, 82, 900, 300, 800, 80, 200, Color::hex(0x1A1A4A), Color::hex(0x8AD8FF), 0.3);
+        city2.writePng(img(root, "shared", "nyc/city2.png"));
+    }
+    {
+        Canvas b(1600, 700);
+        SceneKit::skyline(b, 83, 700, 200, 650, 100, 240, Color::hex(0x2A1A5A), Color::hex(0xFFB0E0), 0.35);
+        b.writePng(img(root, "shared", "nyc/buildings.png"));
+    }
+    {
+        Canvas city1(2200, 400);
+        SceneKit::skyline(city1, 84, 400, 100, 300, 120, 260, Color::hex(0x120A2A), Color::hex(0xFFE45C), 0.2);
+        city1.writePng(img(root, "shared", "nyc/city1.png"));
+    }
+    {
+        Canvas car(2000, 450);
+        car.roundRect(0, 40, 2000, 410, 30);
+        car.fillOutlined(Color::hex(0x3A3A5A), kInk, 10);
+        car.rect(0, 40, 2000, 40);
+        car.fill(Color::hex(0x6A6A8A));
+        for (int i = 0; i < 10; ++i) {
+            car.rect(i * 200 + 30, 140, 140, 80);
+            car.fillOutlined(Color::hex(0x5FE3FF, 0.5), kInk, 5);
+        }
+        car.writePng(img(root, "shared", "nyc/car.png"));
+    }
+}
+
+// ---- the pixel school ------------------------------------------------------------------------------
+void school(const std::string& root) {
+    const int W = 256;
+    {
+        Canvas sky(W, 160, true);
+        SceneKit::sky(sky, Color::hex(0x8AD8FF), Color::hex(0xFFD8F0));
+        for (int i = 0; i < 5; ++i) {
+            sky.ellipse(30 + i * 55, 30 + (i % 2) * 15, 16, 6);
+            sky.fill(Color::hex(0xFFFFFF));
+        }
+        sky.writePng(img(root, "week6", "weeb/weebSky.png"));
+    }
+    {
+        Canvas s(W, 160, true);
+        s.rect(40, 40, 176, 70);
+        s.fill(Color::hex(0xF4E8D8));
+        s.rect(40, 36, 176, 6);
+        s.fill(Color::hex(0x8A4A4A));
+        double roof[6] = {110, 18, 90, 36, 130, 36};
+        s.polygon(roof, 3);
+        s.fill(Color::hex(0x8A4A4A));
+        s.ellipse(110, 28, 5, 5);
+        s.fill(Color::hex(0xFFFFFF));
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 10; ++k) {
+                s.rect(48 + k * 17, 48 + r * 20, 10, 12);
+                s.fill(Color::hex(0x6AB8E8));
+            }
+        s.writePng(img(root, "week6", "weeb/weebSchool.png"));
+    }
+    {
+        Canvas st(W, 160, true);
+        st.rect(0, 110, W, 50);
+        st.fill(Color::hex(0x9A9AA8));
+        st.rect(0, 108, W, 3);
+        st.fill(Color::hex(0xD8D8E0));
+        for (int k = 0; k < 8; ++k) {
+            st.rect(k * 34 + 6, 134, 18, 2);
+            st.fill(Color::hex(0xF4F4F4));
+        }
+        st.writePng(img(root, "week6", "weeb/weebStreet.png"));
+    }
+    {
+        Canvas tb(W, 100, true);
+        for (int k = 0; k < 9; ++k) {
+            tb.ellipse(k * 32, 70, 22, 16);
+            tb.fill(Color::hex(0x4AA84A).mix(Color::hex(0x2A6A3A), (k % 2) * 0.5));
+        }
+        tb.rect(0, 70, W, 30);
+        tb.fill(Color::hex(0x2A6A3A));
+        tb.writePng(img(root, "week6", "weeb/weebTreesBack.png"));
+    }
+    {
+        AtlasBuilder trees(false);
+        for (int f = 0; f < 19; ++f) {
+            Canvas t(W, 256, true);
+            const double sway = std::sin(f * 2 * M_PI / 19) * 3;
+            for (int s = 0; s < 2; ++s) {
+                const double x = s ? 220 : 36;
+                t.rect(x - 4, 150, 8, 106);
+                t.fill(Color::hex(0x6A4A2A));
+                t.ellipse(x + sway, 130, 34, 40);
+                t.fill(Color::hex(0xFF9AC8));
+                t.ellipse(x + sway - 10, 118, 18, 16);
+                t.fill(Color::hex(0xFFC8E0));
+            }
+            trees.add(AtlasBuilder::frameName("trees_", f), t);
+        }
+        const std::string base = img(root, "week6", "weeb/weebTrees");
+        trees.writePacker(base + ".png", base + ".txt");
+    }
+    {
+        AtlasBuilder petals;
+        for (int f = 0; f < 12; ++f) {
+            Canvas p(W, 160, true);
+            Rng r(91);
+            for (int i = 0; i < 30; ++i) {
+                const double x = std::fmod(r.range(0, W) + f * 3, W), y = std::fmod(r.range(0, 160) + f * 4, 160);
+                p.rect(std::round(x), std::round(y), 2, 1);
+                p.fill(Color::hex(0xFFB8D8));
+            }
+            petals.add(AtlasBuilder::frameName("PETALS ALL", f), p);
+        }
+        const std::string base = img(root, "week6", "weeb/petals");
+        petals.writeSparrow(base + ".png", base + ".xml");
+    }
+    {
+        AtlasBuilder girls;
+        Figure g = Cast::girlfriend();
+        g.mic = false;
+        const uint32_t hair[3] = {0x8A4A2A, 0x2A2A4A, 0xE8C84A};
+        for (int scared = 0; scared < 2; ++scared)
+            for (int f = 0; f < 30; ++f) {
+                Canvas c(100, 48, true);
+                for (int k = 0; k < 3; ++k) {
+                    Figure m = g;
+                    m.hairColor = Color::hex(hair[k]);
+                    m.top = Color::hex(k == 1 ? 0x2B3A7A : 0xF4F4F4);
+                    m.hair = k == 2 ? HairStyle::Bob : HairStyle::Long;
+                    m.facing = k == 2 ? -1 : 1;
+                    Pose p = Choreography::pose(scared ? Action::Scared : Action::Dance, f, 31, m.facing);
+                    if (scared) p.shakeX = 0;
+                    FigurePainter::draw(c, std::round(18 + k * 32), 47, 0.105, m, p);
+                }
+                girls.add(AtlasBuilder::frameName(scared ? "BG fangirls dissuaded" : "BG girls group", f), c);
+            }
+        writeSparrow(girls, img(root, "week6", "weeb/bgFreaks"));
+    }
+    {
+        AtlasBuilder evil;
+        for (int f = 0; f < 6; ++f) {
+            Canvas c(320, 280, true);
+            SceneKit::sky(c, Color::hex(0x1A0008), Color::hex(0x4A0A1A));
+            const double j = (f % 3) - 1;
+            c.rect(70 + j, 80, 180, 90);
+            c.fill(Color::hex(0x2A0A12));
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 9; ++k) {
+                    c.rect(80 + k * 19 + ((r + f) % 2), 90 + r * 26, 10, 14);
+                    c.fill(Color::hex(0xC8102A, 0.5 + 0.5 * ((k + r + f) % 3 == 0)));
+                }
+            c.rect(0, 170, 320, 110);
+            c.fill(Color::hex(0x1A0A10));
+            for (int k = 0; k < 20; ++k) {
+                c.rect(k * 16 + (f * 5) % 16, 200 + (k % 3) * 20, 8, 2);
+                c.fill(Color::hex(0xFF4A5A, 0.6));
+            }
+            evil.add(AtlasBuilder::frameName("background 2", f), c);
+        }
+        writeSparrow(evil, img(root, "week6", "weeb/animatedEvilSchool"));
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::function<void(const std::string&)>>> StageArt::writers() {
+    return {{"stage", stage}, {"dojo", dojo},     {"halloween", halloween}, {"philly", philly},
+            {"limo", limo},   {"mall", mall},     {"market", market},       {"nyc", nyc},
+            {"school", school}};
+}
+
+} // namespace assetgen
