@@ -2,12 +2,14 @@
 
 #include "engine/core/Trace.h"
 #include "engine/media/Assets.h"
+#include "engine/render/FontRegistry.h"
 
 void ManifestResources::init() {
     preloadLibraries.clear();
     preloadLibraryNames.clear();
     rootPath = "./";
     libraryPaths.clear();
+    for (const auto& [family, file] : fonts) engine::FontRegistry::instance().registerFont(family, file);
     for (const std::string& name : libraryNames) libraryPaths[name] = rootPath + "manifest/" + name + ".json";
     for (const std::string& name : libraryNames) {
         if (engine::Assets::hasLibrary(name)) {

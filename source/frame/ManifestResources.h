@@ -3,6 +3,7 @@
 // rootPath + "manifest/" + name + ".json", and the preloader that registers them.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ManifestResources {
@@ -20,7 +21,13 @@ public:
     // Library name to manifest path.
     static inline std::map<std::string, std::string> libraryPaths;
 
-    // Fills the statics and the manifest paths; reads no file.
+    // The game's fonts by family name, registered with the font registry by init.
+    static inline const std::vector<std::pair<std::string, std::string>> fonts = {
+        {"Pixel Arial 11 Bold", "assets/fonts/pixel.ttf"},
+        {"VCR OSD Mono", "assets/fonts/vcr.ttf"},
+    };
+
+    // Fills the statics and the manifest paths and registers the fonts; reads no file.
     static void init();
     // Registers every library still to load; one that cannot be read is traced and skipped,
     // so its assets fall back to the preload folder. Returns how many were registered.
