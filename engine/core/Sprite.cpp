@@ -47,6 +47,12 @@ void Sprite::setFrames(std::shared_ptr<const FrameCollection> frames) {
 
 std::shared_ptr<Graphic> Sprite::graphic() const { return frames_ ? frames_->graphic() : nullptr; }
 
+std::shared_ptr<Graphic> Sprite::pixels() const {
+    std::shared_ptr<Graphic> g = graphic();
+    if (!g) return Graphic::make(0, 0, 0, true);
+    return Graphic::fromPixels(g->width(), g->height(), g->pixels());
+}
+
 const Frame* Sprite::frame() const { return frames_ ? frames_->at(animation.frameIndex()) : nullptr; }
 
 void Sprite::onFrameChanged() {
@@ -102,7 +108,7 @@ void Sprite::draw() {
 bool Sprite::buildQuad(const Camera& camera, DrawQuad& quad) const {
     const Frame* f = frame();
     const Graphic* image = frames_ ? frames_->graphic().get() : nullptr;
-    double a = std::clamp(alpha, 0.0, 1.0) * std::clamp(camera.alpha, 0.0, 1.0);
+    double a = std::clamp(static_cast<double>(alpha), 0.0, 1.0) * std::clamp(camera.alpha, 0.0, 1.0);
     if (!f || !image || image->empty() || a <= 0) return false;
 
     // The visible region in frame pixels, cut by the clip rectangle.
@@ -157,7 +163,7 @@ void Sprite::destroy() {
 }
 
 double* Sprite::numericField(std::string_view name) {
-    if (name == "alpha") return &alpha;
+    if (name == "alpha") return alpha.raw();
     if (name == "scale.x") return &scale.x;
     if (name == "scale.y") return &scale.y;
     if (name == "offset.x") return &offset.x;

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/UnitValue.h"
 
 namespace engine {
 
@@ -31,8 +32,8 @@ public:
     Sprite(double x, double y, const std::string& assetId);
     ~Sprite() override;
 
-    // 0..1; values outside are clamped when drawn.
-    double alpha = 1;
+    // Opacity; assignments are kept within 0..1.
+    UnitValue alpha = 1;
     // Multiplicative tint, 0xRRGGBB (the alpha byte is ignored; use `alpha`).
     ColorValue color = Color::WHITE;
     bool flipX = false;
@@ -70,6 +71,10 @@ public:
     void setFrames(std::shared_ptr<const FrameCollection> frames);
     // The image of the frames; null before any is loaded.
     std::shared_ptr<Graphic> graphic() const;
+    // A private copy of the image's pixels (edits do not reach the shown image).
+    std::shared_ptr<Graphic> pixels() const;
+    // Shows another image as one frame.
+    void setPixels(const std::shared_ptr<Graphic>& graphic) { loadGraphic(graphic); }
     // The frame shown now; null without frames.
     const Frame* frame() const;
 

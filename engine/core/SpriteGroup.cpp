@@ -20,17 +20,16 @@ void SpriteGroup::prepareMember(Sprite& sprite) const {
 
 void SpriteGroup::syncMembers() {
     double dx = x - lastX_, dy = y - lastY_, da = angle - lastAngle_;
-    bool alphaChanged = alpha != lastAlpha_;
+    bool alphaChanged = static_cast<double>(alpha) != lastAlpha_;
     bool colorChanged = color != lastColor_;
     bool scrollChanged = scrollFactor != lastScrollFactor_;
     if (dx != 0 || dy != 0 || da != 0 || alphaChanged || colorChanged || scrollChanged) {
-        double clampedAlpha = std::clamp(alpha, 0.0, 1.0);
         for (auto& m : group.members) {
             if (!m) continue;
             m->x += dx;
             m->y += dy;
             m->angle += da;
-            if (alphaChanged) m->alpha = clampedAlpha;
+            if (alphaChanged) m->alpha = alpha;
             if (colorChanged) m->color = color;
             if (scrollChanged) m->scrollFactor = scrollFactor;
         }

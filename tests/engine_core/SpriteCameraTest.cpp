@@ -144,7 +144,9 @@ TEST_F(Drawing, QuadAppliesFlipAngleClipTintAndAlpha) {
     EXPECT_FLOAT_EQ(q.colorMultiply[0], 1);
     EXPECT_NEAR(q.colorMultiply[1], 128 / 255.0, 1e-6);
     EXPECT_FLOAT_EQ(q.colorMultiply[2], 0);
-    EXPECT_FLOAT_EQ(q.colorMultiply[3], 1) << "alpha is clamped when drawn";
+    EXPECT_FLOAT_EQ(q.colorMultiply[3], 1) << "alpha assignments stay within 0..1";
+    s.alpha -= 3;
+    EXPECT_EQ(s.alpha, 0);
 
     s.clipRect = Rect(100, 100, 5, 5);
     renderer.quads.clear();
