@@ -34,7 +34,15 @@ uniform sampler2D bitmap;
 out vec4 fragColor;
 )";
 
+// The common case, no colour offset: premultiplied texel times premultiplied multiplier.
 const char* const kStandardFragment = R"(
+void main() {
+    fragColor = texture(bitmap, vTexCoord) * vec4(vColorMultiplier.rgb * vColorMultiplier.a, vColorMultiplier.a);
+}
+)";
+
+// With a colour offset the transform works on straight colour.
+const char* const kOffsetFragment = R"(
 void main() {
     vec4 c = texture(bitmap, vTexCoord);
     if (c.a > 0.0) c.rgb /= c.a;
@@ -101,7 +109,9 @@ std::unique_ptr<GlProgram> GlProgram::build(std::string_view fragmentSource) {
     return std::unique_ptr<GlProgram>(new GlProgram(program));
 }
 
-std::unique_ptr<GlProgram> GlProgram::buildStandard() { return build(kStandardFragment); }
+std::unique_ptr<GlProgram> GlProgram::buildStandard(bool withColorOffset) {
+    return build(withColorOffset ? kOffsetFragment : kStandardFragment);
+}
 
 GlProgram::GlProgram(unsigned id) : id_(id) {
     matrix_ = glGetUniformLocation(id_, "uMatrix");

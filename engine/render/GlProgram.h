@@ -21,8 +21,9 @@ public:
 
     // Compiles and links; null with a trace line (holding the GL info log) on failure.
     static std::unique_ptr<GlProgram> build(std::string_view fragmentSource);
-    // The program with the standard fragment stage.
-    static std::unique_ptr<GlProgram> buildStandard();
+    // The program with the standard fragment stage: colour multiply only, or multiply and
+    // offset (slower, so used only for quads that have an offset).
+    static std::unique_ptr<GlProgram> buildStandard(bool withColorOffset);
 
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;

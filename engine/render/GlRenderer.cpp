@@ -31,7 +31,7 @@ GlRenderer* liveRenderer = nullptr;
 } // namespace
 
 GlRenderer::GlRenderer(int gameWidth, int gameHeight)
-    : standard_(GlProgram::buildStandard()), gameWidth_(gameWidth), gameHeight_(gameHeight) {
+    : standard_(GlProgram::buildStandard(false)), standardWithOffset_(GlProgram::buildStandard(true)), gameWidth_(gameWidth), gameHeight_(gameHeight) {
     white_ = Graphic::fromPixels(1, 1, {255, 255, 255, 255});
     liveRenderer = this;
     Graphic::releaseTexture = [](unsigned texture) {
@@ -86,7 +86,7 @@ void GlRenderer::beginFrame() {
 }
 
 void GlRenderer::beginCamera(const Camera& camera) {
-    batch_.flush();
+    batch_.reset();
     const double scale = viewport_.scale;
     const double left = viewport_.x + camera.x * scale;
     const double top = viewport_.y + camera.y * scale;
@@ -101,7 +101,15 @@ void GlRenderer::beginCamera(const Camera& camera) {
     glScissor(sx, sy, std::max(0, int(std::lround(clipRight)) - sx),
               std::max(0, int(std::lround(windowHeight_ - clipTop)) - sy));
     setPixelSpace(left, top, scale);
-    if (Color::alpha(camera.bgColor) > 0) fill(0, 0, camera.width, camera.height, camera.bgColor);
+    const int bgAlpha = Color::alpha(camera.bgColor);
+    if (bgAlpha == 255) {
+        // An opaque background is a clear of the camera's scissor box: no pixels blended.
+        glClearColor(Color::redFloat(camera.bgColor), Color::greenFloat(camera.bgColor),
+                     Color::blueFloat(camera.bgColor), 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (bgAlpha > 0) {
+        fill(0, 0, camera.width, camera.height, camera.bgColor);
+    }
 }
 
 void GlRenderer::endCamera(const Camera& camera) {
@@ -175,16 +183,19 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
     return graphic.textureId;
 }
 
-const GlProgram* GlRenderer::programOf(const Shader* shader) {
-    if (!shader || shader->fragmentSource().empty()) return standard_.get();
+const GlProgram* GlRenderer::programOf(const DrawQuad& quad) {
+    const Shader* shader = quad.shader;
+    const auto& o = quad.colorOffset;
+    const GlProgram* standard = o[0] != 0 || o[1] != 0 || o[2] != 0 || o[3] != 0 ? standardWithOffset_.get() : standard_.get();
+    if (!shader || shader->fragmentSource().empty()) return standard;
     const std::string& source = shader->fragmentSource();
     if (auto found = customPrograms_.find(source); found != customPrograms_.end()) return found->second.get();
-    if (brokenSources_.count(source)) return standard_.get();
+    if (brokenSources_.count(source)) return standard;
     std::unique_ptr<GlProgram> program = GlProgram::build(source);
     if (!program) {
         ZQ_TRACE("sprite shader does not build; drawn without it");
         brokenSources_[source] = true;
-        return standard_.get();
+        return standard;
     }
     // Building binds the new program; the batch rebinds its own on the next state change.
     batch_.flush();
@@ -206,11 +217,12 @@ void GlRenderer::setUniforms(const GlProgram& program, const Shader& shader) {
 }
 
 void GlRenderer::drawQuad(const DrawQuad& quad) {
-    if (!quad.texture || quad.texture->empty() || !standard_) return;
+    if (!quad.texture || quad.texture->empty() || !standard_ || !standardWithOffset_) return;
     QuadBatch::State state;
     state.texture = textureOf(*quad.texture);
-    state.program = programOf(quad.shader);
-    state.uniforms = state.program != standard_.get() ? quad.shader : nullptr;
+    state.program = programOf(quad);
+    const bool custom = state.program != standard_.get() && state.program != standardWithOffset_.get();
+    state.uniforms = custom ? quad.shader : nullptr;
     state.blend = glBlendOf(quad.blend);
     state.smooth = quad.smooth;
     if (batch_.setState(state) && state.uniforms) setUniforms(*state.program, *quad.shader);

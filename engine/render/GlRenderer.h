@@ -49,13 +49,14 @@ public:
 
 private:
     unsigned textureOf(const Graphic& graphic);
-    const GlProgram* programOf(const Shader* shader);
+    const GlProgram* programOf(const DrawQuad& quad);
     void setUniforms(const GlProgram& program, const Shader& shader);
     void fill(double x, double y, double width, double height, ColorValue argb);
     void setPixelSpace(double left, double top, double scale);
 
     QuadBatch batch_;
     std::unique_ptr<GlProgram> standard_;
+    std::unique_ptr<GlProgram> standardWithOffset_;
     std::map<std::string, std::unique_ptr<GlProgram>> customPrograms_;
     // Programs whose source failed, so they are traced once and then drawn as standard.
     std::map<std::string, bool> brokenSources_;

@@ -70,6 +70,11 @@ bool QuadBatch::setState(const State& state) {
     return programChanged;
 }
 
+void QuadBatch::reset() {
+    flush();
+    state_ = State{};
+}
+
 void QuadBatch::bindProgram() {
     if (!state_.program) return;
     glUseProgram(state_.program->id());

@@ -48,6 +48,10 @@ public:
     bool setState(const State& state);
     const State& state() const { return state_; }
 
+    // Draws what is queued and forgets the bound state, so the next setState binds afresh
+    // (uniform values may have changed since the last frame).
+    void reset();
+
     // Target pixels to clip space: a column-major 4 x 4 matrix. Draws what is queued first.
     void setMatrix(const float matrix[16]);
 

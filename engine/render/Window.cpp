@@ -124,4 +124,6 @@ void Window::alert(const std::string& message, const std::string& title) const {
 
 void Window::present() { SDL_GL_SwapWindow(window_); }
 
+void Window::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
 } // namespace engine

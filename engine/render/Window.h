@@ -45,6 +45,8 @@ public:
 
     // Shows the finished frame.
     void present();
+    // Makes this window's GL context the current one (when several windows exist).
+    void makeCurrent();
 
     SDL_Window* handle() const { return window_; }
 

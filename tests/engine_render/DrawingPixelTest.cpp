@@ -35,7 +35,7 @@ TEST_F(Drawing, BackdropRepeatsAcrossTheViewAndScrolls) {
         EXPECT_EQ(shot.pixel(300, 116), 0xFF000000u);
     }
     // The whole row is a handful of quads of one image: still a single batch.
-    EXPECT_EQ(renderer()->drawCallsLastFrame(), 2);
+    EXPECT_EQ(renderer()->drawCallsLastFrame(), 1);
 }
 
 TEST_F(Drawing, ShaderUniformsReadZeroUntilSet) {

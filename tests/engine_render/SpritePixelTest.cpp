@@ -149,8 +149,7 @@ TEST_F(SpritePixels, OneAtlasSceneDrawsInOneBatch) {
         s->scale.set(5, 5);
     }
     render(scene);
-    // The camera's background fill and one batch for every sprite.
-    EXPECT_EQ(renderer()->drawCallsLastFrame(), 2);
+    EXPECT_EQ(renderer()->drawCallsLastFrame(), 1);
 }
 
 TEST_F(SpritePixels, ChangedPixelsAreUploadedAgain) {

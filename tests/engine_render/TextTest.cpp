@@ -77,7 +77,9 @@ TEST(TextRaster, OutlineSurroundsEveryGlyphPixelWithTheBorderColour) {
                 bool near = false;
                 for (int dy = -3; dy <= 3; ++dy)
                     for (int dx = -3; dx <= 3; ++dx) near |= alphaAt(glyphs, x + dx, y + dy) > 0;
-                if (!near) EXPECT_EQ(alphaAt(image, x, y), 0) << x << "," << y;
+                if (!near) {
+                    EXPECT_EQ(alphaAt(image, x, y), 0) << x << "," << y;
+                }
             }
         }
     }
