@@ -1,5 +1,7 @@
 #include "engine/media/Keyboard.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Keyboard::Keyboard() : keys_(Key::CODE_COUNT) {}
@@ -17,6 +19,18 @@ bool Keyboard::justPressed(int key) const {
 bool Keyboard::justReleased(int key) const {
     if (!enabled) return false;
     return key == Key::ANY ? keys_.anyJustReleased() : keys_.justReleased(key);
+}
+
+bool Keyboard::anyPressed(const std::vector<int>& keys) const {
+    return std::any_of(keys.begin(), keys.end(), [this](int key) { return pressed(key); });
+}
+
+bool Keyboard::anyJustPressed(const std::vector<int>& keys) const {
+    return std::any_of(keys.begin(), keys.end(), [this](int key) { return justPressed(key); });
+}
+
+bool Keyboard::anyJustReleased(const std::vector<int>& keys) const {
+    return std::any_of(keys.begin(), keys.end(), [this](int key) { return justReleased(key); });
 }
 
 void Keyboard::update() {

@@ -19,6 +19,10 @@ public:
     bool pressed(int key) const;
     bool justPressed(int key) const;
     bool justReleased(int key) const;
+    // True when any of the listed keys is in that state.
+    bool anyPressed(const std::vector<int>& keys) const;
+    bool anyJustPressed(const std::vector<int>& keys) const;
+    bool anyJustReleased(const std::vector<int>& keys) const;
     // The held key codes in ascending order.
     std::vector<int> getIsDown() const { return keys_.held(); }
     // Text typed since the last frame (UTF-8).

@@ -1,12 +1,16 @@
 #include "engine/media/Mouse.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/G.h"
+#include "engine/core/Object.h"
+
 #include <cmath>
 
 namespace engine {
 
 namespace {
-constexpr double gameWidth = 1280, gameHeight = 720;
-}
+const Camera* mainOr(const Camera* camera) { return camera ? camera : G::camera().get(); }
+} // namespace
 
 Mouse::Mouse() : buttons_(2) {}
 
@@ -25,17 +29,26 @@ void Mouse::setViewport(double offsetX, double offsetY, double scale) {
     viewScale_ = scale > 0 ? scale : 1;
 }
 
-void Mouse::setWorldOffset(double scrollX, double scrollY, double zoom) {
-    scrollX_ = scrollX;
-    scrollY_ = scrollY;
-    zoom_ = zoom > 0 ? zoom : 1;
-    updateWorld();
+Point Mouse::getScreenPosition(const Camera* camera) const {
+    camera = mainOr(camera);
+    if (!camera) return {screenX, screenY};
+    const double zoom = camera->effectiveZoom();
+    const double halfW = camera->width / 2.0, halfH = camera->height / 2.0;
+    return {(screenX - camera->x - halfW) / zoom + halfW, (screenY - camera->y - halfH) / zoom + halfH};
 }
 
-void Mouse::updateWorld() {
-    // A zoomed camera scales about the screen centre.
-    x = static_cast<int>(std::floor((screenX - gameWidth / 2) / zoom_ + gameWidth / 2 + scrollX_));
-    y = static_cast<int>(std::floor((screenY - gameHeight / 2) / zoom_ + gameHeight / 2 + scrollY_));
+Point Mouse::getWorldPosition(const Camera* camera) const {
+    camera = mainOr(camera);
+    const Point view = getScreenPosition(camera);
+    if (!camera) return view;
+    return {view.x + camera->scroll.x, view.y + camera->scroll.y};
+}
+
+bool Mouse::overlaps(const Object& object, const Camera* camera) const {
+    camera = mainOr(camera);
+    const Point pointer = getScreenPosition(camera);
+    const Point at = object.getScreenPosition(camera);
+    return pointer.x >= at.x && pointer.x < at.x + object.width && pointer.y >= at.y && pointer.y < at.y + object.height;
 }
 
 void Mouse::update() {
@@ -44,7 +57,9 @@ void Mouse::update() {
     pendingWheel_ = 0;
     screenX = pendingX_;
     screenY = pendingY_;
-    updateWorld();
+    const Point world = getWorldPosition();
+    x = static_cast<int>(std::floor(world.x));
+    y = static_cast<int>(std::floor(world.y));
 }
 
 void Mouse::reset() {

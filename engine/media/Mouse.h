@@ -1,12 +1,15 @@
 #pragma once
 // The mouse in game coordinates (the 1280 x 720 game area, whatever the window size): position,
 // left and right buttons, the wheel turn of this frame, and whether the pointer is shown.
-// x and y are world coordinates of the main camera: screen position plus the camera scroll set
-// with setWorldOffset. Tests move the mouse and press buttons directly; changes show from the
-// next update().
+// x and y are world coordinates in the main camera (its scroll and zoom about the view centre
+// applied). Tests move the mouse and press buttons directly; changes show from the next update().
+#include "engine/core/Point.h"
 #include "engine/media/ButtonStates.h"
 
 namespace engine {
+
+class Camera;
+class Object;
 
 class Mouse {
 public:
@@ -32,8 +35,12 @@ public:
     void pressButton(bool right = false) { buttons_.press(right ? Right : Left); }
     void releaseButton(bool right = false) { buttons_.release(right ? Right : Left); }
     void turnWheel(int amount) { pendingWheel_ += amount; }
-    // Where the main camera looks: its scroll and zoom, for the world position.
-    void setWorldOffset(double scrollX, double scrollY, double zoom = 1);
+    // The pointer in a camera's view (zoom undone, scroll not added); the main camera by default.
+    Point getScreenPosition(const Camera* camera = nullptr) const;
+    // The pointer in the world as seen through a camera; the main camera by default.
+    Point getWorldPosition(const Camera* camera = nullptr) const;
+    // True when the pointer is over the object's box as the camera shows it.
+    bool overlaps(const Object& object, const Camera* camera = nullptr) const;
     // Starts a frame.
     void update();
     void reset();
@@ -46,11 +53,9 @@ public:
 
 private:
     enum Button { Left = 0, Right = 1 };
-    void updateWorld();
 
     ButtonStates buttons_;
     int pendingWheel_ = 0;
-    double scrollX_ = 0, scrollY_ = 0, zoom_ = 1;
     double viewX_ = 0, viewY_ = 0, viewScale_ = 1;
     double pendingX_ = 0, pendingY_ = 0;
 };
