@@ -19,3 +19,8 @@ int PlayState::misses = 0;
 
 std::string PlayState::curStage;
 double PlayState::daPixelZoom = 6;
+
+bool PlayState::mayStoreScore()
+{
+    return SONG && SONG->validScore && !loadRep;
+}

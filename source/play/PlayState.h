@@ -17,7 +17,7 @@ public:
     static bool isStoryMode;               // a story week is being played
     static int storyDifficulty;            // 0 easy, 1 normal, 2 hard
     static int storyWeek;                  // the week being played (0 is the tutorial)
-    static bool loadRep;                   // a replay is being played back
+    static bool loadRep;                   // a replay is being played back (until a menu clears it)
     static std::shared_ptr<Replay> rep;    // the replay played back, or the one being recorded
     static bool offsetTesting;             // an offset-measuring run
     static double songOffset;              // extra ms added to every note time (pause overlay)
@@ -32,4 +32,9 @@ public:
     // --- Stage context ---
     static std::string curStage;    // stage id of the running song
     static double daPixelZoom;      // scale of pixel-art sprites (6); never changed by the game
+
+    // Whether the finished run's score may go into the score table: the chart must be one the
+    // reader marked valid, and a replay played back never counts (its hits are automatic, and
+    // the song end turns bot play off before it saves). The song end asks this before saving.
+    static bool mayStoreScore();
 };
