@@ -41,24 +41,36 @@ void Instruments::tone(double t, double dur, double midi, float gain, float pan,
     Biquad filter(Biquad::Kind::LowPass, spec.cutoff + spec.cutoffSweep, 0.8, rate_);
     const float unisonGain = 1.0f / std::sqrt(static_cast<float>(spec.unison));
     const float sendShare = static_cast<float>(spec.send);
+    // Exponential decays run as per-sample factors.
+    const double decayFactor = std::exp(-1.0 / (spec.decay * rate_));
+    const double bellFactor = std::exp(-1.0 / (0.15 * rate_));
+    double decaying = 1.0;
+    double bellLevel = 0.5;
     double releaseFrom = 0.0;
     for (std::size_t i = 0; i < total; ++i) {
         const double s = i / rate_;
         double env;
         if (i < held) {
-            env = s < spec.attack ? s / spec.attack
-                                  : spec.sustain + (1.0 - spec.sustain) * std::exp(-(s - spec.attack) / spec.decay);
+            if (s < spec.attack) {
+                env = s / spec.attack;
+            } else {
+                env = spec.sustain + (1.0 - spec.sustain) * decaying;
+                decaying *= decayFactor;
+            }
             releaseFrom = env;
         } else {
             env = releaseFrom * (1.0 - (s - dur) / spec.release);
         }
         if ((i & 31) == 0 && spec.cutoffSweep > 0) {
-            filter.set(Biquad::Kind::LowPass, spec.cutoff + spec.cutoffSweep * std::exp(-s / spec.decay), 0.8, rate_);
+            filter.set(Biquad::Kind::LowPass, spec.cutoff + spec.cutoffSweep * decaying, 0.8, rate_);
         }
         float value = 0.0f;
         for (std::size_t u = 0; u < oscillators.size(); ++u) value += oscillators[u].next(spec.wave, increments[u]);
         value *= unisonGain;
-        if (spec.bell) value += 0.5f * bellPartial.next(Wave::Sine, bellIncrement) * static_cast<float>(std::exp(-s / 0.15));
+        if (spec.bell) {
+            value += static_cast<float>(bellLevel) * bellPartial.next(Wave::Sine, bellIncrement);
+            bellLevel *= bellFactor;
+        }
         put(start + i, filter.process(value) * static_cast<float>(env) * gain, pan, sendShare);
     }
 }

@@ -43,10 +43,10 @@ VoiceColour Singer::colourOf(SingerKind kind) {
     case SingerKind::Onion: return {-12, Wave::Saw, 0.9, 0.15, 5.5, 0.06, 0.1, false, "hiyahota"};
     case SingerKind::Moose: return {-24, Wave::Saw, 0.78, 0.2, 4.6, 0.05, 0.2, false, "moburuba"};
     case SingerKind::Flea: return {-12, Wave::Pulse25, 1.25, 0.2, 6.2, 0.08, 0.0, false, "tizifila"};
-    case SingerKind::Sunny: return {0, Wave::Triangle, 1.22, 0.3, 5.8, 0.05, 0.0, false, "nanilalu"};
+    case SingerKind::Sunny: return {0, Wave::Saw, 1.22, 0.3, 5.8, 0.05, 0.0, false, "nanilalu"};
     case SingerKind::Boy: return {-12, Wave::Saw, 1.05, 0.15, 5.5, 0.06, 0.0, false, "bibobapu"};
     case SingerKind::BoyPixel: return {-12, Wave::Pulse25, 1.05, 0.1, 6.0, 0.0, 0.0, true, "bibobapu"};
-    case SingerKind::Quillop: return {-12, Wave::Triangle, 0.92, 0.35, 4.8, 0.1, 0.03, false, "yoyeruwa"};
+    case SingerKind::Quillop: return {-12, Wave::Saw, 0.9, 0.35, 4.8, 0.12, 0.03, false, "yoyeruwa"};
     }
     return {0, Wave::Saw, 1.0, 0.2, 5.0, 0.05, 0.0, false, "la"};
 }
@@ -76,13 +76,14 @@ void Singer::sing(AudioBuffer& out, const std::vector<SungNote>& notes) {
         const bool voicedOnset = consonant == 'm' || consonant == 'n' || consonant == 'l' || consonant == 'y' ||
                                  consonant == 'w' || consonant == 'r';
         const bool hissy = consonant == 's' || consonant == 'z' || consonant == 'h' || consonant == 'f';
+        double hz = Oscillator::midiToHz(fromMidi);
         for (std::size_t i = 0; i < total; ++i) {
             const double s = i / rate_;
             double midi = note.midi;
             if (s < glideTime) midi = fromMidi + (note.midi - fromMidi) * (s / glideTime);
             const double vibratoIn = std::clamp((s - 0.15) / 0.2, 0.0, 1.0);
             midi += colour_.vibratoDepth * vibratoIn * vibrato_.next(Wave::Sine, colour_.vibratoRate / rate_);
-            const double hz = Oscillator::midiToHz(midi);
+            if ((i & 7) == 0) hz = Oscillator::midiToHz(midi);
             float src = source_.next(colour_.source, hz / rate_);
             if (colour_.growl > 0) src *= static_cast<float>(1.0 + colour_.growl * sub_.next(Wave::Sine, hz * 0.5 / rate_));
             src += static_cast<float>(colour_.breath) * random_.noise();
@@ -100,7 +101,7 @@ void Singer::sing(AudioBuffer& out, const std::vector<SungNote>& notes) {
             // Consonant noise: a click for stops, a longer hiss for fricatives.
             const double noiseLength = hissy ? 0.05 : (voicedOnset || consonant == '-' ? 0.0 : 0.014);
             if (s < noiseLength) value += hiss_.process(random_.noise()) * (hissy ? 0.35f : 0.6f) * static_cast<float>(1.0 - s / noiseLength);
-            if (colour_.pixel) value = std::round(value * 12.0f) / 12.0f;
+            if (colour_.pixel) value = std::round(value * 32.0f) / 32.0f;
             out.add(start + i, value * note.level, value * note.level);
         }
         previousMidi = note.midi;
