@@ -165,8 +165,6 @@ void DialogueBox::update(double elapsed)
         return;
     }
 
-    if (song_ == "roses")
-        portraitLeft->visible = false;
     if (song_ == "thorns") {
         portraitLeft->color = engine::Color::BLACK;
         swagDialogue->color = engine::Color::WHITE;
@@ -190,6 +188,10 @@ void DialogueBox::update(double elapsed)
         engine::G::sound().play(Paths::sound("clickText"), 0.8f);
         advance();
     }
+
+    // Senpai is too cross to show his face: after any line has started, so it never draws.
+    if (song_ == "roses")
+        portraitLeft->visible = false;
 
     engine::SpriteGroup::update(elapsed);
 }

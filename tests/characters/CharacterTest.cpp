@@ -1,5 +1,6 @@
 // Character and Boyfriend over fixture sheets written from the table: what each entry builds,
 // the dance rules, the hold timer and the player's rules.
+#include "ExpectedBuilds.h"
 #include "SheetFixture.h"
 
 #include "characters/Boyfriend.h"
@@ -57,47 +58,6 @@ TEST_F(CharacterTest, TableHoldsTheTwentyFiveNamesExactly)
     EXPECT_EQ(CharacterTable::find("BF"), nullptr);
     EXPECT_EQ(CharacterTable::find("tankman"), nullptr);
 }
-
-// What every opponent-side character looks like right after construction (40 x 30 fixture frames).
-struct Built {
-    const char* name;
-    bool flipX;
-    bool antialiasing;
-    double scale;
-    double width;
-    double height;
-    const char* animation;
-    double offsetX;
-    double offsetY;
-};
-
-const Built builtTable[] = {
-    {"bf", true, true, 1, 40, 30, "idle", -5, 0},
-    {"bf-car", true, true, 1, 40, 30, "idle", -5, 0},
-    {"bf-christmas", true, true, 1, 40, 30, "idle", -5, 0},
-    {"bf-pixel", true, false, 6, 140, 80, "idle", 0, 0},
-    {"bf-pixel-dead", true, false, 6, 240, 180, "firstDeath", 0, 0},
-    {"dad", false, true, 1, 40, 30, "idle", 0, 0},
-    {"fleaswallow", false, true, 1, 40, 30, "idle", 0, -50},
-    {"gf", false, true, 1, 40, 30, "danceRight", 0, -9},
-    {"gf-car", false, true, 1, 40, 30, "danceRight", 0, 0},
-    {"gf-christmas", false, true, 1, 40, 30, "danceRight", 0, -9},
-    {"gf-pixel", false, false, 6, 240, 180, "danceRight", 0, 0},
-    {"mom", false, true, 1, 40, 30, "idle", 0, 0},
-    {"mom-car", false, true, 1, 40, 30, "idle", 0, 0},
-    {"monster", false, true, 1, 40, 30, "idle", 0, 0},
-    {"monster-christmas", false, true, 1, 40, 30, "idle", 0, 0},
-    {"mooselini", false, true, 1.2, 40, 30, "danceRight", 0, 0},
-    {"onion", false, true, 1, 40, 30, "idle", 50, 45},
-    {"quillop", false, true, 1, 40, 30, "idle", 0, 30},
-    {"parents-christmas", false, true, 1, 40, 30, "idle", 0, 0},
-    {"pico", true, true, 1, 40, 30, "idle", 0, 0},
-    {"senpai", false, false, 6, 240, 180, "idle", 0, 0},
-    {"senpai-angry", false, false, 6, 240, 180, "idle", 0, 0},
-    {"spirit", false, false, 6, 240, 180, "idle", -220, -280},
-    {"spooky", false, true, 1, 40, 30, "danceRight", 0, 0},
-    {"sunny", false, true, 0.85, 40, 30, "danceRight", 45, -40},
-};
 
 TEST_F(CharacterTest, EveryEntryBuildsWithItsFlipScaleHitboxAndFirstPose)
 {

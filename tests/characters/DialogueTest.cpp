@@ -38,8 +38,9 @@ TEST(DialogueLineTest, SplitsSpeakerAndText)
         SCOPED_TRACE(k.line);
         const DialogueLine line = DialogueLine::parse(k.line);
         EXPECT_EQ(line.speaker.has_value(), k.speaker != nullptr);
-        if (k.speaker)
+        if (k.speaker) {
             EXPECT_EQ(*line.speaker, k.speaker);
+        }
         EXPECT_EQ(line.text, k.text);
     }
 }

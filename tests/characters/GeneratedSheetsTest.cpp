@@ -1,0 +1,147 @@
+// Every character of the table built from the generated sheets under assets/: each animation
+// found with every indexed frame, its rate, loop and offset; the first pose, flip, smoothing and
+// scale of each entry. With ZQ_CONTACT_SHEET set to a PNG path (and a GL context), also draws
+// every character in its first pose into that one picture, to be looked at by a person.
+#include "ExpectedBuilds.h"
+#include "GlScene.h"
+
+#include "characters/Character.h"
+#include "characters/CharacterTable.h"
+#include "characters/HealthIcon.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/SpriteGroup.h"
+#include "frame/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+namespace {
+
+class GeneratedSheetsTest : public ::testing::Test {
+protected:
+    static bool generated() { return std::filesystem::is_directory("assets/shared/images/characters"); }
+
+    // The sheets are large: decode them once, and keep one character of each name alive so
+    // later builds find the images in the cache.
+    static void SetUpTestSuite()
+    {
+        if (!generated())
+            return;
+        engine::Graphic::clearCache();
+        Paths::setCurrentLevel("week1"); // as in a song: the week's level, then "shared"
+        for (const CharacterEntry& entry : CharacterTable::entries())
+            built[entry.name] = std::make_shared<Character>(0, 0, entry.name);
+    }
+    static void TearDownTestSuite()
+    {
+        built.clear();
+        Paths::currentLevel.reset();
+    }
+    void SetUp() override
+    {
+        if (!generated())
+            GTEST_SKIP() << "assets/ has not been generated here (run the assetgen tool first)";
+    }
+
+    static inline std::map<std::string, std::shared_ptr<Character>> built;
+};
+
+TEST_F(GeneratedSheetsTest, EveryEntryBuildsWithItsAnimations)
+{
+    for (const Built& b : builtTable) {
+        SCOPED_TRACE(b.name);
+        const CharacterEntry& entry = *CharacterTable::find(b.name);
+        const Character& c = *built.at(b.name);
+        ASSERT_TRUE(c.frames() && !c.frames()->empty());
+
+        for (const CharacterAnimationSpec& spec : entry.animations) {
+            SCOPED_TRACE(spec.name);
+            const engine::Animation* a = c.animation.getByName(spec.name);
+            ASSERT_NE(a, nullptr);
+            EXPECT_GT(a->numFrames(), 0);
+            if (!spec.indices.empty()) {
+                EXPECT_EQ(a->numFrames(), static_cast<int>(spec.indices.size()));
+            }
+            EXPECT_DOUBLE_EQ(a->frameRate(), spec.frameRate);
+            EXPECT_EQ(a->looped, spec.looped);
+        }
+        for (const CharacterOffsetSpec& o : entry.offsets)
+            EXPECT_EQ(c.animOffsets.at(o.name), (std::array<double, 2>{o.x, o.y})) << o.name;
+
+        ASSERT_NE(c.animation.curAnim(), nullptr);
+        EXPECT_EQ(c.animation.curAnim()->name, b.animation);
+        EXPECT_EQ(c.flipX, b.flipX);
+        EXPECT_EQ(c.antialiasing, b.antialiasing);
+        EXPECT_NEAR(c.scale.x, b.scale, 0.02 * b.scale);
+        EXPECT_DOUBLE_EQ(c.offset.x, b.offsetX);
+        EXPECT_DOUBLE_EQ(c.offset.y, b.offsetY);
+    }
+}
+
+TEST_F(GeneratedSheetsTest, PlayerPosesHaveTheFramesTheRulesNeed)
+{
+    // A miss returns to idle at frame 10, so the players' idles hold at least 11 frames.
+    for (const char* name : {"bf", "bf-car", "bf-christmas", "bf-pixel", "quillop"}) {
+        EXPECT_GE(built.at(name)->animation.getByName("idle")->numFrames(), 11) << name;
+    }
+}
+
+TEST_F(GeneratedSheetsTest, IconGridHoldsEveryRow)
+{
+    if (!std::filesystem::exists("assets/images/iconGrid.png"))
+        GTEST_SKIP() << "the icon grid has not been generated";
+    HealthIcon icon("bf");
+    EXPECT_GE(icon.frames()->size(), 33u);
+    for (const HealthIcon::Row& row : HealthIcon::rows())
+        EXPECT_TRUE(icon.animation.exists(row.name)) << row.name;
+}
+
+TEST_F(GeneratedSheetsTest, ContactSheetOfEveryIdlePose)
+{
+    const char* output = std::getenv("ZQ_CONTACT_SHEET");
+    if (!output || !*output)
+        GTEST_SKIP() << "set ZQ_CONTACT_SHEET to a PNG path to draw the contact sheet";
+    GlScene* scene = GlScene::get();
+    if (!scene)
+        GTEST_SKIP() << "no OpenGL 3.3 context here (run with SDL_VIDEODRIVER=offscreen under Mesa)";
+
+    // Five rows of five cells, each character fitted into its cell, in table order.
+    constexpr int columns = 5;
+    constexpr double cellW = 1280.0 / columns;
+    constexpr double cellH = 720.0 / 5;
+    engine::SpriteGroup stage;
+    int i = 0;
+    for (const CharacterEntry& entry : CharacterTable::entries()) {
+        auto c = std::make_shared<Character>(0, 0, entry.name);
+        const double drawnW = c->frameWidth * std::abs(c->scale.x);
+        const double drawnH = c->frameHeight * std::abs(c->scale.y);
+        const double fit = std::min(cellW / drawnW, cellH / drawnH) * 0.9;
+        c->scale.set(c->scale.x * fit, c->scale.y * fit);
+        c->updateHitbox(); // its offset now keeps the scaled frame inside the hit box
+        c->x = (i % columns) * cellW + (cellW - c->width) / 2;
+        c->y = (i / columns) * cellH + (cellH - c->height) / 2;
+        stage.add(c);
+        ++i;
+    }
+    const engine::Screenshot shot = scene->render(stage, 0xFF506070);
+    ASSERT_TRUE(shot.savePng(output));
+    std::cout << "contact sheet: " << output << "\n";
+
+    // Every cell shows something other than the background.
+    for (int cell = 0; cell < 25; ++cell) {
+        const int left = int((cell % columns) * cellW);
+        const int top = int((cell / columns) * cellH);
+        int drawn = 0;
+        for (int y = top; y < top + int(cellH); y += 4)
+            for (int x = left; x < left + int(cellW); x += 4)
+                drawn += shot.pixel(x, y) != 0xFF506070u;
+        EXPECT_GT(drawn, 20) << CharacterTable::entries()[cell].name;
+    }
+}
+
+} // namespace
