@@ -24,8 +24,6 @@ public:
     bool persistentDraw = true;
     // Destroy a sub-state when it closes (default true).
     bool destroySubStates = true;
-    // Colour the cameras clear to while this state is current (alpha 0 = transparent).
-    ColorValue bgColor = Color::BLACK;
 
     // Transitions when this screen comes in and goes out; null for none. A new state copies
     // the defaults below as they are at its construction.

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-SubState::SubState(ColorValue background) { bgColor = background; }
+SubState::SubState(ColorValue background) : bgColor(background) {}
 
 SubState::~SubState() = default;
 

@@ -16,6 +16,8 @@ public:
     explicit SubState(ColorValue bgColor = Color::TRANSPARENT);
     ~SubState() override;
 
+    // Fills the view under the overlay's members; alpha 0 draws nothing.
+    ColorValue bgColor;
     // Called right after it opens / closes.
     std::function<void()> openCallback;
     std::function<void()> closeCallback;
