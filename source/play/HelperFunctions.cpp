@@ -1,5 +1,7 @@
 #include "play/HelperFunctions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 
@@ -26,4 +28,11 @@ double HelperFunctions::truncateFloat(double x, int n)
     if (!std::isfinite(k))
         return 0;
     return wrapToInt32(k) / f;
+}
+
+std::string HelperFunctions::toLowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c); });
+    return text;
 }

@@ -35,11 +35,6 @@ std::shared_ptr<const engine::FrameCollection> normalStyleFrames()
     return frames;
 }
 
-bool onSchoolStage()
-{
-    return PlayState::curStage.rfind("school", 0) == 0;
-}
-
 } // namespace
 
 Note::Note(double strumTime, int noteData, std::shared_ptr<Note> prevNote, bool sustainNote)
@@ -131,7 +126,7 @@ void Note::shapeSustainPiece()
         animation.play(laneAnimation(noteData, "holdend"));
     updateHitbox();
     x -= width / 2;
-    if (onSchoolStage())
+    if (PlayState::onSchoolStage())
         x += 30;
 
     if (prevNote->isSustainNote) {

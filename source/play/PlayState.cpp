@@ -24,3 +24,8 @@ bool PlayState::mayStoreScore()
 {
     return SONG && SONG->validScore && !loadRep;
 }
+
+bool PlayState::onSchoolStage()
+{
+    return curStage.rfind("school", 0) == 0;
+}

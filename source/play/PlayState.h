@@ -31,6 +31,8 @@ public:
 
     // --- Stage context ---
     static std::string curStage;    // stage id of the running song
+    // True on the pixel-art school stages (stage ids starting with "school").
+    static bool onSchoolStage();
     static double daPixelZoom;      // scale of pixel-art sprites (6); never changed by the game
 
     // Whether the finished run's score may go into the score table: the chart must be one the

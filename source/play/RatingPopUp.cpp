@@ -15,11 +15,6 @@
 
 namespace {
 
-bool onSchoolStage()
-{
-    return PlayState::curStage.rfind("school", 0) == 0;
-}
-
 engine::ColorValue timingColour(const std::string& rating, engine::ColorValue fallback)
 {
     if (rating == "good")
@@ -45,7 +40,7 @@ RatingPopUp::RatingPopUp(HitJudgementHost& host) : host_(host) {}
 std::shared_ptr<engine::Sprite> RatingPopUp::makeImage(const std::string& key) const
 {
     auto sprite = std::make_shared<engine::Sprite>();
-    if (onSchoolStage())
+    if (PlayState::onSchoolStage())
         sprite->loadGraphic(Paths::image("weeb/pixelUI/" + key + "-pixel"));
     else
         sprite->loadGraphic(Paths::image(key));
@@ -70,7 +65,7 @@ std::shared_ptr<engine::Text> RatingPopUp::makeTimingText(const std::string& rat
 void RatingPopUp::show(const std::string& rating, double timing, int combo)
 {
     engine::Random& random = engine::G::random();
-    const bool school = onSchoolStage();
+    const bool school = PlayState::onSchoolStage();
     const bool botplay = PlayOptions::botplay();
 
     auto ratingSprite = makeImage(rating);
@@ -146,7 +141,7 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo)
 void RatingPopUp::showDigits(int combo, const engine::Sprite& ratingSprite)
 {
     engine::Random& random = engine::G::random();
-    const bool school = onSchoolStage();
+    const bool school = PlayState::onSchoolStage();
     std::string digits = std::to_string(combo);
     if (digits.size() == 2)
         digits.insert(digits.begin(), '0');

@@ -4,24 +4,17 @@
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
 #include "engine/media/Time.h"
+#include "play/HelperFunctions.h"
 #include "play/PlayOptions.h"
 #include "play/PlayState.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <utility>
 
 namespace {
 
 const std::string replayFolder = "assets/replays/";
-
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool unsafeInFileName(unsigned char c)
 {
@@ -46,7 +39,7 @@ bool Replay::SaveReplay(const std::vector<double>& notes) const
     }
     const SongData& song = *PlayState::SONG;
     ReplayData record;
-    record.songName = lowerCase(song.song);
+    record.songName = HelperFunctions::toLowerCase(song.song);
     record.songDiff = PlayState::storyDifficulty;
     const bool ownSpeed = PlayOptions::hasScrollSpeed() && PlayOptions::scrollSpeed() > 1;
     record.noteSpeed = ownSpeed ? PlayOptions::scrollSpeed() : song.speed;

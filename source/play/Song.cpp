@@ -4,9 +4,9 @@
 #include "engine/media/Assets.h"
 #include "engine/media/Json.h"
 #include "frame/Paths.h"
+#include "play/HelperFunctions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -17,13 +17,6 @@ namespace {
 bool isBlank(char c)
 {
     return c == ' ' || (c >= 9 && c <= 13);
-}
-
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // A loosely typed flag: a number counts as set when it is not 0.
@@ -103,8 +96,8 @@ Song::Song(std::string song, std::vector<SectionData> notes, double bpm)
 
 std::shared_ptr<SongData> Song::loadFromJson(const std::string& chartName, const std::string& folder)
 {
-    const std::string f = lowerCase(folder);
-    const std::string n = lowerCase(chartName);
+    const std::string f = HelperFunctions::toLowerCase(folder);
+    const std::string n = HelperFunctions::toLowerCase(chartName);
     ZQ_TRACE("loading " + f + "/" + n);
     std::string key = f + "/" + n;
     std::replace(key.begin(), key.end(), ' ', '-');
