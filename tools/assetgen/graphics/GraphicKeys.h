@@ -4,6 +4,7 @@
 // frames prefix + number, so those numbers must exist). The asset tests resolve and decode
 // every entry; the generator checks its own output against the same list.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assetgen::keys {
@@ -18,11 +19,16 @@ struct Need {
 };
 
 struct GraphicKey {
+    GraphicKey(std::string lib, std::string k, Kind kd = Kind::Image, std::vector<Need> n = {}, int cw = 0, int ch = 0,
+               int cells = 0)
+        : library(std::move(lib)), key(std::move(k)), kind(kd), needs(std::move(n)), cellWidth(cw), cellHeight(ch),
+          minCells(cells) {}
+
     std::string library;    // "" for the preload folder, else "shared", "week1" ...
     std::string key;        // below images/, without extension
     Kind kind = Kind::Image;
     std::vector<Need> needs;
-    int cellWidth = 0, cellHeight = 0, minCells = 0;  // grids
+    int cellWidth = 0, cellHeight = 0, minCells = 0;  // grids; for packer lists minCells is the frame count
 
     // The file below the repository root.
     std::string file(const std::string& extension = ".png") const {

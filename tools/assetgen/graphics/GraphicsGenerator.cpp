@@ -3,8 +3,15 @@
 #include "common/JobRunner.h"
 #include "graphics/CharacterSheets.h"
 #include "graphics/ContactSheet.h"
+#include "graphics/DialogueArt.h"
+#include "graphics/FontFiles.h"
 #include "graphics/HudArt.h"
+#include "graphics/IconArt.h"
+#include "graphics/LetterSheet.h"
+#include "graphics/MenuArt.h"
+#include "graphics/MenuCharacterArt.h"
 #include "graphics/NoteArt.h"
+#include "graphics/OutputCheck.h"
 #include "graphics/StageArt.h"
 
 #include <chrono>
@@ -14,20 +21,42 @@ namespace assetgen {
 
 void generateGraphics(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    std::vector<JobRunner::Job> jobs;
-    for (const auto& sheet : CharacterSheets::all())
-        jobs.push_back({sheet.path, [sheet, root = options.out] { CharacterSheets::write(sheet, root); }});
     const std::string root = options.out;
+    std::vector<JobRunner::Job> jobs;
+    // Heaviest first, so the workers finish together.
+    for (const auto& sheet : CharacterSheets::all())
+        jobs.push_back({sheet.path, [sheet, root] { CharacterSheets::write(sheet, root); }});
     for (auto& [name, writer] : StageArt::writers()) jobs.push_back({name, [writer, root] { writer(root); }});
-    jobs.push_back({"notes", [root] { NoteArt::writeAtlas(root); NoteArt::writePixelGrids(root); }});
-    jobs.push_back({"hud", [root] { HudArt::writeSmooth(root); HudArt::writePixel(root); HudArt::writeLessons(root); }});
+    const std::pair<const char*, void (*)(const std::string&)> singles[] = {
+        {"story characters", MenuCharacterArt::writeStoryCharacters},
+        {"title dancer", MenuCharacterArt::writeTitleDancer},
+        {"character select", MenuCharacterArt::writeCharacterSelect},
+        {"pause dancer", MenuCharacterArt::writePauseDancer},
+        {"title", MenuArt::writeTitle},
+        {"menu backgrounds", MenuArt::writeBackgrounds},
+        {"main menu", MenuArt::writeMainMenu},
+        {"game select", MenuArt::writeGameSelect},
+        {"story menu", MenuArt::writeStoryMenu},
+        {"alternate pause", MenuArt::writeAltPause},
+        {"notes", NoteArt::writeAtlas},
+        {"pixel notes", NoteArt::writePixelGrids},
+        {"hud", HudArt::writeSmooth},
+        {"pixel hud", HudArt::writePixel},
+        {"lessons", HudArt::writeLessons},
+        {"icons", IconArt::write},
+        {"dialogue", DialogueArt::write},
+        {"alphabet", LetterSheet::write},
+        {"fonts", FontFiles::write},
+    };
+    for (const auto& [name, writer] : singles) jobs.push_back({name, [writer, root] { writer(root); }});
     if (options.contactSheet)
-        jobs.push_back({"contact sheet", [root = options.out] {
+        jobs.push_back({"contact sheet", [root] {
                             ContactSheet::write(CharacterSheets::all(), root + "/build/contact-sheet.png");
                         }});
     JobRunner::runAll(jobs, options.jobs);
+    const int problems = OutputCheck::run(root);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("assetgen: graphics written in %.1f s\n", seconds);
+    std::printf("assetgen: graphics written in %.1f s (%d problems)\n", seconds, problems);
 }
 
 } // namespace assetgen

@@ -1,0 +1,263 @@
+#include "graphics/MenuArt.h"
+
+#include "graphics/AtlasBuilder.h"
+#include "graphics/Canvas.h"
+#include "graphics/Cast.h"
+#include "graphics/Choreography.h"
+#include "graphics/FigurePainter.h"
+#include "graphics/Lettering.h"
+#include "graphics/Props.h"
+#include "graphics/SceneKit.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+const Color kInk = Color::hex(0x1B1530);
+
+std::string menuPath(const std::string& root, const std::string& key) { return root + "/assets/images/" + key; }
+
+void writeAtlas(const AtlasBuilder& atlas, const std::string& base) { atlas.writeSparrow(base + ".png", base + ".xml"); }
+
+Lettering::Style bigLetters(double size, const Color& top, const Color& bottom) {
+    Lettering::Style s;
+    s.size = size;
+    s.fill = top;
+    s.fillBottom = bottom;
+    s.outlineWidth = size * 0.18;
+    s.shadow = size * 0.08;
+    return s;
+}
+
+// Soft diagonal bands and music notes over a gradient: the menus' shared backdrop.
+void menuBackdrop(Canvas& c, const Color& top, const Color& bottom, uint32_t seed) {
+    SceneKit::sky(c, top, bottom);
+    cairo_t* g = c.cr();
+    for (int i = -4; i < 14; ++i) {
+        cairo_move_to(g, i * 180, 0);
+        cairo_line_to(g, i * 180 + 90, 0);
+        cairo_line_to(g, i * 180 + 90 - c.height() * 0.6, c.height());
+        cairo_line_to(g, i * 180 - c.height() * 0.6, c.height());
+        cairo_close_path(g);
+        c.fill(Color::hex(0xFFFFFF, 0.07));
+    }
+    Rng rng(seed);
+    for (int i = 0; i < 14; ++i)
+        Props::drawNote(c, rng.range(0, c.width()), rng.range(60, c.height()), rng.range(40, 90), Color::hex(0xFFFFFF, 0.16));
+}
+
+void cover(const std::string& path, const std::string& title, const Color& top, const Color& bottom,
+           const std::vector<std::pair<Figure, double>>& figures, bool locked) {
+    Canvas c(1000, 1100);
+    c.roundRect(10, 10, 980, 1080, 50);
+    c.fillOutlined(top, kInk, 16);
+    cairo_save(c.cr());
+    c.roundRect(40, 40, 920, 1020, 36);
+    cairo_clip(c.cr());
+    c.verticalGradient(0, 0, 1000, 1100, top, bottom);
+    c.glow(500, 520, 420, Color::hex(0xFFFFFF, 0.35));
+    for (const auto& [f, x] : figures) {
+        Pose p = Choreography::pose(Action::Hey, 6, 10, f.facing);
+        FigurePainter::draw(c, x, 980, 1.25, f, p);
+    }
+    cairo_restore(c.cr());
+    Lettering::draw(c, title, 500, 150, bigLetters(title.size() > 12 ? 70 : 96, Color::hex(0xFFFFFF), Color::hex(0xFFE45C)));
+    if (locked) {
+        c.roundRect(40, 40, 920, 1020, 36);
+        c.fill(Color::hex(0x101018, 0.55));
+        Lettering::draw(c, "SOON", 500, 600, bigLetters(120, Color::hex(0xC8C8D8), Color::hex(0x8A8AA0)));
+    }
+    c.writePng(path);
+}
+
+void arrowButton(Canvas& c, double cx, double cy, double size, bool left, const Color& fill) {
+    const double d = left ? -1 : 1;
+    double pts[6] = {cx + d * size * 0.5, cy, cx - d * size * 0.4, cy - size * 0.55, cx - d * size * 0.4, cy + size * 0.55};
+    c.polygon(pts, 3);
+    c.fillOutlined(fill, kInk, size * 0.12);
+}
+
+} // namespace
+
+void MenuArt::writeTitle(const std::string& root) {
+    {
+        AtlasBuilder atlas;
+        for (int f = 0; f < 8; ++f) {
+            const double k = 1 + 0.06 * std::exp(-f * 0.7);
+            Canvas c(1200, 820);
+            cairo_translate(c.cr(), 600, 410);
+            cairo_scale(c.cr(), k, k);
+            cairo_rotate(c.cr(), -0.06);
+            c.roundRect(-520, -300, 1040, 600, 80);
+            c.fillOutlined(Color::hex(0x2A1E4A), kInk, 18);
+            c.glow(0, -40, 500, Color::hex(0xFF7BEF, 0.35));
+            Lettering::draw(c, "VELVET DUSK", 0, -150, bigLetters(130, Color::hex(0xFFB8F0), Color::hex(0xFF4A9A)));
+            Lettering::draw(c, "ZEMTOR'", 0, 10, bigLetters(150, Color::hex(0xFFF08A), Color::hex(0xFF9A3A)));
+            Lettering::draw(c, "with QUILLOP", 0, 170, bigLetters(100, Color::hex(0x9AF0FF), Color::hex(0x5A8AFF)));
+            Props::drawNote(c, -470, 250, 120, Color::hex(0x5FE3FF));
+            Props::drawStar(c, 470, -250, 60, Color::hex(0xFFE45C), kInk);
+            atlas.add(AtlasBuilder::frameName("logo bumpin", f), c);
+        }
+        writeAtlas(atlas, menuPath(root, "logoBumpin"));
+    }
+    {
+        AtlasBuilder atlas;
+        for (int f = 0; f < 12; ++f) {
+            Canvas c(1150, 130);
+            const double glow = 0.5 + 0.5 * std::cos(f * 2 * M_PI / 12);
+            Lettering::draw(c, "PRESS ENTER TO BEGIN", 575, 65,
+                            bigLetters(72, Color::hex(0x9AF0FF).mix(Color::hex(0xFFFFFF), glow), Color::hex(0x3A8AFF)));
+            atlas.add(AtlasBuilder::frameName("Press Enter to Begin", f), c);
+        }
+        for (int f = 0; f < 4; ++f) {
+            Canvas c(1150, 130);
+            Lettering::draw(c, "ENTER PRESSED", 575, 65,
+                            bigLetters(72, Color::hex(f % 2 ? 0xFFFFFF : 0xFFE45C), Color::hex(f % 2 ? 0xFFFFFF : 0xFF9A3A)));
+            atlas.add(AtlasBuilder::frameName("ENTER PRESSED", f), c);
+        }
+        writeAtlas(atlas, menuPath(root, "titleEnter"));
+    }
+    {
+        Canvas badge(600, 600);
+        badge.ellipse(300, 300, 280, 280);
+        badge.fillOutlined(Color::hex(0xF2A93B), kInk, 16);
+        badge.ellipse(300, 300, 220, 220);
+        badge.fill(Color::hex(0x2A1E4A));
+        Props::drawStar(badge, 300, 260, 130, Color::hex(0xFFE45C), kInk);
+        Lettering::draw(badge, "FRIENDS", 300, 460, bigLetters(60, Color::hex(0xFFFFFF), Color::hex(0xC8C8FF)));
+        badge.writePng(menuPath(root, "newgrounds_logo.png"));
+    }
+    {
+        Canvas logo(1600, 900);
+        logo.roundRect(20, 20, 1560, 860, 120);
+        logo.fillOutlined(Color::hex(0x2E2050), kInk, 20);
+        // A big quill feather across the badge.
+        cairo_t* g = logo.cr();
+        cairo_move_to(g, 260, 760);
+        cairo_curve_to(g, 420, 420, 760, 180, 1100, 120);
+        cairo_curve_to(g, 900, 360, 640, 600, 260, 760);
+        logo.fillOutlined(Color::hex(0x8E5BE8), kInk, 14);
+        cairo_move_to(g, 260, 760);
+        cairo_curve_to(g, 500, 520, 800, 300, 1100, 120);
+        logo.stroke(Color::hex(0xFFD24A), 10);
+        Lettering::draw(logo, "QUILLOP", 900, 560, bigLetters(230, Color::hex(0xFFB870), Color::hex(0xFF7A3D)));
+        Lettering::draw(logo, "THE RHYMER", 900, 740, bigLetters(110, Color::hex(0xFFFFFF), Color::hex(0xC8B8FF)));
+        logo.writePng(menuPath(root, "quillopLogo.png"));
+    }
+}
+
+void MenuArt::writeBackgrounds(const std::string& root) {
+    struct Bg {
+        const char* key;
+        uint32_t top, bottom;
+    };
+    const Bg bgs[] = {{"menuBG", 0xFFD86A, 0xFF8A5A},     {"menuBGMagenta", 0xFF7BD8, 0xB83AA8},
+                      {"menuBGBlue", 0x7AC8FF, 0x4A5AE8}, {"menuDesat", 0xE8E8E8, 0xA8A8A8},
+                      {"menuBGChar", 0x9AE8C8, 0x4A8AB8}, {"gameSelect/bg", 0x4A3A8A, 0x1A1440},
+                      {"pauseAlt/pauseBG", 0xFFB8E0, 0x8AD8FF}};
+    uint32_t seed = 1;
+    for (const Bg& b : bgs) {
+        Canvas c(1286, 730);
+        menuBackdrop(c, Color::hex(b.top), Color::hex(b.bottom), seed++);
+        c.writePng(menuPath(root, std::string(b.key) + ".png"));
+    }
+}
+
+void MenuArt::writeMainMenu(const std::string& root) {
+    AtlasBuilder atlas;
+    const char* entries[] = {"story mode", "freeplay", "donate", "options"};
+    const char* labels[] = {"STORY MODE", "FREEPLAY", "DONATE", "OPTIONS"};
+    const uint32_t colours[] = {0xFFB03A, 0x5FE3C0, 0xFF7BEF, 0x8AB8FF};
+    for (int e = 0; e < 4; ++e) {
+        for (int f = 0; f < 3; ++f) {
+            Canvas c(760, 170);
+            cairo_translate(c.cr(), 380, 85);
+            cairo_rotate(c.cr(), (f - 1) * 0.012);
+            Lettering::draw(c, labels[e], 0, 0, bigLetters(110, Color::hex(colours[e]), Color::hex(colours[e]).darker(0.3)));
+            atlas.add(AtlasBuilder::frameName(std::string(entries[e]) + " basic", f), c);
+        }
+        for (int f = 0; f < 3; ++f) {
+            Canvas c(760, 170);
+            c.glow(380, 85, 360, Color::hex(colours[e], 0.5 + 0.15 * f));
+            Lettering::Style s = bigLetters(116, Color::hex(0xFFFFFF), Color::hex(0xFFFFFF));
+            s.outline = Color::hex(colours[e]).darker(0.5);
+            Lettering::draw(c, labels[e], 380, 85, s);
+            atlas.add(AtlasBuilder::frameName(std::string(entries[e]) + " white", f), c);
+        }
+    }
+    writeAtlas(atlas, menuPath(root, "VDZ_main_menu_assets"));
+}
+
+void MenuArt::writeGameSelect(const std::string& root) {
+    {
+        Canvas arrows(1280, 720);
+        arrowButton(arrows, 80, 360, 110, true, Color::hex(0xFFFFFF));
+        arrowButton(arrows, 1200, 360, 110, false, Color::hex(0xFFFFFF));
+        arrows.writePng(menuPath(root, "gameSelect/arrowsz.png"));
+    }
+    Figure bf = Cast::boyfriend(), dad = Cast::dad(), q = Cast::quillop(), sunny = Cast::sunny();
+    dad.height = 470;
+    q.facing = 1;
+    cover(menuPath(root, "gameSelect/vdz.png"), "VELVET DUSK", Color::hex(0xFF7BEF), Color::hex(0x5A2A8A), {{dad, 330}, {bf, 690}}, false);
+    cover(menuPath(root, "gameSelect/qtr.png"), "QUILLOP", Color::hex(0xFFB03A), Color::hex(0x8A3A1A), {{q, 500}}, false);
+    cover(menuPath(root, "gameSelect/qtr2.png"), "QUILLOP 2", Color::hex(0x5FE3C0), Color::hex(0x1A5A4A), {{q, 360}, {sunny, 660}}, true);
+    Figure q2 = Cast::quillop();
+    cover(menuPath(root, "gameSelect/vsquillop.png"), "VS QUILLOP", Color::hex(0x8AB8FF), Color::hex(0x2A2A8A),
+          {{[] { Figure f = Cast::boyfriend(); f.facing = 1; return f; }(), 320}, {q2, 690}}, true);
+}
+
+void MenuArt::writeStoryMenu(const std::string& root) {
+    {
+        AtlasBuilder atlas;
+        Canvas lock(90, 110);
+        cairo_arc(lock.cr(), 45, 45, 26, M_PI, 2 * M_PI);
+        lock.stroke(kInk, 18);
+        cairo_arc(lock.cr(), 45, 45, 26, M_PI, 2 * M_PI);
+        lock.stroke(Color::hex(0xC8C8D8), 10);
+        lock.roundRect(10, 45, 70, 58, 10);
+        lock.fillOutlined(Color::hex(0xFFD24A), kInk, 8);
+        lock.ellipse(45, 70, 8, 10);
+        lock.fill(kInk);
+        atlas.add(AtlasBuilder::frameName("lock", 0), lock);
+        for (int left = 0; left < 2; ++left)
+            for (int push = 0; push < 2; ++push) {
+                Canvas a(90, 110);
+                arrowButton(a, 45, 55, push ? 70 : 84, left, Color::hex(push ? 0xFFE45C : 0xFFFFFF));
+                const std::string name = std::string(push ? "arrow push " : "arrow ") + (left ? "left" : "right");
+                atlas.add(AtlasBuilder::frameName(name, 0), a);
+            }
+        const std::pair<const char*, uint32_t> diffs[] = {{"EASY", 0x5FE38A}, {"NORMAL", 0xFFE45C}, {"HARD", 0xFF4A5A}};
+        for (const auto& [word, colour] : diffs) {
+            Canvas d(320, 110);
+            Lettering::draw(d, word, 160, 55, bigLetters(76, Color::hex(colour).lighter(0.3), Color::hex(colour)));
+            atlas.add(AtlasBuilder::frameName(word, 0), d);
+        }
+        writeAtlas(atlas, menuPath(root, "campaign_menu_UI_assets"));
+    }
+    const char* titles[] = {"TUTORIAL", "WEEK 1", "WEEK 2", "WEEK 3", "WEEK 4", "WEEK 5", "WEEK 6"};
+    const uint32_t colours[] = {0xFFFFFF, 0xFF7BEF, 0xFFB03A, 0x5FE3C0, 0xFF8AD0, 0x8AD8FF, 0xFFD86A};
+    for (int w = 0; w <= 6; ++w) {
+        Canvas c(560, 120);
+        Lettering::draw(c, titles[w], 280, 60, bigLetters(88, Color::hex(colours[w]), Color::hex(colours[w]).darker(0.25)));
+        c.writePng(menuPath(root, "storymenu/week" + std::to_string(w) + ".png"));
+    }
+}
+
+void MenuArt::writeAltPause(const std::string& root) {
+    AtlasBuilder atlas;
+    const std::pair<const char*, const char*> buttons[] = {
+        {"bluereplay", "REPLAY"}, {"yellowreplay", "REPLAY"}, {"bluecancel", "CANCEL"}, {"cancelyellow", "CANCEL"}};
+    for (const auto& [prefix, text] : buttons) {
+        const bool yellow = std::string(prefix).find("yellow") != std::string::npos;
+        Canvas b(420, 150);
+        b.roundRect(10, 10, 400, 130, 40);
+        b.fillOutlined(Color::hex(yellow ? 0xFFD24A : 0x4A8AFF), kInk, 12);
+        Lettering::draw(b, text, 210, 75, bigLetters(70, Color::hex(0xFFFFFF), Color::hex(yellow ? 0xFFF0B0 : 0xC8E0FF)));
+        atlas.add(AtlasBuilder::frameName(prefix, 0), b);
+    }
+    writeAtlas(atlas, menuPath(root, "pauseAlt/pauseUI"));
+}
+
+} // namespace assetgen
