@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -94,6 +95,38 @@ TEST(GeneratedCharts, EveryChartReadsAndKeepsItsNotesInsideTheSong) {
         anyTempoChange = anyTempoChange || facts[1].tempoChange;
     }
     EXPECT_TRUE(anyTempoChange) << "some song should change tempo mid-song";
+}
+
+// The mean level of a mono track between two times in ms.
+double levelBetween(const std::vector<float>& samples, double fromMs, double toMs) {
+    const std::size_t from = static_cast<std::size_t>(std::max(0.0, fromMs) * 44.1);
+    const std::size_t to = std::min(samples.size(), static_cast<std::size_t>(toMs * 44.1));
+    double sum = 0.0;
+    for (std::size_t i = from; i < to; ++i) sum += samples[i] * samples[i];
+    return to > from ? std::sqrt(sum / (to - from)) : 0.0;
+}
+
+TEST(GeneratedCharts, NotesStartWhereTheVocalsSing) {
+    // A calm song, one with a tempo change and a fast one: every charted note has a voice under
+    // its start, and the instrumental intro before the first note is free of singing.
+    for (const char* name : {"Tutorial", "Fresh", "Thorns"}) {
+        SCOPED_TRACE(name);
+        auto stream = engine::VorbisStream::open("assets/songs/" + assetgen::songFolder(name) + "/Voices.ogg");
+        ASSERT_TRUE(stream);
+        ASSERT_EQ(stream->channels(), 1);
+        std::vector<float> voice(static_cast<std::size_t>(stream->totalFrames()));
+        ASSERT_EQ(stream->read(voice.data(), static_cast<int>(voice.size())), static_cast<int>(voice.size()));
+        const auto chart = Song::loadFromJson(std::string(name) + "-hard", name);
+        ASSERT_TRUE(chart);
+        double firstNote = 1e12;
+        for (const SectionData& section : chart->notes) {
+            for (const NoteEntry& note : section.sectionNotes) {
+                firstNote = std::min(firstNote, note.strumTime);
+                EXPECT_GT(levelBetween(voice, note.strumTime + 20, note.strumTime + 60), 0.01) << note.strumTime;
+            }
+        }
+        EXPECT_LT(levelBetween(voice, 0, firstNote - 50), 0.001);
+    }
 }
 
 } // namespace
