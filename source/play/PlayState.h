@@ -1,8 +1,11 @@
 #pragma once
 // The screen that plays one song. For now this holds the song context: the statics the menus
 // set before a song starts and that the notes, the ratings, the hit judgement and the replays
-// read while it runs. The screen itself (its base class, instance fields and operations) is
-// added to this same class; the hit judgement lives in HitJudgement, which the screen owns.
+// read while it runs. The screen itself (its base class, instance fields and operations) and
+// the rest of the context (storyPlaylist, campaignScore, instance, the scene handles) are added
+// to this same class. The hit judgement lives in HitJudgement, which the screen owns and serves
+// through HitJudgementHost; its fields (health, combo, songScore, accuracy, saveNotes, ...) are
+// the screen's judgement fields.
 #include "play/SongData.h"
 
 #include <memory>
