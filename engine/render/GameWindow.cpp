@@ -31,6 +31,11 @@ GameWindow::~GameWindow() {
 
 GameWindow* GameWindow::current() { return currentWindow; }
 
+void GameWindow::requestScreenshot(const std::string& path) {
+    screenshotRequested_ = true;
+    screenshotPath_ = path;
+}
+
 void GameWindow::postUpdate(double) {
     renderer_->setWindowSize(window_->width(), window_->height());
 }
@@ -39,8 +44,10 @@ void GameWindow::draw() {
     if (Game* game = G::game()) fps_.frame(game->clock().now());
     fps_.draw(*renderer_);
     renderer_->endFrame();
-    if (!screenshotPath_.empty()) {
-        capture().savePng(screenshotPath_);
+    if (screenshotRequested_) {
+        screenshot_ = renderer_->capture();
+        if (!screenshotPath_.empty()) screenshot_.savePng(screenshotPath_);
+        screenshotRequested_ = false;
         screenshotPath_.clear();
     }
     window_->present();

@@ -37,10 +37,11 @@ public:
     bool fullscreen() const { return window_->fullscreen(); }
     void setFullscreen(bool on) { window_->setFullscreen(on); }
 
-    // Writes the next finished frame to a PNG file.
-    void requestScreenshot(const std::string& path) { screenshotPath_ = path; }
-    // The last finished frame (before it was presented).
-    Screenshot capture() const { return renderer_->capture(); }
+    // Reads the next finished frame back before it is presented, and writes it to a PNG
+    // file when a path is given.
+    void requestScreenshot(const std::string& path = "");
+    // The frame read back by the last request (empty before any).
+    const Screenshot& screenshot() const { return screenshot_; }
 
     void postUpdate(double elapsed) override;
     void draw() override;
@@ -52,7 +53,9 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     ZoomFit fit_;
     FpsCounter fps_;
+    bool screenshotRequested_ = false;
     std::string screenshotPath_;
+    Screenshot screenshot_;
 };
 
 } // namespace engine

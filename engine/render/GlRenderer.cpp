@@ -33,6 +33,7 @@ GlRenderer* liveRenderer = nullptr;
 GlRenderer::GlRenderer(int gameWidth, int gameHeight)
     : standard_(GlProgram::buildStandard(false)), standardWithOffset_(GlProgram::buildStandard(true)), gameWidth_(gameWidth), gameHeight_(gameHeight) {
     white_ = Graphic::fromPixels(1, 1, {255, 255, 255, 255});
+    if (liveRenderer) ZQ_TRACE("a second GL renderer replaces the live one; textures may mix");
     liveRenderer = this;
     Graphic::releaseTexture = [](unsigned texture) {
         if (!liveRenderer) return;

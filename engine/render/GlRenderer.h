@@ -3,7 +3,9 @@
 // drawn with one call per run of equal texture, shader, blend and filtering. The game area
 // is letterboxed into the window (see Viewport); cameras are placed in the game area.
 // Textures are uploaded from a Graphic's pixels on first use and whenever its revision
-// changes; custom shaders are compiled once per source and cached.
+// changes; custom shaders are compiled once per source and cached. Textures live in the
+// Graphic's renderer slot, so one GlRenderer is alive at a time; when it goes, the graphics
+// it uploaded forget their textures and upload again into the next one.
 #include "engine/core/Renderer.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/QuadBatch.h"

@@ -6,6 +6,36 @@
 #include <cstdlib>
 
 namespace test {
+namespace {
+std::unique_ptr<engine::Window> sharedWindow;
+std::unique_ptr<engine::GlRenderer> sharedRenderer;
+bool windowFailed = false;
+} // namespace
+
+engine::Window* PixelScene::window() {
+    if (!sharedWindow && !windowFailed) {
+        engine::WindowRecord record;
+        record.hidden = true;
+        record.title = "pixel tests";
+        sharedWindow = engine::Window::create(record);
+        windowFailed = !sharedWindow;
+    }
+    return sharedWindow.get();
+}
+
+engine::GlRenderer* PixelScene::renderer() {
+    if (!sharedRenderer && window()) {
+        sharedRenderer = std::make_unique<engine::GlRenderer>(kWidth, kHeight);
+        sharedRenderer->setWindowSize(window()->width(), window()->height());
+    }
+    return sharedRenderer.get();
+}
+
+void PixelScene::closeShared() {
+    sharedRenderer.reset();
+    sharedWindow.reset();
+    windowFailed = false;
+}
 
 std::shared_ptr<engine::Graphic> imageOf(int width, int height, const std::vector<std::uint32_t>& argb) {
     std::vector<std::uint8_t> pixels;

@@ -17,12 +17,18 @@
 namespace test {
 
 class PixelScene : public ::testing::Test {
+public:
+    // Closes the shared window and renderer (the next use opens them again): one GL
+    // renderer lives at a time.
+    static void closeShared();
+
 protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
     void SetUp() override {
         if (!window()) GTEST_SKIP() << "no OpenGL 3.3 context here (set SDL_VIDEODRIVER=offscreen with Mesa)";
+        window()->makeCurrent();
         engine::G::width = kWidth;
         engine::G::height = kHeight;
         engine::Renderer::setCurrent(renderer());
@@ -50,25 +56,9 @@ protected:
         return r.capture();
     }
 
-    static engine::Window* window() {
-        static std::unique_ptr<engine::Window> instance = [] {
-            engine::WindowRecord record;
-            record.hidden = true;
-            record.title = "pixel tests";
-            return engine::Window::create(record);
-        }();
-        return instance.get();
-    }
-
-    static engine::GlRenderer* renderer() {
-        static std::unique_ptr<engine::GlRenderer> instance = [] {
-            auto r = std::make_unique<engine::GlRenderer>(kWidth, kHeight);
-            r->setWindowSize(window()->width(), window()->height());
-            return r;
-        }();
-        return instance.get();
-    }
-
+    // The shared window and renderer, made on first use.
+    static engine::Window* window();
+    static engine::GlRenderer* renderer();
     std::shared_ptr<engine::Camera> camera;
 };
 
