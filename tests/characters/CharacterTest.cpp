@@ -6,12 +6,14 @@
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "characters/CharacterTable.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/Trace.h"
 #include "frame/Conductor.h"
 #include "menus/CharacterState.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -190,6 +192,29 @@ TEST_F(CharacterTest, UnknownNameAndMissingAnimationAreHarmless)
     dad.playAnim("hey");
     EXPECT_EQ(anim(dad), "singUP");
     EXPECT_DOUBLE_EQ(dad.offset.y, 0);
+}
+
+TEST_F(CharacterTest, SheetLackingAnAnimationTracesAndKeepsPlaying)
+{
+    sheets->writeSparrow("shared", "characters/DADDY_DEAREST", {{"Dad idle dance", 12}});
+    engine::Graphic::clearCache();
+    std::vector<std::string> lines;
+    engine::setTraceHook([&](const std::string& line) { lines.push_back(line); });
+    {
+        Character dad(0, 0, "dad");
+        EXPECT_TRUE(dad.animation.exists("idle"));
+        EXPECT_FALSE(dad.animation.exists("singUP"));
+        const auto named = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("\"dad\"") != std::string::npos && l.find("singUP") != std::string::npos;
+        });
+        EXPECT_EQ(named, 1);
+        dad.playAnim("singUP");
+        dad.update(1.0);
+        EXPECT_EQ(anim(dad), "idle");
+        EXPECT_DOUBLE_EQ(dad.offset.y, 50); // the name's offset still applies
+    }
+    sheets->writeCharacters();
+    engine::Graphic::clearCache();
 }
 
 TEST_F(CharacterTest, AddOffsetDefaultsAndReplaces)

@@ -28,8 +28,10 @@ public:
     // A plain image at assets/<dir>/images/<key>.png.
     void writeImage(const std::string& dir, const std::string& key, int width, int height);
 
-private:
+    // (Re)writes every character sheet from the table.
     void writeCharacters();
+
+private:
     void writeStage();
     std::filesystem::path root_;
     std::filesystem::path previous_;
