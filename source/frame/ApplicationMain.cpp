@@ -1,6 +1,7 @@
 #include "frame/ApplicationMain.h"
 
 #include "frame/DiscordClient.h"
+#include "frame/IpcPresenceBackend.h"
 #include "frame/Main.h"
 #include "frame/ManifestResources.h"
 
@@ -58,6 +59,7 @@ int ApplicationMain::main(const std::vector<std::string>& arguments) {
 
 int ApplicationMain::create(const std::vector<std::string>& arguments) {
     ManifestResources::init();
+    DiscordClient::setBackend(std::make_shared<IpcPresenceBackend>());
     engine::WindowRecord record = windowRecord();
     record.applyCommandLine(arguments);
     std::shared_ptr<engine::GameWindow> window = engine::GameWindow::open(record, 1280, 720);

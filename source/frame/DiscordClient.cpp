@@ -114,7 +114,7 @@ void DiscordClient::presenceLoop() {
     }
 }
 
-PresenceRecord DiscordClient::presenceRecord(const std::string& details, const std::optional<std::string>& state,
+engine::PresenceRecord DiscordClient::presenceRecord(const std::string& details, const std::optional<std::string>& state,
                                              const std::optional<std::string>& smallImageKey,
                                              std::optional<bool> startNow, std::optional<double> timeLeft,
                                              std::int64_t nowMs) {

@@ -5,7 +5,7 @@
 // the shown presence from the main thread. Presence stays off while the application id setting
 // is empty (its default) or no backend is installed.
 #include "frame/PresenceBackend.h"
-#include "frame/PresenceRecord.h"
+#include "engine/media/PresenceRecord.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +34,7 @@ public:
                                std::optional<bool> startNow = std::nullopt,
                                std::optional<double> timeLeft = std::nullopt);
     // The record changePresence sends at the moment nowMs (ms since the epoch).
-    static PresenceRecord presenceRecord(const std::string& details, const std::optional<std::string>& state,
+    static engine::PresenceRecord presenceRecord(const std::string& details, const std::optional<std::string>& state,
                                          const std::optional<std::string>& smallImageKey,
                                          std::optional<bool> startNow, std::optional<double> timeLeft,
                                          std::int64_t nowMs);

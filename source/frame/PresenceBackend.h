@@ -2,7 +2,7 @@
 // The presence connection that DiscordClient drives: start with an application id and the
 // ready, error and disconnected handlers, run pending handler calls, replace the shown
 // presence, shut down. The handlers are called only from inside process().
-#include "frame/PresenceRecord.h"
+#include "engine/media/PresenceRecord.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +21,7 @@ public:
     // Runs the handler calls that are due, on the calling thread.
     virtual void process() = 0;
     // Hands over a new presence to show.
-    virtual void presence(const PresenceRecord& record) = 0;
+    virtual void presence(const engine::PresenceRecord& record) = 0;
     // Closes the connection; a second call, or one before start, does nothing.
     virtual void shutdown() = 0;
 };

@@ -17,7 +17,7 @@ public:
     int shutdowns = 0;
     std::string applicationId;
     Handlers handlers;
-    std::vector<PresenceRecord> records;
+    std::vector<engine::PresenceRecord> records;
     bool readyPending = true;
 
     void start(const std::string& id, Handlers h) override {
@@ -41,7 +41,7 @@ public:
         }
         changed.notify_all();
     }
-    void presence(const PresenceRecord& record) override {
+    void presence(const engine::PresenceRecord& record) override {
         std::lock_guard<std::mutex> lock(mutex);
         records.push_back(record);
     }
@@ -72,7 +72,7 @@ TEST(DiscordClientTest, PresenceRecords) {
         {true, std::nullopt, 1'700'000'123, 0},
     };
     for (const Case& c : cases) {
-        const PresenceRecord record =
+        const engine::PresenceRecord record =
             DiscordClient::presenceRecord("In the Menus", std::nullopt, std::nullopt, c.startNow, c.timeLeft, now);
         EXPECT_EQ(record.startTimestamp, c.start);
         EXPECT_EQ(record.endTimestamp, c.end);
@@ -81,7 +81,7 @@ TEST(DiscordClientTest, PresenceRecords) {
         EXPECT_FALSE(record.smallImageKey);
     }
     // Seconds beyond 32 bits keep their low 32 bits.
-    const PresenceRecord far = DiscordClient::presenceRecord("x", "y", "dad", std::nullopt, 4294967296000.0 + 7000, 0);
+    const engine::PresenceRecord far = DiscordClient::presenceRecord("x", "y", "dad", std::nullopt, 4294967296000.0 + 7000, 0);
     EXPECT_EQ(far.endTimestamp, 7);
     EXPECT_EQ(far.smallImageKey, "dad");
 }
