@@ -2,6 +2,8 @@
 // The pop-up of a judged hit on the HUD: the rating image, the combo digits and the timing in
 // milliseconds, thrown up and faded out over the next beats. School stages use the pixel
 // images. Part of the hit judgement; the song screen reads the timing text and its age.
+// The fades run on the global tween manager, which the game clears at every screen switch, so
+// the pop-up (held by the song screen) always outlives them.
 #include <memory>
 #include <string>
 
