@@ -34,10 +34,10 @@ int Animation::currentFrameNumber() const {
     return frames[static_cast<std::size_t>(std::clamp(curFrame_, 0, numFrames() - 1))];
 }
 
-void Animation::play(bool force, bool reverse, int frame) {
+bool Animation::play(bool force, bool reverse, int frame) {
     if (!force && !finished && reversed == reverse) {
         paused = false;
-        return;
+        return false;
     }
     reversed = reverse;
     paused = false;
@@ -46,6 +46,7 @@ void Animation::play(bool force, bool reverse, int frame) {
     int last = std::max(numFrames() - 1, 0);
     int start = std::clamp(frame, 0, last);
     setCurFrame(reversed ? last - start : start);
+    return true;
 }
 
 void Animation::stop() {

@@ -42,7 +42,8 @@ public:
 
     // Starts at frame index `frame` (clamped to the list). Reversed play counts `frame` from the
     // end, so frame 0 starts at the last frame and plays towards the first.
-    void play(bool force, bool reversed, int frame);
+    // Returns true when it (re)started, false when it just carried on.
+    bool play(bool force, bool reversed, int frame);
     void pause() { paused = true; }
     void resume() { paused = false; }
     // Stops where it is and marks it finished.

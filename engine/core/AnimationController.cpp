@@ -160,12 +160,10 @@ void AnimationController::play(const std::string& name, bool force, bool reverse
         curAnim_ = anim;
         force = true;
     }
-    bool wasFinished = anim->finished;
-    anim->play(force, reversed, frame);
+    bool restarted = anim->play(force, reversed, frame);
     syncFrame();
-    if (!wasFinished || force) {
-        if (anim->finished && !anim->looped && finishCallback) finishCallback(anim->name);
-    }
+    // A one-shot started on its last frame ends at once.
+    if (restarted && anim->finished && anim->frameDuration() > 0 && finishCallback) finishCallback(anim->name);
 }
 
 void AnimationController::pause() {

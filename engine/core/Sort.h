@@ -18,9 +18,8 @@ public:
         if (a > b) return -order;
         return 0;
     }
-    // Orders objects by y.
-    template <class A, class B>
-    static int byY(int order, const std::shared_ptr<A>& a, const std::shared_ptr<B>& b) {
+    // Orders objects by y: group.sort(Sort::byY, Sort::ASCENDING).
+    static int byY(int order, const std::shared_ptr<Object>& a, const std::shared_ptr<Object>& b) {
         return byValues(order, a->y, b->y);
     }
 };

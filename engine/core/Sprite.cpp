@@ -90,8 +90,6 @@ void Sprite::centerOrigin() { origin.set(frameWidth * 0.5, frameHeight * 0.5); }
 
 Point Sprite::getGraphicMidpoint() const { return {x + frameWidth * 0.5, y + frameHeight * 0.5}; }
 
-Point Sprite::getScreenPosition(const Camera* camera) const { return Object::getScreenPosition(camera); }
-
 void Sprite::update(double elapsed) {
     Object::update(elapsed);
     animation.update(elapsed);

@@ -89,8 +89,6 @@ public:
     void centerOrigin();
     // The centre of the current frame box in world space.
     Point getGraphicMidpoint() const;
-    // Screen position of the sprite's own point (not offset) on a camera.
-    Point getScreenPosition(const Camera* camera = nullptr) const override;
 
     void update(double elapsed) override;
     void draw() override;

@@ -29,7 +29,7 @@ void SpriteGroup::syncMembers() {
             m->x += dx;
             m->y += dy;
             m->angle += da;
-            if (alphaChanged) m->alpha = alpha;
+            if (alphaChanged) m->alpha = lastAlpha_ != 0 ? m->alpha * (alpha / lastAlpha_) : static_cast<double>(alpha);
             if (colorChanged) m->color = color;
             if (scrollChanged) m->scrollFactor = scrollFactor;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // A group of sprites that is itself a sprite. Adding a member offsets it by the group's position
 // at that moment; moving the group (x, y) or turning it (angle) moves and turns every member by
-// the difference; alpha, colour and scrollFactor set on the group are given to every member.
+// the difference; a member's alpha is its own times the group's (changing the group's alpha
+// scales every member's); colour and scrollFactor set on the group are given to every member.
 // Those changes reach the members at the next add, update or draw, or at syncMembers().
 // width and height are the members' bounding box.
 #include <functional>

@@ -99,17 +99,17 @@ bool Tween::acts(const Basic* target, const std::string& name) const {
 
 void Tween::captureStart(Basic* target) {
     capturedStart_ = true;
-    if (kind_ != Kind::Fields) {
-        if (kind_ == Kind::Angle) fields_[0].field = target->numericField("angle");
-        return;
-    }
-    for (auto& f : fields_) {
-        f.field = target->numericField(f.name);
-        if (!f.field) {
-            ZQ_TRACE("Cannot tween \"" + f.name + "\": the object has no such number");
-            continue;
+    if (kind_ == Kind::Angle) {
+        fields_[0].field = target->numericField("angle");
+    } else if (kind_ == Kind::Fields) {
+        for (auto& f : fields_) {
+            f.field = target->numericField(f.name);
+            if (!f.field) {
+                ZQ_TRACE("Cannot tween \"" + f.name + "\": the object has no such number");
+                continue;
+            }
+            f.from = *f.field;
         }
-        f.from = *f.field;
     }
     if (options.onStart) options.onStart(*this);
 }

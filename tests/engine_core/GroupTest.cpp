@@ -93,9 +93,9 @@ TEST(Group, SortsByYAndSkipsDeadMembersInForEachAlive) {
     TypedGroup<Sprite> g;
     auto s = sprites(4);
     for (int i : {2, 0, 3, 1}) g.add(s[i]);
-    g.sort(Sort::byY<Sprite, Sprite>, Sort::ASCENDING);
+    g.sort(Sort::byY, Sort::ASCENDING);
     EXPECT_EQ(ids(g), (std::vector<int>{0, 1, 2, 3}));
-    g.sort(Sort::byY<Sprite, Sprite>, Sort::DESCENDING);
+    g.sort(Sort::byY, Sort::DESCENDING);
     EXPECT_EQ(ids(g), (std::vector<int>{3, 2, 1, 0}));
     s[2]->kill();
     int alive = 0;
