@@ -2,6 +2,10 @@
 
 #include "engine/core/Trace.h"
 #include "engine/media/AudioOutput.h"
+#include "engine/media/Key.h"
+#include "engine/media/Keyboard.h"
+#include "engine/media/Mixer.h"
+#include "engine/media/Save.h"
 #include "engine/media/NullAudioDevice.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundFrontEnd.h"
@@ -157,6 +161,42 @@ TEST(SoundFrontEndTest, OneShotsLeaveTheListAndMusicIsKept) {
     sound.destroy(true);
     EXPECT_FALSE(sound.music);
     AudioOutput::reset();
+}
+
+TEST(SoundFrontEndTest, VolumeKeysChangeMuteAndKeepTheSetting) {
+    testing_media::TempFolder store;
+    Save::setStoreFolder(store.path());
+    Save& save = Save::global();
+    save.bind("volumeTest", "media");
+    SoundFrontEnd& sound = SoundFrontEnd::global();
+    sound.setVolume(0.5f);
+    sound.setMuted(false);
+    Keyboard& keys = Keyboard::global();
+    const struct {
+        int key;
+        float volume;
+        bool muted;
+    } presses[] = {{Key::PLUS, 0.6f, false}, {Key::NUMPADMINUS, 0.5f, false}, {Key::ZERO, 0.5f, true},
+                   {Key::PLUS, 0.6f, false}, {Key::PLUS, 0.7f, false}, {Key::MINUS, 0.6f, false}};
+    for (const auto& p : presses) {
+        keys.press(p.key);
+        keys.update();
+        sound.update(frame);
+        keys.release(p.key);
+        keys.update();
+        EXPECT_FLOAT_EQ(sound.volume(), p.volume);
+        EXPECT_EQ(sound.muted(), p.muted);
+        EXPECT_FLOAT_EQ(AudioOutput::mixer().masterGain, p.muted ? 0 : p.volume);
+    }
+    for (int i = 0; i < 12; ++i) sound.changeVolume(0.1f);
+    EXPECT_FLOAT_EQ(sound.volume(), 1.0f);
+    Save reread;
+    reread.bind("volumeTest", "media");
+    EXPECT_DOUBLE_EQ(reread.data.get("volume").asNumber(), 1.0f);
+    EXPECT_FALSE(reread.data.get("mute").asBool(true));
+    save.close();
+    Save::setStoreFolder("");
+    sound.setVolume(1);
 }
 
 } // namespace
