@@ -26,6 +26,10 @@ void MediaServices::install(Game& game, const Options& options) {
     installedInput() = std::make_shared<InputService>(!options.headless);
     game.addService(installedInput());
     game.addService(std::make_shared<SoundService>());
+    // A normal exit writes the bound save, as the framework does.
+    game.onExit.add([] {
+        if (Save::global().isBound()) Save::global().flush();
+    });
 }
 
 InputService* MediaServices::input() { return installedInput().get(); }

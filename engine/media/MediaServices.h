@@ -5,6 +5,7 @@
 //   otherwise: events come from SDL (keyboard, mouse, gamepads connecting and leaving, window
 //     focus and close) and sound goes to the sound card, or to the null device when there is none
 //     (nullAudio forces it).
+// When the game's loop ends normally the bound save object is flushed.
 #include <memory>
 
 namespace engine {
