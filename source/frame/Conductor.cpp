@@ -33,23 +33,17 @@ void Conductor::changeBPM(double newBpm) {
     stepCrochet = crochet / 4.0;
 }
 
-void Conductor::startMap(double chartBpm) {
-    bpmChangeMap = {};
-    mapBpm = chartBpm;
-    mapSteps = 0;
-    mapTime = 0;
-}
-
-void Conductor::addSection(bool changesBpm, double sectionBpm, int lengthInSteps) {
-    if (changesBpm && sectionBpm != mapBpm) {
-        mapBpm = sectionBpm;
-        bpmChangeMap.push_back({mapSteps, mapTime, mapBpm});
+void Conductor::TempoWalk::section(bool changesBpm, double sectionBpm, int lengthInSteps) {
+    if (changesBpm && sectionBpm != bpm_) {
+        bpm_ = sectionBpm;
+        changes_.push_back({steps_, time_, bpm_});
     }
-    mapSteps += lengthInSteps;
-    mapTime += (60.0 / mapBpm) * 1000.0 / 4.0 * lengthInSteps;
+    steps_ += lengthInSteps;
+    time_ += (60.0 / bpm_) * 1000.0 / 4.0 * lengthInSteps;
 }
 
-void Conductor::finishMap() {
+void Conductor::setBpmChangeMap(std::vector<BpmChange> changes) {
+    bpmChangeMap = std::move(changes);
     ZQ_TRACE("new BPM map BUDDY " + mapText());
 }
 

@@ -29,11 +29,11 @@ public:
     // sections carrying `changeBPM`, `bpm` and `lengthInSteps`.
     template <class Chart>
     static void mapBPMChanges(const Chart& song) {
-        startMap(static_cast<double>(song.bpm));
+        TempoWalk walk(static_cast<double>(song.bpm));
         for (const auto& section : song.notes)
-            addSection(static_cast<bool>(section.changeBPM), static_cast<double>(section.bpm),
-                       static_cast<int>(section.lengthInSteps));
-        finishMap();
+            walk.section(static_cast<bool>(section.changeBPM), static_cast<double>(section.bpm),
+                         static_cast<int>(section.lengthInSteps));
+        setBpmChangeMap(walk.takeChanges());
     }
 
     // Sets the tempo and the beat and step lengths that follow from it.
@@ -50,11 +50,20 @@ public:
     static std::string mapText();
 
 private:
-    static void startMap(double chartBpm);
-    static void addSection(bool changesBpm, double sectionBpm, int lengthInSteps);
-    static void finishMap();
+    // Walks a chart's sections in order, timing each at the tempo that holds inside it.
+    class TempoWalk {
+    public:
+        explicit TempoWalk(double chartBpm) : bpm_(chartBpm) {}
+        void section(bool changesBpm, double sectionBpm, int lengthInSteps);
+        std::vector<BpmChange> takeChanges() { return std::move(changes_); }
 
-    static inline double mapBpm = 0;
-    static inline int mapSteps = 0;
-    static inline double mapTime = 0;
+    private:
+        double bpm_;
+        int steps_ = 0;
+        double time_ = 0;
+        std::vector<BpmChange> changes_;
+    };
+
+    // Replaces the tempo map and traces it.
+    static void setBpmChangeMap(std::vector<BpmChange> changes);
 };

@@ -42,10 +42,10 @@ void Paths::setExistsTest(ExistsTest test) {
 std::string Paths::getPath(const std::string& file, engine::AssetType type, const Library& library) {
     if (library) return getLibraryPath(file, *library);
     if (currentLevel) {
-        for (const std::string& level : {*currentLevel, std::string("shared")}) {
-            std::string levelPath = getLibraryPathForce(file, level);
-            if (assetExists(levelPath, type)) return levelPath;
-        }
+        std::string levelPath = getLibraryPathForce(file, *currentLevel);
+        if (assetExists(levelPath, type)) return levelPath;
+        levelPath = getLibraryPathForce(file, "shared");
+        if (assetExists(levelPath, type)) return levelPath;
     }
     return getPreloadPath(file);
 }
