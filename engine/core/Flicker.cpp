@@ -29,7 +29,7 @@ std::vector<Running>& running() {
 
 Running* find(const Basic* object) {
     for (auto& r : running())
-        if (r.key == object && !r.done) return &r;
+        if (r.key == object && !r.done && !r.object.expired()) return &r;
     return nullptr;
 }
 } // namespace

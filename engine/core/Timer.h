@@ -3,7 +3,8 @@
 // Timers are run by a TimerManager (the global one, G::timers(), unless given another), which
 // keeps them alive while they run, so callers may drop the handle. A timer with an owner stops
 // quietly once the owner is gone or destroyed. Inside the callback `time` may be changed to set
-// the next interval.
+// the next interval. Make timers with std::make_shared (or Timer::start): running one hands
+// the manager a shared reference to it.
 #include <functional>
 #include <memory>
 

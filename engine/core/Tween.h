@@ -6,7 +6,7 @@
 // the end). Tweens run on a TweenManager (the global one, G::tweens()) that keeps them alive,
 // hold their target weakly, and end quietly when the target is gone or destroyed. Several tweens
 // may move one field at once (the last one stepped writes last). A duration of 0 or less
-// finishes on the first step.
+// finishes on the first step. Tweens are made by the factories below.
 #include <functional>
 #include <memory>
 #include <string>
