@@ -13,7 +13,6 @@ public:
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
     std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
-    const float* data() const { return samples_.data(); }
 
     // The frame index of a time in seconds (clamped at 0).
     std::size_t frameAt(double seconds) const;
@@ -36,7 +35,6 @@ public:
     void normalizePeak(float target);
     // Makes a seamless loop of loopFrames: what rings past the loop end is added to its start.
     void foldLoop(std::size_t loopFrames);
-    void resize(std::size_t frames) { samples_.resize(frames * channels_, 0.0f); }
 
 private:
     int channels_;

@@ -9,7 +9,7 @@
 
 namespace assetgen {
 
-enum class KeyKind { Sound, Music, Text, Chart, Json };
+enum class KeyKind { Sound, Music, Text, Chart };
 
 struct AssetKey {
     std::string id;    // as the game loads it, e.g. "songs:assets/songs/fresh/Inst.ogg"

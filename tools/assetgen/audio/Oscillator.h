@@ -26,8 +26,6 @@ public:
         phase_ -= std::floor(phase_);
         return value;
     }
-    double phase() const { return phase_; }
-
     static double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 private:

@@ -122,7 +122,10 @@ AudioBuffer SongRenderer::instrumental(bool alternate) const {
             if (!quietIntro) {
                 if (level(style.kick[s]) > 0) band.kick(t, 0.85f * level(style.kick[s]), style.chip);
                 if (inFill) band.snare(t, 0.25f + 0.1f * (s - 12), style.chip);
-                else if (level(style.snare[s]) > 0) band.snare(t, 0.5f * level(style.snare[s]), style.chip);
+                else if (level(style.snare[s]) > 0) {
+                    band.snare(t, 0.5f * level(style.snare[s]), style.chip);
+                    if (lively && !style.chip && style.snare[s] == 'x') band.clap(t, 0.3f);
+                }
             }
             if (!inFill && level(style.hat[s]) > 0) band.hat(t, 0.16f * level(style.hat[s]), s % 8 == 6 && lively, style.chip);
             if (lively && style.hat[s] == '.' && s % 2 == 1) band.hat(t, 0.06f, false, style.chip);
