@@ -157,6 +157,13 @@ bool Reflection::fromValue(const Value& v, float& out) {
     return true;
 }
 
+bool Reflection::fromValue(const Value& v, UnitValue& out) {
+    double d = 0;
+    if (!fromValue(v, d)) return false;
+    out = d;
+    return true;
+}
+
 bool Reflection::fromValue(const Value& v, std::string& out) {
     if (v.type() != Value::Type::String && !v.isNull()) return false;
     out = v.isNull() ? std::string() : v.asString();

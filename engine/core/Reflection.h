@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Basic.h"
+#include "engine/core/UnitValue.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -44,7 +45,8 @@ public:
     class Declaration {
     public:
         explicit Declaration(ClassInfo& info) : info_(info) {}
-        // A field read and written through a member pointer (bool, int, double, float or string).
+        // A field read and written through a member pointer (bool, int, double, float, string or
+        // a 0..1 value).
         template <class F>
         Declaration& field(const std::string& name, F T::*member) {
             info_.getters[name] = [member](Basic& o) { return toValue(static_cast<T&>(o).*member); };
@@ -109,11 +111,13 @@ public:
     static Value toValue(double v) { return Value(v); }
     static Value toValue(float v) { return Value(static_cast<double>(v)); }
     static Value toValue(const std::string& v) { return Value(v); }
+    static Value toValue(const UnitValue& v) { return Value(static_cast<double>(v)); }
     static bool fromValue(const Value& v, bool& out);
     static bool fromValue(const Value& v, int& out);
     static bool fromValue(const Value& v, double& out);
     static bool fromValue(const Value& v, float& out);
     static bool fromValue(const Value& v, std::string& out);
+    static bool fromValue(const Value& v, UnitValue& out);
 
 private:
     static ClassInfo& classInfo(const std::string& name, std::type_index type);

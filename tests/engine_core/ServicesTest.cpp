@@ -40,6 +40,7 @@ void declareSingers() {
         .field("health", &Singer::health)
         .field("misses", &Singer::misses)
         .field("curCharacter", &Singer::curCharacter)
+        .field("alpha", &Singer::alpha)
         .method("sing", [](Singer& s, const Reflection::Args& args) {
             s.sung += args.empty() ? 1 : args[0].asInt();
             return Value(s.sung);
@@ -61,6 +62,8 @@ TEST(ReflectionRegistry, FactoriesFieldsAndOperationsByName) {
     EXPECT_TRUE(Reflection::set(s, "misses", Value(3.9)));
     EXPECT_EQ(s.misses, 3);
     EXPECT_EQ(Reflection::get(s, "curCharacter").asString(), "bf");
+    EXPECT_TRUE(Reflection::set(s, "alpha", Value(3)));
+    EXPECT_EQ(s.alpha, 1) << "written through the clamping assignment";
     EXPECT_EQ(Reflection::call(s, "sing", {Value(2)}).asInt(), 2);
     auto bound = Reflection::method(s, "sing");
     ASSERT_TRUE(bound);
