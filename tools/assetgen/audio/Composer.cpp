@@ -193,41 +193,45 @@ void Composer::addLine(const std::vector<Beat>& beats, const std::vector<int>& d
 }
 
 void Composer::writeTunes() {
-    // Two rhythms for verses and two for choruses keep each part recognisable.
+    // Two lines for verses and two for choruses, each a rhythm and a tune: choruses come back
+    // unchanged, verses with small changes, and the closing duet sings the chorus in thirds.
     const double stepMs = 15000.0 / song_.bpm;
-    std::vector<Beat> rhythms[2][2] = {{rhythm(stepMs), rhythm(stepMs)}, {rhythm(stepMs), rhythm(stepMs)}};
+    struct Line { std::vector<Beat> beats; std::vector<int> degrees; };
+    Line lines[2][2];
+    for (auto& part : lines) for (Line& line : part) line.beats = rhythm(stepMs);
     const int total = static_cast<int>(score_.sections.size());
-    int phrase = 0;
-    for (int i = introSections; i < total - outroSections; i += 4) {
+    for (int i = introSections; i < total - outroSections; i += 2) {
         const ScoreSection& section = score_.sections[i];
-        const std::vector<Beat>& beats = rhythms[section.part == 2 ? 1 : 0][phrase % 2];
-        ++phrase;
-        if (score_.sections[i].role == SectionRole::Duet) {
-            for (int half = 0; half < 2; ++half) {
-                const std::vector<Beat>& duetBeats = rhythms[1][half];
-                const std::vector<int> lead = tune(duetBeats, i + half * 2);
-                std::vector<int> low;
-                for (std::size_t k = 0; k < lead.size(); ++k) {
-                    low.push_back(nearestChordTone(lead[k] - 2, chordAt(i + half * 2 + duetBeats[k].step / 16)));
-                }
-                addLine(duetBeats, lead, i + half * 2, true);
-                addLine(duetBeats, low, i + half * 2, false);
+        if (section.role == SectionRole::Player) continue;   // answers are written with their call
+        const int part = section.part == 2 ? 1 : 0;
+        const int within = (i - introSections) % groupSections;
+        Line& line = lines[part][section.role == SectionRole::Duet ? (within - 4) / 2 : within / 4];
+        if (line.degrees.empty()) {
+            line.degrees = tune(line.beats, i);
+        } else if (part == 0) {
+            line.degrees = answer(line.degrees, line.beats, i, i);
+        }
+        if (section.role == SectionRole::Duet) {
+            std::vector<int> low;
+            for (std::size_t k = 0; k < line.degrees.size(); ++k) {
+                low.push_back(nearestChordTone(line.degrees[k] - 2, chordAt(i + line.beats[k].step / 16)));
             }
+            addLine(line.beats, line.degrees, i, true);
+            addLine(line.beats, low, i, false);
             continue;
         }
-        const std::vector<int> call = tune(beats, i);
-        addLine(beats, call, i, false);
-        addLine(beats, answer(call, beats, i, i + 2), i + 2, true);
-        if (score_.hook.empty()) {
-            for (std::size_t k = 0; k < beats.size(); ++k) {
-                ScoreNote note;
-                note.section = beats[k].step / 16;
-                note.step = beats[k].step % 16;
-                note.length = beats[k].length;
-                note.degree = call[k] + 7;
-                score_.hook.push_back(note);
-            }
-        }
+        addLine(line.beats, line.degrees, i, false);
+        addLine(line.beats, answer(line.degrees, line.beats, i, i + 2), i + 2, true);
+    }
+    // The lead teases the chorus in the intro and plays it out.
+    const Line& chorus = lines[1][0];
+    for (std::size_t k = 0; k < chorus.beats.size() && k < chorus.degrees.size(); ++k) {
+        ScoreNote note;
+        note.section = chorus.beats[k].step / 16;
+        note.step = chorus.beats[k].step % 16;
+        note.length = chorus.beats[k].length;
+        note.degree = chorus.degrees[k] + 7;
+        score_.hook.push_back(note);
     }
     std::stable_sort(score_.notes.begin(), score_.notes.end(),
                      [](const ScoreNote& a, const ScoreNote& b) { return a.timeMs < b.timeMs; });
