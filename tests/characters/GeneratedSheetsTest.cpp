@@ -5,12 +5,18 @@
 #include "ExpectedBuilds.h"
 #include "GlScene.h"
 
+#include "characters/BackgroundDancer.h"
+#include "characters/BackgroundGirls.h"
 #include "characters/Character.h"
 #include "characters/CharacterTable.h"
+#include "characters/DialogueBox.h"
 #include "characters/HealthIcon.h"
+#include "engine/core/G.h"
+#include "engine/core/TimerManager.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/SpriteGroup.h"
 #include "frame/Paths.h"
+#include "play/PlayState.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +105,36 @@ TEST_F(GeneratedSheetsTest, IconGridHoldsEveryRow)
     EXPECT_GE(icon.frames()->size(), 33u);
     for (const HealthIcon::Row& row : HealthIcon::rows())
         EXPECT_TRUE(icon.animation.exists(row.name)) << row.name;
+}
+
+TEST_F(GeneratedSheetsTest, StageSheetsHoldTheDancersAndTheDialogueBox)
+{
+    if (!std::filesystem::exists("assets/week4/images/limo/limoDancer.png") ||
+        !std::filesystem::exists("assets/week6/images/weeb/bgFreaks.png") ||
+        !std::filesystem::exists("assets/shared/images/weeb/pixelUI/dialogueBox-pixel.png"))
+        GTEST_SKIP() << "the stage sheets have not been generated";
+
+    BackgroundDancer dancer(0, 0);
+    EXPECT_EQ(dancer.animation.getByName("danceLeft")->numFrames(), 15);
+    EXPECT_EQ(dancer.animation.getByName("danceRight")->numFrames(), 15);
+    BackgroundGirls girls(0, 0);
+    EXPECT_EQ(girls.animation.getByName("danceLeft")->numFrames(), 14);
+    girls.getScared();
+    EXPECT_EQ(girls.animation.getByName("danceRight")->numFrames(), 15);
+
+    for (const char* song : {"Senpai", "Roses", "Thorns"}) {
+        SCOPED_TRACE(song);
+        PlayState::SONG = std::make_shared<SongData>();
+        PlayState::SONG->song = song;
+        DialogueBox box(false, {":dad:hi"});
+        ASSERT_TRUE(box.styled());
+        EXPECT_GE(box.box->animation.getByName("normalOpen")->numFrames(), 5);
+        EXPECT_EQ(box.box->animation.getByName("normal")->numFrames(), 1);
+        EXPECT_TRUE(box.portraitLeft->animation.exists("enter"));
+        EXPECT_TRUE(box.portraitRight->animation.exists("enter"));
+    }
+    PlayState::SONG.reset();
+    engine::G::timers().clear();
 }
 
 TEST_F(GeneratedSheetsTest, ContactSheetOfEveryIdlePose)
