@@ -26,6 +26,13 @@ engine::ColorValue timingColour(const std::string& rating, engine::ColorValue fa
     return fallback;
 }
 
+// Puts a pop-up on the HUD camera (without one it keeps the default cameras).
+void putOnCamera(engine::Sprite& sprite, const std::shared_ptr<engine::Camera>& camera)
+{
+    if (camera)
+        sprite.cameras = {camera};
+}
+
 // Fades an object out in 0.2 s after a delay (seconds).
 void fadeOut(const std::shared_ptr<engine::Sprite>& object, double delay, engine::TweenOptions options)
 {
@@ -112,7 +119,7 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo)
     const std::shared_ptr<engine::Sprite> placed[] = {timingText, comboSprite, ratingSprite};
     for (const std::shared_ptr<engine::Sprite>& sprite : placed) {
         sprite->updateHitbox();
-        sprite->cameras = {hud};
+        putOnCamera(*sprite, hud);
     }
 
     showDigits(combo, *ratingSprite);
@@ -152,7 +159,7 @@ void RatingPopUp::showDigits(int combo, const engine::Sprite& ratingSprite)
         auto digit = makeImage(std::string("num") + digits[k]);
         digit->x = ratingSprite.x + 43.0 * static_cast<double>(k) - 50;
         digit->y = ratingSprite.y + 100;
-        digit->cameras = {hud};
+        putOnCamera(*digit, hud);
         if (school) {
             digit->setGraphicSize(std::trunc(digit->width * PlayState::daPixelZoom));
         } else {
