@@ -5,6 +5,7 @@
 #include "play/Note.h"
 #include "play/EtternaFunctions.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/Text.h"
@@ -39,7 +40,7 @@ public:
     {
         std::erase(onScreen, object);
     }
-    std::shared_ptr<engine::Camera> hudCamera() const override { return nullptr; }
+    std::shared_ptr<engine::Camera> hudCamera() const override { return hud; }
 
     // Pop-ups on screen that are not the timing text: the rating image and the combo digits.
     int imagesShown() const
@@ -52,6 +53,7 @@ public:
     }
     bool timingShown() const { return imagesShown() < static_cast<int>(onScreen.size()); }
 
+    std::shared_ptr<engine::Camera> hud = std::make_shared<engine::Camera>();
     double vocalsVolume = 0;
     bool stunned = false;
     std::string character = "bf";
@@ -253,6 +255,8 @@ TEST_F(HitJudgementTest, TimingTextShowsTheOffset)
     EXPECT_EQ(judgement.popUp.currentTimingShown->text(), "12.346ms");
     EXPECT_EQ(judgement.popUp.currentTimingShown->color, 0xFF00FFFFu);
     EXPECT_EQ(judgement.popUp.currentTimingShown->size(), 20);
+    for (const auto& object : host.onScreen)
+        EXPECT_EQ(object->cameras, std::vector<std::shared_ptr<engine::Camera>>{host.hud});
     const auto first = judgement.popUp.currentTimingShown;
     hitAt(100);
     EXPECT_NE(judgement.popUp.currentTimingShown, first);
