@@ -153,7 +153,7 @@ std::vector<int> Composer::tune(const std::vector<Beat>& beats, int firstSection
         const int section = firstSection + beats[i].step / 16;
         if (i > 0) current += moves[random_.range(0, 8)];
         if (current < -2) current += 3;
-        if (current > 8) current -= 4;
+        if (current > 7) current -= 4;
         if (beats[i].step % 4 == 0) current = nearestChordTone(current, chordAt(section));
         if (i + 1 == beats.size()) current = nearestChordTone(current, chordAt(section));
         degrees.push_back(current);
@@ -166,7 +166,7 @@ std::vector<int> Composer::answer(const std::vector<int>& call, const std::vecto
     for (std::size_t i = 0; i < call.size(); ++i) {
         const int bar = beats[i].step / 16;
         int degree = call[i] + chordAt(answerSection + bar) - chordAt(callSection + bar);
-        if (degree > 9) degree -= 7;
+        if (degree > 8) degree -= 7;
         if (degree < -3) degree += 7;
         if (i + 2 >= call.size() && random_.chance(0.5)) degree += random_.chance(0.5) ? 1 : -1;
         if (beats[i].step % 4 == 0 || i + 1 == call.size()) degree = nearestChordTone(degree, chordAt(answerSection + bar));

@@ -30,25 +30,32 @@ Singer::Singer(const VoiceColour& colour, int sampleRate, std::uint64_t seed)
 
 VoiceColour Singer::colourOf(SingerKind kind) {
     switch (kind) {
-    case SingerKind::Girl: return {0, Wave::Saw, 1.18, 0.25, 5.6, 0.08, 0.0, false, "lalodadi"};
-    case SingerKind::Dad: return {-24, Wave::Saw, 0.82, 0.18, 5.0, 0.04, 0.12, false, "badabodo"};
-    case SingerKind::Kids: return {0, Wave::Pulse25, 1.35, 0.3, 6.5, 0.06, 0.0, false, "tatiteto"};
-    case SingerKind::Monster: return {-24, Wave::Saw, 0.72, 0.1, 4.0, 0.22, 0.45, false, "garogudo"};
-    case SingerKind::Pico: return {-12, Wave::Saw, 0.95, 0.12, 5.2, 0.1, 0.05, false, "tatedaba"};
-    case SingerKind::Mom: return {0, Wave::Saw, 1.1, 0.3, 5.3, 0.07, 0.0, false, "madenali"};
-    case SingerKind::Parents: return {-12, Wave::Saw, 0.95, 0.22, 5.0, 0.05, 0.08, false, "hohonela"};
-    case SingerKind::Senpai: return {-12, Wave::Square, 1.0, 0.1, 6.0, 0.0, 0.0, true, "dadidoda"};
-    case SingerKind::SenpaiAngry: return {-12, Wave::Square, 0.9, 0.15, 7.0, 0.05, 0.15, true, "gadagoda"};
-    case SingerKind::Spirit: return {-12, Wave::Saw, 0.8, 0.4, 3.2, 0.3, 0.25, true, "hooahuwo"};
-    case SingerKind::Onion: return {-12, Wave::Saw, 0.9, 0.15, 5.5, 0.06, 0.1, false, "hiyahota"};
-    case SingerKind::Moose: return {-24, Wave::Saw, 0.78, 0.2, 4.6, 0.05, 0.2, false, "moburuba"};
-    case SingerKind::Flea: return {-12, Wave::Pulse25, 1.25, 0.2, 6.2, 0.08, 0.0, false, "tizifila"};
-    case SingerKind::Sunny: return {0, Wave::Saw, 1.22, 0.3, 5.8, 0.05, 0.0, false, "nanilalu"};
-    case SingerKind::Boy: return {-12, Wave::Saw, 1.05, 0.15, 5.5, 0.06, 0.0, false, "bibobapu"};
-    case SingerKind::BoyPixel: return {-12, Wave::Pulse25, 1.05, 0.1, 6.0, 0.0, 0.0, true, "bibobapu"};
-    case SingerKind::Quillop: return {-12, Wave::Saw, 0.9, 0.35, 4.8, 0.12, 0.03, false, "yoyeruwa"};
+    case SingerKind::Girl: return {64, Wave::Saw, 1.18, 0.25, 5.6, 0.08, 0.0, false, "lalodadi"};
+    case SingerKind::Dad: return {43, Wave::Saw, 0.82, 0.18, 5.0, 0.04, 0.12, false, "badabodo"};
+    case SingerKind::Kids: return {62, Wave::Pulse25, 1.35, 0.3, 6.5, 0.06, 0.0, false, "tatiteto"};
+    case SingerKind::Monster: return {40, Wave::Saw, 0.72, 0.1, 4.0, 0.22, 0.45, false, "garogudo"};
+    case SingerKind::Pico: return {52, Wave::Saw, 0.95, 0.12, 5.2, 0.1, 0.05, false, "tatedaba"};
+    case SingerKind::Mom: return {60, Wave::Saw, 1.1, 0.3, 5.3, 0.07, 0.0, false, "madenali"};
+    case SingerKind::Parents: return {50, Wave::Saw, 0.95, 0.22, 5.0, 0.05, 0.08, false, "hohonela"};
+    case SingerKind::Senpai: return {55, Wave::Square, 1.0, 0.1, 6.0, 0.0, 0.0, true, "dadidoda"};
+    case SingerKind::SenpaiAngry: return {52, Wave::Square, 0.9, 0.15, 7.0, 0.05, 0.15, true, "gadagoda"};
+    case SingerKind::Spirit: return {48, Wave::Saw, 0.8, 0.4, 3.2, 0.3, 0.25, true, "hooahuwo"};
+    case SingerKind::Onion: return {52, Wave::Saw, 0.9, 0.15, 5.5, 0.06, 0.1, false, "hiyahota"};
+    case SingerKind::Moose: return {43, Wave::Saw, 0.78, 0.2, 4.6, 0.05, 0.2, false, "moburuba"};
+    case SingerKind::Flea: return {60, Wave::Pulse25, 1.25, 0.2, 6.2, 0.08, 0.0, false, "tizifila"};
+    case SingerKind::Sunny: return {64, Wave::Saw, 1.22, 0.3, 5.8, 0.05, 0.0, false, "nanilalu"};
+    case SingerKind::Boy: return {55, Wave::Saw, 1.05, 0.15, 5.5, 0.06, 0.0, false, "bibobapu"};
+    case SingerKind::BoyPixel: return {55, Wave::Pulse25, 1.05, 0.1, 6.0, 0.0, 0.0, true, "bibobapu"};
+    case SingerKind::Quillop: return {52, Wave::Saw, 0.9, 0.35, 4.8, 0.12, 0.03, false, "yoyeruwa"};
     }
-    return {0, Wave::Saw, 1.0, 0.2, 5.0, 0.05, 0.0, false, "la"};
+    return {60, Wave::Saw, 1.0, 0.2, 5.0, 0.05, 0.0, false, "la"};
+}
+
+int Singer::tonicFor(const VoiceColour& colour, int root) {
+    int tonic = root;
+    while (tonic > colour.centre + 5) tonic -= 12;
+    while (tonic < colour.centre - 6) tonic += 12;
+    return tonic;
 }
 
 void Singer::setVowel(char vowel) {

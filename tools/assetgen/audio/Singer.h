@@ -22,7 +22,7 @@ struct SungNote {
 };
 
 struct VoiceColour {
-    int octave;               // the singer's tonic relative to the song's key root, in semitones
+    int centre;               // MIDI note the singer's tonic is placed near (the register)
     Wave source;
     double formantScale;      // >1 smaller throat (brighter), <1 bigger
     double vibratoDepth;      // semitones
@@ -39,6 +39,8 @@ public:
 
     // The colour a character sings with.
     static VoiceColour colourOf(SingerKind kind);
+    // The singer's tonic for a song in the key of root: root moved by octaves to the register.
+    static int tonicFor(const VoiceColour& colour, int root);
     // Sings the notes (in time order) into the buffer.
     void sing(AudioBuffer& out, const std::vector<SungNote>& notes);
 

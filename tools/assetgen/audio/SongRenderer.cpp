@@ -179,7 +179,7 @@ AudioBuffer SongRenderer::vocals(bool crossoverTake) const {
             SungNote sung;
             sung.start = note.timeMs / 1000.0;
             sung.length = (note.hold ? note.lengthMs - 0.3 * stepMs : std::max(60.0, note.lengthMs * 0.8)) / 1000.0;
-            sung.midi = song.root + colour.octave + Composer::semitones(note.degree, song.minor);
+            sung.midi = Singer::tonicFor(colour, song.root) + Composer::semitones(note.degree, song.minor);
             sung.syllable = syllable++;
             sung.level = note.step % 4 == 0 ? 1.0f : 0.85f;
             line.push_back(sung);
