@@ -4,6 +4,7 @@
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
 #include "engine/media/ModOverlay.h"
+#include "engine/media/SoundBuffer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +36,11 @@ bool isKind(const std::string& path, AssetType type) {
     case AssetType::Font: return hasExtension(path, {".ttf", ".otf"});
     }
     return false;
+}
+
+std::vector<std::shared_ptr<const SoundBuffer>>& preloaded() {
+    static std::vector<std::shared_ptr<const SoundBuffer>> sounds;
+    return sounds;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -94,6 +100,25 @@ std::shared_ptr<Graphic> Assets::getGraphic(const std::string& id) {
     }
     return Graphic::fromFile(file);
 }
+
+bool Assets::hasCachedSound(const std::string& id) {
+    const std::string file = resolvePath(id);
+    return !file.empty() && SoundBuffer::isCached(file);
+}
+
+bool Assets::preloadSound(const std::string& id) {
+    const std::string file = resolvePath(id);
+    if (file.empty()) {
+        ZQ_TRACE("missing sound \"" + id + "\"");
+        return false;
+    }
+    auto buffer = SoundBuffer::load(file);
+    if (!buffer) return false;
+    preloaded().push_back(std::move(buffer));
+    return true;
+}
+
+void Assets::clearSoundCache() { preloaded().clear(); }
 
 bool Assets::registerLibrary(const std::string& name) {
     auto library = AssetLibrary::fromManifest("manifest/" + name + ".json");

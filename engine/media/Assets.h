@@ -34,6 +34,12 @@ public:
     // empty (with a trace) for an id that would leave the asset roots.
     static std::string idToPath(const std::string& id);
 
+    // True while the decoded samples of a sound asset are held.
+    static bool hasCachedSound(const std::string& id);
+    // Decodes a sound asset now and holds it until clearSoundCache(); false (traced) when missing.
+    static bool preloadSound(const std::string& id);
+    static void clearSoundCache();
+
     // Loads "manifest/<name>.json" into the registry; false (traced) when it cannot be read.
     static bool registerLibrary(const std::string& name);
     static bool hasLibrary(const std::string& name);

@@ -112,7 +112,12 @@ void InputService::preUpdate(double) {
         }
     }
     Keyboard::global().update();
-    Mouse::global().update();
+    Mouse& mouse = Mouse::global();
+    mouse.update();
+    if (readEvents_ && mouse.visible != cursorShown_) {
+        cursorShown_ = mouse.visible;
+        SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+    }
     Gamepads::global().update();
 }
 

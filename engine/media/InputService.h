@@ -4,7 +4,8 @@
 // ends), releases every key when the window loses focus and pauses the sounds until it comes back.
 // Headless it reads no events: tests and the driver press keys and buttons on the devices
 // themselves (G::keys().press(Key::ENTER)) and the change shows in the next frame.
-// Other layers that need window events (size changes) add a listener.
+// Other layers that need window events (size changes) add a listener. The pointer is shown or
+// hidden as G::mouse().visible says.
 #include "engine/core/GameService.h"
 
 #include <SDL.h>
@@ -32,6 +33,7 @@ private:
 
     bool readEvents_;
     bool quit_ = false;
+    bool cursorShown_ = true;
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>> controllers_; // instance -> (handle, pad id)
 };

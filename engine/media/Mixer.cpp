@@ -9,8 +9,14 @@ Mixer::Mixer() {
     voices_.reserve(64);
 }
 
+namespace {
+bool isRetired(const std::shared_ptr<Voice>& voice) { return voice->retired.load(std::memory_order_relaxed); }
+} // namespace
+
 void Mixer::add(std::shared_ptr<Voice> voice) {
     std::lock_guard<std::mutex> guard(lock_);
+    // Voices that were given up before they ever played go now, even if nothing mixes for a while.
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), isRetired), pending_.end());
     pending_.push_back(std::move(voice));
 }
 
@@ -20,9 +26,7 @@ void Mixer::mix(float* out, int frames, int deviceRate) {
         for (auto& voice : pending_) voices_.push_back(std::move(voice));
         pending_.clear();
     }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [](const auto& voice) { return voice->retired.load(std::memory_order_relaxed); }),
-                  voices_.end());
+    voices_.erase(std::remove_if(voices_.begin(), voices_.end(), isRetired), voices_.end());
     std::fill(out, out + 2 * frames, 0.0f);
     const double deviceFrame = framesMixed();
     for (const auto& voice : voices_) voice->mix(out, frames, deviceRate, deviceFrame);

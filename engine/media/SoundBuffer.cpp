@@ -8,11 +8,29 @@
 
 namespace engine {
 
+namespace {
+
+struct Cache {
+    std::mutex lock;
+    std::map<std::string, std::weak_ptr<const SoundBuffer>> buffers;
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+} // namespace
+
+bool SoundBuffer::isCached(const std::string& path) {
+    std::lock_guard<std::mutex> guard(cache().lock);
+    const auto it = cache().buffers.find(path);
+    return it != cache().buffers.end() && !it->second.expired();
+}
+
 std::shared_ptr<const SoundBuffer> SoundBuffer::load(const std::string& path) {
-    static std::mutex lock;
-    static std::map<std::string, std::weak_ptr<const SoundBuffer>> cache;
-    std::lock_guard<std::mutex> guard(lock);
-    if (auto cached = cache[path].lock()) return cached;
+    std::lock_guard<std::mutex> guard(cache().lock);
+    if (auto cached = cache().buffers[path].lock()) return cached;
 
     auto stream = VorbisStream::open(path);
     if (!stream) return nullptr;
@@ -22,7 +40,7 @@ std::shared_ptr<const SoundBuffer> SoundBuffer::load(const std::string& path) {
     buffer->samples.resize(static_cast<std::size_t>(stream->totalFrames() * buffer->channels));
     const int got = stream->read(buffer->samples.data(), static_cast<int>(stream->totalFrames()));
     buffer->samples.resize(static_cast<std::size_t>(got) * buffer->channels);
-    cache[path] = buffer;
+    cache().buffers[path] = buffer;
     return buffer;
 }
 

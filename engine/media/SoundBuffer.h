@@ -20,6 +20,8 @@ public:
 
     // The decoded file (cached); null (with a trace) when it cannot be decoded.
     static std::shared_ptr<const SoundBuffer> load(const std::string& path);
+    // True while a decoded copy of the file is alive.
+    static bool isCached(const std::string& path);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include "engine/core/Trace.h"
+#include "engine/media/Assets.h"
 #include "engine/media/AudioOutput.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
@@ -161,6 +162,25 @@ TEST(SoundFrontEndTest, OneShotsLeaveTheListAndMusicIsKept) {
     sound.destroy(true);
     EXPECT_FALSE(sound.music);
     AudioOutput::reset();
+}
+
+TEST(SoundCache, DecodedSoundsAreSharedAndPreloadHoldsThem) {
+    ScopedWorkingFolder work;
+    testing_media::writeTone("assets/sounds/hit.ogg", 44100, 1, 0.05);
+    EXPECT_FALSE(Assets::hasCachedSound("assets/sounds/hit.ogg"));
+    {
+        Sound a, b;
+        a.loadEmbedded("assets/sounds/hit.ogg");
+        b.loadEmbedded("assets/sounds/hit.ogg");
+        EXPECT_TRUE(Assets::hasCachedSound("assets/sounds/hit.ogg"));
+    }
+    AudioOutput::device().advance(frame); // the mixer lets go of finished voices as it runs
+    EXPECT_FALSE(Assets::hasCachedSound("assets/sounds/hit.ogg")) << "nobody holds it any more";
+    EXPECT_TRUE(Assets::preloadSound("assets/sounds/hit.ogg"));
+    EXPECT_FALSE(Assets::preloadSound("assets/sounds/none.ogg"));
+    EXPECT_TRUE(Assets::hasCachedSound("assets/sounds/hit.ogg"));
+    Assets::clearSoundCache();
+    EXPECT_FALSE(Assets::hasCachedSound("assets/sounds/hit.ogg"));
 }
 
 TEST(SoundFrontEndTest, VolumeKeysChangeMuteAndKeepTheSetting) {

@@ -31,7 +31,9 @@ TEST(RegexTest, OptionLettersAndUnicode) {
         Regex re(c.pattern, c.options);
         ASSERT_TRUE(re.valid()) << c.pattern;
         EXPECT_EQ(re.match(c.text), c.matches) << c.pattern << " /" << c.options;
-        if (c.matches) EXPECT_EQ(re.matched(0), c.whole) << c.pattern;
+        if (c.matches) {
+            EXPECT_EQ(re.matched(0), c.whole) << c.pattern;
+        }
     }
 }
 
