@@ -47,8 +47,10 @@ public:
         explicit Declaration(ClassInfo& info) : info_(info) {}
         // A field read and written through a member pointer (bool, int, double, float, string or
         // a 0..1 value).
-        template <class F>
-        Declaration& field(const std::string& name, F T::*member) {
+        // The member may belong to a base class of T.
+        template <class F, class C>
+        Declaration& field(const std::string& name, F C::*member) {
+            static_assert(std::is_base_of_v<C, T>, "the field belongs to the declared class");
             info_.getters[name] = [member](Basic& o) { return toValue(static_cast<T&>(o).*member); };
             info_.setters[name] = [member](Basic& o, const Value& v) { return fromValue(v, static_cast<T&>(o).*member); };
             return *this;
