@@ -1,6 +1,8 @@
 #include "engine/media/InputService.h"
 
+#include "engine/core/G.h"
 #include "engine/core/Trace.h"
+#include "engine/render/ZoomFit.h"
 #include "engine/media/Gamepads.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
@@ -86,6 +88,16 @@ int buttonId(Uint8 button) {
 
 constexpr int stickThreshold = 16384; // half way
 
+// Keeps the mouse's window-to-game mapping in step with the window's letterboxed game area.
+void fitMouseToWindow(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const Viewport view = Viewport::letterbox(width, height, G::width, G::height);
+    Mouse::global().setViewport(view.x, view.y, view.scale);
+}
+
 } // namespace
 
 InputService::InputService(bool readPlatformEvents) : readEvents_(readPlatformEvents) {
@@ -132,7 +144,10 @@ void InputService::handle(const SDL_Event& event) {
         break;
     case SDL_KEYUP: keys.release(keyCode(event.key.keysym.sym)); break;
     case SDL_TEXTINPUT: keys.typeText(event.text.text); break;
-    case SDL_MOUSEMOTION: mouse.moveToWindowPixel(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEMOTION:
+        fitMouseToWindow(event.motion.windowID);
+        mouse.moveToWindowPixel(event.motion.x, event.motion.y);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
