@@ -13,7 +13,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kIdle = 14, kSing = 6, kMiss = 5, kHey = 10, kDies = 24, kDeadLoop = 12, kConfirm = 16, kScared = 4;
+constexpr int kIdle = 11, kSing = 4, kMiss = 4, kHey = 6, kDies = 14, kDeadLoop = 8, kConfirm = 8, kScared = 2;
 
 using A = Action;
 
@@ -203,6 +203,7 @@ std::vector<CharacterSheet> CharacterSheets::all() {
     {
         auto gf = sheet("GF_assets", {{{Cast::girlfriend()}}}, speakerSet(false));
         gf.speaker = true;
+        gf.scale = 0.85;
         out.push_back(gf);
         Figure winter = Cast::girlfriend();
         winter.top = Color::hex(0xC8283C);
@@ -211,9 +212,11 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         winter.scarf = true;
         auto xmas = sheet("gfChristmas", {{{winter}}}, speakerSet(false));
         xmas.speaker = true;
+        xmas.scale = 0.85;
         out.push_back(xmas);
         auto car = sheet("gfCar", {{{Cast::girlfriend()}}}, {dance("GF Dancing Beat Hair blowing CAR", 0, 31)});
         car.wind = 0.6;
+        car.scale = 0.85;
         out.push_back(car);
         auto px = pixelSheet(sheet("gfPixel", {{{Cast::girlfriend()}}}, {dance("GF IDLE", 0, 31)}), 0.13);
         px.speaker = true;
@@ -252,6 +255,7 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         addSings(a, {"Mooselini UP", 0, 0}, {"Mooselini DOWN", 0, 0}, {"Mooselini LEFT", 0, 0}, {"Mooselini RIGHT", 0, 0});
         auto s = sheet("mooselini", {{{Cast::mooselini()}}}, a);
         s.gameScale = 1.2;
+        s.scale = 0.85;
         out.push_back(s);
     }
     {
@@ -274,7 +278,9 @@ std::vector<CharacterSheet> CharacterSheets::all() {
                  {"Parent Right Note Dad", -1, -23}, 0, 0);
         addSings(a, {"Parent Up Note Mom", -47, 24}, {"Parent Down Note Mom", -30, -27}, {"Parent Left Note Mom", -30, 15},
                  {"Parent Right Note Mom", -1, -24}, 0, 1);
-        out.push_back(sheet("mom_dad_christmas_assets", {{{d, -170}, {m, 170}}}, a));
+        auto s = sheet("mom_dad_christmas_assets", {{{d, -170}, {m, 170}}}, a);
+        s.scale = 0.8;
+        out.push_back(s);
     }
     {
         // The opponent's view: the game mirrors this sheet, and plays the frames named left for
@@ -315,6 +321,7 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         auto s = sheet("Sunny_assets", {{{Cast::sunny()}}}, speakerSet(true));
         s.speaker = true;
         s.gameScale = 0.85;
+        s.scale = 0.9;
         out.push_back(s);
     }
     return out;

@@ -84,8 +84,8 @@ void arrowButton(Canvas& c, double cx, double cy, double size, bool left, const 
 void MenuArt::writeTitle(const std::string& root) {
     {
         AtlasBuilder atlas;
-        for (int f = 0; f < 8; ++f) {
-            const double k = 1 + 0.06 * std::exp(-f * 0.7);
+        for (int f = 0; f < 4; ++f) {
+            const double k = 1 + 0.06 * std::exp(-f * 1.2);
             Canvas c(1200, 820);
             cairo_translate(c.cr(), 600, 410);
             cairo_scale(c.cr(), k, k);

@@ -39,7 +39,6 @@ void MenuCharacterArt::writeTitleDancer(const std::string& root) {
     s.lineUps = {{{Cast::girlfriend()}}};
     s.anims = {danceHalf("titleLeft", 0, 15), danceHalf("titleRight", 15, 15), danceHalf("gfDance", 0, 31)};
     s.speaker = true;
-    s.scale = 1.2;
     CharacterSheets::write(s, root);
 }
 
@@ -50,8 +49,8 @@ void MenuCharacterArt::writeCharacterSelect(const std::string& root) {
     bf.facing = 1;
     q.facing = 1;
     s.lineUps = {{{bf}}, {{q}}};
-    s.anims = {{"bf idle", Action::Idle, 14}, {"bf hey", Action::Hey, 10},
-               {"Quillop idle", Action::Idle, 14, 0, 0, 1}, {"Quillop HEY", Action::Hey, 10, 0, 0, 1}};
+    s.anims = {{"bf idle", Action::Idle, 8}, {"bf hey", Action::Hey, 6},
+               {"Quillop idle", Action::Idle, 8, 0, 0, 1}, {"Quillop HEY", Action::Hey, 6, 0, 0, 1}};
     s.scale = 1.1;
     CharacterSheets::write(s, root);
 }
@@ -77,21 +76,21 @@ void MenuCharacterArt::writeStoryCharacters(const std::string& root) {
     Figure d = Cast::dad(), m = Cast::mom();
     m.height = 500;
     const std::vector<MenuEntry> entries = {
-        {"BF idle dance white", {{bf}}, 1.0, Action::Idle, 14, false},
-        {"BF HEY!!", {{bf}}, 1.0, Action::Hey, 10, false},
-        {"GF Dancing Beat WHITE", {{Cast::girlfriend()}}, 1.5, Action::Dance, 31, true},
-        {"Dad idle dance BLACK LINE", {{Cast::dad()}}, 1.0, Action::Idle, 14, false},
-        {"spooky dance idle BLACK LINES", {{Cast::spookyPumpkin(), -110}, {Cast::spookyGhoul(), 110}}, 1.0, Action::Idle, 14, false},
-        {"Pico Idle Dance", {{pico}}, 1.0, Action::Idle, 14, false},
-        {"Mom Idle BLACK LINES", {{Cast::mom()}}, 0.85, Action::Idle, 14, false},
-        {"Parent Christmas Idle", {{d, -150}, {m, 150}}, 1.8, Action::Idle, 14, false},
-        {"SENPAI idle Black Lines", {{Cast::senpai()}}, 1.4, Action::Idle, 14, false},
-        {"Quillop BLACK LINE", {{q}}, 0.9, Action::Idle, 14, false},
-        {"Quillop HEY", {{q}}, 0.9, Action::Hey, 10, false},
-        {"Sunny BLACK LINES", {{Cast::sunny()}}, 1.0, Action::Idle, 14, false},
-        {"Onion BLACK LINE", {{Cast::onion()}}, 1.5, Action::Idle, 14, false},
-        {"Mooselini BLACK LINE", {{Cast::mooselini()}}, 1.0, Action::Idle, 14, false},
-        {"Fleaswallow BLACK LINE", {{Cast::fleaswallow()}}, 1.0, Action::Idle, 14, false},
+        {"BF idle dance white", {{bf}}, 1.0, Action::Idle, 8, false},
+        {"BF HEY!!", {{bf}}, 1.0, Action::Hey, 6, false},
+        {"GF Dancing Beat WHITE", {{Cast::girlfriend()}}, 1.5, Action::Dance, 16, true},
+        {"Dad idle dance BLACK LINE", {{Cast::dad()}}, 1.0, Action::Idle, 8, false},
+        {"spooky dance idle BLACK LINES", {{Cast::spookyPumpkin(), -110}, {Cast::spookyGhoul(), 110}}, 1.0, Action::Idle, 8, false},
+        {"Pico Idle Dance", {{pico}}, 1.0, Action::Idle, 8, false},
+        {"Mom Idle BLACK LINES", {{Cast::mom()}}, 0.85, Action::Idle, 8, false},
+        {"Parent Christmas Idle", {{d, -150}, {m, 150}}, 1.8, Action::Idle, 8, false},
+        {"SENPAI idle Black Lines", {{Cast::senpai()}}, 1.4, Action::Idle, 8, false},
+        {"Quillop BLACK LINE", {{q}}, 0.9, Action::Idle, 8, false},
+        {"Quillop HEY", {{q}}, 0.9, Action::Hey, 6, false},
+        {"Sunny BLACK LINES", {{Cast::sunny()}}, 1.0, Action::Idle, 8, false},
+        {"Onion BLACK LINE", {{Cast::onion()}}, 1.5, Action::Idle, 8, false},
+        {"Mooselini BLACK LINE", {{Cast::mooselini()}}, 1.0, Action::Idle, 8, false},
+        {"Fleaswallow BLACK LINE", {{Cast::fleaswallow()}}, 1.0, Action::Idle, 8, false},
     };
     AtlasBuilder atlas;
     for (const auto& e : entries) {
@@ -108,10 +107,11 @@ void MenuCharacterArt::writeStoryCharacters(const std::string& root) {
             Canvas c(W, H);
             double feet = H - 6;
             double pulse = 0.2;
-            if (e.action == Action::Dance) pulse = std::exp(-((i < 15 ? i : i < 30 ? i - 15 : 0)) * 0.45);
+            if (e.action == Action::Dance) pulse = std::exp(-((2 * i) % 15) * 0.45);
             if (e.speaker) feet -= Props::drawSpeaker(c, W / 2.0, feet, scale, pulse);
+            const bool dance = e.action == Action::Dance;
             for (const auto& mem : e.lineUp) {
-                const Pose p = Choreography::pose(e.action, i, e.action == Action::Dance ? 31 : e.frames, mem.figure.facing);
+                const Pose p = Choreography::pose(e.action, dance ? i * 2 : i, dance ? 31 : e.frames, mem.figure.facing);
                 FigurePainter::draw(c, W / 2.0 + mem.dx * scale, feet, scale, mem.figure, p, FigurePainter::Ink::LineArt);
             }
             atlas.add(AtlasBuilder::frameName(e.prefix, i), c);

@@ -122,14 +122,8 @@ void dojo(const std::string& root) {
     {
         AtlasBuilder atlas;
         const Figure onion = Cast::onion();
-        auto floor = [](Canvas& c) {
-            c.rect(0, 800, 2600, 600);
-            c.fill(Color::hex(0xD8C08A));
-            for (int i = 0; i < 14; ++i) {
-                c.rect(i * 200 - 50, 800, 196, 600);
-                c.stroke(Color::hex(0x8A7A4A), 5);
-            }
-        };
+        // A low railing across the back of the floor (the floor itself is the back picture's),
+        // with the onion folk peeking over it.
         auto railing = [](Canvas& c, double sag) {
             c.rect(0, 640 + sag, 2600, 40);
             c.fillOutlined(Color::hex(0x7A4A2A), kInk, 8);
@@ -138,17 +132,15 @@ void dojo(const std::string& root) {
                 c.fillOutlined(Color::hex(0x6A3A1A), kInk, 6);
             }
         };
-        for (int f = 0; f < 2; ++f) {
+        {
             Canvas c(2600, 1400);
-            floor(c);
-            railing(c, f * 2);
-            atlas.add(AtlasBuilder::frameName("idle", f), c);
+            railing(c, 0);
+            atlas.add(AtlasBuilder::frameName("idle", 0), c);
         }
         // The onion folk pop up behind the railing, cheer, and duck back down.
-        for (int f = 0; f < 12; ++f) {
+        for (int f = 0; f < 7; ++f) {
             Canvas c(2600, 1400);
-            floor(c);
-            const double pop = f < 4 ? f / 3.0 : f < 9 ? 1.0 : (11 - f) / 2.0;
+            const double pop = f < 3 ? (f + 1) / 3.0 : f < 5 ? 1.0 : (6 - f) / 2.0;
             cairo_save(c.cr());
             c.rect(0, 0, 2600, 800);
             cairo_clip(c.cr());
@@ -170,9 +162,9 @@ void dojo(const std::string& root) {
 // ---- haunted house ------------------------------------------------------------------------
 void halloween(const std::string& root) {
     AtlasBuilder atlas;
-    for (int f = 0; f < 6; ++f) {
-        const bool idle = f < 2;
-        const double flash = idle ? 0 : (f == 2 ? 1.0 : f == 3 ? 0.6 : f == 4 ? 0.85 : 0.3);
+    for (int f = 0; f < 3; ++f) {
+        const bool idle = f < 1;
+        const double flash = idle ? 0 : (f == 1 ? 1.0 : 0.5);
         Canvas c(2200, 1300);
         Rng rng(31);
         SceneKit::sky(c, Color::hex(0x141028).mix(Color::hex(0xE8F0FF), flash * 0.6),
@@ -226,7 +218,7 @@ void halloween(const std::string& root) {
                 c.stroke(Color::hex(0xD8D8E8, 0.5), 3);
             }
         }
-        atlas.add(AtlasBuilder::frameName(idle ? "halloweem bg" : "halloweem bg lightning strike", idle ? f : f - 2), c);
+        atlas.add(AtlasBuilder::frameName(idle ? "halloweem bg" : "halloweem bg lightning strike", idle ? f : f - 1), c);
     }
     writeSparrow(atlas, img(root, "week2", "halloween_bg"));
 }
@@ -415,10 +407,10 @@ void limo(const std::string& root) {
 void mall(const std::string& root) {
     Rng rng(61);
     {
-        Canvas walls(4000, 2000);
+        Canvas walls(3600, 1900);
         SceneKit::sky(walls, Color::hex(0x2A3A6A), Color::hex(0x8A9AC8));
-        for (int i = 0; i < 8; ++i) {
-            const double x = 100 + i * 490;
+        for (int i = 0; i < 7; ++i) {
+            const double x = 100 + i * 500;
             walls.rect(x, 700, 400, 600);
             walls.fillOutlined(Color::hex(0x5A6A9A), kInk, 10);
             walls.rect(x + 30, 760, 340, 380);
@@ -426,9 +418,9 @@ void mall(const std::string& root) {
             walls.rect(x + 20, 700, 360, 60);
             walls.fill(Color::hex(i % 2 ? 0xD8343F : 0x3DAA6A));
         }
-        walls.rect(0, 1300, 4000, 700);
+        walls.rect(0, 1300, 3600, 600);
         walls.fill(Color::hex(0xC8D0E8));
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 27; ++i) {
             walls.ellipse(100 + i * 135, 300 + (i % 3) * 40, 18, 18);
             walls.fill(Color::hex(i % 2 ? 0xFFE45C : 0xFF6A6A));
         }
@@ -437,10 +429,10 @@ void mall(const std::string& root) {
     auto crowd = [&](const std::string& key, const std::string& prefix, int W, int H, int count, double size, uint32_t seed,
                      bool rail) {
         AtlasBuilder atlas;
-        for (int f = 0; f < 8; ++f) {
+        for (int f = 0; f < 5; ++f) {
             Canvas c(W, H);
             Rng r(seed);
-            const double bob = f < 2 ? f * 10.0 : 20.0 * std::exp(-(f - 2) * 0.6);
+            const double bob = f < 2 ? f * 10.0 : 20.0 * std::exp(-(f - 2) * 0.8);
             for (int i = 0; i < count; ++i) {
                 const double x = (i + 0.5) * W / count + r.range(-20, 20);
                 const Color body = Color::hex(r.next() < 0.5 ? 0xD8343F : 0x3DAA6A).mix(Color::hex(0x5A6A9A), r.range(0, 0.5));
@@ -460,9 +452,9 @@ void mall(const std::string& root) {
     crowd("christmas/upperBop", "Upper Crowd Bob", 2600, 700, 11, 420, 62, true);
     crowd("christmas/bottomBop", "Bottom Level Boppers", 2800, 900, 9, 560, 63, false);
     {
-        Canvas esc(4000, 2200);
+        Canvas esc(3600, 2000);
         for (int s = 0; s < 2; ++s) {
-            const double x = s ? 2900 : 300;
+            const double x = s ? 2600 : 300;
             cairo_move_to(esc.cr(), x, 1600);
             cairo_line_to(esc.cr(), x + 700 * (s ? -1 : 1), 700);
             cairo_line_to(esc.cr(), x + 950 * (s ? -1 : 1), 700);
@@ -476,7 +468,7 @@ void mall(const std::string& root) {
             }
             esc.stroke(Color::hex(0x5A6A8A), 6);
         }
-        esc.rect(0, 560, 4000, 140);
+        esc.rect(0, 560, 3600, 140);
         esc.fillOutlined(Color::hex(0xE8ECF8), kInk, 10);
         esc.writePng(img(root, "week5", "christmas/bgEscalator.png"));
     }
@@ -540,7 +532,7 @@ void mall(const std::string& root) {
     }
     // The dark twin.
     {
-        Canvas bg(3500, 2000);
+        Canvas bg(3200, 1800);
         SceneKit::sky(bg, Color::hex(0x0A0408), Color::hex(0x4A0A1A));
         SceneKit::stars(bg, rng, 80, 900, 4);
         SceneKit::skyline(bg, 66, 1500, 200, 700, 200, 400, Color::hex(0x1A0A10), Color::hex(0xC8102A), 0.1);

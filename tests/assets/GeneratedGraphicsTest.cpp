@@ -1,0 +1,122 @@
+// The generated picture tree: every image, atlas, grid and font the game loads resolves
+// through the asset layer, decodes, and gives each animation the frames its code asks for.
+#include "tools/assetgen/graphics/GraphicKeys.h"
+
+#include "engine/core/FrameCollection.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/Sprite.h"
+#include "engine/media/Assets.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <numeric>
+#include <set>
+
+namespace {
+
+using assetgen::keys::GraphicKey;
+using assetgen::keys::Kind;
+
+std::shared_ptr<const engine::FrameCollection> framesOf(const GraphicKey& key) {
+    auto graphic = engine::Assets::getGraphic(key.id());
+    if (!graphic || graphic->empty()) return nullptr;
+    switch (key.kind) {
+    case Kind::Sparrow:
+        return engine::FrameCollection::fromSparrow(graphic, engine::Assets::getText(key.id(".xml")), key.id(".xml"));
+    case Kind::Packer:
+        return engine::FrameCollection::fromSpriteSheetPacker(graphic, engine::Assets::getText(key.id(".txt")),
+                                                              key.id(".txt"));
+    case Kind::Grid: return engine::FrameCollection::fromGrid(graphic, key.cellWidth, key.cellHeight);
+    case Kind::Image: return engine::FrameCollection::fromGrid(graphic);
+    }
+    return nullptr;
+}
+
+// Every key decoded once for the whole suite (decoding the big sheets is the slow part).
+class GeneratedGraphics : public ::testing::Test {
+protected:
+    struct Loaded {
+        GraphicKey key;
+        std::shared_ptr<const engine::FrameCollection> frames;
+    };
+    static void SetUpTestSuite() {
+        for (const GraphicKey& key : assetgen::keys::graphicKeys()) loaded().push_back({key, framesOf(key)});
+    }
+    static void TearDownTestSuite() { loaded().clear(); }
+    static std::vector<Loaded>& loaded() {
+        static std::vector<Loaded> all;
+        return all;
+    }
+};
+
+TEST_F(GeneratedGraphics, EveryKeyDecodesAndGivesItsAnimationsTheirFrames) {
+    ASSERT_GT(loaded().size(), 100u);
+    for (const auto& [key, frames] : loaded()) {
+        SCOPED_TRACE(key.id());
+        ASSERT_TRUE(engine::Assets::exists(key.id(), engine::AssetType::Image));
+        ASSERT_TRUE(frames && !frames->empty());
+        if (key.kind == Kind::Grid || key.kind == Kind::Packer) {
+            EXPECT_GE(static_cast<int>(frames->size()), key.minCells);
+        }
+        engine::Sprite sprite;
+        sprite.setFrames(frames);
+        for (const auto& need : key.needs) {
+            SCOPED_TRACE(need.prefix);
+            if (need.indexed) {
+                std::vector<int> indices(need.minFrames);
+                std::iota(indices.begin(), indices.end(), 0);
+                sprite.animation.addByIndices("probe", need.prefix, indices, "");
+            } else {
+                sprite.animation.addByPrefix("probe", need.prefix);
+            }
+            const auto* anim = sprite.animation.getByName("probe");
+            ASSERT_NE(anim, nullptr);
+            if (need.exact) EXPECT_EQ(anim->numFrames(), need.minFrames);
+            else EXPECT_GE(anim->numFrames(), need.minFrames);
+            // One animation keeps one frame box, so the sprite never jumps between its frames.
+            const engine::Frame* first = frames->at(anim->frames.front());
+            for (int f : anim->frames) {
+                EXPECT_EQ(frames->at(f)->sourceWidth, first->sourceWidth);
+                EXPECT_EQ(frames->at(f)->sourceHeight, first->sourceHeight);
+            }
+            sprite.animation.remove("probe");
+        }
+    }
+}
+
+TEST_F(GeneratedGraphics, EachPrefixTakesOnlyItsOwnFrames) {
+    // By-prefix animations take every frame whose name starts with the prefix, so a frame the
+    // prefix reaches must be that prefix plus a frame number ("BF NOTE UP0" must not reach the
+    // miss frames). The crossover speaker's wind-down frames belong to her wind by design.
+    const std::set<std::string> allowed = {"Sunny Wind"};
+    for (const auto& [key, frames] : loaded()) {
+        if (key.kind != Kind::Sparrow && key.kind != Kind::Packer) continue;
+        SCOPED_TRACE(key.id());
+        ASSERT_TRUE(frames);
+        for (const auto& need : key.needs) {
+            if (need.indexed || allowed.count(need.prefix)) continue;
+            for (const auto& frame : frames->frames()) {
+                if (frame.name.rfind(need.prefix, 0) != 0) continue;
+                const std::string rest = frame.name.substr(need.prefix.size());
+                EXPECT_TRUE(!rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos)
+                    << "\"" << need.prefix << "\" also takes \"" << frame.name << "\"";
+            }
+        }
+    }
+}
+
+TEST(GeneratedFonts, FontFilesAreTrueTypeFonts) {
+    for (const char* font : {assetgen::keys::kVcrFont, assetgen::keys::kPixelFont}) {
+        SCOPED_TRACE(font);
+        ASSERT_TRUE(engine::Assets::exists(font, engine::AssetType::Font));
+        std::ifstream in(engine::Assets::resolvePath(font), std::ios::binary);
+        unsigned char magic[4] = {};
+        in.read(reinterpret_cast<char*>(magic), 4);
+        const bool trueType = magic[0] == 0 && magic[1] == 1 && magic[2] == 0 && magic[3] == 0;
+        const bool openType = magic[0] == 'O' && magic[1] == 'T' && magic[2] == 'T' && magic[3] == 'O';
+        EXPECT_TRUE(trueType || openType);
+    }
+}
+
+} // namespace
