@@ -1,11 +1,14 @@
 #include "FrameFixture.h"
 
 #include "frame/LoadingState.h"
+#include "frame/ManifestResources.h"
 #include "menus/CharacterState.h"
 #include "menus/TitleState.h"
 #include "play/PlayState.h"
 
+#include "engine/core/Game.h"
 #include "engine/core/ManualClock.h"
+#include "engine/media/Assets.h"
 #include "engine/media/SoundFrontEnd.h"
 
 namespace {
@@ -53,6 +56,33 @@ TEST_F(SongSwitchTest, SongPaths) {
         CharacterState::selectedChar = c.selected;
         EXPECT_EQ(LoadingState::getVocalPath(), c.vocals);
     }
+}
+
+TEST_F(SongSwitchTest, LoadingScreenWaitsForItsIntroThenSwitches) {
+    if (!engine::Files::exists("manifest/songs.json")) GTEST_SKIP() << "needs the generated asset tree";
+    engine::Assets::clearLibraries();
+    ManifestResources::init(); // the libraries declared at start-up
+    PlayState::SONG = std::make_shared<SongData>();
+    PlayState::SONG->song = "Bopeebo";
+    PlayState::SONG->needsVoices = true;
+    PlayState::storyWeek = 1;
+    auto target = std::make_shared<MusicBeatState>();
+    engine::Game game(1280, 720, [target] { return std::make_shared<LoadingState>(target, false); });
+    game.setClock(std::make_shared<engine::ManualClock>());
+    game.step();
+    auto loading = std::dynamic_pointer_cast<LoadingState>(engine::G::state());
+    ASSERT_TRUE(loading);
+    ASSERT_TRUE(loading->callbacks);
+    EXPECT_EQ(loading->callbacks->getUnfired(), (std::vector<std::string>{"0:introComplete"}));
+    EXPECT_TRUE(engine::Assets::hasLibrary("week1"));
+
+    int frames = 1;
+    while (engine::G::state() != target && frames < 400) {
+        game.step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 180) << "at least 1.5 s at 120 frames a second";
+    EXPECT_LE(frames, 184);
 }
 
 TEST_F(SongSwitchTest, TitleScreenFinishesStartUp) {
