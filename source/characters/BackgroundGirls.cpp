@@ -1,13 +1,13 @@
 #include "characters/BackgroundGirls.h"
 
 #include "characters/ScriptArgs.h"
-#include "characters/SheetLoader.h"
+#include "engine/core/FrameCollection.h"
 #include "frame/CoolUtil.h"
+#include "frame/Paths.h"
 
 BackgroundGirls::BackgroundGirls(double x, double y) : SwayingSprite(x, y)
 {
-    if (auto sheet = SheetLoader::sparrow("weeb/bgFreaks", std::string("week6")))
-        setFrames(std::move(sheet));
+    setFrames(Paths::getSparrowAtlas("weeb/bgFreaks", std::string("week6")));
     addHalves("BG girls group");
     animation.play("danceLeft");
 }

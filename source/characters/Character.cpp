@@ -1,10 +1,10 @@
 #include "characters/Character.h"
 
 #include "characters/ScriptArgs.h"
-#include "characters/SheetLoader.h"
 #include "engine/core/FrameCollection.h"
 #include "engine/core/Trace.h"
 #include "frame/Conductor.h"
+#include "frame/Paths.h"
 #include "menus/CharacterState.h"
 #include "play/PlayState.h"
 
@@ -70,10 +70,10 @@ void Character::applyEntry(const CharacterEntry& entry)
 void Character::loadSheet(const CharacterEntry& entry)
 {
     const Paths::Library library = entry.library.empty() ? Paths::Library() : Paths::Library(entry.library);
-    auto sheet = entry.atlas == CharacterAtlasKind::Packer ? SheetLoader::packer(entry.sheet, library)
-                                                          : SheetLoader::sparrow(entry.sheet, library);
-    if (sheet)
-        setFrames(std::move(sheet));
+    setFrames(entry.atlas == CharacterAtlasKind::Packer ? Paths::getPackerAtlas(entry.sheet, library)
+                                                        : Paths::getSparrowAtlas(entry.sheet, library));
+    if (!frames() || frames()->empty())
+        ZQ_TRACE("character \"" + entry.name + "\": sheet \"" + entry.sheet + "\" gave no frames");
 }
 
 void Character::runFinishStep(const CharacterFinishStep& step)

@@ -2,7 +2,7 @@
 
 #include "characters/DialogueLine.h"
 #include "characters/ScriptArgs.h"
-#include "characters/SheetLoader.h"
+#include "engine/core/FrameCollection.h"
 #include "engine/core/G.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
@@ -128,8 +128,7 @@ void DialogueBox::buildStyle()
 
     if (song_ == "roses")
         engine::G::sound().play(Paths::sound("ANGRY_TEXT_BOX"));
-    if (auto sheet = SheetLoader::sparrow(style->sheet))
-        box->setFrames(std::move(sheet));
+    box->setFrames(Paths::getSparrowAtlas(style->sheet));
     box->animation.addByPrefix("normalOpen", style->prefix, 24, false);
     box->animation.addByIndices("normal", style->prefix, {style->normalCell}, "", 24);
 
@@ -145,8 +144,7 @@ std::shared_ptr<engine::Sprite> DialogueBox::makePortrait(double x, const std::s
                                                           const std::string& prefix)
 {
     auto portrait = std::make_shared<engine::Sprite>(x, 40);
-    if (auto frames = SheetLoader::sparrow(sheet))
-        portrait->setFrames(std::move(frames));
+    portrait->setFrames(Paths::getSparrowAtlas(sheet));
     portrait->animation.addByPrefix("enter", prefix, 24, false);
     portrait->setGraphicSize(pixelWidth(*portrait));
     portrait->updateHitbox();

@@ -20,6 +20,7 @@ class TypeText;
 
 class DialogueBox : public engine::SpriteGroup {
 public:
+    // talkingRight is accepted for the callers and changes nothing.
     DialogueBox(bool talkingRight, std::vector<std::string> dialogueList);
 
     std::shared_ptr<engine::Sprite> box;
