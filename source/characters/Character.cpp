@@ -196,13 +196,6 @@ void Character::addOffset(const std::string& name, double x, double y)
     animOffsets[name] = {x, y};
 }
 
-double* Character::numericField(std::string_view name)
-{
-    if (name == "holdTimer")
-        return &holdTimer;
-    return engine::Sprite::numericField(name);
-}
-
 namespace {
 
 const bool declared = [] {

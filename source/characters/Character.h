@@ -38,8 +38,6 @@ public:
     // The hold in steps after which a non-player singer returns to its dance.
     static double holdSteps(const std::string& character);
 
-    double* numericField(std::string_view name) override;
-
 protected:
     // The current animation's name, "" when none has played.
     const std::string& currentAnimName() const;
