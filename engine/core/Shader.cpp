@@ -4,11 +4,6 @@ namespace engine {
 
 Shader::Shader(std::string fragmentSource) : fragmentSource_(std::move(fragmentSource)) {}
 
-void Shader::setFragmentSource(std::string source) {
-    fragmentSource_ = std::move(source);
-    ++revision_;
-}
-
 void Shader::setFloat(const std::string& name, double value) { floats_[name] = value; }
 
 void Shader::setInt(const std::string& name, int value) { ints_[name] = value; }
