@@ -8,7 +8,6 @@
 #include "engine/core/ErrorRoad.h"
 #include "engine/core/G.h"
 #include "engine/core/Trace.h"
-#include "engine/media/MediaServices.h"
 #include "engine/media/Save.h"
 #include "engine/render/GameWindow.h"
 
@@ -66,9 +65,7 @@ int ApplicationMain::create(const std::vector<std::string>& arguments) {
     if (!window) return engine::ErrorRoad::fail("the game window could not be opened");
     ManifestResources::preload();
 
-    Main& root = Main::main(window->window().width(), window->window().height(), &window->fpsCounter());
-    engine::MediaServices::install(*root.game, {});
-    root.game->addService(window);
+    Main& root = Main::main(std::move(window));
     root.game->onExit.add(DiscordClient::shutdown);
     // A normal exit writes the save object, as every flush does.
     root.game->onExit.add([] {

@@ -3,6 +3,7 @@
 #include "menus/TitleState.h"
 
 #include "engine/core/G.h"
+#include "engine/media/MediaServices.h"
 #include "engine/media/Save.h"
 #include "engine/render/ZoomFit.h"
 
@@ -17,8 +18,15 @@ std::unique_ptr<Main>& rootMain() {
 
 } // namespace
 
-Main& Main::main(int stageWidth, int stageHeight, engine::FpsCounter* windowCounter) {
-    rootMain() = std::make_unique<Main>(stageWidth, stageHeight, windowCounter);
+Main& Main::main(std::shared_ptr<engine::GameWindow> window) {
+    const int width = window->window().width();
+    const int height = window->window().height();
+    rootMain() = std::make_unique<Main>(width, height, std::move(window));
+    return *rootMain();
+}
+
+Main& Main::main(int stageWidth, int stageHeight) {
+    rootMain() = std::make_unique<Main>(stageWidth, stageHeight);
     return *rootMain();
 }
 
@@ -30,8 +38,8 @@ void Main::clearRoot() {
     rootMain().reset();
 }
 
-Main::Main(int stageWidth, int stageHeight, engine::FpsCounter* windowCounter)
-    : stageWidth_(stageWidth), stageHeight_(stageHeight), windowCounter_(windowCounter) {
+Main::Main(int stageWidth, int stageHeight, std::shared_ptr<engine::GameWindow> window)
+    : stageWidth_(stageWidth), stageHeight_(stageHeight), window_(std::move(window)) {
     setupGame();
 }
 
@@ -45,8 +53,14 @@ void Main::setupGame() {
     initialState = [] { return std::make_shared<TitleState>(); };
     game = std::make_unique<engine::Game>(gameWidth, gameHeight, initialState, zoom, framerate, framerate,
                                           skipSplash, startFullscreen);
-    if (!windowCounter_) ownCounter_ = std::make_unique<engine::FpsCounter>();
-    fpsCounter = windowCounter_ ? windowCounter_ : ownCounter_.get();
+    if (window_) {
+        engine::MediaServices::install(*game, {});
+        game->addService(window_);
+        fpsCounter = &window_->fpsCounter();
+    } else {
+        ownCounter_ = std::make_unique<engine::FpsCounter>();
+        fpsCounter = ownCounter_.get();
+    }
     fpsCounter->x = 10;
     fpsCounter->y = 3;
     fpsCounter->textColor = 0xFFFFFF;

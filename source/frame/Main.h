@@ -1,9 +1,11 @@
 #pragma once
 // The root of the running game: fits the game area to the stage, builds the game object with
-// the title screen as its first screen and adds the frame-rate counter. It also answers the
+// the title screen as its first screen, installs the window, input and sound services and adds
+// the frame-rate counter. Without a window (tests) it runs logic only. It also answers the
 // frame-rate cap, the counter's visibility and colour, and the watermark switch for the screens.
 #include "engine/core/Game.h"
 #include "engine/render/FpsCounter.h"
+#include "engine/render/GameWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,19 +26,20 @@ public:
     // Whether screens show the edition watermark texts.
     static inline bool watermarks = true;
 
-    // Builds the root for a stage of that size (the window's drawable size) and sets it up,
-    // with the window's frame-rate counter when there is a window.
-    static Main& main(int stageWidth, int stageHeight, engine::FpsCounter* windowCounter = nullptr);
+    // Builds the root on the window (its drawable size is the stage) and sets it up.
+    static Main& main(std::shared_ptr<engine::GameWindow> window);
+    // Builds a root without a window for a stage of that size.
+    static Main& main(int stageWidth, int stageHeight);
     // The root made by main(); null before it (as in tests that run screens alone).
     static Main* root();
     // Forgets the root (tests).
     static void clearRoot();
 
-    Main(int stageWidth, int stageHeight, engine::FpsCounter* windowCounter = nullptr);
+    Main(int stageWidth, int stageHeight, std::shared_ptr<engine::GameWindow> window = nullptr);
     ~Main();
 
-    // The zoom fit, the game object and the frame-rate counter; shows the counter when the
-    // current save says "fps".
+    // The zoom fit, the game object, the services and the frame-rate counter; shows the counter
+    // when the current save says "fps".
     void setupGame();
     void toggleFPS(bool visible);
     void changeFPSColor(std::uint32_t argb);
@@ -49,6 +52,6 @@ public:
 private:
     int stageWidth_;
     int stageHeight_;
-    engine::FpsCounter* windowCounter_;
+    std::shared_ptr<engine::GameWindow> window_;
     std::unique_ptr<engine::FpsCounter> ownCounter_;
 };
