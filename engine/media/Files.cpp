@@ -82,6 +82,12 @@ bool Files::writeText(const std::string& path, const std::string& text) {
         ::unlink(temporary.c_str());
         return false;
     }
+    // Make the rename itself durable.
+    const std::string folder = fs::path(path).parent_path().string();
+    if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
 }
 

@@ -56,6 +56,8 @@ bool Save::bind(const std::string& name, const std::string& path) {
     std::string text;
     Json::Result parsed;
     if (Files::readText(file, text)) parsed = Json::parse(text);
+    else parsed.error = "the file cannot be opened";
+    if (parsed.ok && !parsed.value.isObject()) parsed.error = "not a record";
     if (parsed.ok && parsed.value.isObject()) {
         data = parsed.value;
         return true;

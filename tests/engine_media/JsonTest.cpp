@@ -77,6 +77,8 @@ TEST(DynamicValues, SharedReferencesAndForgivingReads) {
     EXPECT_EQ(Dynamic(std::nan("")).asInt(7), 7);
     EXPECT_EQ(Dynamic(1e20).asInt(7), 7);
     EXPECT_TRUE(Dynamic(3) == Dynamic(3.0));
+    EXPECT_TRUE(Dynamic(std::size_t(3)).isInt());
+    EXPECT_EQ(Dynamic(std::int64_t(5000000000)).type(), Dynamic::Type::Float);
     EXPECT_TRUE(Dynamic().get("x").isNull());
     EXPECT_TRUE(list.at(10).isNull());
 }
