@@ -82,8 +82,14 @@ void PresenceClient::setRetryDelay(double seconds) {
 
 PresenceClient::~PresenceClient() { shutdown(); }
 
+bool PresenceClient::running() const {
+    std::lock_guard<std::mutex> guard(lifecycle_);
+    return thread_.joinable();
+}
+
 void PresenceClient::initialize(const std::string& applicationId, Handlers handlers) {
-    if (running()) return;
+    std::lock_guard<std::mutex> life(lifecycle_);
+    if (thread_.joinable()) return;
     if (applicationId.empty()) {
         ZQ_TRACE("rich presence is off: no application id is set");
         return;
@@ -121,7 +127,8 @@ void PresenceClient::runCallbacks() {
 }
 
 void PresenceClient::shutdown() {
-    if (!running()) return;
+    std::lock_guard<std::mutex> life(lifecycle_);
+    if (!thread_.joinable()) return;
     {
         std::lock_guard<std::mutex> guard(lock_);
         stop_ = true;

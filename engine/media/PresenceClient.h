@@ -33,15 +33,15 @@ public:
     PresenceClient(const PresenceClient&) = delete;
     PresenceClient& operator=(const PresenceClient&) = delete;
 
-    // Starts the connection thread (once; later calls while running do nothing).
+    // Starts the connection thread (once; later calls while running do nothing). Any thread.
     void initialize(const std::string& applicationId, Handlers handlers);
     // Hands the record over; the connection thread sends it (now, or once connected).
     void updatePresence(const PresenceRecord& record);
     // Runs the handlers of everything reported since the last call.
     void runCallbacks();
-    // Stops the thread and closes the connection; safe to call again or without a start.
+    // Stops the thread and closes the connection; safe to call again, or without a start, from any thread.
     void shutdown();
-    bool running() const { return thread_.joinable(); }
+    bool running() const;
 
     // Where the sockets are looked for; empty restores the default (tests use a temporary folder).
     static void setSocketFolder(const std::string& folder);
@@ -62,6 +62,7 @@ private:
     void report(Event event);
     bool sleepUnlessStopped(double seconds);
 
+    mutable std::mutex lifecycle_; // initialize and shutdown may come from different threads
     std::string applicationId_;
     Handlers handlers_;
     std::thread thread_;
