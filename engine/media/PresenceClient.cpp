@@ -80,7 +80,15 @@ void PresenceClient::setRetryDelay(double seconds) {
     settings().retryDelay = seconds > 0 ? seconds : 2;
 }
 
-PresenceClient::~PresenceClient() { shutdown(); }
+PresenceClient::PresenceClient() {
+    if (pipe2(wakeFd_, O_CLOEXEC | O_NONBLOCK) != 0) wakeFd_[0] = wakeFd_[1] = -1;
+}
+
+PresenceClient::~PresenceClient() {
+    shutdown();
+    for (int fd : wakeFd_)
+        if (fd >= 0) close(fd);
+}
 
 bool PresenceClient::running() const {
     std::lock_guard<std::mutex> guard(lifecycle_);
@@ -94,8 +102,8 @@ void PresenceClient::initialize(const std::string& applicationId, Handlers handl
         ZQ_TRACE("rich presence is off: no application id is set");
         return;
     }
-    if (pipe2(wakeFd_, O_CLOEXEC | O_NONBLOCK) != 0) {
-        ZQ_TRACE(std::string("rich presence cannot start: ") + std::strerror(errno));
+    if (wakeFd_[0] < 0) {
+        ZQ_TRACE("rich presence cannot start: no wake-up pipe");
         return;
     }
     applicationId_ = applicationId;
@@ -136,10 +144,8 @@ void PresenceClient::shutdown() {
     wake_.notify_all();
     (void)!write(wakeFd_[1], "s", 1);
     thread_.join();
-    for (int& fd : wakeFd_) {
-        close(fd);
-        fd = -1;
-    }
+    char drain[64];
+    while (read(wakeFd_[0], drain, sizeof drain) > 0) {}
 }
 
 void PresenceClient::report(Event event) {

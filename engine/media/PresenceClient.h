@@ -28,7 +28,7 @@ public:
         std::function<void(int code, const std::string& message)> disconnected;
     };
 
-    PresenceClient() = default;
+    PresenceClient();
     ~PresenceClient();
     PresenceClient(const PresenceClient&) = delete;
     PresenceClient& operator=(const PresenceClient&) = delete;
@@ -72,7 +72,7 @@ private:
     std::optional<PresenceRecord> pending_;
     bool dirty_ = false;
     std::deque<Event> events_;
-    int wakeFd_[2] = {-1, -1};
+    int wakeFd_[2] = {-1, -1}; // for the whole life of the client, so any thread may write
     unsigned nonce_ = 0;
 };
 
