@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/Graphic.h"
@@ -13,19 +14,23 @@ namespace engine {
 
 namespace {
 
-// Built collections by image key and kind; weak, so unused atlases go away with their sprites.
+// Grid cuts by image key and cell size; weak, so unused ones go away with their sprites.
 std::map<std::string, std::weak_ptr<const FrameCollection>>& cache() {
     static std::map<std::string, std::weak_ptr<const FrameCollection>> c;
     return c;
 }
 
+std::mutex cacheMutex;
+
 std::shared_ptr<const FrameCollection> cached(const std::string& key) {
+    std::lock_guard<std::mutex> lock(cacheMutex);
     auto it = cache().find(key);
     if (it == cache().end()) return nullptr;
     return it->second.lock();
 }
 
 std::shared_ptr<const FrameCollection> store(const std::string& key, std::shared_ptr<const FrameCollection> frames) {
+    std::lock_guard<std::mutex> lock(cacheMutex);
     if (!key.empty()) cache()[key] = frames;
     return frames;
 }

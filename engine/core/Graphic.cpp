@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/Trace.h"
@@ -21,6 +22,8 @@ std::unordered_map<std::string, CacheEntry>& cache() {
     static std::unordered_map<std::string, CacheEntry> c;
     return c;
 }
+// Loading screens may decode images off the main thread; the cache is shared.
+std::mutex cacheMutex;
 
 std::shared_ptr<Graphic> emptyGraphic(const std::string& key) {
     return std::make_shared<Graphic>(key, 0, 0, std::vector<std::uint8_t>{});
@@ -37,11 +40,13 @@ Graphic::~Graphic() {
 }
 
 std::shared_ptr<Graphic> Graphic::remember(std::shared_ptr<Graphic> graphic) {
+    std::lock_guard<std::mutex> lock(cacheMutex);
     if (!graphic->key_.empty()) cache()[graphic->key_] = {graphic, nullptr};
     return graphic;
 }
 
 std::shared_ptr<Graphic> Graphic::get(const std::string& key) {
+    std::lock_guard<std::mutex> lock(cacheMutex);
     auto it = cache().find(key);
     if (it == cache().end()) return nullptr;
     auto g = it->second.weak.lock();
@@ -49,7 +54,10 @@ std::shared_ptr<Graphic> Graphic::get(const std::string& key) {
     return g;
 }
 
-void Graphic::clearCache() { cache().clear(); }
+void Graphic::clearCache() {
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    cache().clear();
+}
 
 std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::string& key) {
     const std::string& cacheKey = key.empty() ? path : key;
@@ -125,6 +133,7 @@ void Graphic::replacePixels(int width, int height, std::vector<std::uint8_t> pix
 void Graphic::setPersist(bool persist) {
     persist_ = persist;
     if (key_.empty()) return;
+    std::lock_guard<std::mutex> lock(cacheMutex);
     auto it = cache().find(key_);
     if (it == cache().end()) return;
     if (persist) {
