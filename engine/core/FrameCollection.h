@@ -1,8 +1,9 @@
 #pragma once
-// The frames cut from one image: a grid, a sparrow XML atlas, a sprite-sheet packer text list,
-// or the whole image as one frame. Collections are immutable once built and shared between
-// sprites (grid cuts are cached by image key and cell size). A broken description (malformed XML, missing
-// attributes, a frame outside its image) is traced with the source name and gives an empty set.
+// The frames cut from one image: a grid (the whole image is a 1 x 1 grid), a sparrow XML atlas
+// or a sprite-sheet packer text list. Collections are immutable once built and shared between
+// sprites; grid cuts are cached by image key and cell size. A broken description (malformed
+// XML, missing attributes, a frame outside its image) is traced with the source name and gives
+// an empty set.
 //
 // Sparrow XML: <TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth
 // frameHeight] [rotated="true"]/>...</TextureAtlas>; frameX/frameY are the negated position of
