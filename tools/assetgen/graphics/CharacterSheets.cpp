@@ -198,12 +198,15 @@ std::vector<CharacterSheet> CharacterSheets::all() {
                  {"Flea Sing Note RIGHT", -20, -70});
         addSings(a, {"Money UP", 0, -25}, {"Money DOWN", 0, -130}, {"Money Left", -20, -65}, {"Money RIGHT", -20, -70}, 0,
                  -1, true);
-        out.push_back(sheet("fleaswallow_assets", {{{Cast::fleaswallow()}}}, a));
+        auto s = sheet("fleaswallow_assets", {{{Cast::fleaswallow()}}}, a);
+        s.padTop = 120;
+        out.push_back(s);
     }
     {
         auto gf = sheet("GF_assets", {{{Cast::girlfriend()}}}, speakerSet(false));
         gf.speaker = true;
         gf.scale = 0.85;
+        gf.padLeft = gf.padRight = 140;
         out.push_back(gf);
         Figure winter = Cast::girlfriend();
         winter.top = Color::hex(0xC8283C);
@@ -213,10 +216,12 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         auto xmas = sheet("gfChristmas", {{{winter}}}, speakerSet(false));
         xmas.speaker = true;
         xmas.scale = 0.85;
+        xmas.padLeft = xmas.padRight = 140;
         out.push_back(xmas);
         auto car = sheet("gfCar", {{{Cast::girlfriend()}}}, {dance("GF Dancing Beat Hair blowing CAR", 0, 31)});
         car.wind = 0.6;
         car.scale = 0.85;
+        car.padLeft = car.padRight = 140;
         out.push_back(car);
         auto px = pixelSheet(sheet("gfPixel", {{{Cast::girlfriend()}}}, {dance("GF IDLE", 0, 31)}), 0.13);
         px.speaker = true;
@@ -256,12 +261,15 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         auto s = sheet("mooselini", {{{Cast::mooselini()}}}, a);
         s.gameScale = 1.2;
         s.scale = 0.85;
+        s.padTop = 180;
         out.push_back(s);
     }
     {
         std::vector<SheetAnim> a{anim("Onion Idle", A::Idle, kIdle, 50, 45)};
         addSings(a, {"Onion Up", 130, 45}, {"Onion Down", 130, 45}, {"Onion Left", 130, 45}, {"Onion Right", 130, 45});
-        out.push_back(sheet("onion", {{{Cast::onion()}}}, a));
+        auto s = sheet("onion", {{{Cast::onion()}}}, a);
+        s.padTop = 250;
+        out.push_back(s);
     }
     {
         Figure d = Cast::dad();
@@ -322,6 +330,7 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         s.speaker = true;
         s.gameScale = 0.85;
         s.scale = 0.9;
+        s.padLeft = s.padRight = 160;
         out.push_back(s);
     }
     return out;
@@ -347,6 +356,9 @@ CharacterSheets::FrameBox CharacterSheets::frameBox(const CharacterSheet& s) {
         bottom = std::max(bottom, cy);
     }
     FrameBox box;
+    left += s.padLeft;
+    right += s.padRight;
+    top += s.padTop;
     box.width = static_cast<int>(std::ceil(W0 + left + right));
     box.height = static_cast<int>(std::ceil(H0 + top + bottom));
     box.anchorX = left + W0 / 2;

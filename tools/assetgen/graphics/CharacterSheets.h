@@ -41,6 +41,7 @@ struct CharacterSheet {
     bool mirroredInGame = false;
     bool speaker = false;   // the line-up stands on a loudspeaker
     double wind = 0;        // hair always streaming (riding in the open)
+    double padLeft = 0, padRight = 0, padTop = 0;  // extra frame room (pixels) that moves the figure on stage
 };
 
 class CharacterSheets {

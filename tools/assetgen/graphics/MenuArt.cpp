@@ -171,19 +171,29 @@ void MenuArt::writeMainMenu(const std::string& root) {
     const char* labels[] = {"STORY MODE", "FREEPLAY", "DONATE", "OPTIONS"};
     const uint32_t colours[] = {0xFFB03A, 0x5FE3C0, 0xFF7BEF, 0x8AB8FF};
     for (int e = 0; e < 4; ++e) {
+        const Color colour = Color::hex(colours[e]);
+        const Lettering::Style idle = bigLetters(104, colour, colour.darker(0.3));
+        Lettering::Style lit = bigLetters(112, Color::hex(0xFFFFFF), Color::hex(0xFFFFFF));
+        lit.outline = colour.darker(0.5);
+        Canvas probe(8, 8);
+        double w, h;
+        Lettering::measure(probe, labels[e], lit, w, h);
+        const int W = static_cast<int>(w) + 120, H = static_cast<int>(h) + 80;
         for (int f = 0; f < 3; ++f) {
-            Canvas c(760, 170);
-            cairo_translate(c.cr(), 380, 85);
+            Canvas c(W, H);
+            cairo_translate(c.cr(), W / 2.0, H / 2.0);
             cairo_rotate(c.cr(), (f - 1) * 0.012);
-            Lettering::draw(c, labels[e], 0, 0, bigLetters(110, Color::hex(colours[e]), Color::hex(colours[e]).darker(0.3)));
+            Lettering::draw(c, labels[e], 0, 0, idle);
             atlas.add(AtlasBuilder::frameName(std::string(entries[e]) + " basic", f), c);
         }
         for (int f = 0; f < 3; ++f) {
-            Canvas c(760, 170);
-            c.glow(380, 85, 360, Color::hex(colours[e], 0.5 + 0.15 * f));
-            Lettering::Style s = bigLetters(116, Color::hex(0xFFFFFF), Color::hex(0xFFFFFF));
-            s.outline = Color::hex(colours[e]).darker(0.5);
-            Lettering::draw(c, labels[e], 380, 85, s);
+            Canvas c(W, H);
+            cairo_save(c.cr());
+            cairo_translate(c.cr(), W / 2.0, H / 2.0);
+            cairo_scale(c.cr(), 1, double(H) / W);
+            c.glow(0, 0, W / 2.0, colour.withAlpha(0.55 + 0.15 * f));
+            cairo_restore(c.cr());
+            Lettering::draw(c, labels[e], W / 2.0, H / 2.0, lit);
             atlas.add(AtlasBuilder::frameName(std::string(entries[e]) + " white", f), c);
         }
     }

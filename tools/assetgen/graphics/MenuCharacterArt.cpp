@@ -39,6 +39,8 @@ void MenuCharacterArt::writeTitleDancer(const std::string& root) {
     s.lineUps = {{{Cast::girlfriend()}}};
     s.anims = {danceHalf("titleLeft", 0, 15), danceHalf("titleRight", 15, 15), danceHalf("gfDance", 0, 31)};
     s.speaker = true;
+    s.scale = 0.8;
+    s.padLeft = 200;
     CharacterSheets::write(s, root);
 }
 

@@ -124,17 +124,17 @@ void dojo(const std::string& root) {
         const Figure onion = Cast::onion();
         // A low railing across the back of the floor (the floor itself is the back picture's),
         // with the onion folk peeking over it.
-        auto railing = [](Canvas& c, double sag) {
-            c.rect(0, 640 + sag, 2600, 40);
+        auto railing = [](Canvas& c) {
+            c.rect(0, 850, 2600, 40);
             c.fillOutlined(Color::hex(0x7A4A2A), kInk, 8);
             for (int i = 0; i < 14; ++i) {
-                c.rect(i * 200, 640 + sag, 26, 160);
+                c.rect(i * 200, 850, 26, 160);
                 c.fillOutlined(Color::hex(0x6A3A1A), kInk, 6);
             }
         };
         {
             Canvas c(2600, 1400);
-            railing(c, 0);
+            railing(c);
             atlas.add(AtlasBuilder::frameName("idle", 0), c);
         }
         // The onion folk pop up behind the railing, cheer, and duck back down.
@@ -142,17 +142,17 @@ void dojo(const std::string& root) {
             Canvas c(2600, 1400);
             const double pop = f < 3 ? (f + 1) / 3.0 : f < 5 ? 1.0 : (6 - f) / 2.0;
             cairo_save(c.cr());
-            c.rect(0, 0, 2600, 800);
+            c.rect(0, 0, 2600, 1010);
             cairo_clip(c.cr());
             for (int i = 0; i < 5; ++i) {
                 Figure o = onion;
                 o.facing = i % 2 ? -1 : 1;
                 o.mic = false;
                 const Pose p = Choreography::pose(Action::Cheer, std::min(f, 5), 6, o.facing);
-                FigurePainter::draw(c, 300 + i * 500, 700 + (1 - pop) * 320, 0.62, o, p);
+                FigurePainter::draw(c, 300 + i * 500, 940 + (1 - pop) * 320, 0.62, o, p);
             }
             cairo_restore(c.cr());
-            railing(c, 0);
+            railing(c);
             atlas.add(AtlasBuilder::frameName("onions", f), c);
         }
         writeSparrow(atlas, img(root, "shared", "dojo/dojoFront"));
@@ -170,46 +170,48 @@ void halloween(const std::string& root) {
         SceneKit::sky(c, Color::hex(0x141028).mix(Color::hex(0xE8F0FF), flash * 0.6),
                       Color::hex(0x2A2048).mix(Color::hex(0xC8D8FF), flash * 0.5));
         // Big arched window with the night (and the lightning) behind.
-        c.roundRect(700, 120, 800, 820, 380);
+        c.roundRect(700, 100, 800, 640, 300);
         c.fill(Color::hex(0x1A2A4A).mix(Color::hex(0xF8FBFF), flash));
         if (!idle) {
-            cairo_move_to(c.cr(), 1180, 130);
-            cairo_line_to(c.cr(), 1060, 420);
-            cairo_line_to(c.cr(), 1140, 430);
-            cairo_line_to(c.cr(), 990, 800);
+            cairo_move_to(c.cr(), 1180, 110);
+            cairo_line_to(c.cr(), 1060, 360);
+            cairo_line_to(c.cr(), 1140, 370);
+            cairo_line_to(c.cr(), 990, 700);
             c.stroke(Color::hex(0xFFFFFF), 14);
         } else {
-            SceneKit::moon(c, 1280, 360, 90, Color::hex(0xF4ECC8));
+            SceneKit::moon(c, 1280, 300, 80, Color::hex(0xF4ECC8));
         }
-        c.roundRect(700, 120, 800, 820, 380);
+        c.roundRect(700, 100, 800, 640, 300);
         c.stroke(Color::hex(0x3A2A22), 40);
-        c.rect(1090, 120, 20, 820);
+        c.rect(1090, 100, 20, 640);
         c.fill(Color::hex(0x3A2A22));
-        c.rect(700, 520, 800, 20);
+        c.rect(700, 420, 800, 20);
         c.fill(Color::hex(0x3A2A22));
         // Walls, wainscot and floor.
         const Color wall = Color::hex(0x3A2A4A).mix(Color::hex(0x9A9AC8), flash * 0.5);
-        c.rect(0, 0, 700, 1000); c.fill(wall);
-        c.rect(1500, 0, 700, 1000); c.fill(wall);
-        c.rect(0, 0, 2200, 120); c.fill(wall);
-        c.rect(0, 940, 2200, 60); c.fill(wall);
+        c.rect(0, 0, 700, 820); c.fill(wall);
+        c.rect(1500, 0, 700, 820); c.fill(wall);
+        c.rect(0, 0, 2200, 100); c.fill(wall);
+        c.rect(0, 740, 2200, 80); c.fill(wall);
         for (int i = 0; i < 22; ++i) {
-            c.rect(i * 100, 760, 8, 240);
+            c.rect(i * 100, 600, 8, 220);
             c.fill(wall.darker(0.3));
         }
-        c.rect(0, 1000, 2200, 300);
+        c.rect(0, 590, 2200, 14);
+        c.fill(wall.darker(0.3));
+        c.rect(0, 820, 2200, 480);
         c.fill(Color::hex(0x2A1E1A).mix(Color::hex(0x8A7A7A), flash * 0.4));
-        SceneKit::planks(c, 0, 1000, 2200, 300, 22, Color::hex(0x4A3428).mix(Color::hex(0xA09090), flash * 0.3),
+        SceneKit::planks(c, 0, 820, 2200, 480, 22, Color::hex(0x4A3428).mix(Color::hex(0xA09090), flash * 0.3),
                          Color::hex(0x2A1E1A));
         // Portraits and cobwebs.
         for (int i = 0; i < 2; ++i) {
             const double x = i ? 1750 : 250;
-            c.roundRect(x, 300, 220, 300, 20);
+            c.roundRect(x, 220, 220, 300, 20);
             c.fillOutlined(Color::hex(0x6A4A2A), kInk, 10);
-            c.ellipse(x + 110, 430, 60, 80);
+            c.ellipse(x + 110, 350, 60, 80);
             c.fill(Color::hex(0x2A2030));
-            c.ellipse(x + 90, 410, 10, 12); c.fill(Color::hex(0xFFE45C, 0.8));
-            c.ellipse(x + 130, 410, 10, 12); c.fill(Color::hex(0xFFE45C, 0.8));
+            c.ellipse(x + 90, 330, 10, 12); c.fill(Color::hex(0xFFE45C, 0.8));
+            c.ellipse(x + 130, 330, 10, 12); c.fill(Color::hex(0xFFE45C, 0.8));
         }
         for (int s = 0; s < 2; ++s) {
             const double x0 = s ? 2200 : 0;
@@ -635,9 +637,10 @@ void nyc(const std::string& root) {
 
 // ---- the pixel school ------------------------------------------------------------------------------
 void school(const std::string& root) {
-    const int W = 256;
+    // Every layer is blown up to the sky's width x 6: 256 x 210 pixels is about 1536 x 1260.
+    const int W = 256, H = 210;
     {
-        Canvas sky(W, 160, true);
+        Canvas sky(W, H, true);
         SceneKit::sky(sky, Color::hex(0x8AD8FF), Color::hex(0xFFD8F0));
         for (int i = 0; i < 5; ++i) {
             sky.ellipse(30 + i * 55, 30 + (i % 2) * 15, 16, 6);
@@ -646,42 +649,45 @@ void school(const std::string& root) {
         sky.writePng(img(root, "week6", "weeb/weebSky.png"));
     }
     {
-        Canvas s(W, 160, true);
-        s.rect(40, 40, 176, 70);
+        Canvas s(W, H, true);
+        const int top = 20;
+        s.rect(40, top + 22, 176, 78);
         s.fill(Color::hex(0xF4E8D8));
-        s.rect(40, 36, 176, 6);
+        s.rect(40, top + 18, 176, 6);
         s.fill(Color::hex(0x8A4A4A));
-        double roof[6] = {110, 18, 90, 36, 130, 36};
+        double roof[6] = {110, top, 88, top + 18.0, 132, top + 18.0};
         s.polygon(roof, 3);
         s.fill(Color::hex(0x8A4A4A));
-        s.ellipse(110, 28, 5, 5);
+        s.ellipse(110, top + 10, 5, 5);
         s.fill(Color::hex(0xFFFFFF));
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 10; ++k) {
-                s.rect(48 + k * 17, 48 + r * 20, 10, 12);
+                s.rect(48 + k * 17, top + 30 + r * 22, 10, 13);
                 s.fill(Color::hex(0x6AB8E8));
             }
+        s.rect(98, top + 78, 24, 22);
+        s.fill(Color::hex(0x6A4A3A));
         s.writePng(img(root, "week6", "weeb/weebSchool.png"));
     }
     {
-        Canvas st(W, 160, true);
-        st.rect(0, 110, W, 50);
+        Canvas st(W, H, true);
+        st.rect(0, 118, W, H - 118);
         st.fill(Color::hex(0x9A9AA8));
-        st.rect(0, 108, W, 3);
+        st.rect(0, 114, W, 5);
         st.fill(Color::hex(0xD8D8E0));
         for (int k = 0; k < 8; ++k) {
-            st.rect(k * 34 + 6, 134, 18, 2);
+            st.rect(k * 34 + 6, 168, 18, 2);
             st.fill(Color::hex(0xF4F4F4));
         }
         st.writePng(img(root, "week6", "weeb/weebStreet.png"));
     }
     {
-        Canvas tb(W, 100, true);
+        Canvas tb(W, 130, true);
         for (int k = 0; k < 9; ++k) {
-            tb.ellipse(k * 32, 70, 22, 16);
+            tb.ellipse(k * 32, 100, 22, 16);
             tb.fill(Color::hex(0x4AA84A).mix(Color::hex(0x2A6A3A), (k % 2) * 0.5));
         }
-        tb.rect(0, 70, W, 30);
+        tb.rect(0, 100, W, 30);
         tb.fill(Color::hex(0x2A6A3A));
         tb.writePng(img(root, "week6", "weeb/weebTreesBack.png"));
     }
@@ -707,10 +713,10 @@ void school(const std::string& root) {
     {
         AtlasBuilder petals;
         for (int f = 0; f < 12; ++f) {
-            Canvas p(W, 160, true);
+            Canvas p(W, H, true);
             Rng r(91);
-            for (int i = 0; i < 30; ++i) {
-                const double x = std::fmod(r.range(0, W) + f * 3, W), y = std::fmod(r.range(0, 160) + f * 4, 160);
+            for (int i = 0; i < 36; ++i) {
+                const double x = std::fmod(r.range(0, W) + f * 3, W), y = std::fmod(r.range(0, H) + f * 4, H);
                 p.rect(std::round(x), std::round(y), 2, 1);
                 p.fill(Color::hex(0xFFB8D8));
             }
