@@ -20,7 +20,6 @@ public:
     void release(int button) { buttons_.release(button); }
     // Starts a frame; true when a button went down in it.
     bool update();
-    void releaseAll() { buttons_.releaseAll(); }
 
 private:
     int id_;

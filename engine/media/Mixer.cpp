@@ -33,7 +33,6 @@ void Mixer::mix(float* out, int frames, int deviceRate) {
     const float master = masterGain.load(std::memory_order_relaxed);
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i] * master, -1.0f, 1.0f);
     framesMixed_.fetch_add(frames, std::memory_order_release);
-    voiceCount_.store(static_cast<int>(voices_.size()), std::memory_order_relaxed);
 }
 
 } // namespace engine

@@ -26,15 +26,12 @@ public:
     void mix(float* out, int frames, int deviceRate);
     // Device frames mixed so far.
     double framesMixed() const { return static_cast<double>(framesMixed_.load(std::memory_order_acquire)); }
-    // Voices being mixed (after the last block).
-    int voiceCount() const { return voiceCount_.load(std::memory_order_relaxed); }
 
 private:
     std::mutex lock_;
     std::vector<std::shared_ptr<Voice>> pending_;
     std::vector<std::shared_ptr<Voice>> voices_; // audio side
     std::atomic<std::int64_t> framesMixed_{0};
-    std::atomic<int> voiceCount_{0};
 };
 
 } // namespace engine
