@@ -10,6 +10,7 @@
 #include "engine/media/Save.h"
 #include "engine/media/SoundFrontEnd.h"
 #include "engine/media/SoundService.h"
+#include "engine/media/UrlOpener.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ std::shared_ptr<InputService>& installedInput() {
 void MediaServices::install(Game& game, const Options& options) {
     if (options.headless || options.nullAudio || !AudioOutput::useSoundCard())
         AudioOutput::useNullDevice(options.nullAudioRate);
+    UrlOpener::setRecording(options.headless);
     installedInput() = std::make_shared<InputService>(!options.headless);
     game.addService(installedInput());
     game.addService(std::make_shared<SoundService>());

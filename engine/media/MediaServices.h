@@ -1,7 +1,7 @@
 #pragma once
 // Plugs input and sound into a Game. The start-up calls install() once after making the Game:
-//   headless (tests, the driver): no platform events are read and sound goes to the null device,
-//     whose clock advances exactly with the game clock;
+//   headless (tests, the driver): no platform events are read, sound goes to the null device,
+//     whose clock advances exactly with the game clock, and web pages are recorded, not opened;
 //   otherwise: events come from SDL (keyboard, mouse, gamepads connecting and leaving, window
 //     focus and close) and sound goes to the sound card, or to the null device when there is none
 //     (nullAudio forces it).
