@@ -51,7 +51,8 @@ public:
         if (!spliceMask_.empty()) spliceMask_.push_back(0);
         return object;
     }
-    // Puts an object at a slot position (appending past the end); no duplicates.
+    // Puts an object at a slot position (appending past the end); no duplicates. During a walk
+    // only an empty slot is taken; otherwise the object goes to the end, so no member moves.
     template <class U>
     std::shared_ptr<U> insert(std::size_t position, const std::shared_ptr<U>& object) {
         if (!object || contains(object)) return object;
@@ -60,7 +61,7 @@ public:
             members[position] = object;
             return object;
         }
-        position = std::min(position, members.size());
+        position = walking_ > 0 ? members.size() : std::min(position, members.size());
         members.insert(members.begin() + static_cast<std::ptrdiff_t>(position), object);
         if (!spliceMask_.empty()) spliceMask_.insert(spliceMask_.begin() + static_cast<std::ptrdiff_t>(position), 0);
         return object;
