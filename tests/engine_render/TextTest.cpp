@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -60,26 +62,22 @@ TEST(TextRaster, OutlineSurroundsEveryGlyphPixelWithTheBorderColour) {
                 continue;
             }
             if (alphaAt(glyphs, x, y) > 0) continue; // anti-aliased glyph edge: a blend
-            bool solidNeighbour = false, anyNear = false;
-            for (int c = 1; c <= 3; ++c)
-                for (int dy = -c; dy <= c; dy += c)
-                    for (int dx = -c; dx <= c; dx += c) {
-                        const int a = alphaAt(glyphs, x - dx, y - dy);
-                        if (c <= 2 && a == 255) solidNeighbour = true;
-                        if (a > 0) anyNear = true;
-                    }
+            // The border is stamped at 1 and 2 pixels in the eight directions.
+            bool solidNeighbour = false, inkNear = false;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const int a = alphaAt(glyphs, x + dx, y + dy);
+                    const bool stamped = std::abs(dx) <= 2 && std::abs(dy) <= 2 &&
+                                         (dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy));
+                    if (stamped && a == 255) solidNeighbour = true;
+                    if (a > 0) inkNear = true;
+                }
             if (solidNeighbour) {
                 ++borderPixels;
                 EXPECT_EQ(colorAt(image, x, y), 0xFFFF0000u) << x << "," << y;
             }
-            if (!anyNear) {
-                // Far from every glyph in every stamping direction.
-                bool near = false;
-                for (int dy = -3; dy <= 3; ++dy)
-                    for (int dx = -3; dx <= 3; ++dx) near |= alphaAt(glyphs, x + dx, y + dy) > 0;
-                if (!near) {
-                    EXPECT_EQ(alphaAt(image, x, y), 0) << x << "," << y;
-                }
+            if (!inkNear) {
+                EXPECT_EQ(alphaAt(image, x, y), 0) << x << "," << y;
             }
         }
     }
