@@ -46,21 +46,21 @@ void Character::applyEntry(const CharacterEntry& entry)
     if (entry.traceFrameCount)
         ZQ_TRACE(std::to_string(frames() ? frames()->size() : 0));
 
-    for (const CharacterAnimationSpec& spec : entry.animations) {
-        const std::string& prefix = spec.prefixFor(isPlayer);
-        if (spec.indices.empty())
-            animation.addByPrefix(spec.name, prefix, spec.frameRate, spec.looped);
+    for (const CharacterAnimationDef& def : entry.animations) {
+        const std::string& prefix = def.prefixFor(isPlayer);
+        if (def.indices.empty())
+            animation.addByPrefix(def.name, prefix, def.frameRate, def.looped);
         else
-            animation.addByIndices(spec.name, prefix, spec.indices, "", spec.frameRate, spec.looped);
-        if (frames() && !frames()->empty() && !animation.exists(spec.name))
-            ZQ_TRACE("character \"" + entry.name + "\": the sheet has no frames for \"" + spec.name +
+            animation.addByIndices(def.name, prefix, def.indices, "", def.frameRate, def.looped);
+        if (frames() && !frames()->empty() && !animation.exists(def.name))
+            ZQ_TRACE("character \"" + entry.name + "\": the sheet has no frames for \"" + def.name +
                      "\" (prefix \"" + prefix + "\")");
     }
 
     if (!entry.playAfterAnimations.empty())
         animation.play(entry.playAfterAnimations);
 
-    for (const CharacterOffsetSpec& o : entry.offsets)
+    for (const CharacterOffsetDef& o : entry.offsets)
         addOffset(o.name, o.x, o.y);
 
     for (const CharacterFinishStep& step : entry.finish)

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-const std::string& CharacterAnimationSpec::prefixFor(bool isPlayer) const
+const std::string& CharacterAnimationDef::prefixFor(bool isPlayer) const
 {
     return isPlayer && !playerPrefix.empty() ? playerPrefix : prefix;
 }
 
 namespace {
 
-using Anim = CharacterAnimationSpec;
-using Offset = CharacterOffsetSpec;
+using Anim = CharacterAnimationDef;
+using Offset = CharacterOffsetDef;
 using Step = CharacterFinishStep;
 using Anims = std::vector<Anim>;
 using Offsets = std::vector<Offset>;

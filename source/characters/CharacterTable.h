@@ -10,7 +10,7 @@
 enum class CharacterAtlasKind { Sparrow, Packer };
 
 // One animation registration.
-struct CharacterAnimationSpec {
+struct CharacterAnimationDef {
     std::string name;
     std::string prefix;        // the atlas prefix (for a player too, unless playerPrefix is set)
     std::string playerPrefix;  // the atlas prefix a player character uses instead, when not empty
@@ -23,7 +23,7 @@ struct CharacterAnimationSpec {
 };
 
 // One draw offset registration (the name need not have an animation).
-struct CharacterOffsetSpec {
+struct CharacterOffsetDef {
     std::string name;
     double x = 0;
     double y = 0;
@@ -53,8 +53,8 @@ struct CharacterEntry {
     CharacterAtlasKind atlas = CharacterAtlasKind::Sparrow;
     bool traceFrameCount = false;      // trace the loaded atlas's frame count before the animations
     std::string playAfterAnimations;   // played through the controller right after the animations (no offset)
-    std::vector<CharacterAnimationSpec> animations;
-    std::vector<CharacterOffsetSpec> offsets;
+    std::vector<CharacterAnimationDef> animations;
+    std::vector<CharacterOffsetDef> offsets;
     std::vector<CharacterFinishStep> finish;
 };
 

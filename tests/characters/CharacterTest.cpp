@@ -83,14 +83,14 @@ TEST_F(CharacterTest, EveryTableAnimationIsRegisteredWithItsRateLoopAndOffset)
 {
     for (const CharacterEntry& e : CharacterTable::entries()) {
         Character c(0, 0, e.name);
-        for (const CharacterAnimationSpec& spec : e.animations) {
-            SCOPED_TRACE(e.name + " " + spec.name);
-            const engine::Animation* a = c.animation.getByName(spec.name);
+        for (const CharacterAnimationDef& def : e.animations) {
+            SCOPED_TRACE(e.name + " " + def.name);
+            const engine::Animation* a = c.animation.getByName(def.name);
             ASSERT_NE(a, nullptr);
-            EXPECT_DOUBLE_EQ(a->frameRate(), spec.frameRate);
-            EXPECT_EQ(a->looped, spec.looped);
-            if (!spec.indices.empty()) {
-                EXPECT_EQ(a->numFrames(), static_cast<int>(spec.indices.size()));
+            EXPECT_DOUBLE_EQ(a->frameRate(), def.frameRate);
+            EXPECT_EQ(a->looped, def.looped);
+            if (!def.indices.empty()) {
+                EXPECT_EQ(a->numFrames(), static_cast<int>(def.indices.size()));
             }
         }
         EXPECT_EQ(c.animOffsets.size(), e.offsets.size()) << e.name;
@@ -106,9 +106,9 @@ TEST_F(CharacterTest, OnlyTheListedAnimationsLoop)
         "quillop scared", "sunny scared"};
     std::set<std::string> looping;
     for (const CharacterEntry& e : CharacterTable::entries())
-        for (const CharacterAnimationSpec& spec : e.animations)
-            if (spec.looped)
-                looping.insert(e.name + " " + spec.name);
+        for (const CharacterAnimationDef& def : e.animations)
+            if (def.looped)
+                looping.insert(e.name + " " + def.name);
     EXPECT_EQ(looping, expected);
 }
 

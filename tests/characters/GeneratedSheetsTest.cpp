@@ -65,18 +65,18 @@ TEST_F(GeneratedSheetsTest, EveryEntryBuildsWithItsAnimations)
         const Character& c = *built.at(b.name);
         ASSERT_TRUE(c.frames() && !c.frames()->empty());
 
-        for (const CharacterAnimationSpec& spec : entry.animations) {
-            SCOPED_TRACE(spec.name);
-            const engine::Animation* a = c.animation.getByName(spec.name);
+        for (const CharacterAnimationDef& def : entry.animations) {
+            SCOPED_TRACE(def.name);
+            const engine::Animation* a = c.animation.getByName(def.name);
             ASSERT_NE(a, nullptr);
             EXPECT_GT(a->numFrames(), 0);
-            if (!spec.indices.empty()) {
-                EXPECT_EQ(a->numFrames(), static_cast<int>(spec.indices.size()));
+            if (!def.indices.empty()) {
+                EXPECT_EQ(a->numFrames(), static_cast<int>(def.indices.size()));
             }
-            EXPECT_DOUBLE_EQ(a->frameRate(), spec.frameRate);
-            EXPECT_EQ(a->looped, spec.looped);
+            EXPECT_DOUBLE_EQ(a->frameRate(), def.frameRate);
+            EXPECT_EQ(a->looped, def.looped);
         }
-        for (const CharacterOffsetSpec& o : entry.offsets)
+        for (const CharacterOffsetDef& o : entry.offsets)
             EXPECT_EQ(c.animOffsets.at(o.name), (std::array<double, 2>{o.x, o.y})) << o.name;
 
         ASSERT_NE(c.animation.curAnim(), nullptr);

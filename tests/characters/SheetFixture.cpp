@@ -106,11 +106,11 @@ void SheetFixture::writeCharacters()
     for (const CharacterEntry& entry : CharacterTable::entries()) {
         kinds[entry.sheet] = entry.atlas;
         auto& prefixes = sheets[entry.sheet];
-        for (const CharacterAnimationSpec& spec : entry.animations) {
-            const int count = spec.indices.empty()
+        for (const CharacterAnimationDef& def : entry.animations) {
+            const int count = def.indices.empty()
                                   ? prefixFrames
-                                  : *std::max_element(spec.indices.begin(), spec.indices.end()) + 1;
-            for (const std::string* prefix : {&spec.prefix, &spec.playerPrefix})
+                                  : *std::max_element(def.indices.begin(), def.indices.end()) + 1;
+            for (const std::string* prefix : {&def.prefix, &def.playerPrefix})
                 if (!prefix->empty())
                     prefixes[*prefix] = std::max(prefixes[*prefix], count);
         }
