@@ -37,7 +37,7 @@ struct SongInfo {
     SingerKind opponentVoice;
     SingerKind playerVoice;
     double energy;           // 0 calm .. 1 busy: rhythm density of the lines
-    double seconds;          // aimed length of the music
+    double seconds;          // aimed length of the music (long enough for the song's scripted beats)
     bool crossoverVocals;    // the song has a Voicesp take sung by the crossover character
 };
 
@@ -64,9 +64,9 @@ inline const std::vector<SongInfo>& songCatalog() {
         {"Senpai", 6, false, "bf-pixel", "senpai", "gf-pixel", "school", "pixel", "senpai", 122, -1, 0, 69, false, S::School, V::Senpai, V::BoyPixel, 0.5, 84, false},
         {"Roses", 6, false, "bf-pixel", "senpai-angry", "gf-pixel", "school", "pixel", "senpai-angry", 126, -1, 0, 64, true, S::School, V::SenpaiAngry, V::BoyPixel, 0.6, 80, false},
         {"Thorns", 6, false, "bf-pixel", "spirit", "gf-pixel", "schoolEvil", "pixel", "spirit", 184, -1, 0, 62, true, S::SchoolDark, V::Spirit, V::BoyPixel, 0.75, 100, false},
-        {"Kick Punch", 0, true, "bf", "onion", "gf", "dojo", "normal", "onion", 138, -1, 0, 66, true, S::Dojo, V::Onion, V::Boy, 0.55, 84, true},
-        {"Drivers Test", 1, true, "bf", "mooselini", "gf", "nyc", "normal", "mooselini", 124, -1, 0, 68, false, S::City, V::Moose, V::Boy, 0.5, 82, true},
-        {"Flea Market", 2, true, "bf", "fleaswallow", "gf", "market", "normal", "fleaswallow", 116, -1, 0, 63, false, S::Market, V::Flea, V::Boy, 0.5, 80, true},
+        {"Kick Punch", 0, true, "bf", "onion", "gf", "dojo", "normal", "onion", 138, -1, 0, 66, true, S::Dojo, V::Onion, V::Boy, 0.55, 110, true},
+        {"Drivers Test", 1, true, "bf", "mooselini", "gf", "nyc", "normal", "mooselini", 124, -1, 0, 68, false, S::City, V::Moose, V::Boy, 0.5, 100, true},
+        {"Flea Market", 2, true, "bf", "fleaswallow", "gf", "market", "normal", "fleaswallow", 150, -1, 0, 63, false, S::Market, V::Flea, V::Boy, 0.5, 116, true},
     };
     return songs;
 }
