@@ -27,7 +27,35 @@ struct Ctx {
         return back ? k.darker(0.18) : k;
     }
     Color line() const { return ink == FigurePainter::Ink::LineArt ? Color::hex(0x000000) : f.line; }
-    void fillInk(const Color& k, bool back = false) const { c.fillOutlined(col(k, back), line(), lw * 2); }
+    // Fills the current path over its outline, then lays a cel shadow over the side away from
+    // the light (the back of the figure).
+    void fillInk(const Color& k, bool back = false) const {
+        cairo_t* g = cr();
+        double x0, y0, x1, y1;
+        cairo_path_extents(g, &x0, &y0, &x1, &y1);
+        c.setColor(line());
+        cairo_set_line_width(g, lw * 2);
+        cairo_stroke_preserve(g);
+        const Color fill = col(k, back);
+        c.setColor(fill);
+        if (ink == FigurePainter::Ink::LineArt) {
+            cairo_fill(g);
+            return;
+        }
+        cairo_fill_preserve(g);
+        cairo_save(g);
+        cairo_clip(g);
+        cairo_pattern_t* p = cairo_pattern_create_linear(x1, y0, x0, y1);
+        const Color dark = fill.darker(0.35);
+        cairo_pattern_add_color_stop_rgba(p, 0.0, dark.r, dark.g, dark.b, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0.6, dark.r, dark.g, dark.b, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0.61, dark.r, dark.g, dark.b, 0.45);
+        cairo_pattern_add_color_stop_rgba(p, 1.0, dark.r, dark.g, dark.b, 0.55);
+        cairo_set_source(g, p);
+        cairo_paint(g);
+        cairo_pattern_destroy(p);
+        cairo_restore(g);
+    }
     // A thick limb: outline stroke, then the colour stroke on the same path.
     void limb(const P* pts, int n, double width, const Color& k, bool back = false) const {
         cairo_t* g = cr();

@@ -30,7 +30,6 @@ void drawFace(Canvas& sheet, int cell, const Face& face, bool losing) {
         p.tint = Color::hex(0x3D2C8C, 0.18);
     } else {
         p.smile = 1;
-        p.mouth = 0.35;
     }
     if (face.pixel) {
         // Drawn tiny with hard edges, then blown up six times.
