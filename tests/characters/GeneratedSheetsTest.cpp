@@ -93,7 +93,9 @@ TEST_F(GeneratedSheetsTest, PlayerPosesHaveTheFramesTheRulesNeed)
 {
     // A miss returns to idle at frame 10, so the players' idles hold at least 11 frames.
     for (const char* name : {"bf", "bf-car", "bf-christmas", "bf-pixel", "quillop"}) {
-        EXPECT_GE(built.at(name)->animation.getByName("idle")->numFrames(), 11) << name;
+        const engine::Animation* idle = built.at(name)->animation.getByName("idle");
+        ASSERT_NE(idle, nullptr) << name;
+        EXPECT_GE(idle->numFrames(), 11) << name;
     }
 }
 
