@@ -1,3 +1,4 @@
+#include "engine/media/Gamepads.h"
 #include "engine/media/InputService.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
@@ -63,6 +64,53 @@ TEST(InputServiceTest, PlatformEventsReachTheDevices) {
     input.preUpdate(0);
     EXPECT_TRUE(input.wantsQuit());
     keys.reset();
+}
+
+} // namespace
+
+namespace {
+
+// A virtual controller stands in for a real one: it connects, presses, and leaves while running.
+TEST(InputServiceTest, GamepadsConnectPressAndLeave) {
+    InputService input(true);
+    Gamepads& pads = Gamepads::global();
+    pads.reset();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    input.preUpdate(0);
+    ASSERT_EQ(pads.numActiveGamepads(), 1);
+    Gamepad* pad = pads.getByID(0);
+    ASSERT_NE(pad, nullptr);
+
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(stick, nullptr);
+    const std::pair<int, int> buttons[] = {{SDL_CONTROLLER_BUTTON_A, GamepadButton::A},
+                                           {SDL_CONTROLLER_BUTTON_START, GamepadButton::START},
+                                           {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadButton::DPAD_LEFT}};
+    for (const auto& [sdlButton, id] : buttons) {
+        SDL_JoystickSetVirtualButton(stick, sdlButton, 1);
+        SDL_JoystickUpdate();
+        input.preUpdate(0);
+        EXPECT_TRUE(pad->justPressed(id)) << id;
+        SDL_JoystickSetVirtualButton(stick, sdlButton, 0);
+        SDL_JoystickUpdate();
+        input.preUpdate(0);
+        EXPECT_TRUE(pad->justReleased(id)) << id;
+    }
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32000);
+    SDL_JoystickUpdate();
+    input.preUpdate(0);
+    EXPECT_TRUE(pad->pressed(GamepadButton::LEFT_STICK_DIGITAL_UP));
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    SDL_JoystickUpdate();
+    input.preUpdate(0);
+    EXPECT_FALSE(pad->pressed(GamepadButton::LEFT_STICK_DIGITAL_UP));
+
+    SDL_JoystickDetachVirtual(device);
+    input.preUpdate(0);
+    EXPECT_EQ(pads.numActiveGamepads(), 0);
+    pads.reset();
 }
 
 } // namespace
