@@ -19,11 +19,6 @@ constexpr int majorChorus[][4] = {{3, 4, 0, 5}, {3, 0, 4, 4}, {5, 4, 3, 4}};
 constexpr int minorVerse[][4] = {{0, 5, 2, 6}, {0, 3, 5, 4}, {0, 6, 5, 6}, {0, 3, 0, 4}};
 constexpr int minorChorus[][4] = {{5, 6, 0, 0}, {3, 4, 0, 6}, {5, 2, 6, 4}};
 
-std::uint64_t seedOf(const std::string& name) {
-    std::uint64_t hash = 1469598103934665603ull;
-    for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return hash;
-}
 
 int floorMod(int value, int m) { return ((value % m) + m) % m; }
 
@@ -37,7 +32,7 @@ int Composer::semitones(int degree, bool minor) {
     return octave * 12 + (minor ? natural[index] : major[index]);
 }
 
-Composer::Composer(const SongInfo& song) : song_(song), random_(seedOf(song.name)) { score_.song = &song; }
+Composer::Composer(const SongInfo& song) : song_(song), random_(SeededRandom::seedFrom(song.name)) { score_.song = &song; }
 
 Composition Composer::compose(const SongInfo& song) {
     Composer composer(song);

@@ -10,17 +10,23 @@ class AudioBuffer;
 
 // How a pitched tone is voiced: wave, unison, envelope and filter.
 struct ToneSpec {
-    Wave wave = Wave::Saw;
+    ToneSpec(Wave wave, double decay, double sustain, double release, double cutoff, double send = 0.2, bool bell = false)
+        : wave(wave), decay(decay), sustain(sustain), release(release), cutoff(cutoff), send(send), bell(bell) {}
+    ToneSpec& withUnison(int copies, double cents) { unison = copies; detuneCents = cents; return *this; }
+    ToneSpec& withAttack(double seconds) { attack = seconds; return *this; }
+    ToneSpec& withSweep(double hz) { cutoffSweep = hz; return *this; }
+
+    Wave wave;
+    double decay;             // seconds for the level to fall from the peak toward the sustain
+    double sustain;           // level after the decay
+    double release;           // seconds
+    double cutoff;            // low-pass, Hz
+    double send;              // share sent to the room
+    bool bell;                // adds a bright inharmonic partial (mallets, bells)
     int unison = 1;           // detuned copies
     double detuneCents = 0;
     double attack = 0.005;    // seconds
-    double decay = 0.2;
-    double sustain = 0.7;     // level after the decay
-    double release = 0.08;
-    double cutoff = 4000;     // low-pass, Hz
     double cutoffSweep = 0;   // extra cutoff at the onset, falling with the decay
-    double send = 0.2;        // share sent to the room
-    bool bell = false;        // adds a bright inharmonic partial (mallets, bells)
 };
 
 class Instruments {

@@ -2,6 +2,7 @@
 
 #include "audio/AudioBuffer.h"
 #include "audio/FileOutput.h"
+#include "audio/SeededRandom.h"
 
 #include <vorbis/vorbisenc.h>
 
@@ -14,11 +15,8 @@ namespace {
 
 // The stream serial comes from the file name, so every file has its own fixed serial.
 int serialFor(const std::string& path) {
-    unsigned hash = 2166136261u;
-    for (char c : path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1)) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return static_cast<int>(hash & 0x7fffffff);
+    const std::size_t slash = path.find_last_of('/');
+    return static_cast<int>(SeededRandom::seedFrom(slash == std::string::npos ? path : path.substr(slash + 1)) & 0x7fffffff);
 }
 
 class OggFile {

@@ -2,12 +2,20 @@
 // A small deterministic random generator (splitmix64) for the audio and data recipes:
 // the same seed gives the same sequence on every run and every machine.
 #include <cstdint>
+#include <string>
 
 namespace assetgen {
 
 class SeededRandom {
 public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+
+    // A fixed seed from a text (FNV-1a), so recipes can seed from names.
+    static std::uint64_t seedFrom(const std::string& text) {
+        std::uint64_t hash = 1469598103934665603ull;
+        for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return hash;
+    }
 
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);

@@ -26,27 +26,19 @@ struct Band {
     bool bells;
 };
 
-ToneSpec spec(Wave wave, int unison, double detune, double attack, double decay, double sustain, double release,
-              double cutoff, double sweep, double send, bool bell = false) {
-    ToneSpec t;
-    t.wave = wave; t.unison = unison; t.detuneCents = detune; t.attack = attack; t.decay = decay;
-    t.sustain = sustain; t.release = release; t.cutoff = cutoff; t.cutoffSweep = sweep; t.send = send; t.bell = bell;
-    return t;
-}
-
 Band bandFor(SongStyle style) {
-    const ToneSpec sawBass = spec(Wave::Saw, 1, 0, 0.004, 0.12, 0.5, 0.05, 500, 1400, 0.0);
-    const ToneSpec squareBass = spec(Wave::Square, 1, 0, 0.004, 0.1, 0.6, 0.04, 700, 900, 0.0);
-    const ToneSpec triangleBass = spec(Wave::Triangle, 1, 0, 0.004, 0.2, 0.8, 0.05, 2000, 0, 0.0);
-    const ToneSpec warmPad = spec(Wave::Saw, 3, 14, 0.08, 0.6, 0.7, 0.25, 1400, 600, 0.5);
-    const ToneSpec organPad = spec(Wave::Square, 2, 8, 0.02, 0.4, 0.8, 0.15, 1800, 0, 0.5);
-    const ToneSpec softPad = spec(Wave::Triangle, 2, 10, 0.1, 0.8, 0.8, 0.3, 3000, 0, 0.6);
-    const ToneSpec chipPad = spec(Wave::Pulse25, 1, 0, 0.002, 0.15, 0.5, 0.05, 6000, 0, 0.2);
-    const ToneSpec squareLead = spec(Wave::Square, 1, 0, 0.005, 0.15, 0.6, 0.08, 3500, 2500, 0.3);
-    const ToneSpec sawLead = spec(Wave::Saw, 2, 9, 0.005, 0.2, 0.6, 0.1, 3000, 3000, 0.35);
-    const ToneSpec pulseLead = spec(Wave::Pulse25, 1, 0, 0.003, 0.12, 0.5, 0.06, 5000, 0, 0.25);
-    const ToneSpec triangleLead = spec(Wave::Triangle, 1, 0, 0.005, 0.25, 0.6, 0.12, 6000, 0, 0.35);
-    const ToneSpec bellLead = spec(Wave::Sine, 1, 0, 0.002, 0.35, 0.2, 0.3, 8000, 0, 0.45, true);
+    const ToneSpec sawBass = ToneSpec(Wave::Saw, 0.12, 0.5, 0.05, 500, 0.0).withAttack(0.004).withSweep(1400);
+    const ToneSpec squareBass = ToneSpec(Wave::Square, 0.1, 0.6, 0.04, 700, 0.0).withAttack(0.004).withSweep(900);
+    const ToneSpec triangleBass = ToneSpec(Wave::Triangle, 0.2, 0.8, 0.05, 2000, 0.0).withAttack(0.004);
+    const ToneSpec warmPad = ToneSpec(Wave::Saw, 0.6, 0.7, 0.25, 1400, 0.5).withUnison(3, 14).withAttack(0.08).withSweep(600);
+    const ToneSpec organPad = ToneSpec(Wave::Square, 0.4, 0.8, 0.15, 1800, 0.5).withUnison(2, 8).withAttack(0.02);
+    const ToneSpec softPad = ToneSpec(Wave::Triangle, 0.8, 0.8, 0.3, 3000, 0.6).withUnison(2, 10).withAttack(0.1);
+    const ToneSpec chipPad = ToneSpec(Wave::Pulse25, 0.15, 0.5, 0.05, 6000, 0.2).withAttack(0.002);
+    const ToneSpec squareLead = ToneSpec(Wave::Square, 0.15, 0.6, 0.08, 3500, 0.3).withSweep(2500);
+    const ToneSpec sawLead = ToneSpec(Wave::Saw, 0.2, 0.6, 0.1, 3000, 0.35).withUnison(2, 9).withSweep(3000);
+    const ToneSpec pulseLead = ToneSpec(Wave::Pulse25, 0.12, 0.5, 0.06, 5000, 0.25).withAttack(0.003);
+    const ToneSpec triangleLead = ToneSpec(Wave::Triangle, 0.25, 0.6, 0.12, 6000, 0.35);
+    const ToneSpec bellLead = ToneSpec(Wave::Sine, 0.35, 0.2, 0.3, 8000, 0.45, true).withAttack(0.002);
     switch (style) {
     case SongStyle::Lesson: return {"x.......x.......", "....x.......x...", "..o...o...o...o.", "r.......r...f...", false, triangleBass, softPad, triangleLead, false};
     case SongStyle::Stage: return {"x.....x.x.......", "....x.......x..o", "o.o.o.o.o.o.o.o.", "r.....r.r...f...", false, sawBass, warmPad, squareLead, false};
@@ -72,11 +64,6 @@ int intoRange(int midi, int low, int high) {
 
 float level(char c) { return c == 'x' ? 1.0f : c == 'o' ? 0.6f : 0.0f; }
 
-std::uint64_t seedOf(const std::string& text) {
-    std::uint64_t hash = 1469598103934665603ull;
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return hash;
-}
 
 } // namespace
 
@@ -85,7 +72,7 @@ AudioBuffer SongRenderer::instrumental(bool alternate) const {
     const std::size_t frames = static_cast<std::size_t>(score_.lengthMs / 1000.0 * sampleRate);
     AudioBuffer dry(2, sampleRate, frames);
     AudioBuffer send(2, sampleRate, frames);
-    Instruments band(dry, send, seedOf(std::string(song.name) + (alternate ? "/alt" : "/inst")));
+    Instruments band(dry, send, SeededRandom::seedFrom(std::string(song.name) + (alternate ? "/alt" : "/inst")));
     const Band style = bandFor(alternate ? SongStyle::Dojo : song.style);
     const bool minor = song.minor;
     const int root = song.root;
@@ -170,7 +157,7 @@ AudioBuffer SongRenderer::vocals(bool crossoverTake) const {
     const std::string seedText = std::string(song.name) + (crossoverTake ? "/p" : "/v");
     for (int singer = 0; singer < 2; ++singer) {
         const VoiceColour colour = Singer::colourOf(singer == 1 ? playerKind : opponentKind);
-        Singer voiceOf(colour, sampleRate, seedOf(seedText + char('0' + singer)));
+        Singer voiceOf(colour, sampleRate, SeededRandom::seedFrom(seedText + char('0' + singer)));
         std::vector<SungNote> line;
         int syllable = 0;
         for (const ScoreNote& note : score_.notes) {
