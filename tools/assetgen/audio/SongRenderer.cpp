@@ -74,6 +74,7 @@ AudioBuffer SongRenderer::instrumental(bool alternate) const {
     AudioBuffer send(2, sampleRate, frames);
     Instruments band(dry, send, SeededRandom::seedFrom(std::string(song.name) + (alternate ? "/alt" : "/inst")));
     const Band style = bandFor(alternate ? SongStyle::Dojo : song.style);
+    const ToneSpec bell = bandFor(SongStyle::Festive).leadTone;
     const bool minor = song.minor;
     const int root = song.root;
     const int count = static_cast<int>(score_.sections.size());
@@ -129,7 +130,7 @@ AudioBuffer SongRenderer::instrumental(bool alternate) const {
                 const int note = chord[(s / 2) % 3] + 12;
                 band.tone(t, step * 1.5, note, lively ? 0.07f : 0.05f, ((s / 2) % 2 ? 0.35f : -0.35f), style.leadTone);
             }
-            if (style.bells && s % 8 == 0 && section.role != SectionRole::Band) band.tone(t, step * 4, chord[2] + 24, 0.05f, 0.5f, bandFor(SongStyle::Festive).leadTone);
+            if (style.bells && s % 8 == 0 && section.role != SectionRole::Band) band.tone(t, step * 4, chord[2] + 24, 0.05f, 0.5f, bell);
         }
         // The lead's hook in the second half of the intro and the start of the outro.
         const int hookBar = section.part == 0 ? index - 2 : section.part == 3 ? index - (count - 3) : -1;
