@@ -61,9 +61,11 @@ Text& Text::setFormat(const std::string& font, int size, ColorValue c, const std
 }
 
 void Text::regenerate() {
-    const TextFormat wanted = format();
-    if (image_ && wanted == rasterFormat_ && text_ == rasterText_) return;
-    TextImage raster = TextRasterizer::rasterize(text_, wanted);
+    // The sprite colour is the text colour; kept in the format so one comparison (and no
+    // copy) tells whether anything changed.
+    format_.color = Color::withAlpha(color, 255);
+    if (image_ && format_ == rasterFormat_ && text_ == rasterText_) return;
+    TextImage raster = TextRasterizer::rasterize(text_, format_);
     const bool resized = !image_ || raster.width != image_->width() || raster.height != image_->height();
     if (!image_) image_ = Graphic::fromPixels(raster.width, raster.height, std::move(raster.rgba));
     else image_->replacePixels(raster.width, raster.height, std::move(raster.rgba));
@@ -73,7 +75,7 @@ void Text::regenerate() {
         loadGraphic(image_);
         offset = keptOffset;
     }
-    rasterFormat_ = wanted;
+    rasterFormat_ = format_;
     rasterText_ = text_;
     ++rasterCount_;
 }
