@@ -82,8 +82,6 @@ GLuint compile(GLenum stage, const std::string& source) {
 
 } // namespace
 
-const char* GlProgram::fragmentPrelude() { return kPrelude; }
-
 std::unique_ptr<GlProgram> GlProgram::build(std::string_view fragmentSource) {
     std::string fragment(fragmentSource);
     if (fragmentSource.substr(0, 8) != "#version") fragment = kPrelude + fragment;

@@ -10,15 +10,13 @@ namespace engine {
 
 class GlProgram {
 public:
-    // The declarations every sprite fragment stage sees; a custom fragment source that does
-    // not start with "#version" gets them put in front of it:
+    // Every sprite fragment stage sees these declarations; a custom fragment source that
+    // does not start with "#version" gets them put in front of it:
     //   in vec2 vTexCoord;           texture position, 0..1 across the whole image
     //   in vec4 vColorMultiplier;    colour multiply, alpha included
     //   in vec4 vColorOffset;        colour offset, 0..1 per unit
     //   uniform sampler2D bitmap;    the sprite's image (premultiplied alpha)
     //   out vec4 fragColor;          premultiplied result
-    static const char* fragmentPrelude();
-
     // Compiles and links; null with a trace line (holding the GL info log) on failure.
     static std::unique_ptr<GlProgram> build(std::string_view fragmentSource);
     // The program with the standard fragment stage: colour multiply only, or multiply and

@@ -62,12 +62,6 @@ void GlRenderer::setWindowSize(int width, int height) {
     viewport_ = Viewport::letterbox(width, height, gameWidth_, gameHeight_);
 }
 
-void GlRenderer::setGameSize(int width, int height) {
-    gameWidth_ = width;
-    gameHeight_ = height;
-    setWindowSize(windowWidth_, windowHeight_);
-}
-
 void GlRenderer::setPixelSpace(double left, double top, double scale) {
     // Pixels (origin top left, y down) to clip space of the window.
     const float sx = float(2.0 * scale / windowWidth_);

@@ -29,8 +29,6 @@ public:
 
     // The window's drawable size; read at every beginFrame by the service that owns both.
     void setWindowSize(int width, int height);
-    // The game area size (after the start-up zoom fit).
-    void setGameSize(int width, int height);
     const Viewport& viewport() const { return viewport_; }
 
     void beginFrame() override;
@@ -42,9 +40,8 @@ public:
     // Draws an image at (x, y) in window pixels over everything else (frame-rate counter).
     void drawOverlay(const Graphic& graphic, double x, double y, double alpha = 1);
 
-    // Draw calls of the last finished frame, and of the frame so far.
+    // Draw calls of the last finished frame.
     int drawCallsLastFrame() const { return lastDrawCalls_; }
-    int drawCallsThisFrame() const { return batch_.drawCalls(); }
 
     // The finished frame (call after endFrame, before the window presents it).
     Screenshot capture() const { return Screenshot::capture(windowWidth_, windowHeight_); }

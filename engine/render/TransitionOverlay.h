@@ -26,16 +26,16 @@ public:
 
     // 0 at the start, 1 once the duration has passed.
     double progress() const;
-    bool finished() const { return finished_; }
-    // How much a tile at (u, v) in the region (0..1 each) covers its cell at `progress`:
-    // 0 shows the screen, 1 hides it.
-    double coverage(double u, double v, double progress) const;
 
     void create() override;
     void update(double elapsed) override;
     void draw() override;
 
 private:
+    // How much a tile at (u, v) in the region (0..1 each) covers its cell at `progress`:
+    // 0 shows the screen, 1 hides it.
+    double coverage(double u, double v, double progress) const;
+
     TransitionData data_;
     bool comingIn_;
     std::function<void()> onFinish_;
