@@ -86,7 +86,7 @@ void AtlasBuilder::add(const std::string& name, const Canvas& frame) {
 
 AtlasBuilder::Packed AtlasBuilder::pack() const {
     Packed packed;
-    packed.images = images_;
+    packed.spots.resize(images_.size());
     // Shelf packing, tallest first; the sheet width aims at a squarish result.
     std::vector<size_t> order(images_.size());
     std::iota(order.begin(), order.end(), 0);
@@ -100,14 +100,13 @@ AtlasBuilder::Packed AtlasBuilder::pack() const {
     const int sheetW = std::max(widest, static_cast<int>(std::ceil(std::sqrt(area) * 1.1)));
     int x = 0, y = 0, shelf = 0;
     for (size_t i : order) {
-        Image& img = packed.images[i];
+        const Image& img = images_[i];
         if (x + img.w > sheetW) {
             x = 0;
             y += shelf + kPadding;
             shelf = 0;
         }
-        img.sheetX = x;
-        img.sheetY = y;
+        packed.spots[i] = {x, y};
         x += img.w + kPadding;
         shelf = std::max(shelf, img.h);
         packed.width = std::max(packed.width, x);
@@ -123,10 +122,12 @@ std::string AtlasBuilder::encodeSheet(const Packed& packed) const {
     sheet.flush();
     auto* dst = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(sheet.surface()));
     const int stride = sheet.stridePixels();
-    for (const auto& img : packed.images)
+    for (size_t i = 0; i < images_.size(); ++i) {
+        const Image& img = images_[i];
+        const Spot& at = packed.spots[i];
         for (int y = 0; y < img.h; ++y)
-            std::memcpy(&dst[(img.sheetY + y) * stride + img.sheetX], &img.pixels[static_cast<size_t>(y) * img.w],
-                        img.w * 4u);
+            std::memcpy(&dst[(at.y + y) * stride + at.x], &img.pixels[static_cast<size_t>(y) * img.w], img.w * 4u);
+    }
     cairo_surface_mark_dirty(sheet.surface());
     return sheet.png();
 }
@@ -137,9 +138,9 @@ bool AtlasBuilder::writeSparrow(const std::string& pngPath, const std::string& x
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(imageName) + "\">\n";
     char buf[256];
     for (const auto& f : frames_) {
-        const Image& img = packed.images[f.image];
+        const Spot& at = packed.spots[f.image];
         std::snprintf(buf, sizeof buf, "\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" frameX=\"%d\" frameY=\"%d\" frameWidth=\"%d\" frameHeight=\"%d\"/>\n",
-                      img.sheetX, img.sheetY, f.w, f.h, -f.trimX, -f.trimY, f.logicalW, f.logicalH);
+                      at.x, at.y, f.w, f.h, -f.trimX, -f.trimY, f.logicalW, f.logicalH);
         xml += "\t<SubTexture name=\"" + escapeXml(f.name) + buf;
     }
     xml += "</TextureAtlas>\n";
@@ -151,8 +152,8 @@ bool AtlasBuilder::writePacker(const std::string& pngPath, const std::string& tx
     std::string txt;
     char buf[128];
     for (const auto& f : frames_) {
-        const Image& img = packed.images[f.image];
-        std::snprintf(buf, sizeof buf, " = %d %d %d %d\n", img.sheetX, img.sheetY, f.w, f.h);
+        const Spot& at = packed.spots[f.image];
+        std::snprintf(buf, sizeof buf, " = %d %d %d %d\n", at.x, at.y, f.w, f.h);
         txt += f.name + buf;
     }
     return FileOut::write(pngPath, encodeSheet(packed)) && FileOut::write(txtPath, txt);

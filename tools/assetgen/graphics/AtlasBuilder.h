@@ -40,11 +40,14 @@ private:
         int w = 0, h = 0;
         uint64_t hash = 0;
         std::vector<uint32_t> pixels;
-        int sheetX = 0, sheetY = 0;
     };
+    struct Spot {
+        int x = 0, y = 0;
+    };
+    // Where every distinct image sits on the sheet.
     struct Packed {
         int width = 0, height = 0;
-        std::vector<Image> images;
+        std::vector<Spot> spots;
     };
 
     Packed pack() const;

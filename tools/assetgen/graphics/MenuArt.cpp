@@ -50,24 +50,24 @@ void menuBackdrop(Canvas& c, const Color& top, const Color& bottom, uint32_t see
 
 void cover(const std::string& path, const std::string& title, const Color& top, const Color& bottom,
            const std::vector<std::pair<Figure, double>>& figures, bool locked) {
-    Canvas c(1000, 1100);
-    c.roundRect(10, 10, 980, 1080, 50);
+    Canvas c(1000, 1000);
+    c.roundRect(10, 10, 980, 980, 50);
     c.fillOutlined(top, kInk, 16);
     cairo_save(c.cr());
-    c.roundRect(40, 40, 920, 1020, 36);
+    c.roundRect(40, 40, 920, 920, 36);
     cairo_clip(c.cr());
-    c.verticalGradient(0, 0, 1000, 1100, top, bottom);
+    c.verticalGradient(0, 0, 1000, 1000, top, bottom);
     c.glow(500, 520, 420, Color::hex(0xFFFFFF, 0.35));
     for (const auto& [f, x] : figures) {
         Pose p = Choreography::pose(Action::Hey, 6, 10, f.facing);
-        FigurePainter::draw(c, x, 980, 1.25, f, p);
+        FigurePainter::draw(c, x, 900, 1.15, f, p);
     }
     cairo_restore(c.cr());
     Lettering::draw(c, title, 500, 150, bigLetters(title.size() > 12 ? 70 : 96, Color::hex(0xFFFFFF), Color::hex(0xFFE45C)));
     if (locked) {
-        c.roundRect(40, 40, 920, 1020, 36);
+        c.roundRect(40, 40, 920, 920, 36);
         c.fill(Color::hex(0x101018, 0.55));
-        Lettering::draw(c, "SOON", 500, 600, bigLetters(120, Color::hex(0xC8C8D8), Color::hex(0x8A8AA0)));
+        Lettering::draw(c, "SOON", 500, 560, bigLetters(120, Color::hex(0xC8C8D8), Color::hex(0x8A8AA0)));
     }
     c.writePng(path);
 }
