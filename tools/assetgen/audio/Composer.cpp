@@ -233,8 +233,9 @@ void Composer::writeTunes() {
 }
 
 void Composer::assignLanes() {
-    // Arrows follow the tune: up for a small rise, right for a leap up, down and left likewise;
-    // a repeated pitch keeps its arrow unless it comes right away again.
+    // Arrows follow the tune: a rise goes up (right when it reaches the upper part of the
+    // range), a fall goes down (left in the lower part); a repeated pitch keeps its arrow
+    // unless it comes right away again.
     for (int singer = 0; singer < 2; ++singer) {
         const ScoreNote* previous = nullptr;
         for (ScoreNote& note : score_.notes) {
@@ -245,11 +246,11 @@ void Composer::assignLanes() {
                 note.lane = floorMod(note.degree, 4);
             } else {
                 const int interval = note.degree - previous->degree;
-                if (interval >= 2) note.lane = 3;
-                else if (interval == 1) note.lane = 2;
-                else if (interval == -1) note.lane = 1;
-                else if (interval <= -2) note.lane = 0;
+                if (interval > 0) note.lane = note.degree >= 4 ? 3 : 2;
+                else if (interval < 0) note.lane = note.degree <= 1 ? 0 : 1;
                 else note.lane = previous->length <= 1 ? (previous->lane ^ 1) : previous->lane;
+                // Two different pitches never share an arrow in a row.
+                if (interval != 0 && note.lane == previous->lane) note.lane = note.lane ^ 1;
             }
             previous = &note;
         }
