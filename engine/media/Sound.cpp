@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int maxDecodedSeconds = 10;
+}
+
 Sound::~Sound() {
     if (voice_) voice_->retired = true;
 }
@@ -34,10 +38,13 @@ Sound& Sound::loadEmbedded(const std::string& id, bool loop, bool destroyWhenDon
         return *this;
     }
     std::unique_ptr<SampleSource> source;
-    if (stream) {
-        source = VorbisStream::open(path);
-    } else if (auto buffer = SoundBuffer::load(path)) {
-        source = std::make_unique<BufferSource>(std::move(buffer));
+    if (!stream && SoundBuffer::isCached(path)) {
+        source = std::make_unique<BufferSource>(SoundBuffer::load(path));
+    } else if (auto file = VorbisStream::open(path)) {
+        // Long sounds (vocals) are streamed like music rather than held decoded in memory.
+        const bool shortSound = file->totalFrames() <= static_cast<std::int64_t>(file->rate()) * maxDecodedSeconds;
+        if (stream || !shortSound) source = std::move(file);
+        else if (auto buffer = SoundBuffer::load(path)) source = std::make_unique<BufferSource>(std::move(buffer));
     }
     if (!source) return *this; // the decoder traced why
     voice_ = std::make_shared<Voice>(std::move(source));

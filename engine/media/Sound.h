@@ -1,7 +1,7 @@
 #pragma once
 // A sound as the game uses it: load an asset, play, pause, resume, stop, read and set its time
 // (ms), length, volume, looping, fades and a callback when it completes. Short sounds are decoded
-// once and shared; music is streamed from the file. A missing or undecodable file gives a silent
+// once and shared; music, and any sound longer than 10 s, is streamed from the file. A missing or undecodable file gives a silent
 // sound of length 0, with a trace.
 // `time` is the position the listener hears now (see AudioDevice), which never moves backwards
 // while the sound plays on; a looping sound wraps to 0 at its end and calls onComplete each time.
@@ -22,8 +22,8 @@ public:
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
-    // Loads an asset id (see Assets); `stream` decodes while playing (music). Replaces any earlier
-    // sound of this object.
+    // Loads an asset id (see Assets); `stream` decodes while playing even when short (music).
+    // Replaces any earlier sound of this object.
     Sound& loadEmbedded(const std::string& id, bool looped = false, bool autoDestroy = false,
                         std::function<void()> onComplete = {}, bool stream = false);
 

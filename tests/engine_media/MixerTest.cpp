@@ -181,6 +181,13 @@ TEST(SoundCache, DecodedSoundsAreSharedAndPreloadHoldsThem) {
     EXPECT_TRUE(Assets::hasCachedSound("assets/sounds/hit.ogg"));
     Assets::clearSoundCache();
     EXPECT_FALSE(Assets::hasCachedSound("assets/sounds/hit.ogg"));
+
+    // A long sound (vocals) is streamed, never decoded whole.
+    testing_media::writeTone("assets/songs/long/Voices.ogg", 8000, 1, 11);
+    Sound vocals;
+    vocals.loadEmbedded("assets/songs/long/Voices.ogg");
+    EXPECT_NEAR(vocals.length(), 11000, 0.5);
+    EXPECT_FALSE(Assets::hasCachedSound("assets/songs/long/Voices.ogg"));
 }
 
 TEST(SoundFrontEndTest, VolumeKeysChangeMuteAndKeepTheSetting) {
