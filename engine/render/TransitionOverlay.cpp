@@ -48,7 +48,6 @@ TransitionOverlay::TransitionOverlay(const TransitionData& data, bool comingIn, 
 
 void TransitionOverlay::create() {
     SubState::create();
-    if (!G::cameras().list.empty()) cameras = {G::cameras().list.back()};
     tile_ = std::make_shared<Sprite>();
     const TransitionTileData& tiles = data_.tileData;
     if (tiles.asset.empty()) {
@@ -61,7 +60,6 @@ void TransitionOverlay::create() {
     }
     tile_->scrollFactor.set(0, 0);
     tile_->color = data_.color;
-    tile_->cameras = cameras;
 }
 
 double TransitionOverlay::progress() const {
@@ -92,7 +90,10 @@ void TransitionOverlay::update(double elapsed) {
 
 void TransitionOverlay::draw() {
     SubState::draw();
-    if (!tile_ || !Camera::drawing()) return;
+    // Only on the topmost camera, whichever that is now.
+    const auto& list = G::cameras().list;
+    if (!tile_ || list.empty() || Camera::drawing() != list.back().get()) return;
+    if (tile_->cameras.empty() || tile_->cameras.front() != list.back()) tile_->cameras = {list.back()};
     const Rect& region = data_.region;
     const double p = progress();
     const double alpha = Color::alphaFloat(data_.color);

@@ -2,7 +2,8 @@
 // The screen transition drawn as an overlay: over the transition's region, a grid of
 // diamond tiles in its colour that grow until they cover the screen (going out) or shrink
 // away from a covered screen (coming in), sweeping along its direction; without tile art
-// the region fades as a whole. It draws on the topmost camera and calls `onFinish` once,
+// the region fades as a whole. It draws on the topmost camera of the moment (screen space,
+// whatever the camera's scroll) and calls `onFinish` once,
 // exactly when its duration has passed; a coming-in overlay then closes itself.
 #include "engine/core/SubState.h"
 #include "engine/core/TransitionData.h"

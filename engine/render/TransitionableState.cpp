@@ -14,7 +14,11 @@ void TransitionableState::create() {
     State::create();
     const bool skip = skipNextTransIn;
     skipNextTransIn = false;
-    if (transIn && !skip) openSubState(std::make_shared<TransitionOverlay>(*transIn, true));
+    if (transIn && !skip) {
+        openSubState(std::make_shared<TransitionOverlay>(*transIn, true));
+        // Open at once, so the screen's own update does not run under it even once.
+        resetSubState();
+    }
 }
 
 bool TransitionableState::switchTo(const std::shared_ptr<State>& next) {

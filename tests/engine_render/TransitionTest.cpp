@@ -118,8 +118,10 @@ TEST_F(TransitionFlow, SwitchWaitsForTheGoingOutTransitionAndTheNextScreenComesI
     for (int i = 0; i < 10; ++i) game.step();
     ASSERT_EQ(engine::G::state(), second);
     EXPECT_NE(dynamic_cast<TransitionOverlay*>(second->subState().get()), nullptr);
+    EXPECT_EQ(second->updates, 0);                     // not even once under its coming-in overlay
     for (int i = 0; i < 40; ++i) game.step();
     EXPECT_EQ(second->subState(), nullptr);            // the coming-in overlay closed itself
+    EXPECT_GT(second->updates, 0);
 }
 
 TEST_F(TransitionFlow, SkipFlagsSkipOnceAndClear) {
