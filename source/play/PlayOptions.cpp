@@ -1,13 +1,17 @@
 #include "play/PlayOptions.h"
 
+#include "play/ReplayOptions.h"
+
 #include "engine/core/G.h"
 #include "engine/media/Save.h"
 
 namespace {
 
+// A replay being played back lays its own values over some keys.
 engine::Dynamic key(const char* name)
 {
-    return engine::G::save().data.get(name);
+    engine::Dynamic replayValue = ReplayOptions::find(name);
+    return replayValue.isNull() ? engine::G::save().data.get(name) : replayValue;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Typed reads of the save keys that decide how a song is judged and shown (bot play, scroll
 // speed and direction, accuracy mode, the moved rating sprite). Each read takes the current
-// value from the game's save object, so a change made by the options or a replay applies at once.
+// value from the game's save object, so a change made by the options or a replay applies at once;
+// while a replay plays, the replay's own settings (ReplayOptions) are read instead.
 
 class PlayOptions {
 public:

@@ -1,11 +1,69 @@
 #include "play/PlayState.h"
 
+#include "characters/Boyfriend.h"
+#include "characters/Character.h"
+#include "characters/DialogueBox.h"
+#include "characters/HealthIcon.h"
+#include "characters/WiggleEffect.h"
+#include "editor/ChartingState.h"
+#include "frame/Conductor.h"
+#include "frame/CoolUtil.h"
+#include "frame/DiscordClient.h"
+#include "frame/Highscore.h"
+#include "frame/LoadingState.h"
+#include "frame/Main.h"
+#include "frame/Paths.h"
+#include "menus/CharacterState.h"
+#include "menus/GameOverSubstate.h"
+#include "menus/GitarooPause.h"
+#include "menus/MainMenuState.h"
+#include "menus/PauseSubState.h"
+#include "menus/StoryMenuState.h"
+#include "modchart/ModchartState.h"
+#include "options/OptionsMenu.h"
+#include "play/HelperFunctions.h"
+#include "play/Note.h"
+#include "play/PlayOptions.h"
+#include "play/Ratings.h"
 #include "play/Replay.h"
+#include "play/ReplayOptions.h"
+#include "play/Song.h"
+#include "play/Stage.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/CameraFrontEnd.h"
+#include "engine/core/Ease.h"
+#include "engine/core/G.h"
+#include "engine/core/Game.h"
+#include "engine/core/Math.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Sort.h"
+#include "engine/core/SubState.h"
+#include "engine/core/Timer.h"
+#include "engine/core/Trace.h"
+#include "engine/core/Tween.h"
+#include "engine/media/Key.h"
+#include "engine/media/Keyboard.h"
+#include "engine/media/Save.h"
+#include "engine/media/Sound.h"
+#include "engine/media/SoundFrontEnd.h"
+#include "engine/media/Time.h"
+#include "engine/render/Bar.h"
+#include "engine/render/Text.h"
+#include "engine/render/TransitionableState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
 
 std::shared_ptr<SongData> PlayState::SONG;
 bool PlayState::isStoryMode = false;
 int PlayState::storyDifficulty = 1;
 int PlayState::storyWeek = 0;
+std::vector<std::string> PlayState::storyPlaylist;
+int PlayState::campaignScore = 0;
 bool PlayState::loadRep = false;
 std::shared_ptr<Replay> PlayState::rep;
 bool PlayState::offsetTesting = false;
@@ -19,6 +77,121 @@ int PlayState::misses = 0;
 
 std::string PlayState::curStage;
 double PlayState::daPixelZoom = 6;
+bool PlayState::theFunne = true;
+
+PlayState* PlayState::instance = nullptr;
+std::shared_ptr<Boyfriend> PlayState::boyfriend;
+std::shared_ptr<Character> PlayState::dad;
+std::shared_ptr<Character> PlayState::gf;
+std::shared_ptr<PlayState::SpriteGroup> PlayState::strumLineNotes;
+std::shared_ptr<PlayState::SpriteGroup> PlayState::playerStrums;
+std::shared_ptr<PlayState::SpriteGroup> PlayState::cpuStrums;
+std::shared_ptr<engine::Object> PlayState::prevCamFollow;
+std::shared_ptr<engine::Sprite> PlayState::songPosBG;
+std::shared_ptr<engine::Bar> PlayState::songPosBar;
+std::shared_ptr<ModchartState> PlayState::luaModchart;
+
+int PlayState::weekSong = 0;
+std::array<bool, 4> PlayState::noteBools{};
+int PlayState::repPresses = 0;
+int PlayState::repReleases = 0;
+double PlayState::timeCurrently = 0;
+double PlayState::timeCurrentlyR = 0;
+double PlayState::songRate = 1.5;
+
+namespace {
+
+constexpr std::array<const char*, 4> singAnimations{"singLEFT", "singDOWN", "singUP", "singRIGHT"};
+constexpr std::array<const char*, 4> laneNames{"left", "down", "up", "right"};
+const char* const sourceFile = "source/PlayState";
+
+engine::Save& save()
+{
+    return engine::G::save();
+}
+
+bool saveFlag(const char* key)
+{
+    return save().data.get(key).asBool();
+}
+
+std::string lower(const std::string& text)
+{
+    return HelperFunctions::toLowerCase(text);
+}
+
+bool selectedIs(const char* name)
+{
+    return CharacterState::selectedChar && *CharacterState::selectedChar == name;
+}
+
+bool startsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool endsWith(const std::string& text, const char* suffix)
+{
+    const std::string tail(suffix);
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string difficultySuffix(int difficulty)
+{
+    return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : "";
+}
+
+int rounded(double value)
+{
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+std::string animName(const engine::Sprite& sprite)
+{
+    return sprite.animation.name();
+}
+
+std::shared_ptr<engine::Text> hudText(double x, double y, const std::string& text, int size, int formatSize,
+                                      const std::string& align)
+{
+    auto label = std::make_shared<engine::Text>(x, y, 0, text, size);
+    label->setFormat(Paths::font("vcr.ttf"), formatSize, 0xFFFFFFFF, align, engine::BorderStyle::Outline, 0xFF000000);
+    label->scrollFactor = {0, 0};
+    return label;
+}
+
+// The dialogue lines written into the game for the first songs; the school songs read theirs.
+std::vector<std::string> dialogueFor(const std::string& song)
+{
+    if (song == "tutorial")
+        return {"Hey you're pretty cute.", "Use the arrow keys to keep up \nwith me singing."};
+    if (song == "bopeebo")
+        return {"HEY!", "You think you can just sing\nwith my daughter like that?", "If you want to date her...",
+                "You're going to have to go \nthrough ME first!"};
+    if (song == "fresh")
+        return {"Not too shabby boy.", ""};
+    if (song == "dad battle")
+        return {"gah you think you're hot stuff?", "If you can beat me here...",
+                "Only then I will even CONSIDER letting you\ndate my daughter!"};
+    if (song == "senpai" || song == "roses" || song == "thorns")
+        return CoolUtil::coolTextFile(Paths::txt(song + "/" + song + "Dialogue"));
+    return {};
+}
+
+} // namespace
+
+PlayState::PlayState(std::shared_ptr<engine::TransitionData> transIn, std::shared_ptr<engine::TransitionData> transOut)
+    : MusicBeatState(std::move(transIn), std::move(transOut)), judgement(*this),
+      wiggleShit(std::make_shared<WiggleEffect>())
+{
+    declareNames();
+}
+
+PlayState::~PlayState()
+{
+    if (instance == this)
+        instance = nullptr;
+}
 
 bool PlayState::mayStoreScore()
 {
@@ -27,5 +200,1498 @@ bool PlayState::mayStoreScore()
 
 bool PlayState::onSchoolStage()
 {
-    return curStage.rfind("school", 0) == 0;
+    return startsWith(curStage, "school");
+}
+
+double PlayState::nowMs() const
+{
+    engine::Game* game = engine::G::game();
+    return game ? game->clock().now() * 1000 : 0;
+}
+
+double PlayState::cameraLerp(double fps)
+{
+    const double rate = fps >= 1 ? fps : 120;
+    return std::min(1.0, 0.04 * (30 / rate));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void PlayState::create()
+{
+    instance = this;
+    Main* root = Main::root();
+    if (root && save().data.get("fpsCap").asNumber() > 290)
+        root->setFPSCap(800);
+    if (engine::G::sound().music)
+        engine::G::sound().music->stop();
+
+    sicks = bads = shits = goods = misses = 0;
+    repPresses = repReleases = 0;
+
+    if (storyDifficulty >= 0 && storyDifficulty <= 2)
+        storyDifficultyText = std::array<const char*, 3>{"Easy", "Normal", "Hard"}[static_cast<std::size_t>(storyDifficulty)];
+
+    if (!SONG)
+        SONG = Song::loadFromJson("tutorial", "tutorial");
+    if (!SONG) {
+        engine::trace(sourceFile, 0, "no chart could be read; back to the main menu");
+        engine::G::switchState(std::make_shared<MainMenuState>());
+        MusicBeatState::create();
+        return;
+    }
+
+    iconRPC = selectedIs("bf") ? SONG->player2 : "quillop";
+    if (iconRPC == "mom-car") iconRPC = "mom";
+    else if (iconRPC == "monster-christmas") iconRPC = "monster";
+    else if (iconRPC == "senpai-angry") iconRPC = "senpai";
+    detailsText = isStoryMode ? "Story Mode: Week " + std::to_string(storyWeek) : "Freeplay";
+    detailsPausedText = "Paused - " + detailsText;
+    DiscordClient::changePresence(detailsText + " " + SONG->song + " (" + storyDifficultyText + ") " + rankText(),
+                                  scoreState(true), iconRPC);
+
+    camGame = std::make_shared<engine::Camera>();
+    camHUD = std::make_shared<engine::Camera>();
+    camHUD->bgColor = camHUD->bgColor & 0x00FFFFFF;
+    engine::G::cameras().reset(camGame);
+    engine::G::cameras().add(camHUD, false);
+    engine::Camera::defaultCameras = {camGame};
+
+    persistentUpdate = true;
+    persistentDraw = true;
+
+    Conductor::mapBPMChanges(*SONG);
+    Conductor::changeBPM(SONG->bpm);
+    engine::trace(sourceFile, 326,
+                  "INFORMATION ABOUT WHAT U PLAYIN WIT:\nFRAMES: " + std::to_string(Conductor::safeFrames) +
+                      "\nZONE: " + engine::numberToText(Conductor::safeZoneOffset) + "\nTS: " +
+                      engine::numberToText(Conductor::timeScale) + "\nBotPlay : " +
+                      (PlayOptions::botplay() ? "true" : "false"));
+
+    const std::vector<std::string> lines = dialogueFor(lower(SONG->song));
+    if (!lines.empty())
+        dialogue = lines;
+
+    engine::Point camStart;
+    buildSingers(camStart);
+
+    if (loadRep && rep)
+        ReplayOptions::apply(rep->replay);
+
+    auto doof = std::make_shared<DialogueBox>(false, dialogue);
+    doof->scrollFactor = {0, 0};
+    doof->finishThing = [this] { startCountdown(); };
+
+    Conductor::songPosition = -5000;
+
+    strumLine = std::make_shared<engine::Sprite>(0, 50);
+    strumLine->makeGraphic(engine::G::width, 10);
+    strumLine->scrollFactor = {0, 0};
+    if (PlayOptions::downscroll())
+        strumLine->y = engine::G::height - 165;
+
+    strumLineNotes = std::make_shared<SpriteGroup>();
+    add(strumLineNotes);
+    playerStrums = std::make_shared<SpriteGroup>();
+    cpuStrums = std::make_shared<SpriteGroup>();
+
+    engine::trace(sourceFile, SONG->song.empty() ? 1078 : 1080,
+                  SONG->song.empty() ? "song is null???" : "song looks gucci");
+    generateSong(SONG->song);
+    engine::trace(sourceFile, 1084, "generated");
+
+    camFollow = std::make_shared<engine::Object>(0, 0, 1, 1);
+    camFollow->setPosition(camStart.x, camStart.y);
+    if (prevCamFollow) {
+        camFollow = prevCamFollow;
+        prevCamFollow.reset();
+    }
+    add(camFollow);
+    camGame->follow(camFollow, engine::FollowStyle::LOCKON, cameraLerp(root ? root->getFPS() : 0));
+    camGame->zoom = defaultCamZoom;
+    camGame->focusOn(camFollow->getMidpoint());
+
+    engine::G::worldBounds = {0, 0, static_cast<double>(engine::G::width), static_cast<double>(engine::G::height)};
+    engine::G::fixedTimestep = false;
+
+    buildHud();
+    doof->cameras = {camHUD};
+
+    startingSong = true;
+    engine::trace(sourceFile, 1236, "starting");
+
+    const std::string song = lower(curSong);
+    if (isStoryMode && song == "winter-horrorland") {
+        winterIntro();
+    } else if (isStoryMode && (song == "senpai" || song == "roses" || song == "thorns")) {
+        if (song == "roses")
+            engine::G::sound().play(Paths::sound("ANGRY"));
+        schoolIntro(doof);
+    } else {
+        startCountdown();
+    }
+
+    if (!loadRep)
+        rep = std::make_shared<Replay>("na");
+
+    MusicBeatState::create();
+}
+
+void PlayState::buildSingers(engine::Point& camStart)
+{
+    stage = std::make_unique<Stage>(*this, SONG->stage);
+    curStage = stage->curStage;
+    stage->buildBack();
+
+    const std::string& version = SONG->gfVersion;
+    std::string gfName = version == "gf-car" || version == "gf-christmas" || version == "gf-pixel" ? version : "gf";
+    if (selectedIs("quillop"))
+        gfName = "sunny";
+    gf = std::make_shared<Character>(400, 130, gfName, false);
+    const bool sunnyOpponent = SONG->song == "Tutorial" && selectedIs("quillop");
+    dad = std::make_shared<Character>(100, 100, sunnyOpponent ? "sunny" : SONG->player2, false);
+    gf->scrollFactor = {1, 1};
+    camStart = dad->getGraphicMidpoint();
+    stage->placeOpponent(camStart);
+
+    boyfriend = std::make_shared<Boyfriend>(770, 450, CharacterState::selectedChar.value_or("bf"));
+    stage->placeSingers();
+    defaultCamZoom = stage->defaultCamZoom;
+
+    add(gf);
+    stage->buildBetweenSpeakerAndSingers();
+    add(dad);
+    add(boyfriend);
+    stage->buildFront();
+}
+
+void PlayState::winterIntro()
+{
+    auto blackScreen = std::make_shared<engine::Sprite>(0, 0);
+    blackScreen->makeGraphic(engine::G::width * 2, engine::G::height * 2, 0xFF000000);
+    blackScreen->scrollFactor = {0, 0};
+    add(blackScreen);
+    camHUD->visible = false;
+    auto self = std::static_pointer_cast<PlayState>(shared_from_this());
+    auto first = engine::Timer::start(0.1, [this, blackScreen](engine::Timer&) {
+        remove(blackScreen);
+        engine::G::sound().play(Paths::sound("Lights_Turn_On"));
+        camFollow->y = -2050;
+        camFollow->x += 200;
+        camGame->focusOn(camFollow->getMidpoint());
+        camGame->zoom = 1.5;
+        auto second = engine::Timer::start(0.8, [this](engine::Timer&) {
+            camHUD->visible = true;
+            engine::TweenOptions options;
+            options.ease = engine::Ease::quadInOut;
+            options.onComplete = [this](engine::Tween&) { startCountdown(); };
+            engine::Tween::tween(camGame, {{"zoom", defaultCamZoom}}, 2.5, options);
+        });
+        second->owner = shared_from_this();
+    });
+    first->owner = self;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart to notes and receptors
+
+void PlayState::generateSong(const std::string&)
+{
+    Conductor::changeBPM(SONG->bpm);
+    curSong = SONG->song;
+
+    if (SONG->needsVoices) {
+        vocals = engine::G::sound().load(Paths::voices(SONG->song, CharacterState::selectedChar.value_or("")));
+    } else {
+        vocals = engine::G::sound().list.add(std::make_shared<engine::Sound>());
+    }
+    engine::trace(sourceFile, 0, "loaded vocals");
+
+    notes = std::make_shared<NoteGroup>();
+    add(notes);
+
+    const double offset = save().data.get("offset").asNumber() + songOffset;
+    const double half = engine::G::width / 2.0;
+    for (const SectionData& section : SONG->notes) {
+        for (const NoteEntry& entry : section.sectionNotes) {
+            const double strumTime = std::max(0.0, entry.strumTime + offset);
+            const int lane = static_cast<int>(std::trunc(entry.lane)) % 4;
+            const bool playerSide = entry.lane > 3 ? !section.mustHitSection : section.mustHitSection;
+            std::shared_ptr<Note> previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
+            auto head = std::make_shared<Note>(strumTime, lane, previous, false);
+            head->sustainLength = entry.sustainLength;
+            head->scrollFactor = {0, 0};
+            unspawnNotes.push_back(head);
+
+            const int pieces = static_cast<int>(std::floor(head->sustainLength / Conductor::stepCrochet));
+            for (int k = 0; k < pieces; ++k) {
+                auto piece = std::make_shared<Note>(strumTime + Conductor::stepCrochet * k + Conductor::stepCrochet,
+                                                    lane, unspawnNotes.back(), true);
+                piece->scrollFactor = {0, 0};
+                unspawnNotes.push_back(piece);
+                piece->mustPress = playerSide;
+                if (playerSide)
+                    piece->x += half;
+            }
+            head->mustPress = playerSide;
+            if (playerSide)
+                head->x += half;
+        }
+    }
+    std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
+                     [](const auto& a, const auto& b) { return sortByShit(a, b) < 0; });
+    generatedMusic = true;
+}
+
+int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b)
+{
+    if (a->strumTime < b->strumTime) return -1;
+    if (a->strumTime > b->strumTime) return 1;
+    return 0;
+}
+
+void PlayState::centerReceptor(engine::Sprite& receptor) const
+{
+    receptor.centerOffsets();
+    if (animName(receptor) == "confirm" && !onSchoolStage()) {
+        receptor.offset.x -= 13;
+        receptor.offset.y -= 13;
+    }
+}
+
+void PlayState::generateStaticArrows(int player)
+{
+    static constexpr std::array<const char*, 4> staticPrefix{"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
+    static constexpr std::array<const char*, 4> lanePrefix{"left", "down", "up", "right"};
+    const bool pixel = SONG && SONG->noteStyle == "pixel";
+    for (int i = 0; i < 4; ++i) {
+        const auto lane = static_cast<std::size_t>(i);
+        auto babyArrow = std::make_shared<engine::Sprite>(0, strumLine->y);
+        if (pixel) {
+            babyArrow->loadGraphic(Paths::image("weeb/pixelUI/arrows-pixels"), true, 17, 17);
+            babyArrow->animation.add("green", {6});
+            babyArrow->animation.add("red", {7});
+            babyArrow->animation.add("blue", {5});
+            babyArrow->animation.add("purplel", {4});
+            babyArrow->setGraphicSize(std::trunc(babyArrow->width * daPixelZoom));
+            babyArrow->updateHitbox();
+            babyArrow->antialiasing = false;
+            babyArrow->x += Note::swagWidth * i;
+            babyArrow->animation.add("static", {i});
+            babyArrow->animation.add("pressed", {4 + i, 8 + i}, 12, false);
+            babyArrow->animation.add("confirm", {12 + i, 16 + i}, i == 2 ? 12 : 24, false);
+        } else {
+            babyArrow->setFrames(Paths::getSparrowAtlas("NOTE_assets"));
+            babyArrow->animation.addByPrefix("green", "arrowUP");
+            babyArrow->animation.addByPrefix("blue", "arrowDOWN");
+            babyArrow->animation.addByPrefix("purple", "arrowLEFT");
+            babyArrow->animation.addByPrefix("red", "arrowRIGHT");
+            babyArrow->antialiasing = true;
+            babyArrow->setGraphicSize(std::trunc(babyArrow->width * 0.7));
+            babyArrow->x += Note::swagWidth * i;
+            babyArrow->animation.addByPrefix("static", staticPrefix[lane]);
+            babyArrow->animation.addByPrefix("pressed", std::string(lanePrefix[lane]) + " press", 24, false);
+            babyArrow->animation.addByPrefix("confirm", std::string(lanePrefix[lane]) + " confirm", 24, false);
+        }
+        babyArrow->updateHitbox();
+        babyArrow->scrollFactor = {0, 0};
+        if (!isStoryMode) {
+            babyArrow->y -= 10;
+            babyArrow->alpha = 0;
+            engine::TweenOptions options;
+            options.ease = engine::Ease::circOut;
+            options.startDelay = 0.5 + 0.2 * i;
+            engine::Tween::tween(babyArrow, {{"y", babyArrow->y + 10}, {"alpha", 1}}, 1, options);
+        }
+        babyArrow->ID = i;
+        if (player == 0) cpuStrums->add(babyArrow);
+        else if (player == 1) playerStrums->add(babyArrow);
+        babyArrow->animation.play("static");
+        babyArrow->x += 50;
+        babyArrow->x += engine::G::width / 2.0 * player;
+        cpuStrums->forEach([](const auto& receptor) { receptor->centerOffsets(); });
+        strumLineNotes->add(babyArrow);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Count-down and story intros
+
+void PlayState::startCountdown()
+{
+    inCutscene = false;
+    generateStaticArrows(0);
+    generateStaticArrows(1);
+    if (executeModchart) {
+        luaModchart = ModchartState::createModchartState();
+        luaModchart->executeState("start", {engine::Dynamic(SONG->song)});
+    }
+    talking = false;
+    startedCountdown = true;
+    Conductor::songPosition = -Conductor::crochet * 5;
+
+    auto counter = std::make_shared<int>(0);
+    startTimer = engine::Timer::start(Conductor::crochet / 1000, [this, counter](engine::Timer&) {
+        countdownTick(*counter);
+        *counter += 1;
+    }, 5);
+    startTimer->owner = shared_from_this();
+}
+
+void PlayState::countdownTick(int counter)
+{
+    dad->dance();
+    gf->dance();
+    boyfriend->playAnim("idle");
+
+    const bool pixel = curStage == "school" || curStage == "schoolEvil";
+    static const std::array<std::string, 3> normalImages{"ready", "set", "go"};
+    static const std::array<std::string, 3> pixelImages{"weeb/pixelUI/ready-pixel", "weeb/pixelUI/set-pixel",
+                                                        "weeb/pixelUI/date-pixel"};
+    static const std::array<const char*, 4> sounds{"intro3", "intro2", "intro1", "introGo"};
+    const std::string suffix = pixel ? "-pixel" : "";
+    if (counter < 0 || counter > 3)
+        return;
+    if (counter >= 1) {
+        const std::string& key = (pixel ? pixelImages : normalImages)[static_cast<std::size_t>(counter - 1)];
+        auto image = std::make_shared<engine::Sprite>();
+        image->loadGraphic(Paths::image(key));
+        image->scrollFactor = {0, 0};
+        if (onSchoolStage())
+            image->setGraphicSize(std::trunc(image->width * daPixelZoom));
+        image->updateHitbox();
+        image->screenCenter();
+        add(image);
+        image->y += 100;
+        engine::TweenOptions options;
+        options.ease = engine::Ease::cubeInOut;
+        options.onComplete = [this, weak = std::weak_ptr<engine::Sprite>(image)](engine::Tween&) {
+            if (auto shown = weak.lock()) {
+                remove(shown, true);
+                shown->destroy();
+            }
+        };
+        engine::Tween::tween(image, {{"y", image->y}, {"alpha", 0}}, Conductor::crochet / 1000, options);
+    }
+    engine::G::sound().play(Paths::sound(std::string(sounds[static_cast<std::size_t>(counter)]) + suffix), 0.6f);
+}
+
+void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
+{
+    const std::string song = lower(SONG->song);
+    auto black = std::make_shared<engine::Sprite>(-100, -100);
+    black->makeGraphic(engine::G::width * 2, engine::G::height * 2, 0xFF000000);
+    black->scrollFactor = {0, 0};
+    add(black);
+    auto red = std::make_shared<engine::Sprite>(-100, -100);
+    red->makeGraphic(engine::G::width * 2, engine::G::height * 2, 0xFFFF1B31);
+    red->scrollFactor = {0, 0};
+    auto senpaiEvil = std::make_shared<engine::Sprite>();
+    senpaiEvil->setFrames(Paths::getSparrowAtlas("weeb/senpaiCrazy"));
+    senpaiEvil->animation.addByPrefix("idle", "Senpai Pre Explosion", 24, false);
+    senpaiEvil->setGraphicSize(std::trunc(senpaiEvil->width * 6));
+    senpaiEvil->updateHitbox();
+    senpaiEvil->scrollFactor = {0, 0};
+    senpaiEvil->screenCenter();
+
+    if (song == "roses" || song == "thorns") {
+        remove(black);
+        if (song == "thorns")
+            add(red);
+    }
+
+    auto spiritStep = [this, senpaiEvil, red, dialogueBox](engine::Timer& timer) {
+        senpaiEvil->alpha = senpaiEvil->alpha + 0.15;
+        if (senpaiEvil->alpha < 1) {
+            timer.reset();
+            return;
+        }
+        senpaiEvil->animation.play("idle");
+        engine::G::sound().play(Paths::sound("Senpai_Dies"), 1, false, true, [this, senpaiEvil, red, dialogueBox] {
+            remove(senpaiEvil);
+            remove(red);
+            camGame->fade(0xFFFFFFFF, 0.01, true, [this, dialogueBox] { add(dialogueBox); }, true);
+        });
+        engine::Timer::start(3.2, [this](engine::Timer&) { camGame->fade(0xFFFFFFFF, 1.6, false); })->owner =
+            shared_from_this();
+    };
+    auto fadeStep = [this, black, senpaiEvil, dialogueBox, song, spiritStep](engine::Timer& timer) {
+        black->alpha = black->alpha - 0.15;
+        if (black->alpha > 0) {
+            timer.reset(0.3);
+            return;
+        }
+        if (dialogueBox) {
+            inCutscene = true;
+            if (song == "thorns") {
+                add(senpaiEvil);
+                senpaiEvil->alpha = 0;
+                engine::Timer::start(0.3, spiritStep)->owner = shared_from_this();
+            } else {
+                add(dialogueBox);
+            }
+        } else {
+            startCountdown();
+        }
+        remove(black);
+    };
+    engine::Timer::start(0.3, fadeStep)->owner = shared_from_this();
+}
+
+// ---------------------------------------------------------------------------------------------
+// HUD
+
+void PlayState::buildSongPosition(double rangeMax)
+{
+    const bool down = PlayOptions::downscroll();
+    songPosBG = std::make_shared<engine::Sprite>(0, 10, Paths::image("healthBar"));
+    if (down)
+        songPosBG->y = engine::G::height * 0.9 + 45;
+    songPosBG->screenCenter(engine::Axes::X);
+    songPosBG->scrollFactor = {0, 0};
+    add(songPosBG);
+
+    songPosBar = std::make_shared<engine::Bar>(songPosBG->x + 4, songPosBG->y + 4, engine::BarFillDirection::LEFT_TO_RIGHT,
+                                               static_cast<int>(songPosBG->width - 8),
+                                               static_cast<int>(songPosBG->height - 8), shared_from_this(),
+                                               "songPositionBar", 0, rangeMax);
+    songPosBar->scrollFactor = {0, 0};
+    songPosBar->createFilledBar(0xFF808080, 0xFF00FF00);
+    add(songPosBar);
+
+    auto name = hudText(songPosBG->x + songPosBG->width / 2 - 20, songPosBG->y, SONG->song, 16, 16, "right");
+    if (down)
+        name->y -= 3;
+    add(name);
+    songPosBG->cameras = {camHUD};
+    songPosBar->cameras = {camHUD};
+    name->cameras = {camHUD};
+}
+
+void PlayState::buildHud()
+{
+    const bool down = PlayOptions::downscroll();
+    if (saveFlag("songPosition"))
+        buildSongPosition(90000);
+
+    healthBarBG = std::make_shared<engine::Sprite>(0, engine::G::height * 0.9, Paths::image("healthBar"));
+    if (down)
+        healthBarBG->y = 50;
+    healthBarBG->screenCenter(engine::Axes::X);
+    healthBarBG->scrollFactor = {0, 0};
+    add(healthBarBG);
+
+    healthBar = std::make_shared<engine::Bar>(healthBarBG->x + 4, healthBarBG->y + 4, engine::BarFillDirection::RIGHT_TO_LEFT,
+                                              static_cast<int>(healthBarBG->width - 8),
+                                              static_cast<int>(healthBarBG->height - 8), shared_from_this(), "health", 0, 2);
+    healthBar->scrollFactor = {0, 0};
+    healthBar->createFilledBar(0xFFFF0000, 0xFF66FF33);
+    add(healthBar);
+
+    const std::string word = storyDifficulty == 2 ? "Hard" : storyDifficulty == 1 ? "Normal" : "Easy";
+    const std::string edition = Main::watermarks ? " - TE " + MainMenuState::tolvanEngineVer : "";
+    tolvanEngineWatermark = hudText(4, healthBarBG->y + 50, SONG->song + " " + word + edition, 16, 16, "right");
+    add(tolvanEngineWatermark);
+    if (down)
+        tolvanEngineWatermark->y = engine::G::height * 0.9 + 45;
+
+    scoreTxt = hudText(engine::G::width / 2.0 - 235, healthBarBG->y + 50, "", 20, 16, "center");
+    if (!saveFlag("accuracyDisplay"))
+        scoreTxt->x = healthBarBG->x + healthBarBG->width / 2;
+    if (offsetTesting)
+        scoreTxt->x += 300;
+    if (PlayOptions::botplay())
+        scoreTxt->x = engine::G::width / 2.0 - 20;
+    add(scoreTxt);
+
+    const double labelX = healthBarBG->x + healthBarBG->width / 2 - 75;
+    const double labelY = healthBarBG->y + (down ? 100 : -100);
+    replayTxt = hudText(labelX, labelY, "REPLAY", 20, 42, "right");
+    if (loadRep)
+        add(replayTxt);
+    botPlayState = hudText(labelX, labelY, "BOTPLAY", 20, 42, "right");
+    if (PlayOptions::botplay() && !loadRep)
+        add(botPlayState);
+
+    iconP1 = std::make_shared<HealthIcon>(selectedIs("bf") ? SONG->player1 : "quillop", true);
+    iconP1->y = healthBar->y - iconP1->height / 2;
+    add(iconP1);
+    const bool sunnyOpponent = SONG->song == "Tutorial" && selectedIs("quillop");
+    iconP2 = std::make_shared<HealthIcon>(sunnyOpponent ? "sunny" : SONG->player2, false);
+    iconP2->y = healthBar->y - iconP2->height / 2;
+    add(iconP2);
+
+    strumLineNotes->cameras = {camHUD};
+    notes->cameras = {camHUD};
+    for (engine::Basic* hud : std::initializer_list<engine::Basic*>{healthBar.get(), healthBarBG.get(), iconP1.get(),
+                                                                    iconP2.get(), scoreTxt.get(),
+                                                                    tolvanEngineWatermark.get()})
+        hud->cameras = {camHUD};
+    if (loadRep)
+        replayTxt->cameras = {camHUD};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Song start, sync, pause
+
+void PlayState::startSong()
+{
+    startingSong = false;
+    songStarted = true;
+    previousFrameTime = static_cast<int>(nowMs());
+    lastReportedPlayheadPosition = 0;
+
+    if (!paused) {
+        const std::string& name = SONG->song;
+        const bool ownTutorial = selectedIs("quillop") && (name == "Tutorial" || name == "tutorial" ||
+                                                           name == "tutorial/tutorial");
+        engine::G::sound().playMusic(ownTutorial ? "songs:assets/songs/tutorial/Instp.ogg" : Paths::inst(name), 1, false);
+    }
+    std::shared_ptr<engine::Sound> music = engine::G::sound().music;
+    if (music)
+        music->onComplete = [this] { endSong(); };
+    vocals->play();
+    songLength = music ? music->length() : 0;
+
+    if (saveFlag("songPosition")) {
+        remove(songPosBG);
+        remove(songPosBar);
+        if (songName)
+            remove(songName);
+        buildSongPosition(songLength - 1000);
+        songPosBar->numDivisions = 1000;
+    }
+
+    static const std::array<std::string, 5> headbangSongs{"Blammed", "Bopeebo", "Cocoa", "Eggnog", "Philly"};
+    allowedToHeadbang = std::find(headbangSongs.begin(), headbangSongs.end(), curSong) != headbangSongs.end();
+    presencePlaying(false);
+}
+
+void PlayState::stepHit()
+{
+    MusicBeatState::stepHit();
+    std::shared_ptr<engine::Sound> music = engine::G::sound().music;
+    if (music && (music->time() > Conductor::songPosition + 20 || music->time() < Conductor::songPosition - 20))
+        resyncVocals();
+    if (executeModchart && luaModchart) {
+        luaModchart->setVar("curStep", curStep);
+        luaModchart->executeState("stepHit", {engine::Dynamic(curStep)});
+    }
+    if (music)
+        songLength = music->length();
+    DiscordClient::changePresence(detailsText + " " + SONG->song + " (" + storyDifficultyText + ") " + rankText(),
+                                  scoreState(false), iconRPC, true, songLength - Conductor::songPosition);
+    if (stage)
+        stage->stepHit();
+}
+
+void PlayState::beatHit()
+{
+    MusicBeatState::beatHit();
+    if (stage)
+        stage->beatHit();
+}
+
+void PlayState::resyncVocals()
+{
+    std::shared_ptr<engine::Sound> music = engine::G::sound().music;
+    if (!music)
+        return;
+    vocals->pause();
+    music->play();
+    Conductor::songPosition = music->time();
+    vocals->setTime(Conductor::songPosition);
+    vocals->play();
+    presencePlaying(false);
+}
+
+void PlayState::openSubState(std::shared_ptr<engine::SubState> subState)
+{
+    if (paused) {
+        if (std::shared_ptr<engine::Sound> music = engine::G::sound().music) {
+            music->pause();
+            vocals->pause();
+        }
+        DiscordClient::changePresence("PAUSED on " + SONG->song + " (" + storyDifficultyText + ") " + rankText(),
+                                      scoreState(false), iconRPC);
+        if (startTimer && !startTimer->finished)
+            startTimer->active = false;
+    }
+    MusicBeatState::openSubState(std::move(subState));
+}
+
+void PlayState::closeSubState()
+{
+    if (paused) {
+        if (engine::G::sound().music && !startingSong)
+            resyncVocals();
+        if (startTimer && !startTimer->finished)
+            startTimer->active = true;
+        paused = false;
+        if (startTimer && startTimer->finished)
+            presencePlaying(true);
+        else
+            DiscordClient::changePresence(detailsText, SONG->song + " (" + storyDifficultyText + ") " + rankText(),
+                                          iconRPC);
+    }
+    MusicBeatState::closeSubState();
+}
+
+void PlayState::destroy()
+{
+    MusicBeatState::destroy();
+}
+
+std::string PlayState::rankText() const
+{
+    return Ratings::GenerateLetterRank(judgement.accuracy);
+}
+
+std::string PlayState::scoreState(bool newline) const
+{
+    return std::string(newline ? "\n" : "") + "Acc: " +
+           engine::numberToText(HelperFunctions::truncateFloat(judgement.accuracy, 2)) + "% | Score: " +
+           std::to_string(judgement.songScore) + " | Misses: " + std::to_string(misses);
+}
+
+void PlayState::presencePlaying(bool withTime)
+{
+    const std::string details = detailsText + " " + SONG->song + " (" + storyDifficultyText + ") " + rankText();
+    if (withTime)
+        DiscordClient::changePresence(details, scoreState(true), iconRPC, true, songLength - Conductor::songPosition);
+    else
+        DiscordClient::changePresence(details, scoreState(true), iconRPC);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Song end
+
+void PlayState::leaveReplay()
+{
+    ReplayOptions::clear();
+}
+
+void PlayState::endSong()
+{
+    if (loadRep)
+        leaveReplay();
+    else if (rep)
+        rep->SaveReplay(judgement.saveNotes);
+
+    Main* root = Main::root();
+    if (root && save().data.get("fpsCap").asNumber() > 290)
+        root->setFPSCap(290);
+    if (luaModchart) {
+        luaModchart->die();
+        luaModchart.reset();
+    }
+    canPause = false;
+    if (engine::G::sound().music)
+        engine::G::sound().music->setVolume(0);
+    vocals->setVolume(0);
+    if (mayStoreScore())
+        Highscore::saveScore(SONG->song, rounded(judgement.songScore), storyDifficulty);
+
+    if (offsetTesting) {
+        engine::G::sound().playMusic(Paths::music("freakyMenu"));
+        offsetTesting = false;
+        engine::G::switchState(LoadingState::getNextState(std::make_shared<OptionsMenu>()));
+        save().data.set("offset", engine::Dynamic(judgement.offsetTest));
+    } else if (isStoryMode) {
+        storyEnd();
+    } else {
+        engine::trace(sourceFile, 0, "WENT BACK TO FREEPLAY??");
+        engine::G::switchState(std::make_shared<MainMenuState>());
+    }
+}
+
+void PlayState::storyEnd()
+{
+    campaignScore += rounded(judgement.songScore);
+    if (!storyPlaylist.empty())
+        storyPlaylist.erase(storyPlaylist.begin());
+
+    if (storyPlaylist.empty()) {
+        engine::G::sound().playMusic(Paths::music("freakyMenu"));
+        transIn = engine::State::defaultTransIn;
+        transOut = engine::State::defaultTransOut;
+        engine::G::switchState(std::make_shared<MainMenuState>());
+        std::vector<bool>& unlocked = StoryMenuState::weekUnlocked;
+        if (!unlocked.empty())
+            unlocked[static_cast<std::size_t>(std::min<int>(storyWeek + 1, static_cast<int>(unlocked.size()) - 1))] = true;
+        if (SONG->validScore)
+            Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
+        engine::Dynamic list = engine::Dynamic::array();
+        for (bool week : unlocked)
+            list.push(engine::Dynamic(week));
+        save().data.set("weekUnlocked", list);
+        save().flush();
+        return;
+    }
+
+    const std::string next = storyPlaylist.front();
+    const std::string chartName = lower(next) + difficultySuffix(storyDifficulty);
+    engine::trace(sourceFile, 0, "LOADING NEXT SONG");
+    engine::trace(sourceFile, 0, chartName);
+    if (lower(SONG->song) == "eggnog") {
+        auto blackShit = std::make_shared<engine::Sprite>(-engine::G::width * camGame->zoom,
+                                                          -engine::G::height * camGame->zoom);
+        blackShit->makeGraphic(engine::G::width * 3, engine::G::height * 3, 0xFF000000);
+        blackShit->scrollFactor = {0, 0};
+        add(blackShit);
+        camHUD->visible = false;
+        engine::G::sound().play(Paths::sound("Lights_Shut_off"));
+    }
+    engine::TransitionableState::skipNextTransIn = true;
+    engine::TransitionableState::skipNextTransOut = true;
+    std::shared_ptr<SongData> chart = Song::loadFromJson(chartName, next);
+    if (!chart) {
+        engine::trace(sourceFile, 0, "the next song of the week has no readable chart: " + chartName);
+        engine::G::switchState(std::make_shared<MainMenuState>());
+        return;
+    }
+    prevCamFollow = camFollow;
+    SONG = chart;
+    if (engine::G::sound().music)
+        engine::G::sound().music->stop();
+    engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Per-frame update
+
+const SectionData* PlayState::currentSection() const
+{
+    if (!SONG || curStep < 0)
+        return nullptr;
+    const auto index = static_cast<std::size_t>(curStep / 16);
+    return index < SONG->notes.size() ? &SONG->notes[index] : nullptr;
+}
+
+void PlayState::update(double elapsed)
+{
+    perfectMode = false;
+    engine::Keyboard& keys = engine::G::keys();
+    if (PlayOptions::botplay() && keys.justPressed(engine::Key::ONE))
+        camHUD->visible = !camHUD->visible;
+
+    if (executeModchart && luaModchart && songStarted) {
+        luaModchart->setVar("songPos", Conductor::songPosition);
+        luaModchart->setVar("hudZoom", camHUD->zoom);
+        luaModchart->setVar("cameraZoom", camGame->zoom);
+        luaModchart->executeState("update", {engine::Dynamic(elapsed)});
+        for (const auto& wiggle : luaWiggles) {
+            engine::trace(sourceFile, 0, "wiggle le gaming");
+            wiggle->update(elapsed);
+        }
+        camGame->angle = luaModchart->getVar("cameraAngle", "float").asNumber();
+        camHUD->angle = luaModchart->getVar("camHudAngle", "float").asNumber();
+        const bool onlyStrums = luaModchart->getVar("showOnlyStrums", "bool").asBool();
+        for (engine::Basic* hud : std::initializer_list<engine::Basic*>{healthBarBG.get(), tolvanEngineWatermark.get(),
+                                                                        healthBar.get(), iconP1.get(), iconP2.get(),
+                                                                        scoreTxt.get()})
+            hud->visible = !onlyStrums;
+        const bool opponentRow = luaModchart->getVar("strumLine1Visible", "bool").asBool();
+        const bool playerRow = luaModchart->getVar("strumLine2Visible", "bool").asBool();
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (i < strumLineNotes->members.size() && strumLineNotes->members[i])
+                strumLineNotes->members[i]->visible = opponentRow;
+            if (i < playerStrums->members.size() && playerStrums->members[i])
+                playerStrums->members[i]->visible = playerRow;
+        }
+    }
+
+    const auto now = static_cast<std::int64_t>(engine::Time::now());
+    auto& hitTimes = judgement.notesHitArray;
+    while (!hitTimes.empty() && hitTimes.back() + 1000 < now)
+        hitTimes.pop_back();
+    nps = static_cast<int>(hitTimes.size());
+    maxNPS = std::max(maxNPS, nps);
+
+    if (keys.justPressed(engine::Key::NINE))
+        iconP1->animation.play(animName(*iconP1) == "bf-old" ? SONG->player1 : "bf-old");
+
+    if (stage)
+        stage->update(elapsed);
+
+    MusicBeatState::update(elapsed);
+
+    scoreTxt->setText(saveFlag("accuracyDisplay")
+                          ? Ratings::CalculateRanking(judgement.songScore, judgement.songScoreDef, nps, maxNPS,
+                                                      judgement.accuracy)
+                          : "Score: " + std::to_string(judgement.songScore));
+
+    if (keys.justPressed(engine::Key::ENTER) && startedCountdown && canPause) {
+        persistentUpdate = false;
+        persistentDraw = true;
+        paused = true;
+        if (engine::G::random().real(0, 100) < 0.1) {
+            engine::trace(sourceFile, 0, "GITAROO MAN EASTER EGG");
+            engine::G::switchState(std::make_shared<GitarooPause>());
+        } else {
+            const engine::Point at = boyfriend->getScreenPosition();
+            openSubState(std::make_shared<PauseSubState>(at.x, at.y));
+        }
+    }
+
+    if (keys.justPressed(engine::Key::SEVEN)) {
+        DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
+        if (loadRep) {
+            leaveReplay();
+            loadRep = false;
+        }
+        engine::G::switchState(std::make_shared<ChartingState>());
+        if (luaModchart) {
+            luaModchart->die();
+            luaModchart.reset();
+        }
+    }
+
+    updateIcons();
+    updateClock();
+    if (generatedMusic && currentSection()) {
+        headbang();
+        sectionCamera();
+    }
+    if (camZooming) {
+        camGame->zoom = defaultCamZoom + (camGame->zoom - defaultCamZoom) * 0.95;
+        camHUD->zoom = 1 + (camHUD->zoom - 1) * 0.95;
+    }
+
+    if (curSong == "Fresh") {
+        if (curBeat == 16) { camZooming = true; gfSpeed = 2; }
+        else if (curBeat == 48 || curBeat == 112) gfSpeed = 1;
+        else if (curBeat == 80) gfSpeed = 2;
+    }
+    if (curSong == "Bopeebo" && curBeat >= 128 && curBeat <= 130)
+        vocals->setVolume(0);
+
+    if (judgement.health <= 0)
+        gameOver();
+    else if (saveFlag("resetButton") && keys.justPressed(engine::Key::R))
+        gameOver();
+
+    if (!unspawnNotes.empty() && unspawnNotes.front()->strumTime - Conductor::songPosition < 3500) {
+        notes->add(unspawnNotes.front());
+        unspawnNotes.pop_front();
+    }
+
+    if (generatedMusic)
+        notes->forEachAlive([this](const std::shared_ptr<Note>& note) { notePass(note); });
+
+    if (saveFlag("cpuStrums")) {
+        cpuStrums->forEach([](const std::shared_ptr<engine::Sprite>& receptor) {
+            if (receptor->animation.finished()) {
+                receptor->animation.play("static");
+                receptor->centerOffsets();
+            }
+        });
+    }
+
+    if (!inCutscene)
+        keyShit();
+}
+
+void PlayState::updateIcons()
+{
+    for (HealthIcon* icon : {iconP1.get(), iconP2.get()}) {
+        icon->setGraphicSize(std::trunc(150 + (icon->width - 150) * 0.5));
+        icon->updateHitbox();
+    }
+    if (judgement.health > 2)
+        judgement.health = 2;
+    const double percent = std::clamp(judgement.health / 2 * 100, 0.0, 100.0);
+    const double r = (100 - percent) * 0.01;
+    iconP1->x = healthBar->x + healthBar->width * r - 26;
+    iconP2->x = healthBar->x + healthBar->width * r - (iconP2->width - 26);
+    auto showFrame = [](HealthIcon& icon, bool losing) {
+        if (engine::Animation* anim = icon.animation.curAnim())
+            if (anim->numFrames() > 1 || !losing)
+                anim->setCurFrame(losing ? 1 : 0);
+    };
+    showFrame(*iconP1, percent < 20);
+    showFrame(*iconP2, percent > 80);
+}
+
+void PlayState::updateClock()
+{
+    const double step = engine::G::elapsed * 1000;
+    if (startingSong) {
+        if (startedCountdown) {
+            Conductor::songPosition += step;
+            if (Conductor::songPosition >= 0)
+                startSong();
+        }
+        return;
+    }
+    Conductor::songPosition += step;
+    songPositionBar = Conductor::songPosition;
+    if (!paused) {
+        const int ticks = static_cast<int>(nowMs());
+        songTime += ticks - previousFrameTime;
+        previousFrameTime = ticks;
+        if (Conductor::lastSongPos != Conductor::songPosition) {
+            songTime = (songTime + Conductor::songPosition) / 2;
+            Conductor::lastSongPos = Conductor::songPosition;
+        }
+    }
+}
+
+void PlayState::headbang()
+{
+    if (!allowedToHeadbang)
+        return;
+    const std::string dance = animName(*gf);
+    if (dance != "danceLeft" && dance != "danceRight" && dance != "idle")
+        return;
+    const int b = curBeat;
+    bool considered = false;
+    bool cheer = false;
+    if (curSong == "Blammed") {
+        considered = b > 30 && b < 190 && !(b >= 90 && b <= 128);
+        cheer = b % 4 == 2;
+    } else if (curSong == "Bopeebo") {
+        considered = b > 5 && b < 130;
+        cheer = b % 8 == 7;
+    } else if (curSong == "Cocoa") {
+        considered = b < 170 && (b < 65 || (b > 130 && b < 145));
+        cheer = b % 16 == 15;
+    } else if (curSong == "Eggnog") {
+        considered = b > 10 && b < 220 && b != 111;
+        cheer = b % 8 == 7;
+    } else if (curSong == "Philly") {
+        considered = b < 250 && b != 184 && b != 216;
+        cheer = b % 16 == 8;
+    }
+    if (!considered)
+        return;
+    if (cheer && !triggeredAlready) {
+        gf->playAnim("cheer");
+        triggeredAlready = true;
+    } else if (!cheer) {
+        triggeredAlready = false;
+    }
+}
+
+void PlayState::sectionCamera()
+{
+    const SectionData& section = *currentSection();
+    if (luaModchart)
+        luaModchart->setVar("mustHit", section.mustHitSection ? 1 : 0);
+    auto scriptOffset = [this](const char* name) {
+        return luaModchart ? std::trunc(luaModchart->getVar(name, "float").asNumber()) : 0.0;
+    };
+    const engine::Point dadMid = dad->getGraphicMidpoint();
+    if (!section.mustHitSection && camFollow->x != dadMid.x + 150) {
+        camFollow->setPosition(dadMid.x + 150 + scriptOffset("followXOffset"),
+                               dadMid.y - 100 + scriptOffset("followYOffset"));
+        if (luaModchart)
+            luaModchart->executeState("playerTwoTurn", {});
+        if (dad->curCharacter == "mom") {
+            camFollow->y = dadMid.y;
+            vocals->setVolume(1);
+        } else if (dad->curCharacter == "senpai" || dad->curCharacter == "senpai-angry") {
+            camFollow->y = dadMid.y - 430;
+            camFollow->x = dadMid.x - 100;
+        }
+    }
+    const engine::Point bfMid = boyfriend->getGraphicMidpoint();
+    if (section.mustHitSection && camFollow->x != bfMid.x - 100) {
+        camFollow->setPosition(bfMid.x - 100 + scriptOffset("followXOffset"),
+                               bfMid.y - 100 + scriptOffset("followYOffset"));
+        if (luaModchart)
+            luaModchart->executeState("playerOneTurn", {});
+        if (curStage == "limo") {
+            camFollow->x = bfMid.x - 300;
+        } else if (curStage == "mall") {
+            camFollow->y = bfMid.y - 200;
+        } else if (curStage == "school" || curStage == "schoolEvil") {
+            camFollow->x = bfMid.x - 200;
+            camFollow->y = bfMid.y - 200;
+        }
+    }
+}
+
+void PlayState::gameOver()
+{
+    boyfriend->stunned = true;
+    persistentUpdate = false;
+    persistentDraw = false;
+    paused = true;
+    vocals->stop();
+    if (engine::G::sound().music)
+        engine::G::sound().music->stop();
+    const engine::Point at = boyfriend->getScreenPosition();
+    openSubState(std::make_shared<GameOverSubstate>(at.x, at.y));
+    DiscordClient::changePresence("GAME OVER -- " + SONG->song + " (" + storyDifficultyText + ") " + rankText(),
+                                  scoreState(true), iconRPC);
+}
+
+void PlayState::dropNote(const std::shared_ptr<Note>& note, bool destroyIt)
+{
+    note->kill();
+    notes->remove(note, true);
+    if (destroyIt)
+        note->destroy();
+}
+
+void PlayState::placeNote(Note& note, const engine::Sprite& receptor)
+{
+    const double option = PlayOptions::scrollSpeed();
+    const double speed = HelperFunctions::truncateFloat(option == 1 ? SONG->speed : option, 2);
+    const double distance = 0.45 * (Conductor::songPosition - note.strumTime) * speed;
+    const bool down = PlayOptions::downscroll();
+    if (down) {
+        note.y = receptor.y + distance;
+        if (note.isSustainNote)
+            note.y -= endsWith(animName(note), "end") && note.prevNote ? note.prevNote->height : note.height / 2;
+    } else {
+        note.y = receptor.y - distance;
+        if (note.isSustainNote)
+            note.y += note.height / 2;
+    }
+    if (!note.isSustainNote)
+        return;
+
+    const double line = strumLine->y + Note::swagWidth / 2;
+    const bool holdEligible = !note.mustPress || note.wasGoodHit ||
+                              (note.prevNote && note.prevNote->wasGoodHit && !note.canBeHit);
+    const bool reached = down ? note.y - note.offset.y * note.scale.y + note.height >= line
+                              : note.y + note.offset.y * note.scale.y <= line;
+    if (!(PlayOptions::botplay() || (holdEligible && reached)))
+        return;
+    const auto lane = static_cast<std::size_t>(std::floor(std::abs(note.noteData)));
+    if (lane >= strumLineNotes->members.size() || !strumLineNotes->members[lane])
+        return;
+    const engine::Sprite& q = *strumLineNotes->members[lane];
+    engine::Rect clip;
+    if (down) {
+        clip = {0, 0, note.frameWidth * 2.0, note.frameHeight * 2.0};
+        clip.height = (q.y + Note::swagWidth / 2 - note.y) / note.scale.y;
+        clip.y = note.frameHeight - clip.height;
+    } else {
+        clip = {0, 0, note.width / note.scale.x, note.height / note.scale.y};
+        clip.y = (q.y + Note::swagWidth / 2 - note.y) / note.scale.y;
+        clip.height -= clip.y;
+    }
+    note.clipRect = clip;
+}
+
+void PlayState::notePass(const std::shared_ptr<Note>& note)
+{
+    note->visible = !note->tooLate;
+    note->active = !note->tooLate;
+
+    const auto lane = static_cast<std::size_t>(std::floor(std::abs(note->noteData)));
+    SpriteGroup& row = note->mustPress ? *playerStrums : *strumLineNotes;
+    engine::Sprite* receptor = lane < row.members.size() ? row.members[lane].get() : nullptr;
+    if (!note->modifiedByLua && receptor)
+        placeNote(*note, *receptor);
+
+    if (!note->mustPress && note->wasGoodHit) {
+        opponentHit(note);
+        return;
+    }
+
+    if (!note->modifiedByLua && receptor && (note->mustPress || !note->wasGoodHit)) {
+        note->visible = receptor->visible;
+        note->x = receptor->x;
+        if (!note->isSustainNote)
+            note->angle = receptor->angle;
+        note->alpha = receptor->alpha;
+    }
+    if (note->isSustainNote)
+        note->x += note->width / 2 + 17;
+
+    if (note->mustPress && note->tooLate) {
+        if (note->isSustainNote && note->wasGoodHit) {
+            dropNote(note, false);
+        } else {
+            judgement.health -= 0.075;
+            vocals->setVolume(0);
+            if (theFunne)
+                judgement.noteMiss(note->noteData, note.get());
+        }
+        note->visible = false;
+        dropNote(note, false);
+    }
+}
+
+void PlayState::opponentHit(const std::shared_ptr<Note>& note)
+{
+    if (SONG->song != "Tutorial")
+        camZooming = true;
+    const SectionData* section = currentSection();
+    const std::string suffix = section && section->altAnim ? "-alt" : "";
+    const int lane = std::abs(note->noteData);
+    if (lane < 4)
+        dad->playAnim(singAnimations[static_cast<std::size_t>(lane)] + suffix, true);
+    if (saveFlag("cpuStrums")) {
+        cpuStrums->forEach([lane](const std::shared_ptr<engine::Sprite>& receptor) {
+            if (receptor->ID == lane)
+                receptor->animation.play("confirm", true);
+        });
+        cpuStrums->forEach([this](const std::shared_ptr<engine::Sprite>& receptor) { centerReceptor(*receptor); });
+    }
+    if (luaModchart)
+        luaModchart->executeState("playerTwoSing", {engine::Dynamic(lane), engine::Dynamic(Conductor::songPosition)});
+    dad->holdTimer = 0;
+    if (SONG->needsVoices)
+        vocals->setVolume(1);
+    note->active = false;
+    dropNote(note, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lane input
+
+PlayState::LaneInput PlayState::readLanes() const
+{
+    if (laneInputSource)
+        return laneInputSource();
+    const Controls& c = controls();
+    LaneInput input;
+    input.held = {c.LEFT(), c.DOWN(), c.UP(), c.RIGHT()};
+    input.pressed = {c.LEFT_P(), c.DOWN_P(), c.UP_P(), c.RIGHT_P()};
+    input.released = {c.LEFT_R(), c.DOWN_R(), c.UP_R(), c.RIGHT_R()};
+    return input;
+}
+
+void PlayState::keyShit()
+{
+    LaneInput input = readLanes();
+    if (luaModchart) {
+        for (std::size_t i = 0; i < 4; ++i)
+            if (input.pressed[i])
+                luaModchart->executeState("keyPressed", {engine::Dynamic(laneNames[i])});
+    }
+    const bool bot = PlayOptions::botplay();
+    if (bot)
+        input = LaneInput{};
+    const auto any = [](const std::array<bool, 4>& lanes) {
+        return std::find(lanes.begin(), lanes.end(), true) != lanes.end();
+    };
+
+    if (any(input.held) && generatedMusic) {
+        notes->forEachAlive([this, &input](const std::shared_ptr<Note>& note) {
+            if (note->isSustainNote && note->canBeHit && note->mustPress && note->noteData >= 0 &&
+                note->noteData < 4 && input.held[static_cast<std::size_t>(note->noteData)])
+                judgement.goodNoteHit(note);
+        });
+    }
+    if (any(input.pressed) && generatedMusic)
+        pressHandling(input);
+
+    autoHits();
+
+    const std::string sing = animName(*boyfriend);
+    if (boyfriend->holdTimer > Conductor::stepCrochet * 4 * 0.001 && (!any(input.held) || bot) &&
+        startsWith(sing, "sing") && !endsWith(sing, "miss"))
+        boyfriend->playAnim("idle");
+
+    animateReceptors(input);
+}
+
+void PlayState::pressHandling(const LaneInput& input)
+{
+    boyfriend->holdTimer = 0;
+    std::array<std::shared_ptr<Note>, 4> candidates{};
+    std::vector<std::shared_ptr<Note>> dupes;
+    notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
+        if (!note->canBeHit || !note->mustPress || note->tooLate || note->wasGoodHit)
+            return;
+        if (note->noteData < 0 || note->noteData > 3)
+            return;
+        std::shared_ptr<Note>& candidate = candidates[static_cast<std::size_t>(note->noteData)];
+        if (!candidate)
+            candidate = note;
+        else if (std::abs(note->strumTime - candidate->strumTime) < 10)
+            dupes.push_back(note);
+        else if (note->strumTime < candidate->strumTime)
+            candidate = note;
+    });
+    for (const auto& dupe : dupes)
+        dropNote(dupe, true);
+
+    std::vector<std::shared_ptr<Note>> possible;
+    for (const auto& candidate : candidates)
+        if (candidate) possible.push_back(candidate);
+    std::stable_sort(possible.begin(), possible.end(), [](const auto& a, const auto& b) {
+        return static_cast<int>(a->strumTime - b->strumTime) < 0;
+    });
+
+    bool unmatched = false;
+    for (std::size_t lane = 0; lane < 4; ++lane)
+        unmatched = unmatched || (input.pressed[lane] && !candidates[lane]);
+
+    const bool ghost = saveFlag("ghost");
+    if (!possible.empty() && !unmatched) {
+        for (const auto& note : possible) {
+            if (!input.pressed[static_cast<std::size_t>(note->noteData)])
+                continue;
+            if (judgement.mashViolations > 0)
+                judgement.mashViolations -= 1;
+            scoreTxt->color = 0xFFFFFFFF;
+            judgement.goodNoteHit(note);
+        }
+    } else if (!ghost) {
+        for (int lane = 0; lane < 4; ++lane)
+            if (input.pressed[static_cast<std::size_t>(lane)])
+                judgement.noteMiss(lane);
+    }
+
+    if (unmatched && !possible.empty() && ghost && !PlayOptions::botplay()) {
+        if (judgement.mashViolations <= 8) {
+            judgement.mashViolations += 1;
+        } else {
+            engine::trace(sourceFile, 0, "mash violations " + std::to_string(judgement.mashViolations));
+            scoreTxt->color = 0xFFFF0000;
+            judgement.noteMiss(0);
+        }
+    }
+}
+
+void PlayState::autoHits()
+{
+    if (!PlayOptions::botplay())
+        return;
+    const bool down = PlayOptions::downscroll();
+    notes->forEachAlive([this, down](const std::shared_ptr<Note>& note) {
+        const bool passed = down ? note->y > strumLine->y : note->y < strumLine->y;
+        if (!passed || !note->mustPress || !(note->canBeHit || note->tooLate))
+            return;
+        if (loadRep) {
+            const double rounded = HelperFunctions::truncateFloat(note->strumTime, 2);
+            const std::vector<double>& hit = rep->replay.songNotes;
+            if (std::find(hit.begin(), hit.end(), rounded) == hit.end())
+                return;
+        }
+        judgement.goodNoteHit(note);
+        boyfriend->holdTimer = note->sustainLength;
+    });
+}
+
+void PlayState::animateReceptors(const LaneInput& input)
+{
+    playerStrums->forEach([this, &input](const std::shared_ptr<engine::Sprite>& receptor) {
+        if (receptor->ID < 0 || receptor->ID > 3)
+            return;
+        const auto lane = static_cast<std::size_t>(receptor->ID);
+        if (input.pressed[lane] && animName(*receptor) != "confirm")
+            receptor->animation.play("pressed");
+        if (!input.held[lane])
+            receptor->animation.play("static");
+        centerReceptor(*receptor);
+    });
+}
+
+int PlayState::getKeyPresses(const Note&) const
+{
+    int count = 0;
+    notes->forEachAlive([&count](const std::shared_ptr<Note>& note) {
+        if (note->canBeHit && note->mustPress && !note->tooLate)
+            ++count;
+    });
+    return count == 1 ? 2 : count;
+}
+
+void PlayState::noteCheck(const std::vector<bool>& controlArray, const std::shared_ptr<Note>& note)
+{
+    note->rating = Ratings::CalculateRating(std::abs(note->strumTime - Conductor::songPosition));
+    if (note->noteData >= 0 && static_cast<std::size_t>(note->noteData) < controlArray.size() &&
+        controlArray[static_cast<std::size_t>(note->noteData)])
+        judgement.goodNoteHit(note, judgement.mashing > getKeyPresses(*note));
+}
+
+bool PlayState::NearlyEquals(double value1, double value2, double unimportantDifference)
+{
+    const double a = std::round(value1 * 10) / 10;
+    const double b = std::round(value2 * 10) / 10;
+    return std::abs(a - b) < unimportantDifference;
+}
+
+std::shared_ptr<engine::Basic> PlayState::addObject(const std::shared_ptr<engine::Basic>& object)
+{
+    return add(object);
+}
+
+void PlayState::removeObject(const std::shared_ptr<engine::Basic>& object)
+{
+    remove(object, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit judgement host
+
+void PlayState::setVocalsVolume(double volume)
+{
+    if (vocals)
+        vocals->setVolume(static_cast<float>(volume));
+}
+
+void PlayState::playerPlayAnim(const std::string& name)
+{
+    boyfriend->playAnim(name, true);
+}
+
+bool PlayState::playerStunned() const
+{
+    return boyfriend && boyfriend->stunned;
+}
+
+void PlayState::speakerPlayAnim(const std::string& name)
+{
+    if (gf && gf->animOffsets.count(name))
+        gf->playAnim(name);
+}
+
+void PlayState::confirmReceptor(int lane)
+{
+    playerStrums->forEach([lane](const std::shared_ptr<engine::Sprite>& receptor) {
+        if (receptor->ID == lane)
+            receptor->animation.play("confirm", true);
+    });
+}
+
+void PlayState::removeNote(const std::shared_ptr<Note>& note)
+{
+    dropNote(note, true);
+}
+
+void PlayState::scriptEvent(const std::string& event, int lane, double songPosition)
+{
+    if (luaModchart)
+        luaModchart->executeState(event, {engine::Dynamic(lane), engine::Dynamic(songPosition)});
+}
+
+std::string PlayState::selectedCharacter() const
+{
+    return CharacterState::selectedChar.value_or("");
+}
+
+void PlayState::playSound(const std::string& id, double volume)
+{
+    engine::G::sound().play(id, static_cast<float>(volume));
+}
+
+void PlayState::addPopUp(const std::shared_ptr<engine::Basic>& object)
+{
+    add(object);
+}
+
+void PlayState::removePopUp(const std::shared_ptr<engine::Basic>& object)
+{
+    remove(object, true);
+}
+
+std::shared_ptr<engine::Camera> PlayState::hudCamera() const
+{
+    return camHUD;
+}
+
+// ---------------------------------------------------------------------------------------------
+// By-name access
+
+void PlayState::declareNames()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using engine::Value;
+        auto d = engine::Reflection::declare<PlayState>("PlayState", "MusicBeatState");
+        d.field("songLength", &PlayState::songLength)
+            .field("storyDifficultyText", &PlayState::storyDifficultyText)
+            .field("iconRPC", &PlayState::iconRPC)
+            .field("detailsText", &PlayState::detailsText)
+            .field("detailsPausedText", &PlayState::detailsPausedText)
+            .field("camZooming", &PlayState::camZooming)
+            .field("curSong", &PlayState::curSong)
+            .field("gfSpeed", &PlayState::gfSpeed)
+            .field("songPositionBar", &PlayState::songPositionBar)
+            .field("generatedMusic", &PlayState::generatedMusic)
+            .field("startingSong", &PlayState::startingSong)
+            .field("currentFrames", &PlayState::currentFrames)
+            .field("fc", &PlayState::fc)
+            .field("talking", &PlayState::talking)
+            .field("defaultCamZoom", &PlayState::defaultCamZoom)
+            .field("inCutscene", &PlayState::inCutscene)
+            .field("triggeredAlready", &PlayState::triggeredAlready)
+            .field("allowedToHeadbang", &PlayState::allowedToHeadbang)
+            .field("executeModchart", &PlayState::executeModchart)
+            .field("perfectMode", &PlayState::perfectMode)
+            .field("previousFrameTime", &PlayState::previousFrameTime)
+            .field("lastReportedPlayheadPosition", &PlayState::lastReportedPlayheadPosition)
+            .field("songTime", &PlayState::songTime)
+            .field("songStarted", &PlayState::songStarted)
+            .field("debugNum", &PlayState::debugNum)
+            .field("paused", &PlayState::paused)
+            .field("startedCountdown", &PlayState::startedCountdown)
+            .field("canPause", &PlayState::canPause)
+            .field("nps", &PlayState::nps)
+            .field("maxNPS", &PlayState::maxNPS)
+            .field("endingSong", &PlayState::endingSong)
+            .field("timeShown", &PlayState::timeShown)
+            .field("upHold", &PlayState::upHold)
+            .field("downHold", &PlayState::downHold)
+            .field("rightHold", &PlayState::rightHold)
+            .field("leftHold", &PlayState::leftHold)
+            .field("etternaModeScore", &PlayState::etternaModeScore);
+
+        // The hit judgement's fields answer as the screen's own.
+        auto judged = [&d](const std::string& name, auto member) {
+            d.property(
+                name, [member](PlayState& s) { return engine::Reflection::toValue(s.judgement.*member); },
+                [member](PlayState& s, const Value& v) { return engine::Reflection::fromValue(v, s.judgement.*member); });
+        };
+        judged("health", &HitJudgement::health);
+        judged("combo", &HitJudgement::combo);
+        judged("songScore", &HitJudgement::songScore);
+        judged("songScoreDef", &HitJudgement::songScoreDef);
+        judged("accuracy", &HitJudgement::accuracy);
+        judged("accuracyDefault", &HitJudgement::accuracyDefault);
+        judged("totalNotesHit", &HitJudgement::totalNotesHit);
+        judged("totalNotesHitDefault", &HitJudgement::totalNotesHitDefault);
+        judged("totalPlayed", &HitJudgement::totalPlayed);
+        judged("ss", &HitJudgement::ss);
+        judged("offsetTest", &HitJudgement::offsetTest);
+        judged("mashing", &HitJudgement::mashing);
+        judged("mashViolations", &HitJudgement::mashViolations);
+        judged("curSection", &HitJudgement::curSection);
+
+        using Args = engine::Reflection::Args;
+        auto op = [&d](const std::string& name, std::function<Value(PlayState&, const Args&)> fn) {
+            d.method(name, std::move(fn));
+        };
+        auto number = [](const engine::Reflection::Args& args, std::size_t i, double fallback) {
+            return i < args.size() && args[i].isNumber() ? args[i].asFloat() : fallback;
+        };
+        op("create", [](PlayState& s, const Args&) { s.create(); return Value(); });
+        op("startCountdown", [](PlayState& s, const Args&) { s.startCountdown(); return Value(); });
+        op("startSong", [](PlayState& s, const Args&) { s.startSong(); return Value(); });
+        op("generateSong", [](PlayState& s, const Args&) { s.generateSong(""); return Value(); });
+        op("generateStaticArrows", [number](PlayState& s, const Args& a) {
+            s.generateStaticArrows(static_cast<int>(number(a, 0, 0)));
+            return Value();
+        });
+        op("resyncVocals", [](PlayState& s, const Args&) { s.resyncVocals(); return Value(); });
+        op("endSong", [](PlayState& s, const Args&) { s.endSong(); return Value(); });
+        op("keyShit", [](PlayState& s, const Args&) { s.keyShit(); return Value(); });
+        op("updateAccuracy", [](PlayState& s, const Args&) { s.judgement.updateAccuracy(); return Value(); });
+        op("noteMiss", [number](PlayState& s, const Args& a) {
+            s.judgement.noteMiss(static_cast<int>(number(a, 0, 1)));
+            return Value();
+        });
+        op("update", [number](PlayState& s, const Args& a) { s.update(number(a, 0, 0)); return Value(); });
+        op("stepHit", [](PlayState& s, const Args&) { s.stepHit(); return Value(); });
+        op("beatHit", [](PlayState& s, const Args&) { s.beatHit(); return Value(); });
+        op("closeSubState", [](PlayState& s, const Args&) { s.closeSubState(); return Value(); });
+        op("tweenCamIn", [](PlayState& s, const Args&) {
+            if (s.stage) s.stage->tweenCamIn();
+            return Value();
+        });
+        op("NearlyEquals", [number](PlayState&, const Args& a) {
+            return Value(NearlyEquals(number(a, 0, 0), number(a, 1, 0), number(a, 2, 10)));
+        });
+        Stage::declareNames(d);
+    });
 }

@@ -1,25 +1,64 @@
 #pragma once
-// The screen that plays one song. For now this holds the song context: the statics the menus
-// set before a song starts and that the notes, the ratings, the hit judgement and the replays
-// read while it runs. The screen itself (its base class, instance fields and operations) and
-// the rest of the context (storyPlaylist, campaignScore, instance, the scene handles) are added
-// to this same class. The hit judgement lives in HitJudgement, which the screen owns and serves
-// through HitJudgementHost; its fields (health, combo, songScore, accuracy, saveNotes, ...) are
-// the screen's judgement fields.
+// The screen that plays one song, from its set-up through the count-down, the song itself with
+// lane input, scoring and health, to the song end and where play goes next.
+//
+// The statics are the song context: the menus set them before they switch to a new song screen
+// (the chart, story or free play, the replay flags) and the notes, the ratings, the hit
+// judgement and the replays read them while a song runs; the scene handles (boyfriend, dad,
+// the receptor groups, ...) name the running screen's objects for the script bridge.
+//
+// The hit judgement lives in HitJudgement, which the screen owns and serves through
+// HitJudgementHost; its fields (health, combo, songScore, accuracy, saveNotes, ...) are the
+// screen's judgement fields and are read and written by name as the screen's own. The stage
+// scenery and the beat choreography live in Stage. Every field and operation of the screen
+// can be read by name (engine::Reflection, class "PlayState"): the health bar reads `health`,
+// the position bar `songPositionBar`, and the pause overlay's restart creates a new instance of
+// the class by name.
+#include "frame/MusicBeatState.h"
+#include "play/HitJudgement.h"
+#include "play/HitJudgementHost.h"
 #include "play/SongData.h"
 
+#include "engine/core/Point.h"
+#include "engine/core/TypedGroup.h"
+
+#include <array>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
+namespace engine {
+class Bar;
+class Camera;
+class Object;
+class Sound;
+class Sprite;
+class Text;
+class Timer;
+}
+class Boyfriend;
+class Character;
+class DialogueBox;
+class HealthIcon;
+class ModchartState;
+class Note;
 class Replay;
+class Stage;
+class WiggleEffect;
 
-class PlayState {
+class PlayState : public MusicBeatState, public HitJudgementHost {
 public:
+    using SpriteGroup = engine::TypedGroup<engine::Sprite>;
+    using NoteGroup = engine::TypedGroup<Note>;
+
     // --- Song context, set by the menus before they switch to a new song screen ---
     static std::shared_ptr<SongData> SONG; // the chart to play; null until a menu sets one
     static bool isStoryMode;               // a story week is being played
     static int storyDifficulty;            // 0 easy, 1 normal, 2 hard
     static int storyWeek;                  // the week being played (0 is the tutorial)
+    static std::vector<std::string> storyPlaylist; // songs of the week still to play, current first
+    static int campaignScore;              // score of the week so far
     static bool loadRep;                   // a replay is being played back (until a menu clears it)
     static std::shared_ptr<Replay> rep;    // the replay played back, or the one being recorded
     static bool offsetTesting;             // an offset-measuring run
@@ -37,9 +76,200 @@ public:
     // True on the pixel-art school stages (stage ids starting with "school").
     static bool onSchoolStage();
     static double daPixelZoom;      // scale of pixel-art sprites (6); never changed by the game
+    // When set, a player note that scrolls past unhit also counts as a miss.
+    static bool theFunne;
+
+    // --- Handles of the running scene (kept until the next set-up replaces them) ---
+    static PlayState* instance; // the running song screen; cleared when it is destroyed
+    static std::shared_ptr<Boyfriend> boyfriend;
+    static std::shared_ptr<Character> dad;
+    static std::shared_ptr<Character> gf;
+    static std::shared_ptr<SpriteGroup> strumLineNotes; // opponent receptors 0-3, player 4-7
+    static std::shared_ptr<SpriteGroup> playerStrums;
+    static std::shared_ptr<SpriteGroup> cpuStrums;
+    static std::shared_ptr<engine::Object> prevCamFollow; // camera target handed to the week's next song
+    static std::shared_ptr<engine::Sprite> songPosBG;
+    static std::shared_ptr<engine::Bar> songPosBar;
+    static std::shared_ptr<ModchartState> luaModchart;
+
+    // --- Statics nothing reads; kept for scripts that read them by name ---
+    static int weekSong;
+    static std::array<bool, 4> noteBools;
+    static int repPresses;
+    static int repReleases;
+    static double timeCurrently;
+    static double timeCurrentlyR;
+    static double songRate;
 
     // Whether the finished run's score may go into the score table: the chart must be one the
     // reader marked valid, and a replay played back never counts (its hits are automatic, and
     // the song end turns bot play off before it saves). The song end asks this before saving.
     static bool mayStoreScore();
+
+    // Transition data in and out, passed on to the base screen (none as a rule).
+    explicit PlayState(std::shared_ptr<engine::TransitionData> transIn = nullptr,
+                       std::shared_ptr<engine::TransitionData> transOut = nullptr);
+    ~PlayState() override;
+
+    // --- Song, clock and flow ---
+    std::string curSong;         // the chart's song name, taken when the notes are made
+    double songLength = 0;       // instrumental length in ms, from the song start
+    std::shared_ptr<engine::Sound> vocals;
+    bool generatedMusic = false; // the chart has been turned into notes
+    bool startingSong = false;   // from the set-up until the music starts
+    bool songStarted = false;
+    bool startedCountdown = false;
+    std::shared_ptr<engine::Timer> startTimer; // the count-down timer
+    double songTime = 0;
+    int previousFrameTime = 0;   // the game clock in ms at the last frame
+    int lastReportedPlayheadPosition = 0;
+    bool paused = false;         // the pause or game-over overlay is open
+    bool canPause = true;        // false once the song end began
+    bool endingSong = false;
+    bool inCutscene = false;     // a story intro runs (no lane input)
+    bool talking = true;
+    std::vector<std::string> dialogue{"dad:blah blah blah", "bf:coolswag"};
+
+    // --- Notes and receptors ---
+    std::shared_ptr<NoteGroup> notes;           // notes on screen
+    std::deque<std::shared_ptr<Note>> unspawnNotes; // notes still to come, by strum time
+    std::shared_ptr<engine::Sprite> strumLine;  // its y is the receptor line
+    int nps = 0;
+    int maxNPS = 0;
+    bool upHold = false, downHold = false, rightHold = false, leftHold = false;
+
+    // --- Score and health: the hit judgement's fields ---
+    HitJudgement judgement;
+    bool fc = true;
+    int etternaModeScore = 0;
+    bool perfectMode = false;
+
+    // --- Cameras ---
+    std::shared_ptr<engine::Camera> camGame;
+    std::shared_ptr<engine::Camera> camHUD;
+    std::shared_ptr<engine::Object> camFollow;
+    bool camZooming = false;
+    double defaultCamZoom = 1.05;
+
+    // --- HUD ---
+    std::shared_ptr<engine::Sprite> healthBarBG;
+    std::shared_ptr<engine::Bar> healthBar;
+    std::shared_ptr<HealthIcon> iconP1;
+    std::shared_ptr<HealthIcon> iconP2;
+    std::shared_ptr<engine::Text> scoreTxt;
+    std::shared_ptr<engine::Text> replayTxt;
+    std::shared_ptr<engine::Text> botPlayState;
+    std::shared_ptr<engine::Text> tolvanEngineWatermark;
+    std::shared_ptr<engine::Text> songName; // the song-name text of the position display slot
+    double songPositionBar = 0;             // what the position bar shows
+    std::shared_ptr<engine::Text> currentTimingShown;
+    int timeShown = 0;
+
+    // --- Presence texts ---
+    std::string storyDifficultyText;
+    std::string iconRPC;
+    std::string detailsText;
+    std::string detailsPausedText;
+
+    // --- Stage, dances and the script path ---
+    std::unique_ptr<Stage> stage; // made by the set-up
+    std::shared_ptr<WiggleEffect> wiggleShit;
+    int gfSpeed = 1;             // the speaker dances every gfSpeed-th beat
+    bool triggeredAlready = false;
+    bool allowedToHeadbang = false;
+    bool executeModchart = false; // only a by-name write turns the script path on
+    std::vector<std::shared_ptr<WiggleEffect>> luaWiggles;
+    int currentFrames = 0;
+    int debugNum = 0;
+
+    // --- Operations ---
+    void create() override;
+    void update(double elapsed) override;
+    void stepHit() override;
+    void beatHit() override;
+    void openSubState(std::shared_ptr<engine::SubState> subState) override;
+    void closeSubState() override;
+    void destroy() override;
+
+    // Adds an object to the screen (never twice, reusing a free slot); removes one, closing the gap.
+    std::shared_ptr<engine::Basic> addObject(const std::shared_ptr<engine::Basic>& object);
+    void removeObject(const std::shared_ptr<engine::Basic>& object);
+    // The pixel stages' story intro: fades in, then opens the dialogue box (or counts down).
+    void schoolIntro(std::shared_ptr<DialogueBox> dialogueBox);
+    void startCountdown();
+    void startSong();
+    // Turns the chart into notes and loads the vocals (the argument is not used).
+    void generateSong(const std::string& dataPath);
+    // -1, 1 or 0 as a's strum time is below, above or equal to b's.
+    static int sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b);
+    // One row of four receptors: 0 the opponent's, 1 the player's.
+    void generateStaticArrows(int player);
+    void resyncVocals();
+    void endSong();
+    // The lane input of one frame.
+    void keyShit();
+    // The playable player notes on screen, counting one as two.
+    int getKeyPresses(const Note& note) const;
+    // Rates a note by the clock and hits it when its lane is pressed.
+    void noteCheck(const std::vector<bool>& controlArray, const std::shared_ptr<Note>& note);
+    // True when a and b, rounded to one decimal, are less than the tolerance apart.
+    static bool NearlyEquals(double value1, double value2, double unimportantDifference = 10);
+
+    // Lane input from a source other than the keyboard (a scripted run); empty uses controls.
+    struct LaneInput {
+        std::array<bool, 4> held{};
+        std::array<bool, 4> pressed{};
+        std::array<bool, 4> released{};
+    };
+    std::function<LaneInput()> laneInputSource;
+
+    // The camera lerp for a measured frame rate (the update rate when none was measured yet).
+    static double cameraLerp(double fps);
+
+    // --- HitJudgementHost ---
+    void setVocalsVolume(double volume) override;
+    void playerPlayAnim(const std::string& name) override;
+    bool playerStunned() const override;
+    void speakerPlayAnim(const std::string& name) override;
+    void confirmReceptor(int lane) override;
+    void removeNote(const std::shared_ptr<Note>& note) override;
+    void scriptEvent(const std::string& event, int lane, double songPosition) override;
+    std::string selectedCharacter() const override;
+    void playSound(const std::string& id, double volume) override;
+    void addPopUp(const std::shared_ptr<engine::Basic>& object) override;
+    void removePopUp(const std::shared_ptr<engine::Basic>& object) override;
+    std::shared_ptr<engine::Camera> hudCamera() const override;
+
+    // Registers the by-name members of the class (done once, by the first screen made).
+    static void declareNames();
+
+private:
+    void buildSingers(engine::Point& camStart);
+    void buildHud();
+    void buildSongPosition(double rangeMax);
+    void winterIntro();
+    void countdownTick(int counter);
+    void updateClock();
+    void updateIcons();
+    void sectionCamera();
+    void headbang();
+    void gameOver();
+    void notePass(const std::shared_ptr<Note>& note);
+    void placeNote(Note& note, const engine::Sprite& receptor);
+    void opponentHit(const std::shared_ptr<Note>& note);
+    void pressHandling(const LaneInput& input);
+    void autoHits();
+    void animateReceptors(const LaneInput& input);
+    LaneInput readLanes() const;
+    void dropNote(const std::shared_ptr<Note>& note, bool destroyIt);
+    void leaveReplay();
+    void storyEnd();
+    std::string rankText() const;
+    std::string scoreState(bool newline) const;
+    void presencePlaying(bool withTime);
+    void centerReceptor(engine::Sprite& receptor) const;
+    const SectionData* currentSection() const;
+    double nowMs() const;
+
+    std::vector<std::shared_ptr<Note>> spliceList_;
 };

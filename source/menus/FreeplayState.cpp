@@ -1,0 +1,11 @@
+#include "menus/FreeplayState.h"
+
+#include "frame/DiscordClient.h"
+
+FreeplayState::FreeplayState() = default;
+
+void FreeplayState::create()
+{
+    DiscordClient::changePresence("In the Freeplay Menu", std::nullopt);
+    MusicBeatState::create();
+}
