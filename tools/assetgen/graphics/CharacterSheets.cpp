@@ -113,6 +113,25 @@ CharacterSheet pixelSheet(CharacterSheet s, double scale, bool packer = false) {
     return s;
 }
 
+// A little note in the lane's colour pops out on the side a sing reaches to.
+void drawSingNote(Canvas& canvas, A action, double x, double y, double h, int facing, int frame, bool pixel) {
+    struct Pop {
+        A action;
+        double dx, dy;
+        uint32_t colour;
+    };
+    // Up and down notes sit on the side the singer faces; left and right on that screen side.
+    const Pop pops[] = {{A::SingLeft, -0.48, -0.9, 0xB45CF2}, {A::SingDown, 0.3 * facing, -0.45, 0x3FC3F2},
+                        {A::SingUp, 0.25 * facing, -1.1, 0x3DE07E}, {A::SingRight, 0.48, -0.9, 0xF2435A}};
+    for (const Pop& pop : pops) {
+        if (pop.action != action) continue;
+        const double rise = frame * 0.05 * h;
+        double nx = x + pop.dx * h, ny = y + pop.dy * h - rise;
+        if (pixel) { nx = std::round(nx); ny = std::round(ny); }
+        Props::drawNote(canvas, nx, ny, h * (frame ? 0.1 : 0.12), Color::hex(pop.colour, frame ? 0.7 : 1.0));
+    }
+}
+
 // Draws one frame: the line-up in the screen's view, anchored at (ax, ay).
 void drawFrame(Canvas& canvas, const CharacterSheet& s, const SheetAnim& a, int i, double ax, double ay) {
     const auto& lineUp = s.lineUps[a.variant];
@@ -137,6 +156,7 @@ void drawFrame(Canvas& canvas, const CharacterSheet& s, const SheetAnim& a, int 
         if (s.pixel) { x = std::round(x); y = std::round(y); }
         FigurePainter::draw(canvas, x, y, s.scale, f, p);
         if (acts && a.money) Props::drawMoney(canvas, x, y - f.height * 0.7 * s.scale, s.scale, i);
+        if (acts && i < 2) drawSingNote(canvas, a.action, x, y, f.height * s.scale, f.facing, i, s.pixel);
     }
 }
 

@@ -86,6 +86,7 @@ Pose Choreography::pose(Action action, int frame, int count, int facing) {
         p.kneeBend = 0.2 * b;
         p.look = 0.3;
         p.smile = 0.7;
+        if (count >= 8 && frame == count - 3) p.eyes = EyeLook::Closed; // a blink near the end of the loop
         break;
     }
     case Action::SingLeft: p = sing(-1, false, 1, facing, frame); break;
