@@ -173,6 +173,7 @@ Figure Cast::senpaiAngry() {
     Figure f = senpai();
     f.skin = Color::hex(0xF2A58E);
     f.hairColor = Color::hex(0xF0B030);
+    f.angry = true;
     return f;
 }
 
@@ -191,6 +192,8 @@ Figure Cast::spirit() {
     f.eyes = Color::hex(0xFFE45C);
     f.mic = false;
     f.lineWidth = 8;
+    f.floating = true;
+    f.glowEyes = true;
     return f;
 }
 

@@ -35,6 +35,9 @@ struct Figure {
     bool beard = false;       // full white beard
     bool bow = false;         // hair bow
     bool goatee = false;
+    bool floating = false;    // no legs: a ghostly tail instead
+    bool glowEyes = false;    // eyes always glow
+    bool angry = false;       // scowls whatever it does
     int facing = 1;           // +1 faces right on the sheet, -1 faces left
 };
 

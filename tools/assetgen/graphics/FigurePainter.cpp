@@ -117,6 +117,19 @@ void drawLeg(const Ctx& k, const Layout& L, double side) {
     k.fillInk(f.shoes, back);
 }
 
+// A wavering ghost tail where the legs would be.
+void drawTail(const Ctx& k, const Layout& L) {
+    cairo_t* g = k.cr();
+    const double H = L.H, w = L.torsoW;
+    const P hip = L.hip;
+    cairo_move_to(g, hip.x - w * 0.5, hip.y - 0.05 * H);
+    cairo_curve_to(g, hip.x - w * 0.55, hip.y + 0.15 * H, hip.x - w * 0.2, hip.y + 0.25 * H, hip.x - w * 0.5, hip.y + 0.36 * H);
+    cairo_curve_to(g, hip.x - w * 0.1, hip.y + 0.3 * H, hip.x + w * 0.1, hip.y + 0.34 * H, hip.x + w * 0.15, hip.y + 0.28 * H);
+    cairo_curve_to(g, hip.x + w * 0.4, hip.y + 0.2 * H, hip.x + w * 0.55, hip.y + 0.1 * H, hip.x + w * 0.5, hip.y - 0.05 * H);
+    cairo_close_path(g);
+    k.fillInk(k.f.bottom);
+}
+
 void drawMic(const Ctx& k, P hand, double angle, double H) {
     cairo_t* g = k.cr();
     cairo_save(g);
@@ -619,9 +632,22 @@ void finish(Canvas& canvas, const Pose& pose) {
     cairo_paint_with_alpha(g, pose.fade);
 }
 
+// The figure's standing mood laid over a pose.
+Pose withMood(const Figure& f, Pose p) {
+    if (f.glowEyes && p.eyes != EyeLook::Closed) p.eyes = EyeLook::Glow;
+    if (f.angry) {
+        p.brow = 1;
+        p.smile = std::min(p.smile, -0.6);
+        if (p.eyes == EyeLook::Open || p.eyes == EyeLook::Happy) p.eyes = EyeLook::Squint;
+        p.blush = 1;
+    }
+    return p;
+}
+
 } // namespace
 
-void FigurePainter::draw(Canvas& canvas, double x, double y, double scale, const Figure& f, const Pose& p, Ink ink) {
+void FigurePainter::draw(Canvas& canvas, double x, double y, double scale, const Figure& f, const Pose& pose, Ink ink) {
+    const Pose p = withMood(f, pose);
     cairo_t* g = canvas.cr();
     cairo_save(g);
     cairo_push_group(g);
@@ -630,8 +656,12 @@ void FigurePainter::draw(Canvas& canvas, double x, double y, double scale, const
     Ctx k{canvas, f, p, ink, outlineWidth(canvas, f, scale)};
     const Layout L = layout(f, p);
     drawArm(k, L, false);
-    drawLeg(k, L, -1);
-    drawLeg(k, L, 1);
+    if (f.floating) {
+        drawTail(k, L);
+    } else {
+        drawLeg(k, L, -1);
+        drawLeg(k, L, 1);
+    }
     drawTorso(k, L);
     cairo_save(g);
     cairo_translate(g, L.head.x, L.head.y);
@@ -644,7 +674,9 @@ void FigurePainter::draw(Canvas& canvas, double x, double y, double scale, const
     cairo_restore(g);
 }
 
-void FigurePainter::drawHead(Canvas& canvas, double x, double y, double scale, const Figure& f, const Pose& p, Ink ink) {
+void FigurePainter::drawHead(Canvas& canvas, double x, double y, double scale, const Figure& f, const Pose& pose,
+                             Ink ink) {
+    const Pose p = withMood(f, pose);
     cairo_t* g = canvas.cr();
     cairo_save(g);
     cairo_push_group(g);
