@@ -20,13 +20,23 @@
 //
 // The stage objects and the effect state (halloweenBG, phillyTrain, trainMoving, fastCar, ...)
 // are members here; the screen answers their names through declareNames(), which the screen's
-// by-name registration calls once.
+// by-name registration calls once. The save key "distractions" switches every background
+// animation and stage effect on or off; it is read where it is needed, so a change applies at once.
 #include "engine/core/Point.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/TypedGroup.h"
 
 #include <memory>
 #include <string>
 
+namespace engine {
+class Backdrop;
+class Sound;
+class Sprite;
+class Timer;
+}
+class BackgroundDancer;
+class BackgroundGirls;
 class PlayState;
 
 class Stage {
@@ -42,6 +52,38 @@ public:
     std::string curStage;
     // World camera zoom of this stage; the screen copies it into its defaultCamZoom.
     double defaultCamZoom = 1.05;
+
+    // --- Stage objects; null on stages without them (the lesson sign exists on every stage) ---
+    std::shared_ptr<engine::Sprite> halloweenBG;
+    std::shared_ptr<engine::TypedGroup<engine::Sprite>> phillyCityLights;
+    std::shared_ptr<engine::Sprite> phillyTrain;
+    std::shared_ptr<engine::Sound> trainSound;
+    std::shared_ptr<engine::Backdrop> nycBuildings;
+    std::shared_ptr<engine::Sprite> limo;
+    std::shared_ptr<engine::TypedGroup<BackgroundDancer>> grpLimoDancers; // only with distractions
+    std::shared_ptr<engine::Sprite> fastCar;
+    std::shared_ptr<engine::Sprite> upperBoppers;
+    std::shared_ptr<engine::Sprite> bottomBoppers;
+    std::shared_ptr<engine::Sprite> santa;
+    std::shared_ptr<BackgroundGirls> bgGirls;
+    std::shared_ptr<engine::Sprite> dojoFront;
+    std::shared_ptr<engine::Sprite> lessons;
+
+    // --- Effect state ---
+    bool halloweenLevel = false; // set on the haunted-house stage; nothing reads it
+    bool isHalloween = false;    // lightning may strike
+    bool fastCarCanDrive = true;
+    bool trainMoving = false;
+    double trainFrameTiming = 0; // seconds gathered toward the next train step
+    int trainCars = 8;           // cars still to pass in this train pass
+    bool trainFinishing = false;
+    int trainCooldown = 0;       // beats counted since the last train
+    bool startedMoving = false;  // the train has reached the stage
+    int lightningStrikeBeat = 0;
+    int lightningOffset = 8;     // beats that must pass after a strike
+    int curLight = 0;            // index of the city light shown
+    double slowingSpeed = 5;     // kept for scripts; nothing reads it
+    bool danced = false;         // kept for scripts; nothing reads it
 
     // Adds the scenery that stands behind every singer.
     void buildBack();
@@ -66,9 +108,50 @@ public:
     // The zoom tween the stage building runs when the opponent is the speaker in story mode.
     void tweenCamIn();
 
+    // --- Stage effects (also reachable by name) ---
+    void fastCarDrive();
+    void resetFastCar();
+    void trainStart();
+    // One step of a train pass (the per-frame update runs it every 1/24 s while the train moves).
+    void updateTrainPos();
+    void trainReset();
+    void lightningStrikeShit();
+
+    // The lesson sign's animation of a song on a beat: "" for a song without lessons,
+    // "inactive" outside its windows.
+    static std::string lessonAt(const std::string& song, int beat);
+    // The dojo front layer's animation on a beat of "Kick Punch" ("" leaves it as it is).
+    static std::string dojoFrontAt(int step, int beat);
+
     // Registers the stage's by-name members on the song screen's class.
     static void declareNames(engine::Reflection::Declaration<PlayState>& declaration);
 
 private:
+    struct Layout;
+    static const Layout& layoutOf(const std::string& stageId);
+
+    bool distractions() const;
+    void addToScreen(const std::shared_ptr<engine::Basic>& object);
+
+    void buildDojo();
+    void buildSpooky();
+    void buildLimo();
+    void buildMall();
+    void buildMallEvil();
+    void buildMarket();
+    void buildNyc();
+    void buildPhilly();
+    void buildSchool();
+    void buildSchoolEvil();
+    void buildCurtains();
+
+    void danceAndBop();
+    void songMoves();
+    void stageWork();
+    void phillyBeat();
+    void showRandomLight();
+
     PlayState& screen_;
+    void (Stage::*build_)() = nullptr;
+    std::shared_ptr<engine::Timer> carTimer_;
 };
