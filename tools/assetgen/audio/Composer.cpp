@@ -78,6 +78,7 @@ void Composer::planSections() {
             section.chord = (section.part == 2 ? chorus : verse)[within % 4];
             section.role = (within % 4) < 2 ? SectionRole::Opponent : SectionRole::Player;
             if (last && within >= 4) section.role = SectionRole::Duet;
+            section.altAnim = song_.altChorus && section.part == 2 && section.role == SectionRole::Opponent;
             section.fill = within == groupSections - 1;
         }
         score_.sections.push_back(section);

@@ -19,6 +19,7 @@ struct ScoreSection {
     int chord = 0;          // scale degree of the chord root (0 = tonic)
     int part = 0;           // 0 intro, 1 verse, 2 chorus, 3 outro
     bool fill = false;      // the drums play a fill in its last beat
+    bool altAnim = false;   // the opponent's alternate singer has this section
     double stepMs() const { return 15000.0 / bpm; }
     bool mustHit() const { return role == SectionRole::Player || role == SectionRole::Duet; }
 };

@@ -156,13 +156,16 @@ AudioBuffer SongRenderer::vocals(bool crossoverTake) const {
     const SingerKind opponentKind = tutorialSwap ? SingerKind::Sunny : song.opponentVoice;
     const SingerKind playerKind = crossoverTake ? SingerKind::Quillop : song.playerVoice;
     const std::string seedText = std::string(song.name) + (crossoverTake ? "/p" : "/v");
-    for (int singer = 0; singer < 2; ++singer) {
-        const VoiceColour colour = Singer::colourOf(singer == 1 ? playerKind : opponentKind);
-        Singer voiceOf(colour, sampleRate, SeededRandom::seedFrom(seedText + char('0' + singer)));
+    // Three parts: the opponent, the opponent's alternate singer (its "-alt" sections), the player.
+    const SingerKind kinds[3] = {opponentKind, song.altVoice, playerKind};
+    for (int part = 0; part < 3; ++part) {
+        const VoiceColour colour = Singer::colourOf(kinds[part]);
+        Singer voiceOf(colour, sampleRate, SeededRandom::seedFrom(seedText + char('0' + part)));
         std::vector<SungNote> line;
         int syllable = 0;
         for (const ScoreNote& note : score_.notes) {
-            if (note.player != (singer == 1)) continue;
+            const bool alternate = !note.player && score_.sections[note.section].altAnim;
+            if ((part == 2) != note.player || (part == 1) != alternate) continue;
             const double stepMs = score_.sections[note.section].stepMs();
             SungNote sung;
             sung.start = note.timeMs / 1000.0;
@@ -172,7 +175,7 @@ AudioBuffer SongRenderer::vocals(bool crossoverTake) const {
             sung.level = note.step % 4 == 0 ? 1.0f : 0.85f;
             line.push_back(sung);
         }
-        voiceOf.sing(voice, line);
+        if (!line.empty()) voiceOf.sing(voice, line);
     }
     AudioBuffer send = voice;
     Reverb room(sampleRate, 0.7, 0.7);

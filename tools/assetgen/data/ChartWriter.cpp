@@ -51,7 +51,7 @@ std::string ChartWriter::chartText(const Composition& score, int difficulty) {
         out.Key("mustHitSection"); out.Bool(section.mustHit());
         out.Key("bpm"); out.Double(section.bpm);
         out.Key("changeBPM"); out.Bool(section.changeBpm);
-        out.Key("altAnim"); out.Bool(false);
+        out.Key("altAnim"); out.Bool(section.altAnim);
         out.EndObject();
     }
     out.EndArray();
