@@ -57,7 +57,7 @@ ChartFacts checkChart(const assetgen::SongInfo& song, int difficulty, double aud
         const double sectionEnd = sectionStart + 15000.0 / bpm * section.lengthInSteps;
         EXPECT_EQ(section.lengthInSteps, 16);
         (section.mustHitSection ? playerSections : opponentSections) = true;
-        if (section.altAnim) EXPECT_FALSE(section.mustHitSection) << "alternate singing belongs to the opponent";
+        EXPECT_FALSE(section.altAnim && section.mustHitSection) << "alternate singing belongs to the opponent";
         for (const NoteEntry& note : section.sectionNotes) {
             EXPECT_EQ(note.lane, std::floor(note.lane));
             EXPECT_GE(note.lane, 0);
