@@ -184,8 +184,8 @@ Figure Cast::spirit() {
     f.head = HeadShape::Wisp;
     f.hair = HairStyle::None;
     f.body = BodyShape::Blob;
-    f.skin = Color::hex(0x7A1428);
-    f.top = Color::hex(0x4A0A1C);
+    f.skin = Color::hex(0xB02442);
+    f.top = Color::hex(0x7A1430);
     f.bottom = Color::hex(0x2A0610);
     f.shoes = Color::hex(0x2A0610);
     f.accent = Color::hex(0xFF4A5A);

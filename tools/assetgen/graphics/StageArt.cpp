@@ -751,17 +751,25 @@ void school(const std::string& root) {
         AtlasBuilder evil;
         for (int f = 0; f < 6; ++f) {
             Canvas c(320, 280, true);
-            SceneKit::sky(c, Color::hex(0x1A0008), Color::hex(0x4A0A1A));
-            const double j = (f % 3) - 1;
-            c.rect(70 + j, 80, 180, 90);
-            c.fill(Color::hex(0x2A0A12));
+            SceneKit::sky(c, Color::hex(0x12001A), Color::hex(0x3A0A2A));
+            // The school again, its outline torn sideways a little on every frame.
+            const double tear = (f % 3) - 1;
+            double roof[6] = {160, 52, 138, 72, 182, 72};
+            c.polygon(roof, 3);
+            c.fill(Color::hex(0x5A0A1A));
+            c.rect(70 + tear, 72, 180, 100);
+            c.fill(Color::hex(0xC8102A));
+            c.rect(72 + tear, 74, 176, 96);
+            c.fill(Color::hex(0x2A0A22));
             for (int r = 0; r < 3; ++r)
                 for (int k = 0; k < 9; ++k) {
-                    c.rect(80 + k * 19 + ((r + f) % 2), 90 + r * 26, 10, 14);
-                    c.fill(Color::hex(0xC8102A, 0.5 + 0.5 * ((k + r + f) % 3 == 0)));
+                    c.rect(80 + k * 19 + ((r + f) % 2), 84 + r * 26, 10, 14);
+                    c.fill(Color::hex(0xFF3A4A, 0.35 + 0.65 * ((k + r + f) % 3 == 0)));
                 }
-            c.rect(0, 170, 320, 110);
-            c.fill(Color::hex(0x1A0A10));
+            c.rect(0, 172, 320, 108);
+            c.fill(Color::hex(0x0E0612));
+            c.rect(0, 172, 320, 2);
+            c.fill(Color::hex(0xC8102A));
             for (int k = 0; k < 20; ++k) {
                 c.rect(k * 16 + (f * 5) % 16, 200 + (k % 3) * 20, 8, 2);
                 c.fill(Color::hex(0xFF4A5A, 0.6));
