@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/G.h"
 #include "engine/core/Game.h"
 #include "engine/core/GameService.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/State.h"
 #include "engine/core/SubState.h"
 #include "engine/core/Timer.h"
@@ -172,4 +176,52 @@ TEST_F(GameFixture, ResetStateMakesAFreshInstanceOfTheSameClass) {
     EXPECT_NE(G::state(), first);
     EXPECT_EQ(Reflection::classNameOf(*G::state()), "LoggingState");
     EXPECT_TRUE(first->destroyed());
+}
+
+namespace {
+// Records the draw pass: camera boundaries and the quads in between.
+struct PassRecorder : Renderer {
+    void beginFrame() override { log.push_back("frame"); }
+    void beginCamera(const Camera& c) override { log.push_back("camera " + std::to_string(c.width)); }
+    void drawQuad(const DrawQuad& q) override { log.push_back("quad " + std::to_string(q.texture->width())); }
+    void endCamera(const Camera&) override { log.push_back("end camera"); }
+    void endFrame() override { log.push_back("end frame"); }
+    std::vector<std::string> log;
+};
+
+std::shared_ptr<Sprite> box(int width, std::shared_ptr<Camera> cam = nullptr) {
+    auto s = std::make_shared<Sprite>();
+    s->makeGraphic(width, 1);
+    if (cam) s->cameras = {cam};
+    return s;
+}
+} // namespace
+
+TEST_F(GameFixture, DrawPassVisitsCamerasInOrderAndHonoursPersistentDraw) {
+    PassRecorder recorder;
+    Renderer::setCurrent(&recorder);
+    game->step();
+    auto state = G::state();
+    auto hud = std::make_shared<Camera>(0, 0, 640, 360);
+    G::cameras().add(hud, false);
+    state->add(box(10));
+    state->add(box(20, hud));
+    auto hidden = box(30);
+    hidden->visible = false;
+    state->add(hidden);
+    recorder.log.clear();
+    game->step();
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"frame", "camera 1280", "quad 10", "end camera", "camera 640",
+                                                      "quad 20", "end camera", "end frame"}));
+
+    auto sub = std::make_shared<SubState>();
+    sub->add(box(40, hud));
+    state->persistentDraw = false;
+    state->openSubState(sub);
+    game->step();
+    recorder.log.clear();
+    game->step();
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"frame", "camera 1280", "end camera", "camera 640", "quad 40",
+                                                      "end camera", "end frame"}));
+    Renderer::setCurrent(nullptr);
 }
