@@ -66,10 +66,13 @@ void Composer::planSections() {
             section.part = 0;
             section.chord = verse[i % 4];
             section.fill = i == introSections - 1;
+            section.hookBar = i >= introSections - 2 ? i - (introSections - 2) : -1;
         } else if (i >= total - outroSections) {
             section.part = 3;
             const int k = i - (total - outroSections);
             section.chord = k == outroSections - 1 ? 0 : verse[k % 4];
+            section.crash = k == 0;
+            section.hookBar = k < 2 ? k : -1;
         } else {
             const int group = (i - introSections) / groupSections;
             const int within = (i - introSections) % groupSections;
@@ -80,6 +83,7 @@ void Composer::planSections() {
             if (last && within >= 4) section.role = SectionRole::Duet;
             section.altAnim = song_.altChorus && section.part == 2 && section.role == SectionRole::Opponent;
             section.fill = within == groupSections - 1;
+            section.crash = within == 0;
         }
         score_.sections.push_back(section);
         time += 16.0 * section.stepMs();

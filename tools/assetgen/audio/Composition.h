@@ -20,6 +20,8 @@ struct ScoreSection {
     int part = 0;           // 0 intro, 1 verse, 2 chorus, 3 outro
     bool fill = false;      // the drums play a fill in its last beat
     bool altAnim = false;   // the opponent's alternate singer has this section
+    bool crash = false;     // a new eight-bar group (or the outro) starts here
+    int hookBar = -1;       // the bar of the lead's hook played here (0 or 1), -1 for none
     double stepMs() const { return 15000.0 / bpm; }
     bool mustHit() const { return role == SectionRole::Player || role == SectionRole::Duet; }
 };

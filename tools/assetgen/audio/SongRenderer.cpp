@@ -64,7 +64,6 @@ int intoRange(int midi, int low, int high) {
 
 float level(char c) { return c == 'x' ? 1.0f : c == 'o' ? 0.6f : 0.0f; }
 
-
 } // namespace
 
 AudioBuffer SongRenderer::instrumental(bool alternate) const {
@@ -102,7 +101,7 @@ AudioBuffer SongRenderer::instrumental(bool alternate) const {
             band.tone(t0, 4 * step, bassRoot, 0.4f, 0.0f, style.bassTone);
             continue;
         }
-        if (section.part != 0 && (index - 4) % 8 == 0) band.crash(t0, 0.3f);
+        if (section.crash) band.crash(t0, 0.3f);
 
         for (int s = 0; s < 16; ++s) {
             const double t = t0 + s * step;
@@ -133,10 +132,9 @@ AudioBuffer SongRenderer::instrumental(bool alternate) const {
             if (style.bells && s % 8 == 0 && section.role != SectionRole::Band) band.tone(t, step * 4, chord[2] + 24, 0.05f, 0.5f, bell);
         }
         // The lead's hook in the second half of the intro and the start of the outro.
-        const int hookBar = section.part == 0 ? index - 2 : section.part == 3 ? index - (count - 3) : -1;
-        if (hookBar == 0 || hookBar == 1) {
+        if (section.hookBar >= 0) {
             for (const ScoreNote& note : score_.hook) {
-                if (note.section != hookBar) continue;
+                if (note.section != section.hookBar) continue;
                 const int midi = root - 12 + Composer::semitones(note.degree, minor);
                 band.tone(t0 + note.step * step, std::max(1, note.length) * step * 0.85, midi, 0.2f, 0.1f, style.leadTone);
             }
