@@ -59,6 +59,14 @@ TEST_F(GeneratedGraphics, EveryKeyDecodesAndGivesItsAnimationsTheirFrames) {
         if (key.kind == Kind::Grid || key.kind == Kind::Packer) {
             EXPECT_GE(static_cast<int>(frames->size()), key.minCells);
         }
+        // Trimmed frames sit inside their full frame box (a wrong sign on the trim offsets
+        // would push every pose off its anchor).
+        for (const auto& frame : frames->frames()) {
+            EXPECT_GE(frame.offset.x, 0) << frame.name;
+            EXPECT_GE(frame.offset.y, 0) << frame.name;
+            EXPECT_LE(frame.offset.x + frame.uprightWidth(), frame.sourceWidth) << frame.name;
+            EXPECT_LE(frame.offset.y + frame.uprightHeight(), frame.sourceHeight) << frame.name;
+        }
         engine::Sprite sprite;
         sprite.setFrames(frames);
         for (const auto& need : key.needs) {
