@@ -59,6 +59,16 @@ TEST(GameWindow, FitsTheGameIntoTheWindowAndDrawsTheCounterOnTop) {
         game.step();
         EXPECT_GT(inkInCorner(window->screenshot()), 10);
         EXPECT_EQ(window->fpsCounter().text(), "FPS: 2");
+
+        // A wider window keeps the game's aspect ratio: bands left and right.
+        window->window().resize(2560, 1080);
+        ASSERT_EQ(window->window().width(), 2560);
+        window->fpsCounter().visible = false;
+        window->requestScreenshot();
+        game.step();
+        const engine::Screenshot& wide = window->screenshot();
+        EXPECT_EQ(wide.pixel(320 + 151, 151), 0xFF00FF00u);
+        EXPECT_EQ(wide.pixel(151, 151), 0xFF000000u);
     }
     engine::Renderer::setCurrent(nullptr);
 }
