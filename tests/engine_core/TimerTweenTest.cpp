@@ -140,6 +140,17 @@ TEST_F(Managers, TweenTypesPingPongLoopPersistAndZeroDuration) {
     EXPECT_EQ(a->x, 0);
 
     G::tweens().clear();
+    auto looped = std::make_shared<Sprite>();
+    int loops = 0;
+    TweenOptions loop;
+    loop.type = TweenType::LOOPING;
+    loop.onComplete = [&](Tween&) { ++loops; };
+    Tween::tween(looped, {{"x", 8}}, 0.25, loop);
+    frames(75);
+    EXPECT_EQ(loops, 2);
+    EXPECT_NEAR(looped->x, 4, 1e-9) << "each loop starts again from the captured start";
+
+    G::tweens().clear();
     auto b = std::make_shared<Sprite>();
     TweenOptions persist;
     persist.type = TweenType::PERSIST;
