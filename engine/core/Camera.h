@@ -1,5 +1,5 @@
 #pragma once
-// A view into the world: which part is shown (scroll, zoom about the view centre, angle), where
+// A view into the world: what is shown (scroll, zoom about the view centre, angle), where
 // it sits in the game area (x, y, width, height), what it clears to (bgColor) and its effects:
 // following a target, shaking, flashing and fading. All camera logic lives here; the renderer
 // only reads the public state (flashColor/flashAlpha and fadeColor/fadeAlpha for the overlays,

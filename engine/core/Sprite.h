@@ -45,7 +45,7 @@ public:
     Point origin;
     // Smooth (linear) texture filtering.
     bool antialiasing = false;
-    // Part of the frame to show, in frame pixels; none shows everything.
+    // The region of the frame to show, in frame pixels; none shows everything.
     std::optional<Rect> clipRect;
     std::shared_ptr<Shader> shader;
     BlendMode blend = BlendMode::Normal;
