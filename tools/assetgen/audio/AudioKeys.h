@@ -53,10 +53,11 @@ inline AssetKey libraryKey(const std::string& library, const std::string& file, 
     return {library + ":assets/" + library + "/" + file, "assets/" + library + "/" + file, kind};
 }
 
-// The song audio files of one song: Inst and Voices, Voicesp for the crossover take, the tutorial's Instp.
+// The song audio files of one song: Inst, Voices, Voicesp (the take with the crossover
+// character singing the player's part, loaded whenever that character is chosen) and the
+// tutorial's Instp.
 inline std::vector<std::string> songAudioFiles(const SongInfo& song) {
-    std::vector<std::string> files = {"Inst.ogg", "Voices.ogg"};
-    if (song.crossoverVocals) files.push_back("Voicesp.ogg");
+    std::vector<std::string> files = {"Inst.ogg", "Voices.ogg", "Voicesp.ogg"};
     if (std::string(song.name) == "Tutorial") files.push_back("Instp.ogg");
     return files;
 }

@@ -38,7 +38,6 @@ struct SongInfo {
     SingerKind playerVoice;
     double energy;           // 0 calm .. 1 busy: rhythm density of the lines
     double seconds;          // aimed length of the music (long enough for the song's scripted beats)
-    bool crossoverVocals;    // the song has a Voicesp take sung by the crossover character
     bool altChorus = false;  // the opponent's chorus lines use its alternate singer ("-alt" animations)
     SingerKind altVoice = SingerKind::Girl; // who sings those lines
 };
@@ -47,28 +46,28 @@ inline const std::vector<SongInfo>& songCatalog() {
     using S = SongStyle;
     using V = SingerKind;
     static const std::vector<SongInfo> songs = {
-        {"Tutorial", 0, false, "bf", "gf", "gf", "stage", "normal", "gf", 96, -1, 0, 65, false, S::Lesson, V::Girl, V::Boy, 0.15, 66, true},
-        {"Bopeebo", 1, false, "bf", "dad", "gf", "stage", "normal", "dad", 104, -1, 0, 67, false, S::Stage, V::Dad, V::Boy, 0.35, 72, true},
-        {"Fresh", 1, false, "bf", "dad", "gf", "stage", "normal", "dad", 118, 20, 132, 62, false, S::Stage, V::Dad, V::Boy, 0.5, 84, true},
-        {"Dad Battle", 1, false, "bf", "dad", "gf", "stage", "normal", "dad", 170, -1, 0, 64, true, S::Stage, V::Dad, V::Boy, 0.6, 92, true},
-        {"Spookeez", 2, false, "bf", "spooky", "gf", "halloween", "normal", "spooky", 142, -1, 0, 69, true, S::Spooky, V::Kids, V::Boy, 0.55, 82, true},
-        {"South", 2, false, "bf", "spooky", "gf", "halloween", "normal", "spooky", 156, -1, 0, 62, true, S::Spooky, V::Kids, V::Boy, 0.6, 86, true},
-        {"Monster", 2, false, "bf", "monster", "gf", "halloween", "normal", "monster", 92, -1, 0, 63, true, S::Haunted, V::Monster, V::Boy, 0.55, 96, true},
-        {"Pico", 3, false, "bf", "pico", "gf", "philly", "normal", "pico", 136, -1, 0, 66, true, S::Street, V::Pico, V::Boy, 0.55, 80, true},
-        {"Philly", 3, false, "bf", "pico", "gf", "philly", "normal", "pico", 160, -1, 0, 61, false, S::Street, V::Pico, V::Boy, 0.6, 88, true},
-        {"Blammed", 3, false, "bf", "pico", "gf", "philly", "normal", "pico", 152, -1, 0, 68, true, S::Street, V::Pico, V::Boy, 0.65, 100, true},
-        {"Satin Panties", 4, false, "bf", "mom-car", "gf-car", "limo", "normal", "mom", 112, -1, 0, 65, false, S::Drive, V::Mom, V::Boy, 0.5, 84, false},
-        {"High", 4, false, "bf", "mom-car", "gf-car", "limo", "normal", "mom", 128, -1, 0, 70, false, S::Drive, V::Mom, V::Boy, 0.55, 88, false},
-        {"Milf", 4, false, "bf", "mom-car", "gf-car", "limo", "normal", "mom", 174, 28, 190, 64, true, S::Drive, V::Mom, V::Boy, 0.7, 96, false},
-        {"Cocoa", 5, false, "bf", "parents-christmas", "gf-christmas", "mall", "normal", "parents-christmas", 108, -1, 0, 67, false, S::Festive, V::Parents, V::Boy, 0.45, 80, false, true, V::Mom},
-        {"Eggnog", 5, false, "bf", "parents-christmas", "gf-christmas", "mall", "normal", "parents-christmas", 146, -1, 0, 62, false, S::Festive, V::Parents, V::Boy, 0.6, 86, false, true, V::Mom},
-        {"Winter Horrorland", 5, false, "bf", "monster-christmas", "gf-christmas", "mallEvil", "normal", "monster", 134, -1, 0, 61, true, S::Haunted, V::Monster, V::Boy, 0.65, 98, false},
-        {"Senpai", 6, false, "bf-pixel", "senpai", "gf-pixel", "school", "pixel", "senpai", 122, -1, 0, 69, false, S::School, V::Senpai, V::BoyPixel, 0.5, 84, false},
-        {"Roses", 6, false, "bf-pixel", "senpai-angry", "gf-pixel", "school", "pixel", "senpai-angry", 126, -1, 0, 64, true, S::School, V::SenpaiAngry, V::BoyPixel, 0.6, 80, false},
-        {"Thorns", 6, false, "bf-pixel", "spirit", "gf-pixel", "schoolEvil", "pixel", "spirit", 184, -1, 0, 62, true, S::SchoolDark, V::Spirit, V::BoyPixel, 0.75, 100, false},
-        {"Kick Punch", 0, true, "bf", "onion", "gf", "dojo", "normal", "onion", 138, -1, 0, 66, true, S::Dojo, V::Onion, V::Boy, 0.55, 110, true},
-        {"Drivers Test", 1, true, "bf", "mooselini", "gf", "nyc", "normal", "mooselini", 124, -1, 0, 68, false, S::City, V::Moose, V::Boy, 0.5, 100, true},
-        {"Flea Market", 2, true, "bf", "fleaswallow", "gf", "market", "normal", "fleaswallow", 150, -1, 0, 63, false, S::Market, V::Flea, V::Boy, 0.5, 116, true, true, V::Flea},
+        {"Tutorial", 0, false, "bf", "gf", "gf", "stage", "normal", "gf", 96, -1, 0, 65, false, S::Lesson, V::Girl, V::Boy, 0.15, 66},
+        {"Bopeebo", 1, false, "bf", "dad", "gf", "stage", "normal", "dad", 104, -1, 0, 67, false, S::Stage, V::Dad, V::Boy, 0.35, 72},
+        {"Fresh", 1, false, "bf", "dad", "gf", "stage", "normal", "dad", 118, 20, 132, 62, false, S::Stage, V::Dad, V::Boy, 0.5, 84},
+        {"Dad Battle", 1, false, "bf", "dad", "gf", "stage", "normal", "dad", 170, -1, 0, 64, true, S::Stage, V::Dad, V::Boy, 0.6, 92},
+        {"Spookeez", 2, false, "bf", "spooky", "gf", "halloween", "normal", "spooky", 142, -1, 0, 69, true, S::Spooky, V::Kids, V::Boy, 0.55, 82},
+        {"South", 2, false, "bf", "spooky", "gf", "halloween", "normal", "spooky", 156, -1, 0, 62, true, S::Spooky, V::Kids, V::Boy, 0.6, 86},
+        {"Monster", 2, false, "bf", "monster", "gf", "halloween", "normal", "monster", 92, -1, 0, 63, true, S::Haunted, V::Monster, V::Boy, 0.55, 96},
+        {"Pico", 3, false, "bf", "pico", "gf", "philly", "normal", "pico", 136, -1, 0, 66, true, S::Street, V::Pico, V::Boy, 0.55, 80},
+        {"Philly", 3, false, "bf", "pico", "gf", "philly", "normal", "pico", 160, -1, 0, 61, false, S::Street, V::Pico, V::Boy, 0.6, 88},
+        {"Blammed", 3, false, "bf", "pico", "gf", "philly", "normal", "pico", 152, -1, 0, 68, true, S::Street, V::Pico, V::Boy, 0.65, 100},
+        {"Satin Panties", 4, false, "bf", "mom-car", "gf-car", "limo", "normal", "mom", 112, -1, 0, 65, false, S::Drive, V::Mom, V::Boy, 0.5, 84},
+        {"High", 4, false, "bf", "mom-car", "gf-car", "limo", "normal", "mom", 128, -1, 0, 70, false, S::Drive, V::Mom, V::Boy, 0.55, 88},
+        {"Milf", 4, false, "bf", "mom-car", "gf-car", "limo", "normal", "mom", 174, 28, 190, 64, true, S::Drive, V::Mom, V::Boy, 0.7, 96},
+        {"Cocoa", 5, false, "bf", "parents-christmas", "gf-christmas", "mall", "normal", "parents-christmas", 108, -1, 0, 67, false, S::Festive, V::Parents, V::Boy, 0.45, 80, true, V::Mom},
+        {"Eggnog", 5, false, "bf", "parents-christmas", "gf-christmas", "mall", "normal", "parents-christmas", 146, -1, 0, 62, false, S::Festive, V::Parents, V::Boy, 0.6, 86, true, V::Mom},
+        {"Winter Horrorland", 5, false, "bf", "monster-christmas", "gf-christmas", "mallEvil", "normal", "monster", 134, -1, 0, 61, true, S::Haunted, V::Monster, V::Boy, 0.65, 98},
+        {"Senpai", 6, false, "bf-pixel", "senpai", "gf-pixel", "school", "pixel", "senpai", 122, -1, 0, 69, false, S::School, V::Senpai, V::BoyPixel, 0.5, 84},
+        {"Roses", 6, false, "bf-pixel", "senpai-angry", "gf-pixel", "school", "pixel", "senpai-angry", 126, -1, 0, 64, true, S::School, V::SenpaiAngry, V::BoyPixel, 0.6, 80},
+        {"Thorns", 6, false, "bf-pixel", "spirit", "gf-pixel", "schoolEvil", "pixel", "spirit", 184, -1, 0, 62, true, S::SchoolDark, V::Spirit, V::BoyPixel, 0.75, 100},
+        {"Kick Punch", 0, true, "bf", "onion", "gf", "dojo", "normal", "onion", 138, -1, 0, 66, true, S::Dojo, V::Onion, V::Boy, 0.55, 110},
+        {"Drivers Test", 1, true, "bf", "mooselini", "gf", "nyc", "normal", "mooselini", 124, -1, 0, 68, false, S::City, V::Moose, V::Boy, 0.5, 100},
+        {"Flea Market", 2, true, "bf", "fleaswallow", "gf", "market", "normal", "fleaswallow", 150, -1, 0, 63, false, S::Market, V::Flea, V::Boy, 0.5, 116, true, V::Flea},
     };
     return songs;
 }
