@@ -16,7 +16,7 @@ QuadBatch::QuadBatch() {
 
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * kMaxQuads * 4), nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * kMaxQuads * 4), nullptr, GL_STREAM_DRAW);
 
     std::vector<GLuint> indices(size_t(kMaxQuads) * 6);
     for (GLuint q = 0; q < GLuint(kMaxQuads); ++q) {
@@ -97,9 +97,10 @@ void QuadBatch::flush() {
     if (state_.program) {
         glBindVertexArray(vertexArray_);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        // Orphan the previous contents so the driver need not wait for the last draw.
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(BatchVertex) * kMaxQuads * 4), nullptr, GL_DYNAMIC_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(BatchVertex)), vertices_.data());
+        // Respecifying the store lets the driver hand out fresh memory instead of waiting for
+        // the previous draw to finish with the old one.
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(BatchVertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
     }
