@@ -236,7 +236,7 @@ void PlayState::create()
     if (!SONG)
         SONG = Song::loadFromJson("tutorial", "tutorial");
     if (!SONG) {
-        engine::trace(sourceFile, 0, "no chart could be read; back to the main menu");
+        ZQ_TRACE("no chart could be read; back to the main menu");
         engine::G::switchState(std::make_shared<MainMenuState>());
         MusicBeatState::create();
         return;
@@ -326,7 +326,7 @@ void PlayState::create()
         winterIntro();
     } else if (isStoryMode && (song == "senpai" || song == "roses" || song == "thorns")) {
         if (song == "roses")
-            engine::G::sound().play(Paths::sound("ANGRY"));
+            playSound(Paths::sound("ANGRY"), 1);
         schoolIntro(doof);
     } else {
         startCountdown();
@@ -376,7 +376,7 @@ void PlayState::winterIntro()
     auto self = std::static_pointer_cast<PlayState>(shared_from_this());
     auto first = engine::Timer::start(0.1, [this, blackScreen](engine::Timer&) {
         remove(blackScreen);
-        engine::G::sound().play(Paths::sound("Lights_Turn_On"));
+        playSound(Paths::sound("Lights_Turn_On"), 1);
         camFollow->y = -2050;
         camFollow->x += 200;
         camGame->focusOn(camFollow->getMidpoint());
@@ -406,7 +406,7 @@ void PlayState::generateSong(const std::string&)
     } else {
         vocals = engine::G::sound().list.add(std::make_shared<engine::Sound>());
     }
-    engine::trace(sourceFile, 0, "loaded vocals");
+    ZQ_TRACE("loaded vocals");
 
     notes = std::make_shared<NoteGroup>();
     add(notes);
@@ -574,7 +574,7 @@ void PlayState::countdownTick(int counter)
         };
         engine::Tween::tween(image, {{"y", image->y}, {"alpha", 0}}, Conductor::crochet / 1000, options);
     }
-    engine::G::sound().play(Paths::sound(std::string(sounds[static_cast<std::size_t>(counter)]) + suffix), 0.6f);
+    playSound(Paths::sound(std::string(sounds[static_cast<std::size_t>(counter)]) + suffix), 0.6);
 }
 
 void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
@@ -608,6 +608,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
             return;
         }
         senpaiEvil->animation.play("idle");
+        soundPlayed.dispatch(Paths::sound("Senpai_Dies"));
         engine::G::sound().play(Paths::sound("Senpai_Dies"), 1, false, true, [this, senpaiEvil, red, dialogueBox] {
             remove(senpaiEvil);
             remove(red);
@@ -901,7 +902,7 @@ void PlayState::endSong()
     } else if (isStoryMode) {
         storyEnd();
     } else {
-        engine::trace(sourceFile, 0, "WENT BACK TO FREEPLAY??");
+        ZQ_TRACE("WENT BACK TO FREEPLAY??");
         engine::G::switchState(std::make_shared<MainMenuState>());
     }
 }
@@ -932,8 +933,8 @@ void PlayState::storyEnd()
 
     const std::string next = storyPlaylist.front();
     const std::string chartName = lower(next) + difficultySuffix(storyDifficulty);
-    engine::trace(sourceFile, 0, "LOADING NEXT SONG");
-    engine::trace(sourceFile, 0, chartName);
+    ZQ_TRACE("LOADING NEXT SONG");
+    ZQ_TRACE(chartName);
     if (lower(SONG->song) == "eggnog") {
         auto blackShit = std::make_shared<engine::Sprite>(-engine::G::width * camGame->zoom,
                                                           -engine::G::height * camGame->zoom);
@@ -941,13 +942,13 @@ void PlayState::storyEnd()
         blackShit->scrollFactor = {0, 0};
         add(blackShit);
         camHUD->visible = false;
-        engine::G::sound().play(Paths::sound("Lights_Shut_off"));
+        playSound(Paths::sound("Lights_Shut_off"), 1);
     }
     engine::TransitionableState::skipNextTransIn = true;
     engine::TransitionableState::skipNextTransOut = true;
     std::shared_ptr<SongData> chart = Song::loadFromJson(chartName, next);
     if (!chart) {
-        engine::trace(sourceFile, 0, "the next song of the week has no readable chart: " + chartName);
+        ZQ_TRACE("the next song of the week has no readable chart: " + chartName);
         engine::G::switchState(std::make_shared<MainMenuState>());
         return;
     }
@@ -982,7 +983,7 @@ void PlayState::update(double elapsed)
         luaModchart->setVar("cameraZoom", camGame->zoom);
         luaModchart->executeState("update", {engine::Dynamic(elapsed)});
         for (const auto& wiggle : luaWiggles) {
-            engine::trace(sourceFile, 0, "wiggle le gaming");
+            ZQ_TRACE("wiggle le gaming");
             wiggle->update(elapsed);
         }
         camGame->angle = luaModchart->getVar("cameraAngle", "float").asNumber();
@@ -1027,7 +1028,7 @@ void PlayState::update(double elapsed)
         persistentDraw = true;
         paused = true;
         if (engine::G::random().real(0, 100) < 0.1) {
-            engine::trace(sourceFile, 0, "GITAROO MAN EASTER EGG");
+            ZQ_TRACE("GITAROO MAN EASTER EGG");
             engine::G::switchState(std::make_shared<GitarooPause>());
         } else {
             const engine::Point at = boyfriend->getScreenPosition();
@@ -1348,8 +1349,6 @@ void PlayState::opponentHit(const std::shared_ptr<Note>& note)
 
 PlayState::LaneInput PlayState::readLanes() const
 {
-    if (laneInputSource)
-        return laneInputSource();
     const Controls& c = controls();
     LaneInput input;
     input.held = {c.LEFT(), c.DOWN(), c.UP(), c.RIGHT()};
@@ -1445,7 +1444,7 @@ void PlayState::pressHandling(const LaneInput& input)
         if (judgement.mashViolations <= 8) {
             judgement.mashViolations += 1;
         } else {
-            engine::trace(sourceFile, 0, "mash violations " + std::to_string(judgement.mashViolations));
+            ZQ_TRACE("mash violations " + std::to_string(judgement.mashViolations));
             scoreTxt->color = 0xFFFF0000;
             judgement.noteMiss(0);
         }
@@ -1572,6 +1571,7 @@ std::string PlayState::selectedCharacter() const
 
 void PlayState::playSound(const std::string& id, double volume)
 {
+    soundPlayed.dispatch(id);
     engine::G::sound().play(id, static_cast<float>(volume));
 }
 

@@ -20,6 +20,7 @@
 #include "play/SongData.h"
 
 #include "engine/core/Point.h"
+#include "engine/core/Signal.h"
 #include "engine/core/TypedGroup.h"
 
 #include <array>
@@ -215,13 +216,12 @@ public:
     // True when a and b, rounded to one decimal, are less than the tolerance apart.
     static bool NearlyEquals(double value1, double value2, double unimportantDifference = 10);
 
-    // Lane input from a source other than the keyboard (a scripted run); empty uses controls.
+    // The lanes held, pressed and released in this frame.
     struct LaneInput {
         std::array<bool, 4> held{};
         std::array<bool, 4> pressed{};
         std::array<bool, 4> released{};
     };
-    std::function<LaneInput()> laneInputSource;
 
     // The camera lerp for a measured frame rate (the update rate when none was measured yet).
     static double cameraLerp(double fps);
@@ -239,6 +239,9 @@ public:
     void addPopUp(const std::shared_ptr<engine::Basic>& object) override;
     void removePopUp(const std::shared_ptr<engine::Basic>& object) override;
     std::shared_ptr<engine::Camera> hudCamera() const override;
+
+    // Fires with the asset id of every sound a song screen plays (count-down, misses, intros).
+    static inline engine::Signal<const std::string&> soundPlayed;
 
     // Registers the by-name members of the class (done once, by the first screen made).
     static void declareNames();

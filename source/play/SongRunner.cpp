@@ -1,0 +1,127 @@
+#include "play/SongRunner.h"
+
+#include "frame/Conductor.h"
+#include "frame/LoadingState.h"
+#include "frame/ManifestResources.h"
+#include "frame/PlayerSettings.h"
+#include "frame/TolvanEngineData.h"
+#include "play/PlayState.h"
+
+#include "engine/core/G.h"
+#include "engine/core/ManualClock.h"
+#include "engine/media/Key.h"
+#include "engine/media/Keyboard.h"
+#include "engine/media/MediaServices.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 4> laneKeys{engine::Key::LEFT, engine::Key::DOWN, engine::Key::UP, engine::Key::RIGHT};
+
+} // namespace
+
+SongRunner::SongRunner(double frameRate)
+    : frameSeconds_(1.0 / frameRate), clock_(std::make_shared<engine::ManualClock>())
+{
+    game_ = std::make_unique<engine::Game>(1280, 720, [] { return LoadingState::getNextState(std::make_shared<PlayState>()); }, 1,
+                                           static_cast<int>(frameRate), static_cast<int>(frameRate));
+    game_->setClock(clock_);
+    engine::MediaServices::install(*game_, {true});
+}
+
+SongRunner::~SongRunner()
+{
+    for (int key : laneKeys)
+        engine::Keyboard::global().release(key);
+    song_.reset();
+    game_.reset();
+}
+
+void SongRunner::prepare()
+{
+    ManifestResources::init();
+    ManifestResources::preload();
+    if (!PlayerSettings::player1)
+        PlayerSettings::init();
+    TolvanEngineData::initSave();
+}
+
+void SongRunner::injectKeys()
+{
+    if (nextKey_ == 0)
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const KeyEvent& a, const KeyEvent& b) { return a.songTime < b.songTime; });
+    // A key event belongs to the first frame whose song time reaches it.
+    const double frameEnd = Conductor::songPosition + frameSeconds_ * 1000;
+    while (nextKey_ < keys.size() && keys[nextKey_].songTime <= frameEnd) {
+        const KeyEvent& event = keys[nextKey_++];
+        const int key = laneKeys[static_cast<std::size_t>(std::clamp(event.lane, 0, 3))];
+        if (event.down)
+            engine::Keyboard::global().press(key);
+        else
+            engine::Keyboard::global().release(key);
+    }
+}
+
+bool SongRunner::step()
+{
+    if (leftTo_)
+        return false;
+    if (song_ && !song_->startingSong)
+        injectKeys();
+    clock_->advance(frameSeconds_);
+    game_->step();
+    const std::shared_ptr<engine::State>& current = game_->state();
+    if (auto song = std::dynamic_pointer_cast<PlayState>(current)) {
+        if (song != song_) {
+            song_ = song;
+            ++songsPlayed_;
+            nextKey_ = keys.size(); // scripted keys belong to the first song only
+            if (songsPlayed_ == 1)
+                nextKey_ = 0;
+        }
+        if (onFrame)
+            onFrame(*song_);
+        return true;
+    }
+    leftTo_ = current;
+    return false;
+}
+
+void SongRunner::run(long long frameLimit)
+{
+    for (long long i = 0; i < frameLimit && step(); ++i) {
+    }
+}
+
+void SongRunner::runUntil(double songTime, long long frameLimit)
+{
+    for (long long i = 0; i < frameLimit && step(); ++i) {
+        if (song_ && !song_->startingSong && Conductor::songPosition >= songTime)
+            return;
+    }
+}
+
+SongRunner::Summary SongRunner::summary() const
+{
+    Summary s;
+    s.frames = game_->frameCount();
+    s.songsPlayed = songsPlayed_;
+    s.songEnded = leftTo_ != nullptr;
+    s.misses = PlayState::misses;
+    s.sicks = PlayState::sicks;
+    s.goods = PlayState::goods;
+    s.bads = PlayState::bads;
+    s.shits = PlayState::shits;
+    s.notesHit = s.sicks + s.goods + s.bads + s.shits;
+    if (song_) {
+        const HitJudgement& j = song_->judgement;
+        s.score = j.songScore;
+        s.accuracy = j.accuracy;
+        s.health = j.health;
+        s.combo = j.combo;
+    }
+    return s;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Plays songs headless with exact timing: a game object on a hand-driven clock, no window and
+// the null sound device, stepped at a fixed frame rate. It starts on a new PlayState made from
+// the song context (PlayState::SONG, isStoryMode, loadRep, ...), presses and releases the lane
+// keys through the keyboard's injection at given song times, follows the week's next song
+// screens, and stops when play leaves the song screens or after a frame limit. The song tests
+// and the command-line driver (tools/driver) both run songs through this class.
+#include "engine/core/Game.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class ManualClock;
+class State;
+}
+class PlayState;
+
+class SongRunner {
+public:
+    // A lane key (0 left, 1 down, 2 up, 3 right) going down or up at a song time in ms.
+    struct KeyEvent {
+        double songTime = 0;
+        int lane = 0;
+        bool down = true;
+    };
+
+    // What a finished (or stopped) run leaves; the fields of the last song screen played.
+    struct Summary {
+        int score = 0;
+        int misses = 0;
+        int sicks = 0, goods = 0, bads = 0, shits = 0;
+        double accuracy = 0;
+        double health = 0;
+        int combo = 0;
+        int notesHit = 0;     // player head notes hit
+        int songsPlayed = 0;  // song screens created
+        long long frames = 0;
+        bool songEnded = false; // play left the song screens
+    };
+
+    // frameRate: frames per second of the fixed step.
+    explicit SongRunner(double frameRate = 120);
+    ~SongRunner();
+    SongRunner(const SongRunner&) = delete;
+    SongRunner& operator=(const SongRunner&) = delete;
+
+    // Makes ready what a song needs once per process: the asset libraries, player 1's input
+    // set and the option defaults of the bound save object.
+    static void prepare();
+
+    // Lane key presses and releases, in any order.
+    std::vector<KeyEvent> keys;
+    // Called after every frame while a song screen runs.
+    std::function<void(PlayState&)> onFrame;
+
+    // Steps one frame (the first one creates the song screen). False once play has left the
+    // song screens.
+    bool step();
+    // Steps until play leaves the song screens or frameLimit frames have run.
+    void run(long long frameLimit);
+    // Steps until the song clock reaches a time (ms) or play leaves the song screens.
+    void runUntil(double songTime, long long frameLimit = 1000000);
+
+    // The song screen running now (or the last one); null before the first frame.
+    PlayState* screen() const { return song_.get(); }
+    // The screen play went to when it left the song screens; null before that.
+    const std::shared_ptr<engine::State>& leftTo() const { return leftTo_; }
+    engine::Game& game() { return *game_; }
+    Summary summary() const;
+
+private:
+    void injectKeys();
+
+    double frameSeconds_;
+    std::shared_ptr<engine::ManualClock> clock_;
+    std::unique_ptr<engine::Game> game_;
+    std::shared_ptr<PlayState> song_;
+    std::shared_ptr<engine::State> leftTo_;
+    std::size_t nextKey_ = 0;
+    int songsPlayed_ = 0;
+};

@@ -1,0 +1,119 @@
+#pragma once
+// Shared set-up for the song screen tests: a fresh save slot with the option defaults, the
+// song context back at its start values, the player "bf", and a small chart built in code.
+// The runs use the generated instrumental of the tutorial, so they need the generated assets.
+#include "menus/CharacterState.h"
+#include "play/Note.h"
+#include "play/PlayState.h"
+#include "play/ReplayOptions.h"
+#include "play/SongRunner.h"
+
+#include "engine/core/G.h"
+#include "engine/core/Trace.h"
+#include "engine/media/Files.h"
+#include "engine/media/Keyboard.h"
+#include "engine/media/Save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class SongFixture : public ::testing::Test {
+protected:
+    std::filesystem::path store;
+
+    void SetUp() override
+    {
+        if (!engine::Files::exists("manifest/songs.json") || !engine::Files::exists("assets/songs/tutorial/Inst.ogg"))
+            GTEST_SKIP() << "needs the generated asset tree";
+        store = std::filesystem::temp_directory_path() /
+                ("zq-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(store);
+        std::filesystem::create_directories(store);
+        engine::Save::setStoreFolder(store.string());
+        engine::Save& save = engine::G::save();
+        save.close();
+        save.bind("zemtor", "tamberlow");
+        save.data = engine::Dynamic::object();
+        SongRunner::prepare();
+        engine::setTraceHook([](const std::string&) {});
+        engine::Keyboard::global().reset();
+        resetContext();
+    }
+
+    void TearDown() override
+    {
+        resetContext();
+        engine::setTraceHook({});
+        engine::G::save().close();
+        engine::Save::setStoreFolder("");
+        std::filesystem::remove_all(store);
+    }
+
+    static void resetContext()
+    {
+        PlayState::SONG.reset();
+        PlayState::isStoryMode = false;
+        PlayState::storyPlaylist.clear();
+        PlayState::campaignScore = 0;
+        PlayState::storyDifficulty = 1;
+        PlayState::storyWeek = 0;
+        PlayState::loadRep = false;
+        PlayState::rep.reset();
+        PlayState::offsetTesting = false;
+        PlayState::songOffset = 0;
+        PlayState::prevCamFollow.reset();
+        PlayState::soundPlayed.removeAll();
+        ReplayOptions::clear();
+        CharacterState::selectedChar = "bf";
+    }
+
+    static void setOption(const std::string& key, engine::Dynamic value)
+    {
+        engine::G::save().data.set(key, std::move(value));
+    }
+
+    static NoteEntry entry(double time, double lane, double sustain = 0) { return NoteEntry{time, lane, sustain}; }
+
+    // 120 beats per minute (a beat 500 ms, a step 125 ms). Section 0 is the player's:
+    //   1000 left, 1500 right (left to pass), 2000 down, 2500 up held for two steps
+    //   (pieces at 2625 and 2750), and lane 5: an opponent note, down, at 3300.
+    // Section 1 is the opponent's; its lane 4 is a player note: left at 3600.
+    static std::shared_ptr<SongData> fixtureChart()
+    {
+        auto chart = std::make_shared<SongData>();
+        chart->song = "Tutorial";
+        chart->bpm = 120;
+        chart->speed = 1;
+        chart->needsVoices = false;
+        chart->player1 = "bf";
+        chart->player2 = "dad";
+        chart->gfVersion = "gf";
+        chart->stage = "stage";
+        chart->noteStyle = "normal";
+        chart->validScore = true;
+        SectionData first;
+        first.lengthInSteps = 16;
+        first.mustHitSection = true;
+        first.sectionNotes = {entry(1000, 0), entry(1500, 3), entry(2000, 1), entry(2500, 2, 250), entry(3300, 5)};
+        SectionData second;
+        second.lengthInSteps = 16;
+        second.sectionNotes = {entry(3600, 4)};
+        chart->notes = {first, second};
+        return chart;
+    }
+
+    // Every note of the running screen, on screen or still to come, by strum time.
+    static std::vector<std::shared_ptr<Note>> allNotes(const PlayState& screen)
+    {
+        std::vector<std::shared_ptr<Note>> all;
+        for (const auto& note : screen.notes->members)
+            if (note && note->exists) all.push_back(note);
+        all.insert(all.end(), screen.unspawnNotes.begin(), screen.unspawnNotes.end());
+        std::stable_sort(all.begin(), all.end(),
+                         [](const auto& a, const auto& b) { return a->strumTime < b->strumTime; });
+        return all;
+    }
+};

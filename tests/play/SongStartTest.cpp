@@ -1,0 +1,131 @@
+#include "SongFixture.h"
+
+#include "frame/Conductor.h"
+#include "frame/Paths.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/media/Sound.h"
+#include "engine/media/SoundFrontEnd.h"
+
+#include <cmath>
+
+namespace {
+
+using SongStart = SongFixture;
+
+TEST_F(SongStart, ChartBecomesSortedNotesWithSidesLanesAndSustainPieces)
+{
+    PlayState::SONG = fixtureChart();
+    PlayState::SONG->notes[0].sectionNotes.push_back(entry(100, 6)); // becomes 0 with the offset below
+    setOption("offset", engine::Dynamic(-150));
+    SongRunner runner;
+    runner.step();
+    PlayState& screen = *runner.screen();
+
+    struct Expected { double time; int lane; bool player; bool piece; };
+    const std::vector<Expected> expected = {
+        {0, 2, false, false},       {850, 0, true, false},     {1350, 3, true, false}, {1850, 1, true, false},
+        {2350, 2, true, false},     {2475, 2, true, true},     {2600, 2, true, true},  {3150, 1, false, false},
+        {3450, 0, true, false},
+    };
+    const auto notes = allNotes(screen);
+    ASSERT_EQ(notes.size(), expected.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(notes[i]->strumTime, expected[i].time);
+        EXPECT_EQ(notes[i]->noteData, expected[i].lane);
+        EXPECT_EQ(notes[i]->mustPress, expected[i].player);
+        EXPECT_EQ(notes[i]->isSustainNote, expected[i].piece);
+    }
+    EXPECT_EQ(notes[5]->prevNote, notes[4]) << "the first piece follows its head";
+    EXPECT_EQ(notes[6]->prevNote, notes[5]);
+    // Player notes sit in the right half: their lane's x plus half the screen.
+    Note opponentLeft(0, 0);
+    EXPECT_DOUBLE_EQ(notes[1]->x, opponentLeft.x + 640);
+    EXPECT_DOUBLE_EQ(notes[0]->x, Note(0, 2).x);
+    for (std::size_t i = 1; i < screen.unspawnNotes.size(); ++i)
+        EXPECT_LE(screen.unspawnNotes[i - 1]->strumTime, screen.unspawnNotes[i]->strumTime);
+    EXPECT_TRUE(screen.generatedMusic);
+    EXPECT_EQ(screen.curSong, "Tutorial");
+}
+
+TEST_F(SongStart, CountdownTicksOnEveryBeatWithItsSoundsThenTheSongStartsAtZero)
+{
+    PlayState::SONG = fixtureChart();
+    std::vector<std::pair<std::string, double>> sounds;
+    PlayState::soundPlayed.add(
+        [&sounds](const std::string& id) { sounds.emplace_back(id, Conductor::songPosition); });
+    SongRunner runner;
+    double lastBefore = -1e9;
+    double firstAfter = 0;
+    bool started = false;
+    runner.onFrame = [&](PlayState& screen) {
+        if (!screen.songStarted)
+            lastBefore = Conductor::songPosition;
+        else if (!started) {
+            started = true;
+            firstAfter = Conductor::songPosition;
+        }
+    };
+    runner.step();
+    EXPECT_TRUE(runner.screen()->startedCountdown);
+    EXPECT_EQ(runner.screen()->playerStrums->length(), 4u);
+    EXPECT_EQ(PlayState::strumLineNotes->length(), 8u);
+    runner.runUntil(100);
+
+    ASSERT_EQ(sounds.size(), 4u);
+    const char* names[] = {"intro3", "intro2", "intro1", "introGo"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(sounds[i].first, Paths::sound(names[i]));
+        // The clock starts five beats early; tick n comes n beats later (within a frame).
+        EXPECT_NEAR(sounds[i].second, -2500 + 500.0 * static_cast<double>(i + 1), 8.4);
+    }
+    ASSERT_TRUE(started);
+    EXPECT_LT(lastBefore, 0);
+    EXPECT_GE(firstAfter, 0) << "the song starts on the first frame at position 0 or later";
+    EXPECT_LT(firstAfter, 8.4);
+    ASSERT_TRUE(engine::G::sound().music);
+    EXPECT_TRUE(engine::G::sound().music->playing());
+}
+
+TEST_F(SongStart, VocalsAndClockFollowTheInstrumentalOnlyBeyondTwentyMilliseconds)
+{
+    struct Case { double lead; bool resyncs; };
+    for (const Case c : {Case{25, true}, Case{15, false}}) {
+        SCOPED_TRACE(c.lead);
+        PlayState::SONG = fixtureChart();
+        SongRunner runner;
+        runner.runUntil(300);
+        PlayState& screen = *runner.screen();
+        engine::Sound& music = *engine::G::sound().music;
+        music.setTime(Conductor::songPosition + c.lead);
+        const int step = screen.curStep;
+        while (screen.curStep == step)
+            ASSERT_TRUE(runner.step());
+        const double drift = music.time() - Conductor::songPosition;
+        if (c.resyncs)
+            EXPECT_LT(std::abs(drift), 10);
+        else
+            EXPECT_NEAR(drift, c.lead, 2);
+    }
+}
+
+TEST_F(SongStart, ScreenAnswersItsFieldsAndOperationsByName)
+{
+    PlayState::SONG = fixtureChart();
+    SongRunner runner;
+    runner.step();
+    PlayState& screen = *runner.screen();
+    screen.judgement.health = 1.25;
+    EXPECT_DOUBLE_EQ(engine::Reflection::get(screen, "health").asFloat(), 1.25);
+    EXPECT_TRUE(engine::Reflection::set(screen, "executeModchart", engine::Value(true)));
+    EXPECT_TRUE(screen.executeModchart);
+    EXPECT_TRUE(engine::Reflection::get(screen, "noSuchMember").isNull());
+    EXPECT_TRUE(engine::Reflection::call(screen, "NearlyEquals", {engine::Value(10.0), engine::Value(19.9)}).asBool());
+    EXPECT_FALSE(engine::Reflection::call(screen, "NearlyEquals", {engine::Value(10.04), engine::Value(19.96)}).asBool());
+    auto restarted = engine::Reflection::createLike(screen);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayState>(restarted)) << "restart makes a new screen of the class";
+}
+
+} // namespace
