@@ -4,6 +4,7 @@
 #include "graphics/Canvas.h"
 #include "graphics/Cast.h"
 #include "graphics/FigurePainter.h"
+#include "graphics/Lettering.h"
 #include "graphics/Props.h"
 
 #include <algorithm>
@@ -132,6 +133,23 @@ void drawSingNote(Canvas& canvas, A action, double x, double y, double h, int fa
     }
 }
 
+// The "retry?" sign over a fallen player: it breathes while waiting and flashes on confirm.
+void drawRetry(Canvas& canvas, A action, double x, double y, double h, int frame, int frames, bool pixel) {
+    Lettering::Style st;
+    st.size = pixel ? 9 : h * 0.13;
+    st.face = pixel ? "DejaVu Sans Mono" : "DejaVu Sans";
+    st.outlineWidth = pixel ? 2 : st.size * 0.2;
+    const double t = frames > 1 ? double(frame) / frames : 0;
+    if (action == A::DeadLoop) {
+        st.fill = Color::hex(0xBFD8FF, 0.6 + 0.4 * std::sin(t * 2 * M_PI));
+    } else {
+        st.fill = Color::hex(frame % 2 ? 0xFFFFFF : 0xFFE45C);
+        st.size *= 1 + 0.25 * std::exp(-frame * 0.5);
+    }
+    st.fillBottom = st.fill;
+    Lettering::draw(canvas, "RETRY?", pixel ? std::round(x) : x, pixel ? std::round(y) : y, st);
+}
+
 // Draws one frame: the line-up in the screen's view, anchored at (ax, ay).
 void drawFrame(Canvas& canvas, const CharacterSheet& s, const SheetAnim& a, int i, double ax, double ay) {
     const auto& lineUp = s.lineUps[a.variant];
@@ -157,6 +175,8 @@ void drawFrame(Canvas& canvas, const CharacterSheet& s, const SheetAnim& a, int 
         FigurePainter::draw(canvas, x, y, s.scale, f, p);
         if (acts && a.money) Props::drawMoney(canvas, x, y - f.height * 0.7 * s.scale, s.scale, i);
         if (acts && i < 2) drawSingNote(canvas, a.action, x, y, f.height * s.scale, f.facing, i, s.pixel);
+        if (acts && (a.action == A::DeadLoop || a.action == A::DeadConfirm))
+            drawRetry(canvas, a.action, x, y - f.height * 1.12 * s.scale, f.height * s.scale, i, a.frames, s.pixel);
     }
 }
 

@@ -169,6 +169,19 @@ void SceneKit::person(Canvas& c, double x, double y, double h, const Color& body
     c.fillOutlined(body, kInk, lw * 2);
     c.ellipse(x, top + h * 0.2, h * 0.15, h * 0.16);
     c.fillOutlined(head, kInk, lw * 2);
+    // A happy face: two eyes that close on the beat, and a smile.
+    const double ey = top + h * 0.18, er = std::max(1.0, h * 0.022);
+    for (double side : {-1.0, 1.0}) {
+        if (armsUp > 0.5) {
+            cairo_arc(c.cr(), x + side * h * 0.055, ey + er, er * 1.6, M_PI * 1.15, M_PI * 1.85);
+            c.stroke(kInk, std::max(1.0, h * 0.012));
+        } else {
+            c.ellipse(x + side * h * 0.055, ey, er, er * 1.3);
+            c.fill(kInk);
+        }
+    }
+    cairo_arc(c.cr(), x, top + h * 0.24, h * 0.05, M_PI * 0.15, M_PI * 0.85);
+    c.stroke(kInk, std::max(1.0, h * 0.012));
 }
 
 void SceneKit::tree(Canvas& c, double x, double y, double h, const Color& leaves, const Color& trunk) {

@@ -324,6 +324,13 @@ void limo(const std::string& root) {
     auto limoBody = [](Canvas& c, double x, double y, double w, double h, const Color& paint, int frame) {
         c.roundRect(x, y + h * 0.25, w, h * 0.55, h * 0.2);
         c.fillOutlined(paint, kInk, 10);
+        // Chrome trim, head and tail lights.
+        c.rect(x + h * 0.1, y + h * 0.5, w - h * 0.2, h * 0.05);
+        c.fill(Color::hex(0xE8ECF8));
+        c.roundRect(x + w - h * 0.12, y + h * 0.36, h * 0.1, h * 0.1, h * 0.03);
+        c.fill(Color::hex(0xFFF6C0));
+        c.roundRect(x + h * 0.02, y + h * 0.36, h * 0.08, h * 0.1, h * 0.03);
+        c.fill(Color::hex(0xFF4A5A));
         c.roundRect(x + w * 0.2, y, w * 0.55, h * 0.35, h * 0.15);
         c.fillOutlined(paint.darker(0.1), kInk, 8);
         for (int i = 0; i < 5; ++i) {
