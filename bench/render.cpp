@@ -14,7 +14,9 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -59,125 +61,183 @@ void place(int i, long long f, double& x, double& y) {
     y = double((i * 104729) % (kHeight - kCell)) + double((f * 2 + i) % 16);
 }
 
-struct Result {
-    double fps = 0;
-    double drawCalls = 0;
-};
-Result ours, theirs;
+// Our renderer drawing the scene into its own hidden window.
+class OurScene {
+public:
+    bool open() {
+        engine::WindowRecord record;
+        record.hidden = true;
+        window_ = engine::Window::create(record);
+        if (!window_) return false;
+        window_->makeCurrent();
+        engine::G::width = kWidth;
+        engine::G::height = kHeight;
+        renderer_ = std::make_unique<engine::GlRenderer>(kWidth, kHeight);
+        renderer_->setWindowSize(window_->width(), window_->height());
+        engine::Renderer::setCurrent(renderer_.get());
+        camera_ = std::make_shared<engine::Camera>();
+        engine::Camera::defaultCameras = {camera_};
 
-void BM_OurRenderer(benchmark::State& state) {
-    engine::WindowRecord record;
-    record.hidden = true;
-    auto window = engine::Window::create(record);
-    if (!window) {
-        state.SkipWithError("no OpenGL 3.3 context");
-        return;
-    }
-    window->makeCurrent();
-    engine::G::width = kWidth;
-    engine::G::height = kHeight;
-    {
-        engine::GlRenderer renderer(kWidth, kHeight);
-        renderer.setWindowSize(window->width(), window->height());
-        engine::Renderer::setCurrent(&renderer);
-        auto camera = std::make_shared<engine::Camera>();
-        engine::Camera::defaultCameras = {camera};
-
-        engine::Group scene;
-        auto background = scene.add(std::make_shared<engine::Sprite>());
+        auto background = scene_.add(std::make_shared<engine::Sprite>());
         background->loadGraphic(engine::Graphic::fromPixels(kWidth, kHeight, backgroundPixels()));
         auto atlas = engine::Graphic::fromPixels(kCell * kColumns, kCell * kColumns, atlasPixels());
         std::vector<int> frames(kFrames);
         for (int i = 0; i < kFrames; ++i) frames[size_t(i)] = i;
-        std::vector<std::shared_ptr<engine::Sprite>> sprites;
         for (int i = 0; i < kSprites; ++i) {
-            auto sprite = scene.add(std::make_shared<engine::Sprite>());
+            auto sprite = scene_.add(std::make_shared<engine::Sprite>());
             sprite->loadGraphic(atlas, true, kCell, kCell);
             sprite->animation.add("spin", frames, 24 + i % 12);
             sprite->animation.play("spin", true, false, i % kFrames);
-            sprites.push_back(sprite);
+            sprites_.push_back(sprite);
         }
+        return true;
+    }
 
-        long long frame = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) {
-            for (int i = 0; i < kSprites; ++i) place(i, frame, sprites[size_t(i)]->x, sprites[size_t(i)]->y);
-            scene.update(1.0 / 60);
-            renderer.beginFrame();
-            renderer.beginCamera(*camera);
-            engine::Camera::setDrawing(camera.get());
-            scene.draw();
-            engine::Camera::setDrawing(nullptr);
-            renderer.endCamera(*camera);
-            renderer.endFrame();
-            window->present();
-            std::uint8_t pixel[4];
-            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel); // wait for the frame
-            benchmark::DoNotOptimize(pixel);
-            ++frame;
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ours = {frame / seconds, double(renderer.drawCallsLastFrame())};
-        state.counters["fps"] = ours.fps;
-        state.counters["draw_calls"] = ours.drawCalls;
+    ~OurScene() {
+        scene_.destroy();
         engine::Camera::defaultCameras.clear();
         engine::Renderer::setCurrent(nullptr);
+        renderer_.reset();
     }
-}
 
-void BM_SdlRenderer(benchmark::State& state) {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer) {
-        state.SkipWithError("no SDL_Renderer with the opengl backend");
-        if (window) SDL_DestroyWindow(window);
-        return;
+    void frame() {
+        window_->makeCurrent();
+        for (int i = 0; i < kSprites; ++i) place(i, frame_, sprites_[size_t(i)]->x, sprites_[size_t(i)]->y);
+        scene_.update(1.0 / 60);
+        renderer_->beginFrame();
+        renderer_->beginCamera(*camera_);
+        engine::Camera::setDrawing(camera_.get());
+        scene_.draw();
+        engine::Camera::setDrawing(nullptr);
+        renderer_->endCamera(*camera_);
+        renderer_->endFrame();
+        window_->present();
+        std::uint8_t pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel); // wait for the frame
+        benchmark::DoNotOptimize(pixel);
+        ++frame_;
     }
-    auto texture = [&](int w, int h, const std::vector<std::uint8_t>& pixels) {
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+
+    int drawCalls() const { return renderer_->drawCallsLastFrame(); }
+
+private:
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::GlRenderer> renderer_;
+    std::shared_ptr<engine::Camera> camera_;
+    engine::Group scene_;
+    std::vector<std::shared_ptr<engine::Sprite>> sprites_;
+    long long frame_ = 0;
+};
+
+// SDL_Renderer with its opengl backend drawing the same scene into another hidden window.
+class SdlScene {
+public:
+    bool open() {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (!renderer_) return false;
+        background_ = texture(kWidth, kHeight, backgroundPixels());
+        atlas_ = texture(kCell * kColumns, kCell * kColumns, atlasPixels());
+        return true;
+    }
+
+    ~SdlScene() {
+        if (atlas_) SDL_DestroyTexture(atlas_);
+        if (background_) SDL_DestroyTexture(background_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void frame() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
+        for (int i = 0; i < kSprites; ++i) {
+            double x, y;
+            place(i, frame_, x, y);
+            // The same animation clock as the sprites: frame rate 24 + i % 12, started at i % 64.
+            const int cell = int((i % kFrames) + frame_ / 60.0 * (24 + i % 12)) % kFrames;
+            const SDL_Rect source{cell % kColumns * kCell, cell / kColumns * kCell, kCell, kCell};
+            const SDL_FRect target{float(x), float(y), float(kCell), float(kCell)};
+            SDL_RenderCopyF(renderer_, atlas_, &source, &target);
+        }
+        SDL_RenderPresent(renderer_);
+        std::uint32_t pixel;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4); // wait for the frame
+        benchmark::DoNotOptimize(pixel);
+        ++frame_;
+    }
+
+private:
+    SDL_Texture* texture(int w, int h, const std::vector<std::uint8_t>& pixels) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
-    };
-    SDL_Texture* background = texture(kWidth, kHeight, backgroundPixels());
-    SDL_Texture* atlas = texture(kCell * kColumns, kCell * kColumns, atlasPixels());
-    long long frame = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, background, nullptr, nullptr);
-        for (int i = 0; i < kSprites; ++i) {
-            double x, y;
-            place(i, frame, x, y);
-            // The same animation clock as the sprites: frame rate 24 + i % 12, started at i % 64.
-            const int cell = int((i % kFrames) + frame / 60.0 * (24 + i % 12)) % kFrames;
-            const SDL_Rect source{cell % kColumns * kCell, cell / kColumns * kCell, kCell, kCell};
-            const SDL_FRect target{float(x), float(y), float(kCell), float(kCell)};
-            SDL_RenderCopyF(renderer, atlas, &source, &target);
-        }
-        SDL_RenderPresent(renderer);
-        std::uint32_t pixel;
-        const SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4); // wait for the frame
-        benchmark::DoNotOptimize(pixel);
-        ++frame;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    theirs = {frame / seconds, 0};
-    state.counters["fps"] = theirs.fps;
-    SDL_DestroyTexture(atlas);
-    SDL_DestroyTexture(background);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* background_ = nullptr;
+    SDL_Texture* atlas_ = nullptr;
+    long long frame_ = 0;
+};
+
+template <class Scene>
+void drawFrames(benchmark::State& state) {
+    Scene scene;
+    if (!scene.open()) {
+        state.SkipWithError("no GL context or renderer here");
+        return;
+    }
+    for (auto _ : state) scene.frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_OurRenderer(benchmark::State& state) { drawFrames<OurScene>(state); }
+void BM_SdlRenderer(benchmark::State& state) { drawFrames<SdlScene>(state); }
 
 BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+double secondsFor(int frames, const std::function<void()>& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Both renderers in alternating rounds, so a busy machine slows both alike; the median
+// round of each gives its frame rate.
+void compareInterleaved() {
+    constexpr int kRounds = 7, kFramesPerRound = 15;
+    OurScene ours;
+    SdlScene theirs;
+    if (!ours.open() || !theirs.open()) {
+        std::printf("no GL context or SDL_Renderer here: nothing compared\n");
+        return;
+    }
+    ours.frame(); // first uploads
+    theirs.frame();
+    std::vector<double> ourTimes, theirTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        ourTimes.push_back(secondsFor(kFramesPerRound, [&] { ours.frame(); }));
+        theirTimes.push_back(secondsFor(kFramesPerRound, [&] { theirs.frame(); }));
+    }
+    std::sort(ourTimes.begin(), ourTimes.end());
+    std::sort(theirTimes.begin(), theirTimes.end());
+    const double ourFps = kFramesPerRound / ourTimes[kRounds / 2];
+    const double theirFps = kFramesPerRound / theirTimes[kRounds / 2];
+    std::printf("\n%d sprites of %dx%d from one atlas over a %dx%d background, %d alternating rounds\n", kSprites,
+                kCell, kCell, kWidth, kHeight, kRounds);
+    std::printf("our renderer:        %8.1f fps, %d draw calls per frame\n", ourFps, ours.drawCalls());
+    std::printf("SDL_Renderer opengl: %8.1f fps\n", theirFps);
+    std::printf("ratio (ours / SDL_Renderer): %.2f\n", ourFps / theirFps);
+}
 
 } // namespace
 
@@ -185,10 +245,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%d sprites of %dx%d from one atlas over a %dx%d background\n", kSprites, kCell, kCell, kWidth,
-                kHeight);
-    std::printf("our renderer:        %8.1f fps, %.0f draw calls per frame\n", ours.fps, ours.drawCalls);
-    std::printf("SDL_Renderer opengl: %8.1f fps\n", theirs.fps);
-    if (theirs.fps > 0) std::printf("ratio (ours / SDL_Renderer): %.2f\n", ours.fps / theirs.fps);
+    compareInterleaved();
     return 0;
 }
