@@ -753,7 +753,6 @@ void Stage::declareNames(engine::Reflection::Declaration<PlayState>& declaration
             return Value();
         });
     };
-    operation("tweenCamIn", &Stage::tweenCamIn);
     operation("resetFastCar", &Stage::resetFastCar);
     operation("fastCarDrive", &Stage::fastCarDrive);
     operation("trainStart", &Stage::trainStart);
