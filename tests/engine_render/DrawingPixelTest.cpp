@@ -1,5 +1,7 @@
 #include "PixelScene.h"
 
+#include "characters/WiggleEffect.h"
+
 #include "engine/core/Shader.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
@@ -10,6 +12,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,35 @@ TEST_F(Drawing, ScreenshotIsWrittenAsPng) {
     engine::setTraceHook([](const std::string&) {});
     EXPECT_FALSE(shot.savePng(::testing::TempDir() + "no-such-folder/shot.png"));
     engine::setTraceHook({});
+}
+
+TEST_F(Drawing, WaveEffectShiftsTheTextureAndIgnoresTintAndAlpha) {
+    // Left half red, right half blue, 4 x 4 texels stretched to 256 x 256.
+    std::vector<std::uint32_t> cells;
+    for (int i = 0; i < 16; ++i) cells.push_back(i % 4 < 2 ? 0xFFFF0000 : 0xFF0000FF);
+    engine::Group scene;
+    auto sprite = scene.add(std::make_shared<engine::Sprite>(0, 0));
+    sprite->loadGraphic(test::imageOf(4, 4, cells));
+    sprite->origin.set(0, 0);
+    sprite->scale.set(64, 64);
+    sprite->alpha = 0.5;
+    sprite->color = 0xFF00FF00;
+    WiggleEffect effect;
+    sprite->shader = effect.shader();
+    // A new effect shifts nothing, and the colour is the texture's own.
+    engine::Screenshot shot = render(scene);
+    EXPECT_EQ(shot.pixel(100, 100), 0xFFFF0000u);
+    EXPECT_EQ(shot.pixel(160, 100), 0xFF0000FFu);
+
+    // DREAMY with no frequency and the clock at a quarter turn shifts every row by the amplitude.
+    effect.set_effectType(WiggleEffectType::DREAMY);
+    effect.set_waveFrequency(0);
+    effect.set_waveSpeed(1);
+    effect.set_waveAmplitude(0.25);
+    effect.update(std::numbers::pi / 2);
+    shot = render(scene);
+    EXPECT_EQ(shot.pixel(40, 100), 0xFFFF0000u);  // reads 0.41: still red
+    EXPECT_EQ(shot.pixel(100, 100), 0xFF0000FFu); // reads 0.64: now blue
 }
 
 } // namespace
