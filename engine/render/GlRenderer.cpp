@@ -108,12 +108,8 @@ void GlRenderer::beginCamera(const Camera& camera) {
 }
 
 void GlRenderer::endCamera(const Camera& camera) {
-    if (camera.flashAlpha > 0)
-        fill(0, 0, camera.width, camera.height,
-             Color::withAlpha(camera.flashColor, int(std::lround(Color::alpha(camera.flashColor) * std::clamp(camera.flashAlpha, 0.0, 1.0)))));
-    if (camera.fadeAlpha > 0)
-        fill(0, 0, camera.width, camera.height,
-             Color::withAlpha(camera.fadeColor, int(std::lround(Color::alpha(camera.fadeColor) * std::clamp(camera.fadeAlpha, 0.0, 1.0)))));
+    if (camera.flashAlpha > 0) fill(0, 0, camera.width, camera.height, camera.flashColor, camera.flashAlpha);
+    if (camera.fadeAlpha > 0) fill(0, 0, camera.width, camera.height, camera.fadeColor, camera.fadeAlpha);
     batch_.flush();
 }
 
@@ -123,12 +119,13 @@ void GlRenderer::endFrame() {
     lastDrawCalls_ = batch_.drawCalls();
 }
 
-void GlRenderer::fill(double x, double y, double width, double height, ColorValue argb) {
+void GlRenderer::fill(double x, double y, double width, double height, ColorValue argb, double opacity) {
     DrawQuad quad;
     quad.texture = white_.get();
     quad.vertices = {QuadVertex{float(x), float(y), 0, 0}, QuadVertex{float(x + width), float(y), 1, 0},
                      QuadVertex{float(x + width), float(y + height), 1, 1}, QuadVertex{float(x), float(y + height), 0, 1}};
-    quad.colorMultiply = {Color::redFloat(argb), Color::greenFloat(argb), Color::blueFloat(argb), Color::alphaFloat(argb)};
+    quad.colorMultiply = {Color::redFloat(argb), Color::greenFloat(argb), Color::blueFloat(argb),
+                          Color::alphaFloat(argb) * float(std::clamp(opacity, 0.0, 1.0))};
     quad.smooth = false;
     drawQuad(quad);
 }

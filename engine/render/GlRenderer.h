@@ -50,7 +50,8 @@ private:
     unsigned textureOf(const Graphic& graphic);
     const GlProgram* programOf(const DrawQuad& quad);
     void setUniforms(const GlProgram& program, const Shader& shader);
-    void fill(double x, double y, double width, double height, ColorValue argb);
+    // A plain rectangle in the current pixel space; opacity scales the colour's own alpha.
+    void fill(double x, double y, double width, double height, ColorValue argb, double opacity = 1);
     void setPixelSpace(double left, double top, double scale);
 
     QuadBatch batch_;
