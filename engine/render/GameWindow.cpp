@@ -2,7 +2,6 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/G.h"
-#include "engine/core/Trace.h"
 
 namespace engine {
 namespace {
