@@ -4,7 +4,6 @@
 #include "engine/core/G.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Sprite.h"
-#include "engine/core/Trace.h"
 #include "engine/media/Assets.h"
 
 #include <algorithm>
