@@ -91,6 +91,34 @@ TEST(GeneratedAudio, SongTakesShareOneLengthOfOneToTwoMinutes) {
     }
 }
 
+std::vector<float> wholeFile(const std::string& path, int& channels) {
+    std::vector<float> samples;
+    auto stream = engine::VorbisStream::open(path);
+    if (!stream) return samples;
+    channels = stream->channels();
+    samples.resize(static_cast<std::size_t>(stream->totalFrames()) * channels);
+    samples.resize(static_cast<std::size_t>(std::max(0, stream->read(samples.data(), static_cast<int>(stream->totalFrames())))) * channels);
+    return samples;
+}
+
+TEST(GeneratedAudio, InstrumentalAndVocalsTogetherStayBelowFullScale) {
+    // The game plays both takes at full volume and clamps their sum; the busiest songs show it.
+    for (const char* song : {"milf", "blammed"}) {
+        int instChannels = 0;
+        const std::vector<float> inst = wholeFile(std::string("assets/songs/") + song + "/Inst.ogg", instChannels);
+        ASSERT_EQ(instChannels, 2) << song;
+        for (const char* take : {"/Voices.ogg", "/Voicesp.ogg"}) {
+            int voiceChannels = 0;
+            const std::vector<float> voice = wholeFile(std::string("assets/songs/") + song + take, voiceChannels);
+            ASSERT_EQ(voiceChannels, 1) << song << take;
+            ASSERT_EQ(voice.size() * 2, inst.size()) << song << take;
+            float peak = 0.0f;
+            for (std::size_t i = 0; i < inst.size(); ++i) peak = std::max(peak, std::fabs(inst[i] + voice[i / 2]));
+            EXPECT_LT(peak, 0.98f) << song << take;
+        }
+    }
+}
+
 TEST(GeneratedAudio, LoopedMenuMusicIsLongEnoughForTheTitleIntro) {
     // The title intro runs sixteen beats at 102 beats per minute before the music may loop.
     const Window menu = decode("assets/music/freakyMenu.ogg", {});

@@ -142,7 +142,7 @@ AudioBuffer SongRenderer::instrumental(bool alternate) const {
     }
     Reverb room(sampleRate, 1.0, 0.82);
     room.apply(send, dry, 0.35f);
-    dry.normalizePeak(0.75f);
+    dry.normalizePeak(instrumentalPeak);
     return dry;
 }
 
@@ -178,7 +178,7 @@ AudioBuffer SongRenderer::vocals(bool crossoverTake) const {
     AudioBuffer send = voice;
     Reverb room(sampleRate, 0.7, 0.7);
     room.apply(send, voice, 0.2f);
-    voice.normalizePeak(0.6f);
+    voice.normalizePeak(vocalPeak);
     return voice;
 }
 

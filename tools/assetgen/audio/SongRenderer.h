@@ -9,6 +9,10 @@ namespace assetgen {
 class SongRenderer {
 public:
     static constexpr int sampleRate = 44100;
+    // Peak levels: the game plays both tracks at full volume and clamps their sum, so together
+    // they must stay below full scale.
+    static constexpr float instrumentalPeak = 0.65f;
+    static constexpr float vocalPeak = 0.48f;
 
     explicit SongRenderer(const Composition& score) : score_(score) {}
 
