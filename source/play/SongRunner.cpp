@@ -9,9 +9,12 @@
 
 #include "engine/core/G.h"
 #include "engine/core/ManualClock.h"
+#include "engine/core/Renderer.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/MediaServices.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/WindowRecord.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +40,22 @@ SongRunner::~SongRunner()
         engine::Keyboard::global().release(key);
     song_.reset();
     game_.reset();
+    if (window_ && engine::Renderer::current() == &window_->renderer())
+        engine::Renderer::setCurrent(nullptr);
+    window_.reset();
+}
+
+bool SongRunner::openWindow()
+{
+    engine::WindowRecord record;
+    record.hidden = true;
+    record.title = "song";
+    record.width = game_->width();
+    record.height = game_->height();
+    window_ = engine::GameWindow::open(record, game_->width(), game_->height(), 1);
+    if (window_)
+        game_->addService(window_);
+    return window_ != nullptr;
 }
 
 void SongRunner::prepare()

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class GameWindow;
 class ManualClock;
 class State;
 }
@@ -56,6 +57,12 @@ public:
     // Called after every frame while a song screen runs.
     std::function<void(PlayState&)> onFrame;
 
+    // Opens a hidden window of the game's size so that frames are drawn; false (with a trace)
+    // when no window or OpenGL context can be made. Frames before it run logic only.
+    bool openWindow();
+    // The window opened by openWindow (for screenshots); null when none.
+    engine::GameWindow* window() const { return window_.get(); }
+
     // Steps one frame (the first one creates the song screen). False once play has left the
     // song screens.
     bool step();
@@ -76,6 +83,7 @@ private:
 
     double frameSeconds_;
     std::shared_ptr<engine::ManualClock> clock_;
+    std::shared_ptr<engine::GameWindow> window_;
     std::unique_ptr<engine::Game> game_;
     std::shared_ptr<PlayState> song_;
     std::shared_ptr<engine::State> leftTo_;

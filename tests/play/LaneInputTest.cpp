@@ -86,15 +86,6 @@ TEST_F(LaneInput, BotPlayHitsEveryPlayerNote)
     EXPECT_EQ(runner.screen()->judgement.totalPlayed, 7) << "five heads and two pieces";
 }
 
-std::set<std::filesystem::path> replayFiles()
-{
-    std::set<std::filesystem::path> files;
-    if (std::filesystem::exists("assets/replays"))
-        for (const auto& file : std::filesystem::directory_iterator("assets/replays"))
-            files.insert(file.path());
-    return files;
-}
-
 // Plays the current song to its end: the instrumental is moved close to its end once the last
 // note is gone, so its completion ends the song.
 void finishSong(SongRunner& runner)
@@ -110,7 +101,7 @@ TEST_F(LaneInput, RunWritesOneReplayThatPlaysBackExactlyItsNotesAndKeepsTheOptio
 {
     setOption("scrollSpeed", engine::Dynamic(2.5));
     setOption("downscroll", engine::Dynamic(false));
-    const std::set<std::filesystem::path> before = replayFiles();
+    const std::set<std::filesystem::path>& before = replaysBefore;
     PlayState::SONG = fixtureChart();
     {
         SongRunner runner(frameRate);

@@ -17,12 +17,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 class SongFixture : public ::testing::Test {
 protected:
     std::filesystem::path store;
+    std::set<std::filesystem::path> replaysBefore; // finished songs write replays; removed after
+
+    // The files of the replay folder.
+    static std::set<std::filesystem::path> replayFiles()
+    {
+        std::set<std::filesystem::path> files;
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator("assets/replays", error))
+            files.insert(file.path());
+        return files;
+    }
 
     void SetUp() override
     {
@@ -41,10 +53,15 @@ protected:
         engine::setTraceHook([](const std::string&) {});
         engine::Keyboard::global().reset();
         resetContext();
+        replaysBefore = replayFiles();
     }
 
     void TearDown() override
     {
+        if (store.empty())
+            return;
+        for (const auto& file : replayFiles())
+            if (!replaysBefore.count(file)) std::filesystem::remove(file);
         resetContext();
         engine::setTraceHook({});
         engine::G::save().close();
