@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <exception>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -20,8 +21,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    assetgen::generateGraphics(options);
-    assetgen::generateAudio(options);
-    assetgen::generateData(options);
+    try {
+        assetgen::generateGraphics(options);
+        assetgen::generateAudio(options);
+        assetgen::generateData(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }
