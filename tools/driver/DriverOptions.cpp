@@ -1,0 +1,129 @@
+#include "DriverOptions.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+std::optional<double> number(const std::string& text)
+{
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size() && std::isfinite(value)) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<int> difficultyOf(const std::string& name)
+{
+    if (name == "easy") return 0;
+    if (name == "normal") return 1;
+    if (name == "hard") return 2;
+    return std::nullopt;
+}
+
+} // namespace
+
+const char* DriverOptions::usage()
+{
+    return "usage: zq-driver --song NAME [options]\n"
+           "  --song NAME            song to play, as named in its chart (\"Dad Battle\")\n"
+           "  --difficulty D         easy, normal (default) or hard\n"
+           "  --week N               the song's week; taken from the free-play list when left out\n"
+           "  --story                play the song as a one-song story week\n"
+           "  --botplay              the bot hits every note\n"
+           "  --replay FILE          play a replay file back (its song and difficulty unless given)\n"
+           "  --input FILE           press keys from a script: lines \"<ms> down|up <lane>\"\n"
+           "  --fps N                frames per second of the fixed step (default 120)\n"
+           "  --max-frames N         stop after N frames (default 30 minutes of frames)\n"
+           "  --screenshot MS=PATH   write a PNG when the song reaches MS milliseconds (repeatable)\n"
+           "  --distractions on|off  background animations and stage effects\n"
+           "  --character NAME       the selected player character (bf or quillop)\n"
+           "  --seed N               seed of the random generator (default 0)\n"
+           "Prints a JSON summary of the run on the last line of its output.\n";
+}
+
+std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::string& error)
+{
+    DriverOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        const auto fail = [&](const std::string& why) {
+            error = arg + ": " + why;
+            return std::nullopt;
+        };
+        const auto setPlayer = [&](Player p, const std::optional<std::string>& file) -> bool {
+            if (o.player != Player::None) return false;
+            o.player = p;
+            if (file) o.playerFile = *file;
+            return true;
+        };
+
+        if (arg == "--song") {
+            const auto v = value();
+            if (!v || v->empty()) return fail("needs a song name");
+            o.song = *v;
+        } else if (arg == "--difficulty") {
+            const auto v = value();
+            const auto d = v ? difficultyOf(*v) : std::nullopt;
+            if (!d) return fail("needs easy, normal or hard");
+            o.difficulty = *d;
+        } else if (arg == "--week") {
+            const auto v = value();
+            const auto n = v ? number(*v) : std::nullopt;
+            if (!n || *n < 0 || *n != std::floor(*n)) return fail("needs a week number");
+            o.week = static_cast<int>(*n);
+        } else if (arg == "--story") {
+            o.story = true;
+        } else if (arg == "--botplay") {
+            if (!setPlayer(Player::Bot, std::nullopt)) return fail("only one of --botplay, --replay, --input");
+        } else if (arg == "--replay" || arg == "--input") {
+            const auto v = value();
+            if (!v || v->empty()) return fail("needs a file");
+            if (!setPlayer(arg == "--replay" ? Player::Replay : Player::Script, v))
+                return fail("only one of --botplay, --replay, --input");
+        } else if (arg == "--fps") {
+            const auto v = value();
+            const auto n = v ? number(*v) : std::nullopt;
+            if (!n || *n < 1 || *n > 1000) return fail("needs a frame rate from 1 to 1000");
+            o.frameRate = *n;
+        } else if (arg == "--max-frames") {
+            const auto v = value();
+            const auto n = v ? number(*v) : std::nullopt;
+            if (!n || *n < 1) return fail("needs a frame count above 0");
+            o.maxFrames = static_cast<long long>(*n);
+        } else if (arg == "--screenshot") {
+            const auto v = value();
+            const std::size_t eq = v ? v->find('=') : std::string::npos;
+            const auto t = eq != std::string::npos ? number(v->substr(0, eq)) : std::nullopt;
+            if (!t || eq + 1 >= v->size()) return fail("needs MS=PATH");
+            o.shots.push_back({*t, v->substr(eq + 1)});
+        } else if (arg == "--distractions") {
+            const auto v = value();
+            if (!v || (*v != "on" && *v != "off")) return fail("needs on or off");
+            o.distractions = *v == "on";
+        } else if (arg == "--character") {
+            const auto v = value();
+            if (!v || v->empty()) return fail("needs a character name");
+            o.character = *v;
+        } else if (arg == "--seed") {
+            const auto v = value();
+            const auto n = v ? number(*v) : std::nullopt;
+            if (!n || *n < 0) return fail("needs a number");
+            o.seed = static_cast<unsigned long long>(*n);
+        } else {
+            return fail("unknown option");
+        }
+    }
+    if (o.song.empty() && o.player != Player::Replay) {
+        error = "--song is needed (or --replay with a replay file)";
+        return std::nullopt;
+    }
+    return o;
+}

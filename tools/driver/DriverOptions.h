@@ -1,0 +1,33 @@
+#pragma once
+// The driver's command line: which chart to play, who plays it, how frames are stepped and
+// which screenshots to take. parse() reads the arguments and reports the first wrong one.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct DriverOptions {
+    // A screenshot to write once the song clock reaches a time.
+    struct Shot {
+        double songTime = 0;
+        std::string path;
+    };
+    enum class Player { None, Bot, Replay, Script };
+
+    std::string song;            // song name as the charts know it ("Dad Battle")
+    int difficulty = 1;          // 0 easy, 1 normal, 2 hard
+    std::optional<int> week;     // the song's week (its asset level); from the free-play list when unset
+    bool story = false;          // play it as a one-song story week
+    Player player = Player::None;
+    std::string playerFile;      // the replay or input script
+    double frameRate = 120;
+    long long maxFrames = 120LL * 60 * 30;
+    std::vector<Shot> shots;
+    std::optional<bool> distractions;
+    std::string character;       // the selected player character; empty leaves it unset
+    unsigned long long seed = 0; // the shared random generator's seed
+
+    // Reads argv; on a wrong argument returns nothing and sets error.
+    static std::optional<DriverOptions> parse(int argc, char** argv, std::string& error);
+    // The usage text.
+    static const char* usage();
+};

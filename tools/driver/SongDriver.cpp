@@ -1,0 +1,165 @@
+#include "SongDriver.h"
+
+#include "InputScript.h"
+
+#include "frame/Conductor.h"
+#include "frame/CoolUtil.h"
+#include "frame/Highscore.h"
+#include "frame/Paths.h"
+#include "menus/CharacterState.h"
+#include "play/PlayState.h"
+#include "play/Replay.h"
+#include "play/Song.h"
+#include "play/SongRunner.h"
+
+#include "engine/core/G.h"
+#include "engine/core/Trace.h"
+#include "engine/media/Json.h"
+#include "engine/media/Save.h"
+#include "engine/render/GameWindow.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <filesystem>
+#include <typeinfo>
+
+namespace {
+
+const char* const difficultyNames[] = {"easy", "normal", "hard"};
+
+// The class name of the screen play went to ("MainMenuState").
+std::string screenName(const engine::State* state)
+{
+    if (!state) return "none";
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*state).name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : typeid(*state).name();
+    std::free(name);
+    return result;
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+SongDriver::SongDriver(DriverOptions options) : options_(std::move(options)) {}
+
+SongDriver::~SongDriver() = default;
+
+int SongDriver::weekOf(const std::string& song) const
+{
+    for (const std::string& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))) {
+        const std::size_t first = line.find(':');
+        const std::size_t last = line.rfind(':');
+        if (first == std::string::npos || last == first) continue;
+        if (lowerCase(line.substr(0, first)) != lowerCase(song)) continue;
+        try {
+            return std::stoi(line.substr(last + 1));
+        } catch (const std::exception&) {
+            break;
+        }
+    }
+    ZQ_TRACE("song \"" + song + "\" is not in the free-play list; it is played as week 1");
+    return 1;
+}
+
+bool SongDriver::setUp(std::string& error)
+{
+    SongRunner::prepare();
+    engine::G::random().setSeed(options_.seed);
+    engine::Dynamic& save = engine::G::save().data;
+    save.set("botplay", options_.player == DriverOptions::Player::Bot);
+    if (options_.distractions) save.set("distractions", *options_.distractions);
+    if (!options_.character.empty()) CharacterState::selectedChar = options_.character;
+
+    PlayState::loadRep = false;
+    if (options_.player == DriverOptions::Player::Replay) {
+        // The replay loader reads inside the replay folder; a path elsewhere is made relative to it.
+        std::string name = options_.playerFile;
+        if (std::filesystem::exists(name))
+            name = std::filesystem::relative(name, "assets/replays").generic_string();
+        PlayState::rep = Replay::LoadReplay(name);
+        if (PlayState::rep->replay.songNotes.empty() && PlayState::rep->replay.timestamp.empty()) {
+            error = "the replay \"" + options_.playerFile + "\" could not be read";
+            return false;
+        }
+        PlayState::loadRep = true;
+        if (options_.song.empty()) {
+            options_.song = PlayState::rep->replay.songName;
+            options_.difficulty = PlayState::rep->replay.songDiff;
+        }
+    }
+
+    PlayState::SONG = Song::loadFromJson(Highscore::formatSong(options_.song, options_.difficulty), options_.song);
+    if (!PlayState::SONG) {
+        error = "no readable chart for \"" + options_.song + "\" (" + difficultyNames[options_.difficulty] + ")";
+        return false;
+    }
+    PlayState::isStoryMode = options_.story && !PlayState::loadRep;
+    PlayState::storyDifficulty = options_.difficulty;
+    PlayState::storyWeek = options_.week.value_or(weekOf(options_.song));
+    PlayState::storyPlaylist = {PlayState::SONG->song};
+    PlayState::campaignScore = 0;
+    Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
+
+    if (!options_.shots.empty()) {
+        engine::WindowRecord record;
+        record.hidden = true;
+        record.title = "zq-driver";
+        window_ = engine::GameWindow::open(record, 1280, 720, 1);
+        if (!window_) ZQ_TRACE("no window could be opened; the run goes on without screenshots");
+    }
+    return true;
+}
+
+std::string SongDriver::run()
+{
+    SongRunner runner(options_.frameRate);
+    if (window_) runner.game().addService(window_);
+    if (options_.player == DriverOptions::Player::Script) runner.keys = InputScript::load(options_.playerFile);
+
+    std::size_t nextShot = 0;
+    std::stable_sort(options_.shots.begin(), options_.shots.end(),
+                     [](const DriverOptions::Shot& a, const DriverOptions::Shot& b) { return a.songTime < b.songTime; });
+    const double frameMs = 1000 / options_.frameRate;
+    runner.onFrame = [&](PlayState& screen) {
+        // A request is read back from the next frame drawn, so it is made one frame early.
+        if (!window_ || nextShot >= options_.shots.size() || screen.startingSong) return;
+        if (Conductor::songPosition + frameMs < options_.shots[nextShot].songTime) return;
+        window_->requestScreenshot(options_.shots[nextShot++].path);
+    };
+
+    const auto start = std::chrono::steady_clock::now();
+    runner.run(options_.maxFrames);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+
+    const SongRunner::Summary s = runner.summary();
+    engine::Dynamic out = engine::Dynamic::object();
+    out.set("song", PlayState::SONG ? PlayState::SONG->song : options_.song);
+    out.set("difficulty", difficultyNames[options_.difficulty]);
+    out.set("score", s.score);
+    out.set("misses", s.misses);
+    engine::Dynamic ratings = engine::Dynamic::object();
+    ratings.set("sick", s.sicks);
+    ratings.set("good", s.goods);
+    ratings.set("bad", s.bads);
+    ratings.set("shit", s.shits);
+    out.set("ratings", ratings);
+    out.set("accuracy", s.accuracy);
+    out.set("health", s.health);
+    out.set("combo", s.combo);
+    out.set("notesHit", s.notesHit);
+    out.set("songsPlayed", s.songsPlayed);
+    out.set("songEnd", s.songEnded ? screenName(runner.leftTo().get()) : "none");
+    out.set("frames", static_cast<int>(s.frames));
+    out.set("wallTime", wall.count());
+    if (window_) runner.game().removeService(window_.get());
+    return engine::Json::stringify(out);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// One headless run of the driver: sets the song context the menus would set (chart, mode,
+// difficulty, week, player), plays it through SongRunner at a fixed frame rate, writes the
+// requested screenshots through a hidden window, and gives the run's summary as JSON.
+#include "DriverOptions.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameWindow;
+}
+
+class SongDriver {
+public:
+    explicit SongDriver(DriverOptions options);
+    ~SongDriver();
+
+    // Makes the song context ready; false with a reason when the chart or replay cannot be used.
+    bool setUp(std::string& error);
+    // Plays until the song screens are left or the frame limit; returns the summary as JSON:
+    // {"song", "difficulty", "score", "misses", "ratings": {"sick", "good", "bad", "shit"},
+    //  "accuracy", "health", "combo", "notesHit", "songsPlayed", "songEnd", "frames", "wallTime"}
+    // where songEnd names the screen play went to ("none" when the frame limit stopped it) and
+    // wallTime is in seconds.
+    std::string run();
+
+private:
+    int weekOf(const std::string& song) const;
+
+    DriverOptions options_;
+    std::shared_ptr<engine::GameWindow> window_;
+};
