@@ -140,6 +140,23 @@ TEST_F(SpritePixels, TransparentHudCameraDrawsOverTheGameCamera) {
     EXPECT_EQ(shot.pixel(110, 140), 0xFF00FF00u);
 }
 
+TEST_F(SpritePixels, CameraPlacedInTheGameAreaShowsOnlyItsOwnRectangle) {
+    auto inset = std::make_shared<engine::Camera>(200, 100, 400, 300);
+    inset->bgColor = 0xFFFF0000;
+    engine::Group scene;
+    auto wide = scene.add(std::make_shared<engine::Sprite>(-1000, -1000));
+    wide->makeGraphic(3000, 3000, 0xFF0000FF);
+    auto sprite = scene.add(std::make_shared<engine::Sprite>(0, 0));
+    sprite->makeGraphic(50, 50, 0xFF00FF00);
+    wide->cameras = sprite->cameras = {inset};
+    const engine::Screenshot shot = render(scene, {inset});
+    EXPECT_EQ(shot.pixel(210, 110), 0xFF00FF00u);  // world (0, 0) is the camera's corner
+    EXPECT_EQ(shot.pixel(260, 160), 0xFF0000FFu);
+    EXPECT_EQ(shot.pixel(599, 399), 0xFF0000FFu);
+    for (auto [x, y] : {std::pair{199, 110}, {210, 99}, {600, 300}, {300, 400}, {0, 0}, {1279, 719}})
+        EXPECT_EQ(shot.pixel(x, y), 0xFF000000u) << x << "," << y; // nothing outside the camera
+}
+
 TEST_F(SpritePixels, OneAtlasSceneDrawsInOneBatch) {
     engine::Group scene;
     auto atlas = test::imageOf(kImageW, kImageH, kCells);
