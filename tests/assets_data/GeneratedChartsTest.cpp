@@ -37,7 +37,7 @@ ChartFacts checkChart(const assetgen::SongInfo& song, int difficulty, double aud
     EXPECT_TRUE(chart);
     if (!chart) return facts;
     EXPECT_EQ(traces.size(), 1u) << "the reader complained: " << (traces.empty() ? "" : traces.back());
-    EXPECT_EQ(chart->song, song.name);
+    EXPECT_EQ(chart->song, song.songInChart());
     EXPECT_EQ(chart->bpm, song.bpm);
     EXPECT_TRUE(chart->validScore);
     EXPECT_TRUE(chart->needsVoices);

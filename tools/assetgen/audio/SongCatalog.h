@@ -40,6 +40,10 @@ struct SongInfo {
     double seconds;          // aimed length of the music (long enough for the song's scripted beats)
     bool altChorus = false;  // the opponent's chorus lines use its alternate singer ("-alt" animations)
     SingerKind altVoice = SingerKind::Girl; // who sings those lines
+    const char* chartSong = nullptr; // the name the chart carries, where it differs from `name`
+
+    // The chart's "song" member: the song screen's scripted moments look this name up.
+    const char* songInChart() const { return chartSong ? chartSong : name; }
 };
 
 inline const std::vector<SongInfo>& songCatalog() {
@@ -61,12 +65,12 @@ inline const std::vector<SongInfo>& songCatalog() {
         {"Milf", 4, false, "bf", "mom-car", "gf-car", "limo", "normal", "mom", 174, 28, 190, 64, true, S::Drive, V::Mom, V::Boy, 0.7, 96},
         {"Cocoa", 5, false, "bf", "parents-christmas", "gf-christmas", "mall", "normal", "parents-christmas", 108, -1, 0, 67, false, S::Festive, V::Parents, V::Boy, 0.45, 80, true, V::Mom},
         {"Eggnog", 5, false, "bf", "parents-christmas", "gf-christmas", "mall", "normal", "parents-christmas", 146, -1, 0, 62, false, S::Festive, V::Parents, V::Boy, 0.6, 86, true, V::Mom},
-        {"Winter Horrorland", 5, false, "bf", "monster-christmas", "gf-christmas", "mallEvil", "normal", "monster", 134, -1, 0, 61, true, S::Haunted, V::Monster, V::Boy, 0.65, 98},
+        {"Winter Horrorland", 5, false, "bf", "monster-christmas", "gf-christmas", "mallEvil", "normal", "monster", 134, -1, 0, 61, true, S::Haunted, V::Monster, V::Boy, 0.65, 98, false, V::Girl, "Winter-Horrorland"},
         {"Senpai", 6, false, "bf-pixel", "senpai", "gf-pixel", "school", "pixel", "senpai", 122, -1, 0, 69, false, S::School, V::Senpai, V::BoyPixel, 0.5, 84},
         {"Roses", 6, false, "bf-pixel", "senpai-angry", "gf-pixel", "school", "pixel", "senpai-angry", 126, -1, 0, 64, true, S::School, V::SenpaiAngry, V::BoyPixel, 0.6, 80},
         {"Thorns", 6, false, "bf-pixel", "spirit", "gf-pixel", "schoolEvil", "pixel", "spirit", 184, -1, 0, 62, true, S::SchoolDark, V::Spirit, V::BoyPixel, 0.75, 100},
         {"Kick Punch", 0, true, "bf", "onion", "gf", "dojo", "normal", "onion", 138, -1, 0, 66, true, S::Dojo, V::Onion, V::Boy, 0.55, 110},
-        {"Drivers Test", 1, true, "bf", "mooselini", "gf", "nyc", "normal", "mooselini", 124, -1, 0, 68, false, S::City, V::Moose, V::Boy, 0.5, 100},
+        {"Drivers Test", 1, true, "bf", "mooselini", "gf", "nyc", "normal", "mooselini", 124, -1, 0, 68, false, S::City, V::Moose, V::Boy, 0.5, 100, false, V::Girl, "Drivers-Test"},
         {"Flea Market", 2, true, "bf", "fleaswallow", "gf", "market", "normal", "fleaswallow", 150, -1, 0, 63, false, S::Market, V::Flea, V::Boy, 0.5, 116, true, V::Flea},
     };
     return songs;

@@ -26,7 +26,7 @@ std::string ChartWriter::chartText(const Composition& score, int difficulty) {
     out.StartObject();
     out.Key("song");
     out.StartObject();
-    out.Key("song"); out.String(song.name);
+    out.Key("song"); out.String(song.songInChart());
     out.Key("notes");
     out.StartArray();
     std::size_t next = 0;
