@@ -7,12 +7,14 @@
 #include "frame/Highscore.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
+#include "menus/GameOverSubstate.h"
 #include "play/PlayState.h"
 #include "play/Replay.h"
 #include "play/Song.h"
 #include "play/SongRunner.h"
 
 #include "engine/core/G.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Json.h"
 #include "engine/media/Save.h"
@@ -125,20 +127,34 @@ std::string SongDriver::run()
     if (window_) runner.game().addService(window_);
     if (options_.player == DriverOptions::Player::Script) runner.keys = InputScript::load(options_.playerFile);
 
+    // Drawing in software is slow, so the window only draws the frames a screenshot is taken of.
+    if (window_) engine::Renderer::setCurrent(nullptr);
     std::size_t nextShot = 0;
+    bool drawing = false;
     std::stable_sort(options_.shots.begin(), options_.shots.end(),
                      [](const DriverOptions::Shot& a, const DriverOptions::Shot& b) { return a.songTime < b.songTime; });
     const double frameMs = 1000 / options_.frameRate;
+    bool gameOver = false;
     runner.onFrame = [&](PlayState& screen) {
-        // A request is read back from the next frame drawn, so it is made one frame early.
+        gameOver = std::dynamic_pointer_cast<GameOverSubstate>(screen.subState()) != nullptr;
+        if (drawing) {
+            runner.game().removeService(window_.get());
+            engine::Renderer::setCurrent(nullptr);
+            drawing = false;
+        }
         if (!window_ || nextShot >= options_.shots.size() || screen.startingSong) return;
         if (Conductor::songPosition + frameMs < options_.shots[nextShot].songTime) return;
+        runner.game().addService(window_);
+        engine::Renderer::setCurrent(&window_->renderer());
         window_->requestScreenshot(options_.shots[nextShot++].path);
+        drawing = true;
     };
 
     const auto start = std::chrono::steady_clock::now();
-    runner.run(options_.maxFrames);
+    for (long long frame = 0; frame < options_.maxFrames && !gameOver && runner.step(); ++frame) {
+    }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    if (drawing) runner.game().removeService(window_.get());
 
     const SongRunner::Summary s = runner.summary();
     engine::Dynamic out = engine::Dynamic::object();
@@ -157,9 +173,8 @@ std::string SongDriver::run()
     out.set("combo", s.combo);
     out.set("notesHit", s.notesHit);
     out.set("songsPlayed", s.songsPlayed);
-    out.set("songEnd", s.songEnded ? screenName(runner.leftTo().get()) : "none");
+    out.set("songEnd", gameOver ? "GameOverSubstate" : s.songEnded ? screenName(runner.leftTo().get()) : "none");
     out.set("frames", static_cast<int>(s.frames));
     out.set("wallTime", wall.count());
-    if (window_) runner.game().removeService(window_.get());
     return engine::Json::stringify(out);
 }

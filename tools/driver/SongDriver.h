@@ -21,8 +21,8 @@ public:
     // Plays until the song screens are left or the frame limit; returns the summary as JSON:
     // {"song", "difficulty", "score", "misses", "ratings": {"sick", "good", "bad", "shit"},
     //  "accuracy", "health", "combo", "notesHit", "songsPlayed", "songEnd", "frames", "wallTime"}
-    // where songEnd names the screen play went to ("none" when the frame limit stopped it) and
-    // wallTime is in seconds.
+    // where songEnd names the screen play went to ("GameOverSubstate" when the player died, "none"
+    // when the frame limit stopped it) and wallTime is in seconds.
     std::string run();
 
 private:
