@@ -10,7 +10,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/ZoomFit.h"
+#include "engine/render/Viewport.h"
 
 #include <map>
 #include <memory>

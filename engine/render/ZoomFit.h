@@ -1,6 +1,8 @@
 #pragma once
-// How the game area is fitted into the window: the start-up zoom fit that picks the game
-// size, and the letterboxed viewport the game area is scaled into on every frame.
+// The start-up zoom fit: how large the game area is made so that it fills the window. The
+// per-frame placement of that area in the window is the Viewport, included with it.
+#include "engine/render/Viewport.h"
+
 namespace engine {
 
 struct ZoomFit {
@@ -14,18 +16,6 @@ struct ZoomFit {
     // window or game side that is not positive gives zoom 1 and the unchanged size.
     static ZoomFit fit(int windowWidth, int windowHeight, int gameWidth, int gameHeight,
                        double zoom = -1);
-};
-
-// Where the game area lands in the window: the largest size with the game's aspect ratio
-// that fits, centred (bands on the two other sides).
-struct Viewport {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    double scale = 1; // window pixels per game pixel
-
-    static Viewport letterbox(int windowWidth, int windowHeight, int gameWidth, int gameHeight);
 };
 
 } // namespace engine
