@@ -2,6 +2,7 @@
 // Shared set-up for the song screen tests: a fresh save slot with the option defaults, the
 // song context back at its start values, the player "bf", and a small chart built in code.
 // The runs use the generated instrumental of the tutorial, so they need the generated assets.
+#include "frame/Highscore.h"
 #include "menus/CharacterState.h"
 #include "play/Note.h"
 #include "play/PlayState.h"
@@ -9,6 +10,8 @@
 #include "play/SongRunner.h"
 
 #include "engine/core/G.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
 #include "engine/media/Keyboard.h"
@@ -50,10 +53,39 @@ protected:
         save.bind("zemtor", "tamberlow");
         save.data = engine::Dynamic::object();
         SongRunner::prepare();
+        Highscore::songScores = engine::Dynamic::object();
         engine::setTraceHook([](const std::string&) {});
         engine::Keyboard::global().reset();
         resetContext();
         replaysBefore = replayFiles();
+        keepSongGraphics();
+    }
+
+    // The pictures of the fixture's song (stage, singers, notes, HUD) are decoded once for the
+    // whole test program and kept in the image cache, so each run only builds its objects.
+    static void keepSongGraphics()
+    {
+        static bool kept = false;
+        if (kept)
+            return;
+        kept = true;
+        PlayState::SONG = fixtureChart();
+        SongRunner runner;
+        runner.step();
+        auto keep = [](const engine::Basic* object) {
+            if (auto* sprite = dynamic_cast<const engine::Sprite*>(object))
+                if (auto graphic = sprite->graphic()) graphic->setPersist(true);
+        };
+        PlayState& screen = *runner.screen();
+        for (const auto& member : screen.members)
+            keep(member.get());
+        for (const auto& member : screen.notes->members)
+            keep(member.get());
+        for (const auto& member : screen.unspawnNotes)
+            keep(member.get());
+        for (const auto& member : PlayState::strumLineNotes->members)
+            keep(member.get());
+        resetContext();
     }
 
     void TearDown() override
