@@ -841,6 +841,9 @@ void PlayState::closeSubState()
 
 void PlayState::destroy()
 {
+    // Whichever road leaves the screen, the replay's settings end with it; a screen that goes on
+    // with the replay (a retry, a restart) lays them again in its set-up.
+    ReplayOptions::clear();
     MusicBeatState::destroy();
 }
 
@@ -868,15 +871,10 @@ void PlayState::presencePlaying(bool withTime)
 // ---------------------------------------------------------------------------------------------
 // Song end
 
-void PlayState::leaveReplay()
-{
-    ReplayOptions::clear();
-}
-
 void PlayState::endSong()
 {
     if (loadRep)
-        leaveReplay();
+        ReplayOptions::clear();
     else if (rep)
         rep->SaveReplay(judgement.saveNotes);
 
@@ -972,6 +970,10 @@ const SectionData* PlayState::currentSection() const
 
 void PlayState::update(double elapsed)
 {
+    if (!stage) { // the set-up found no chart and is leaving
+        MusicBeatState::update(elapsed);
+        return;
+    }
     perfectMode = false;
     engine::Keyboard& keys = engine::G::keys();
     if (PlayOptions::botplay() && keys.justPressed(engine::Key::ONE))
@@ -1038,10 +1040,7 @@ void PlayState::update(double elapsed)
 
     if (keys.justPressed(engine::Key::SEVEN)) {
         DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
-        if (loadRep) {
-            leaveReplay();
-            loadRep = false;
-        }
+        loadRep = false; // the editor's test play is a run of its own, not the replay
         engine::G::switchState(std::make_shared<ChartingState>());
         if (luaModchart) {
             luaModchart->die();
@@ -1102,7 +1101,7 @@ void PlayState::updateIcons()
     }
     if (judgement.health > 2)
         judgement.health = 2;
-    const double percent = std::clamp(judgement.health / 2 * 100, 0.0, 100.0);
+    const double percent = healthBar->percent();
     const double r = (100 - percent) * 0.01;
     iconP1->x = healthBar->x + healthBar->width * r - 26;
     iconP2->x = healthBar->x + healthBar->width * r - (iconP2->width - 26);

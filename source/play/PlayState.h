@@ -265,7 +265,6 @@ private:
     void animateReceptors(const LaneInput& input);
     LaneInput readLanes() const;
     void dropNote(const std::shared_ptr<Note>& note, bool destroyIt);
-    void leaveReplay();
     void storyEnd();
     std::string rankText() const;
     std::string scoreState(bool newline) const;
@@ -273,6 +272,4 @@ private:
     void centerReceptor(engine::Sprite& receptor) const;
     const SectionData* currentSection() const;
     double nowMs() const;
-
-    std::vector<std::shared_ptr<Note>> spliceList_;
 };

@@ -2,12 +2,15 @@
 
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
+#include "menus/MainMenuState.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundFrontEnd.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -109,6 +112,38 @@ TEST_F(SongStart, VocalsAndClockFollowTheInstrumentalOnlyBeyondTwentyMillisecond
         else
             EXPECT_NEAR(drift, c.lead, 2);
     }
+}
+
+TEST_F(SongStart, WithoutAChartTheTutorialPlaysOrWithoutThatTooTheMainMenuOpens)
+{
+    {
+        SongRunner runner;
+        runner.step();
+        ASSERT_TRUE(runner.screen());
+        EXPECT_EQ(runner.screen()->curSong, "Tutorial") << "the tutorial chart from its own folder";
+        EXPECT_GT(runner.screen()->unspawnNotes.size(), 10u);
+    }
+    PlayState::SONG.reset();
+    const std::filesystem::path repository = std::filesystem::current_path();
+    const std::filesystem::path empty = store / "no-assets";
+    std::filesystem::create_directories(empty);
+    std::filesystem::current_path(empty);
+    std::vector<std::string> traces;
+    engine::setTraceHook([&traces](const std::string& line) { traces.push_back(line); });
+    SongRunner runner;
+    runner.run(3);
+    std::filesystem::current_path(repository);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner.leftTo()));
+    EXPECT_NE(std::find_if(traces.begin(), traces.end(),
+                           [](const std::string& line) { return line.find("no chart could be read") != std::string::npos; }),
+              traces.end());
+}
+
+TEST_F(SongStart, CameraLerpStaysFiniteBeforeAnyFrameRateIsMeasured)
+{
+    EXPECT_DOUBLE_EQ(PlayState::cameraLerp(0), 0.04 * 30 / 120);
+    EXPECT_DOUBLE_EQ(PlayState::cameraLerp(60), 0.02);
+    EXPECT_DOUBLE_EQ(PlayState::cameraLerp(0.5), 0.04 * 30 / 120);
 }
 
 TEST_F(SongStart, ScreenAnswersItsFieldsAndOperationsByName)
