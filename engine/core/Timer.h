@@ -51,6 +51,8 @@ public:
 
     // Advances by elapsed seconds; calls back once per loop ended (the manager calls this).
     void update(double elapsed);
+    // True once the timer is over and leaves its manager.
+    bool retired() const { return finished; }
 
 private:
     bool ownerGone() const;
@@ -59,7 +61,6 @@ private:
     double timeCounter_ = 0;
     int loopsCounter_ = 0;
     bool hasOwner_ = false;
-    friend class TimerManager;
 };
 
 } // namespace engine

@@ -80,6 +80,8 @@ public:
     void start();
     // Advances by elapsed seconds (the manager calls this).
     void update(double elapsed);
+    // True once the tween is over and leaves its manager (a PERSIST tween stays).
+    bool retired() const { return finished && options.type != TweenType::PERSIST; }
 
     Tween(TweenManager* manager, double duration, TweenOptions options);
 

@@ -1,29 +1,23 @@
 #pragma once
 // Runs tweens each frame. The game steps the global one (G::tweens()) after the state update,
-// also while an overlay is open, and clears it (no callbacks) at every screen switch.
-#include <memory>
+// also while an overlay is open, and clears it (no callbacks) at every screen switch. Ended
+// tweens leave the manager, except PERSIST ones, which stay to be started again.
+#include <string>
 #include <vector>
+
+#include "engine/core/TaskList.h"
 
 namespace engine {
 
 class Basic;
 class Tween;
 
-class TweenManager {
+class TweenManager : public TaskList<Tween> {
 public:
-    void add(const std::shared_ptr<Tween>& tween);
-    void remove(const Tween& tween);
-    // Advances every tween; ended ONESHOT tweens leave the manager.
-    void update(double elapsed);
-    // Drops every tween without callbacks.
-    void clear();
     // Drops the tweens acting on target (on any of `fields`, or all when empty).
     void cancelTweensOf(const Basic* target, const std::vector<std::string>& fields = {});
-    std::size_t size() const;
-
-private:
-    std::vector<std::shared_ptr<Tween>> tweens_;
-    std::vector<std::shared_ptr<Tween>> walking_;
 };
+
+extern template class TaskList<Tween>;
 
 } // namespace engine
