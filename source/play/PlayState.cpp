@@ -1657,6 +1657,34 @@ void PlayState::declareNames()
         judged("mashViolations", &HitJudgement::mashViolations);
         judged("curSection", &HitJudgement::curSection);
 
+        // The song context and counters answer through any song screen.
+        auto shared = [&d](const std::string& name, auto* variable) {
+            d.property(
+                name, [variable](PlayState&) { return engine::Reflection::toValue(*variable); },
+                [variable](PlayState&, const Value& v) { return engine::Reflection::fromValue(v, *variable); });
+        };
+        shared("curStage", &curStage);
+        shared("isStoryMode", &isStoryMode);
+        shared("storyWeek", &storyWeek);
+        shared("storyDifficulty", &storyDifficulty);
+        shared("weekSong", &weekSong);
+        shared("shits", &shits);
+        shared("bads", &bads);
+        shared("goods", &goods);
+        shared("sicks", &sicks);
+        shared("loadRep", &loadRep);
+        shared("misses", &misses);
+        shared("offsetTesting", &offsetTesting);
+        shared("campaignScore", &campaignScore);
+        shared("daPixelZoom", &daPixelZoom);
+        shared("theFunne", &theFunne);
+        shared("repPresses", &repPresses);
+        shared("repReleases", &repReleases);
+        shared("timeCurrently", &timeCurrently);
+        shared("timeCurrentlyR", &timeCurrentlyR);
+        shared("songOffset", &songOffset);
+        shared("songRate", &songRate);
+
         using Args = engine::Reflection::Args;
         auto op = [&d](const std::string& name, std::function<Value(PlayState&, const Args&)> fn) {
             d.method(name, std::move(fn));

@@ -157,6 +157,9 @@ TEST_F(SongStart, ScreenAnswersItsFieldsAndOperationsByName)
     EXPECT_TRUE(engine::Reflection::set(screen, "executeModchart", engine::Value(true)));
     EXPECT_TRUE(screen.executeModchart);
     EXPECT_TRUE(engine::Reflection::get(screen, "noSuchMember").isNull());
+    EXPECT_EQ(engine::Reflection::get(screen, "curStage").asString(), "stage");
+    EXPECT_TRUE(engine::Reflection::set(screen, "songOffset", engine::Value(3)));
+    EXPECT_DOUBLE_EQ(PlayState::songOffset, 3);
     EXPECT_TRUE(engine::Reflection::call(screen, "NearlyEquals", {engine::Value(10.0), engine::Value(19.9)}).asBool());
     EXPECT_FALSE(engine::Reflection::call(screen, "NearlyEquals", {engine::Value(10.04), engine::Value(19.96)}).asBool());
     auto restarted = engine::Reflection::createLike(screen);
