@@ -16,6 +16,17 @@ Tween::Tween(TweenManager* manager, double length, TweenOptions opts)
     backward = options.type == TweenType::BACKWARD;
 }
 
+std::shared_ptr<Tween> Tween::make(Kind kind, const std::shared_ptr<Basic>& target, double from, double to,
+                                  double length, TweenOptions opts) {
+    auto t = std::make_shared<Tween>(nullptr, length, std::move(opts));
+    t->kind_ = kind;
+    t->target_ = target;
+    t->hasTarget_ = target != nullptr;
+    t->from_ = from;
+    t->to_ = to;
+    return t;
+}
+
 std::shared_ptr<Tween> Tween::launch(std::shared_ptr<Tween> tween) {
     tween->manager_->add(tween);
     return tween;
@@ -23,43 +34,26 @@ std::shared_ptr<Tween> Tween::launch(std::shared_ptr<Tween> tween) {
 
 std::shared_ptr<Tween> Tween::tween(const std::shared_ptr<Basic>& target, const Fields& fields, double length,
                                     TweenOptions opts) {
-    auto t = std::make_shared<Tween>(nullptr, length, std::move(opts));
-    t->kind_ = Kind::Fields;
-    t->target_ = target;
-    t->hasTarget_ = true;
+    auto t = make(Kind::Fields, target, 0, 0, length, std::move(opts));
     for (const auto& [name, value] : fields) t->fields_.push_back({name, value, 0, nullptr});
     return launch(t);
 }
 
 std::shared_ptr<Tween> Tween::num(double from, double to, double length, TweenOptions opts,
                                   std::function<void(double)> onValue) {
-    auto t = std::make_shared<Tween>(nullptr, length, std::move(opts));
-    t->kind_ = Kind::Number;
-    t->from_ = from;
-    t->to_ = to;
+    auto t = make(Kind::Number, nullptr, from, to, length, std::move(opts));
     t->onValue_ = std::move(onValue);
     return launch(t);
 }
 
 std::shared_ptr<Tween> Tween::color(const std::shared_ptr<Sprite>& sprite, double length, ColorValue from, ColorValue to,
                                     TweenOptions opts) {
-    auto t = std::make_shared<Tween>(nullptr, length, std::move(opts));
-    t->kind_ = Kind::Color;
-    t->target_ = sprite;
-    t->hasTarget_ = true;
-    t->from_ = from;
-    t->to_ = to;
-    return launch(t);
+    return launch(make(Kind::Color, sprite, from, to, length, std::move(opts)));
 }
 
 std::shared_ptr<Tween> Tween::angle(const std::shared_ptr<Basic>& target, double from, double to, double length,
                                     TweenOptions opts) {
-    auto t = std::make_shared<Tween>(nullptr, length, std::move(opts));
-    t->kind_ = Kind::Angle;
-    t->target_ = target;
-    t->hasTarget_ = true;
-    t->from_ = from;
-    t->to_ = to;
+    auto t = make(Kind::Angle, target, from, to, length, std::move(opts));
     t->fields_.push_back({"angle", to, from, nullptr});
     return launch(t);
 }
@@ -82,12 +76,6 @@ void Tween::start() {
     active = true;
     backward = options.type == TweenType::BACKWARD;
     manager_->add(shared_from_this());
-}
-
-bool Tween::targetGone() const {
-    if (!hasTarget_) return false;
-    auto t = target_.lock();
-    return !t || t->destroyed();
 }
 
 bool Tween::acts(const Basic* target, const std::string& name) const {
@@ -137,7 +125,7 @@ void Tween::apply(Basic* target) {
 void Tween::update(double elapsed) {
     if (!active || finished) return;
     std::shared_ptr<Basic> target = target_.lock();
-    if (targetGone()) {
+    if (hasTarget_ && (!target || target->destroyed())) {
         cancel();
         return;
     }

@@ -97,9 +97,11 @@ private:
     void captureStart(Basic* target);
     void apply(Basic* target);
     void finishLoop();
-    bool targetGone() const;
     // True when this tween moves that field of that target (any field when name is empty).
     bool acts(const Basic* target, const std::string& name) const;
+    // A tween of that kind on the global manager, not yet added to it (target null for none).
+    static std::shared_ptr<Tween> make(Kind kind, const std::shared_ptr<Basic>& target, double from, double to,
+                                       double duration, TweenOptions options);
     static std::shared_ptr<Tween> launch(std::shared_ptr<Tween> tween);
 
     TweenManager* manager_;
