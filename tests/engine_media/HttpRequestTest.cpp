@@ -34,6 +34,20 @@ protected:
         return "https://" + host + ":" + std::to_string(server.port()) + "/version.downloadMe";
     }
 
+    // What the callbacks hand over for one request to the server.
+    struct Outcome {
+        std::string data, error;
+    };
+    Outcome call(const TlsServer& server) const {
+        Outcome out;
+        HttpRequest request(url(server));
+        request.options = options();
+        request.onData = [&](const std::string& body) { out.data = body; };
+        request.onError = [&](const std::string& message) { out.error = message; };
+        request.request();
+        return out;
+    }
+
     static inline CertificateMaker* maker = nullptr;
     static inline Credentials ca, otherCa, good, expired, untrusted;
     TempFolder folder;
@@ -41,14 +55,9 @@ protected:
 
 TEST_F(HttpsTest, FetchesTheBodyWithHostAndClose) {
     TlsServer server(good, "HTTP/1.1 200 OK\r\nContent-Length: 18\r\n\r\n1.5.1;- new notes\nextra");
-    std::string data, error;
-    HttpRequest request(url(server));
-    request.options = options();
-    request.onData = [&](const std::string& body) { data = body; };
-    request.onError = [&](const std::string& message) { error = message; };
-    request.request();
-    EXPECT_EQ(error, "");
-    EXPECT_EQ(data, "1.5.1;- new notes\n");
+    const Outcome out = call(server);
+    EXPECT_EQ(out.error, "");
+    EXPECT_EQ(out.data, "1.5.1;- new notes\n");
     const std::string sent = server.lastRequest();
     EXPECT_EQ(sent.rfind("GET /version.downloadMe HTTP/1.1\r\n", 0), 0u) << sent;
     EXPECT_NE(sent.find("\r\nHost: localhost:" + std::to_string(server.port()) + "\r\n"), std::string::npos);
@@ -69,14 +78,9 @@ TEST_F(HttpsTest, StatusesAndChunkedBodies) {
     };
     for (const auto& c : cases) {
         TlsServer server(good, c.response);
-        std::string data, error;
-        HttpRequest request(url(server));
-        request.options = options();
-        request.onData = [&](const std::string& body) { data = body; };
-        request.onError = [&](const std::string& message) { error = message; };
-        request.request();
-        EXPECT_EQ(c.data ? data : error, c.text) << c.response;
-        EXPECT_EQ(c.data ? error : data, "") << c.response;
+        const Outcome out = call(server);
+        EXPECT_EQ(c.data ? out.data : out.error, c.text) << c.response;
+        EXPECT_EQ(c.data ? out.error : out.data, "") << c.response;
     }
 }
 
