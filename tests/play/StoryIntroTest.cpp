@@ -1,0 +1,64 @@
+#include "SongFixture.h"
+
+#include "characters/DialogueBox.h"
+#include "frame/Paths.h"
+#include "play/Song.h"
+
+#include "engine/media/Key.h"
+
+namespace {
+
+using StoryIntro = SongFixture;
+
+bool showsDialogue(const PlayState& screen)
+{
+    for (const auto& member : screen.members)
+        if (std::dynamic_pointer_cast<DialogueBox>(member)) return true;
+    return false;
+}
+
+TEST_F(StoryIntro, SchoolSongsOpenWithTheirDialogueOnlyInStoryMode)
+{
+    struct Case { const char* song; bool story; bool angry; bool dialogue; };
+    const Case cases[] = {
+        {"senpai", true, false, true},
+        {"roses", true, true, true},
+        {"roses", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.song << (c.story ? " in story mode" : " in free play"));
+        resetContext();
+        PlayState::SONG = Song::loadFromJson(c.song, c.song);
+        ASSERT_TRUE(PlayState::SONG);
+        PlayState::isStoryMode = c.story;
+        PlayState::storyWeek = 6;
+        std::vector<std::string> sounds;
+        PlayState::soundPlayed.add([&sounds](const std::string& id) { sounds.push_back(id); });
+        SongRunner runner;
+        runner.step();
+        PlayState& screen = *runner.screen();
+        EXPECT_EQ(!sounds.empty() && sounds.front() == Paths::sound("ANGRY"), c.angry);
+        EXPECT_EQ(screen.startedCountdown, !c.dialogue);
+        if (!c.dialogue)
+            continue;
+        runner.run(238); // 2.0 s: the fade from black still runs
+        EXPECT_FALSE(showsDialogue(screen));
+        EXPECT_FALSE(screen.inCutscene);
+        runner.run(24); // 2.2 s: seven fade steps of 0.3 s are done
+        EXPECT_TRUE(showsDialogue(screen));
+        EXPECT_TRUE(screen.inCutscene);
+        EXPECT_FALSE(screen.startedCountdown);
+
+        // Accept goes through the lines; the count-down follows the last one.
+        for (int frame = 0; frame < 120 * 60 && !screen.startedCountdown; ++frame) {
+            if (frame % 30 == 0) engine::Keyboard::global().press(engine::Key::ENTER);
+            if (frame % 30 == 15) engine::Keyboard::global().release(engine::Key::ENTER);
+            ASSERT_TRUE(runner.step());
+        }
+        engine::Keyboard::global().release(engine::Key::ENTER);
+        EXPECT_TRUE(screen.startedCountdown);
+        EXPECT_FALSE(screen.inCutscene);
+    }
+}
+
+} // namespace
