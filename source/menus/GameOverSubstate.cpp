@@ -23,6 +23,10 @@ GameOverSubstate::GameOverSubstate(double, double) : MusicBeatSubstate()
 void GameOverSubstate::update(double elapsed)
 {
     MusicBeatSubstate::update(elapsed);
+    if (!ready_) {
+        ready_ = true;
+        return;
+    }
     if (controls().ACCEPT()) {
         engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>()));
     } else if (controls().BACK()) {

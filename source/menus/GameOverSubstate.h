@@ -8,4 +8,7 @@ public:
     // x, y: the player character's screen position.
     GameOverSubstate(double x, double y);
     void update(double elapsed) override;
+
+private:
+    bool ready_ = false; // input counts from the frame after the one that opened it
 };

@@ -59,6 +59,10 @@ PauseSubState::PauseSubState(double, double) : MusicBeatSubstate()
 void PauseSubState::update(double elapsed)
 {
     MusicBeatSubstate::update(elapsed);
+    if (!ready_) {
+        ready_ = true;
+        return;
+    }
     Controls& input = controls();
     if (input.UP_P()) changeSelection(-1);
     if (input.DOWN_P()) changeSelection(1);

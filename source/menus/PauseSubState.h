@@ -27,6 +27,7 @@ private:
     void changeSelection(int change);
     void choose();
 
+    bool ready_ = false; // input counts from the frame after the one that opened it
     std::vector<std::shared_ptr<engine::Text>> items_;
     std::shared_ptr<engine::Text> offsetText_;
 };

@@ -1,0 +1,75 @@
+#include "SongFixture.h"
+
+#include "frame/Conductor.h"
+#include "menus/GameOverSubstate.h"
+#include "menus/PauseSubState.h"
+
+#include "engine/core/Timer.h"
+#include "engine/media/Key.h"
+#include "engine/media/Sound.h"
+#include "engine/media/SoundFrontEnd.h"
+
+namespace {
+
+using Pause = SongFixture;
+
+void tapKey(SongRunner& runner, int key)
+{
+    engine::Keyboard::global().press(key);
+    runner.step();
+    engine::Keyboard::global().release(key);
+    runner.step();
+}
+
+TEST_F(Pause, PauseFreezesClockMusicAndCountdownAndResumeGoesOnWhereItStopped)
+{
+    for (const double at : {-1200.0, 500.0}) {
+        SCOPED_TRACE(at < 0 ? "during the count-down" : "during the song");
+        resetContext();
+        PlayState::SONG = fixtureChart();
+        SongRunner runner;
+        runner.step();
+        PlayState& screen = *runner.screen();
+        while (Conductor::songPosition < at)
+            ASSERT_TRUE(runner.step());
+        tapKey(runner, engine::Key::ENTER);
+        ASSERT_TRUE(std::dynamic_pointer_cast<PauseSubState>(screen.subState()));
+        EXPECT_TRUE(screen.paused);
+        const double stoppedAt = Conductor::songPosition;
+        runner.run(60);
+        EXPECT_DOUBLE_EQ(Conductor::songPosition, stoppedAt) << "the clock stands still";
+        if (at < 0) {
+            EXPECT_FALSE(screen.startTimer->active);
+        } else {
+            EXPECT_FALSE(engine::G::sound().music->playing());
+        }
+
+        tapKey(runner, engine::Key::ENTER); // "Resume"
+        EXPECT_FALSE(screen.subState());
+        EXPECT_FALSE(screen.paused);
+        runner.run(10);
+        EXPECT_GT(Conductor::songPosition, stoppedAt);
+        if (at < 0) {
+            EXPECT_TRUE(screen.startTimer->active);
+        } else {
+            EXPECT_TRUE(engine::G::sound().music->playing());
+            EXPECT_NEAR(engine::G::sound().music->time(), Conductor::songPosition, 20);
+        }
+    }
+}
+
+TEST_F(Pause, NoHealthLeftOpensTheGameOverAndStopsBothTracks)
+{
+    PlayState::SONG = fixtureChart();
+    SongRunner runner;
+    runner.runUntil(200);
+    PlayState& screen = *runner.screen();
+    screen.judgement.health = 0;
+    runner.step();
+    EXPECT_TRUE(std::dynamic_pointer_cast<GameOverSubstate>(screen.subState()));
+    EXPECT_TRUE(screen.paused);
+    EXPECT_FALSE(engine::G::sound().music->playing());
+    EXPECT_FALSE(screen.vocals->playing());
+}
+
+} // namespace
