@@ -4,9 +4,9 @@
 #include "audio/AudioKeys.h"
 #include "audio/Composer.h"
 #include "audio/OggWriter.h"
-#include "audio/ParallelJobs.h"
 #include "audio/SongRenderer.h"
 #include "audio/SoundEffects.h"
+#include "common/JobRunner.h"
 
 #include <cstdio>
 #include <string>
@@ -44,7 +44,7 @@ void generateAudio(const Options& options) {
         const AssetKey key = libraryKey(effect.library, std::string(effect.folder) + "/" + effect.name + ".ogg", KeyKind::Sound);
         jobs.push_back({nullptr, effect.name, root + key.path});
     }
-    ParallelJobs::run(jobs.size(), options.jobs, [&](std::size_t i) {
+    JobRunner::run(jobs.size(), options.jobs, [&](std::size_t i) {
         const AudioJob& job = jobs[i];
         const AudioBuffer audio = job.song ? renderSongFile(*job.song, job.file) : SoundEffects::render(job.file);
         OggWriter::write(audio, job.path);

@@ -1,8 +1,8 @@
 #include "audio/OggWriter.h"
 
 #include "audio/AudioBuffer.h"
-#include "audio/FileOutput.h"
 #include "audio/SeededRandom.h"
+#include "common/FileOut.h"
 
 #include <vorbis/vorbisenc.h>
 
@@ -43,7 +43,7 @@ private:
 } // namespace
 
 void OggWriter::write(const AudioBuffer& buffer, const std::string& path, float quality) {
-    FileOutput::makeParent(path);
+    FileOut::makeParents(path);
     const std::string temporary = path + ".tmp";
     OggFile file(temporary);
 
@@ -104,7 +104,7 @@ void OggWriter::write(const AudioBuffer& buffer, const std::string& path, float 
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     if (!file.close()) throw std::runtime_error("cannot write " + temporary);
-    FileOutput::commit(temporary, path);
+    FileOut::commit(temporary, path);
 }
 
 } // namespace assetgen

@@ -4,48 +4,39 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
 
 namespace assetgen {
 
 void FileOut::makeParents(const std::string& path) {
-    std::error_code ec;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    if (error) throw std::runtime_error("cannot make the folders of " + path + ": " + error.message());
 }
 
-bool FileOut::write(const std::string& path, std::string_view bytes) {
+void FileOut::commit(const std::string& temporary, const std::string& path) {
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) throw std::runtime_error("cannot rename " + temporary + " to " + path + ": " + error.message());
+}
+
+void FileOut::write(const std::string& path, std::string_view bytes) {
     makeParents(path);
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            std::fprintf(stderr, "assetgen: cannot write %s\n", temp.c_str());
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "assetgen: short write to %s\n", temp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::fprintf(stderr, "assetgen: cannot rename %s: %s\n", temp.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + temporary);
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !ok) throw std::runtime_error("cannot write " + temporary);
+    commit(temporary, path);
 }
 
-bool FileOut::copy(const std::string& from, const std::string& to) {
+void FileOut::copy(const std::string& from, const std::string& to) {
     std::ifstream in(from, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "assetgen: cannot read %s\n", from.c_str());
-        return false;
-    }
+    if (!in) throw std::runtime_error("cannot read " + from);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return write(to, bytes);
+    write(to, bytes);
 }
 
 } // namespace assetgen

@@ -2,28 +2,33 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <exception>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace assetgen {
 
-void JobRunner::runAll(const std::vector<Job>& jobs, int threads) {
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
+void JobRunner::run(std::size_t count, int workers, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
             try {
-                jobs[i].run();
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "assetgen: job %s failed: %s\n", jobs[i].name.c_str(), e.what());
+                job(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure) failure = std::current_exception();
             }
         }
     };
-    const int count = std::max(1, std::min<int>(threads, static_cast<int>(jobs.size())));
-    std::vector<std::thread> pool;
-    for (int t = 1; t < count; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& thread : pool) thread.join();
+    const int n = std::max(1, std::min<int>(workers, static_cast<int>(count)));
+    std::vector<std::thread> threads;
+    for (int i = 1; i < n; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 } // namespace assetgen

@@ -1,21 +1,16 @@
 #pragma once
-// Runs a list of independent jobs on a fixed number of worker threads. Each job writes its
-// own files, so the output does not depend on which thread ran which job.
+// Runs a numbered set of independent jobs on a few worker threads. Each job writes its own
+// files, so the output does not depend on the order the workers pick them in. The first
+// failure is rethrown once every worker has stopped.
+#include <cstddef>
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace assetgen {
 
 class JobRunner {
 public:
-    struct Job {
-        std::string name;            // shown when the job fails
-        std::function<void()> run;
-    };
-
-    // Runs every job, at most `threads` at a time; returns when all have finished.
-    static void runAll(const std::vector<Job>& jobs, int threads);
+    // Runs job(0) .. job(count - 1), at most `workers` at a time; returns when all have finished.
+    static void run(std::size_t count, int workers, const std::function<void(std::size_t)>& job);
 };
 
 } // namespace assetgen

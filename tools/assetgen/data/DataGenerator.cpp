@@ -3,8 +3,8 @@
 
 #include "audio/AudioKeys.h"
 #include "audio/Composer.h"
-#include "audio/FileOutput.h"
-#include "audio/ParallelJobs.h"
+#include "common/FileOut.h"
+#include "common/JobRunner.h"
 #include "data/ChartWriter.h"
 #include "data/ManifestWriter.h"
 #include "data/TextData.h"
@@ -16,20 +16,20 @@ namespace assetgen {
 void generateData(const Options& options) {
     const std::string root = options.out + "/";
     const std::vector<SongInfo>& songs = songCatalog();
-    ParallelJobs::run(songs.size(), options.jobs, [&](std::size_t i) {
+    JobRunner::run(songs.size(), options.jobs, [&](std::size_t i) {
         const Composition score = Composer::compose(songs[i]);
         for (int difficulty = 0; difficulty < 3; ++difficulty) {
-            FileOutput::write(root + chartKey(songs[i], difficulty).path, ChartWriter::chartText(score, difficulty));
+            FileOut::write(root + chartKey(songs[i], difficulty).path, ChartWriter::chartText(score, difficulty));
         }
     });
     for (const std::string& name : textListNames()) {
-        FileOutput::write(root + "assets/data/" + name + ".txt", TextData::text(name));
+        FileOut::write(root + "assets/data/" + name + ".txt", TextData::text(name));
     }
-    FileOutput::write(root + "mods/introMod/_polymod_meta.json",
+    FileOut::write(root + "mods/introMod/_polymod_meta.json",
                       "{\n  \"title\": \"Intro Mod\",\n  \"description\": \"Adds a few lines to the title screen's intro.\",\n"
                       "  \"author\": \"brannix\",\n  \"api_version\": \"0.1.0\",\n  \"mod_version\": \"1.0.0\",\n"
                       "  \"license\": \"CC0\"\n}\n");
-    FileOutput::write(root + "mods/introMod/_append/assets/data/introText.txt", TextData::modIntroLines());
+    FileOut::write(root + "mods/introMod/_append/assets/data/introText.txt", TextData::modIntroLines());
     ManifestWriter::writeAll(options.out, libraryNames());
     std::printf("assetgen: %zu charts, %zu text lists, %zu manifests\n", songs.size() * 3, textListNames().size(),
                 libraryNames().size());

@@ -1,6 +1,6 @@
 #include "data/ManifestWriter.h"
 
-#include "audio/FileOutput.h"
+#include "common/FileOut.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
@@ -56,7 +56,7 @@ std::string ManifestWriter::manifestText(const std::string& root, const std::str
 
 void ManifestWriter::writeAll(const std::string& root, const std::vector<std::string>& libraries) {
     for (const std::string& library : libraries) {
-        FileOutput::write(root + "/manifest/" + library + ".json", manifestText(root, library, libraries));
+        FileOut::write(root + "/manifest/" + library + ".json", manifestText(root, library, libraries));
     }
 }
 

@@ -132,7 +132,7 @@ std::string AtlasBuilder::encodeSheet(const Packed& packed) const {
     return sheet.png();
 }
 
-bool AtlasBuilder::writeSparrow(const std::string& pngPath, const std::string& xmlPath) const {
+void AtlasBuilder::writeSparrow(const std::string& pngPath, const std::string& xmlPath) const {
     const Packed packed = pack();
     const std::string imageName = pngPath.substr(pngPath.find_last_of('/') + 1);
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(imageName) + "\">\n";
@@ -144,10 +144,11 @@ bool AtlasBuilder::writeSparrow(const std::string& pngPath, const std::string& x
         xml += "\t<SubTexture name=\"" + escapeXml(f.name) + buf;
     }
     xml += "</TextureAtlas>\n";
-    return FileOut::write(pngPath, encodeSheet(packed)) && FileOut::write(xmlPath, xml);
+    FileOut::write(pngPath, encodeSheet(packed));
+    FileOut::write(xmlPath, xml);
 }
 
-bool AtlasBuilder::writePacker(const std::string& pngPath, const std::string& txtPath) const {
+void AtlasBuilder::writePacker(const std::string& pngPath, const std::string& txtPath) const {
     const Packed packed = pack();
     std::string txt;
     char buf[128];
@@ -156,7 +157,8 @@ bool AtlasBuilder::writePacker(const std::string& pngPath, const std::string& tx
         std::snprintf(buf, sizeof buf, " = %d %d %d %d\n", at.x, at.y, f.w, f.h);
         txt += f.name + buf;
     }
-    return FileOut::write(pngPath, encodeSheet(packed)) && FileOut::write(txtPath, txt);
+    FileOut::write(pngPath, encodeSheet(packed));
+    FileOut::write(txtPath, txt);
 }
 
 } // namespace assetgen

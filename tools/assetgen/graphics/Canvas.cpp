@@ -127,6 +127,6 @@ std::string Canvas::png() const {
     return bytes;
 }
 
-bool Canvas::writePng(const std::string& path) const { return FileOut::write(path, png()); }
+void Canvas::writePng(const std::string& path) const { FileOut::write(path, png()); }
 
 } // namespace assetgen

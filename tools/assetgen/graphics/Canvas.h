@@ -50,7 +50,8 @@ public:
 
     // Encodes the surface as PNG bytes (deterministic: no time stamp chunks).
     std::string png() const;
-    bool writePng(const std::string& path) const;
+    // Writes png() to path; throws when the file cannot be written.
+    void writePng(const std::string& path) const;
 
 private:
     int width_, height_;

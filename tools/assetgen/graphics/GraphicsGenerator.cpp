@@ -16,47 +16,40 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace assetgen {
+namespace {
+using Writer = void (*)(const std::string& root);
+} // namespace
 
 void generateGraphics(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     const std::string root = options.out;
-    std::vector<JobRunner::Job> jobs;
+    std::vector<std::function<void()>> jobs;
     // Heaviest first, so the workers finish together.
-    for (const auto& sheet : CharacterSheets::all())
-        jobs.push_back({sheet.path, [sheet, root] { CharacterSheets::write(sheet, root); }});
-    for (auto& [name, writer] : StageArt::writers()) jobs.push_back({name, [writer, root] { writer(root); }});
-    const std::pair<const char*, void (*)(const std::string&)> singles[] = {
-        {"story characters", MenuCharacterArt::writeStoryCharacters},
-        {"title dancer", MenuCharacterArt::writeTitleDancer},
-        {"character select", MenuCharacterArt::writeCharacterSelect},
-        {"pause dancer", MenuCharacterArt::writePauseDancer},
-        {"title", MenuArt::writeTitle},
-        {"menu backgrounds", MenuArt::writeBackgrounds},
-        {"main menu", MenuArt::writeMainMenu},
-        {"game select", MenuArt::writeGameSelect},
-        {"story menu", MenuArt::writeStoryMenu},
-        {"alternate pause", MenuArt::writeAltPause},
-        {"notes", NoteArt::writeAtlas},
-        {"pixel notes", NoteArt::writePixelGrids},
-        {"hud", HudArt::writeSmooth},
-        {"pixel hud", HudArt::writePixel},
-        {"lessons", HudArt::writeLessons},
-        {"icons", IconArt::write},
-        {"dialogue", DialogueArt::write},
-        {"alphabet", LetterSheet::write},
-        {"fonts", FontFiles::write},
+    for (const auto& sheet : CharacterSheets::all()) jobs.push_back([sheet, root] { CharacterSheets::write(sheet, root); });
+    for (const Writer writer : StageArt::writers()) jobs.push_back([writer, root] { writer(root); });
+    const Writer singles[] = {
+        MenuCharacterArt::writeStoryCharacters, MenuCharacterArt::writeTitleDancer,
+        MenuCharacterArt::writeCharacterSelect, MenuCharacterArt::writePauseDancer,
+        MenuArt::writeTitle, MenuArt::writeBackgrounds, MenuArt::writeMainMenu, MenuArt::writeGameSelect,
+        MenuArt::writeStoryMenu, MenuArt::writeAltPause,
+        NoteArt::writeAtlas, NoteArt::writePixelGrids,
+        HudArt::writeSmooth, HudArt::writePixel, HudArt::writeLessons,
+        IconArt::write, DialogueArt::write, LetterSheet::write, FontFiles::write,
     };
-    for (const auto& [name, writer] : singles) jobs.push_back({name, [writer, root] { writer(root); }});
+    for (const auto writer : singles) jobs.push_back([writer, root] { writer(root); });
     if (options.contactSheet)
-        jobs.push_back({"contact sheet", [root] {
-                            ContactSheet::write(CharacterSheets::all(), root + "/build/contact-sheet.png");
-                        }});
-    JobRunner::runAll(jobs, options.jobs);
+        jobs.push_back([root] { ContactSheet::write(CharacterSheets::all(), root + "/build/contact-sheet.png"); });
+    JobRunner::run(jobs.size(), options.jobs, [&](std::size_t i) { jobs[i](); });
     const int problems = OutputCheck::run(root);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("assetgen: graphics written in %.1f s (%d problems)\n", seconds, problems);
+    if (problems > 0) throw std::runtime_error(std::to_string(problems) + " problems in the written graphics");
 }
 
 } // namespace assetgen

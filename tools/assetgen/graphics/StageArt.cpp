@@ -789,10 +789,8 @@ void school(const std::string& root) {
 
 } // namespace
 
-std::vector<std::pair<std::string, std::function<void(const std::string&)>>> StageArt::writers() {
-    return {{"stage", stage}, {"dojo", dojo},     {"halloween", halloween}, {"philly", philly},
-            {"limo", limo},   {"mall", mall},     {"market", market},       {"nyc", nyc},
-            {"school", school}};
+std::vector<StageArt::Writer> StageArt::writers() {
+    return {stage, dojo, halloween, philly, limo, mall, market, nyc, school};
 }
 
 } // namespace assetgen
