@@ -43,7 +43,7 @@ void SpriteGroup::syncMembers() {
     updateBounds();
 }
 
-void SpriteGroup::updateBounds() {
+std::optional<Rect> SpriteGroup::memberBounds() const {
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
     bool any = false;
@@ -55,8 +55,14 @@ void SpriteGroup::updateBounds() {
         maxX = std::max(maxX, m->x + m->width);
         maxY = std::max(maxY, m->y + m->height);
     }
-    width = any ? maxX - minX : 0;
-    height = any ? maxY - minY : 0;
+    if (!any) return std::nullopt;
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+void SpriteGroup::updateBounds() {
+    const std::optional<Rect> bounds = memberBounds();
+    width = bounds ? bounds->width : 0;
+    height = bounds ? bounds->height : 0;
 }
 
 void SpriteGroup::clear() {
@@ -97,15 +103,10 @@ void SpriteGroup::destroy() {
 Object& SpriteGroup::screenCenter(Axes axes) {
     syncMembers();
     // Centre the bounding box, whose left may differ from the group's own x.
-    double minX = std::numeric_limits<double>::max(), minY = minX;
-    for (const auto& m : group.members) {
-        if (!m || !m->exists) continue;
-        minX = std::min(minX, m->x);
-        minY = std::min(minY, m->y);
-    }
-    if (minX == std::numeric_limits<double>::max()) return Object::screenCenter(axes);
-    if (hasX(axes)) x += (G::width - width) / 2 - minX;
-    if (hasY(axes)) y += (G::height - height) / 2 - minY;
+    const std::optional<Rect> bounds = memberBounds();
+    if (!bounds) return Object::screenCenter(axes);
+    if (hasX(axes)) x += (G::width - width) / 2 - bounds->x;
+    if (hasY(axes)) y += (G::height - height) / 2 - bounds->y;
     syncMembers();
     return *this;
 }

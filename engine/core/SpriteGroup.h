@@ -7,6 +7,7 @@
 // width and height are the members' bounding box.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Sprite.h"
 #include "engine/core/TypedGroup.h"
@@ -57,6 +58,8 @@ public:
 
 private:
     void prepareMember(Sprite& sprite) const;
+    // The box around the existing members; none when there are none.
+    std::optional<Rect> memberBounds() const;
     void updateBounds();
 
     // What the members last received.
