@@ -29,9 +29,7 @@ Game::Game(int width, int height, StateFactory initialState, double zoom, int up
 Game::~Game() {
     if (state_) state_->destroy();
     state_.reset();
-    G::timers().clear();
-    G::tweens().clear();
-    Flicker::clearAll();
+    dropScreenEffects();
     if (G::game() == this) G::setGame(nullptr);
 }
 
@@ -81,6 +79,12 @@ double Game::nextElapsed() {
     return std::clamp(real, 0.0, maxElapsed);
 }
 
+void Game::dropScreenEffects() {
+    G::timers().clear();
+    G::tweens().clear();
+    Flicker::clearAll();
+}
+
 void Game::doSwitch() {
     std::shared_ptr<State> next = std::move(requestedState_);
     requestedState_ = nullptr;
@@ -88,9 +92,7 @@ void Game::doSwitch() {
         state_->destroy();
         state_.reset();
     }
-    G::timers().clear();
-    G::tweens().clear();
-    Flicker::clearAll();
+    dropScreenEffects();
     G::cameras().reset();
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->onStateSwitch();
     state_ = std::move(next);

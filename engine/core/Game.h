@@ -76,6 +76,8 @@ public:
 
 private:
     void doSwitch();
+    // Drops the timers, tweens and flickers, which belong to the screen that started them.
+    static void dropScreenEffects();
     void drawFrame();
     double nextElapsed();
 
