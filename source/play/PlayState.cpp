@@ -844,6 +844,9 @@ void PlayState::destroy()
     // Whichever road leaves the screen, the replay's settings end with it; a screen that goes on
     // with the replay (a retry, a restart) lays them again in its set-up.
     ReplayOptions::clear();
+    // The instrumental may play on after the screen is gone; its end is no longer this song's.
+    if (songStarted && engine::G::sound().music)
+        engine::G::sound().music->onComplete = nullptr;
     MusicBeatState::destroy();
 }
 
@@ -942,14 +945,14 @@ void PlayState::storyEnd()
         camHUD->visible = false;
         playSound(Paths::sound("Lights_Shut_off"), 1);
     }
-    engine::TransitionableState::skipNextTransIn = true;
-    engine::TransitionableState::skipNextTransOut = true;
     std::shared_ptr<SongData> chart = Song::loadFromJson(chartName, next);
     if (!chart) {
         ZQ_TRACE("the next song of the week has no readable chart: " + chartName);
         engine::G::switchState(std::make_shared<MainMenuState>());
         return;
     }
+    engine::TransitionableState::skipNextTransIn = true;
+    engine::TransitionableState::skipNextTransOut = true;
     prevCamFollow = camFollow;
     SONG = chart;
     if (engine::G::sound().music)
@@ -1305,9 +1308,8 @@ void PlayState::notePass(const std::shared_ptr<Note>& note)
         note->x += note->width / 2 + 17;
 
     if (note->mustPress && note->tooLate) {
-        if (note->isSustainNote && note->wasGoodHit) {
-            dropNote(note, false);
-        } else {
+        // A held piece that passes costs nothing; any other late note is a miss.
+        if (!(note->isSustainNote && note->wasGoodHit)) {
             judgement.health -= 0.075;
             vocals->setVolume(0);
             if (theFunne)

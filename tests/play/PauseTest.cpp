@@ -2,7 +2,9 @@
 
 #include "frame/Conductor.h"
 #include "menus/GameOverSubstate.h"
+#include "menus/MainMenuState.h"
 #include "menus/PauseSubState.h"
+#include "play/Replay.h"
 
 #include "engine/core/Timer.h"
 #include "engine/media/Key.h"
@@ -56,6 +58,27 @@ TEST_F(Pause, PauseFreezesClockMusicAndCountdownAndResumeGoesOnWhereItStopped)
             EXPECT_NEAR(engine::G::sound().music->time(), Conductor::songPosition, 20);
         }
     }
+}
+
+TEST_F(Pause, ExitToMenuEndsTheReplayAndLeavesTheMusicWithoutTheSongsEnd)
+{
+    PlayState::SONG = fixtureChart();
+    PlayState::rep = std::make_shared<Replay>("none");
+    PlayState::loadRep = true;
+    SongRunner runner;
+    runner.runUntil(300);
+    EXPECT_TRUE(ReplayOptions::active());
+    tapKey(runner, engine::Key::ENTER);
+    tapKey(runner, engine::Key::DOWN);
+    tapKey(runner, engine::Key::DOWN); // "Exit to menu"
+    engine::Keyboard::global().press(engine::Key::ENTER);
+    runner.run(3);
+    engine::Keyboard::global().release(engine::Key::ENTER);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner.leftTo()));
+    EXPECT_FALSE(PlayState::loadRep);
+    EXPECT_FALSE(ReplayOptions::active());
+    ASSERT_TRUE(engine::G::sound().music);
+    EXPECT_FALSE(engine::G::sound().music->onComplete) << "the gone screen's song end must not run";
 }
 
 TEST_F(Pause, NoHealthLeftOpensTheGameOverAndStopsBothTracks)
