@@ -3,170 +3,73 @@
 namespace assetgen {
 
 Figure Cast::boyfriend() {
-    Figure f;
-    f.height = 360;
-    f.headRadius = 62;
-    f.hair = HairStyle::Quiff;
-    f.hairColor = Color::hex(0x5FE3C0);
-    f.top = Color::hex(0xF7C548);
-    f.bottom = Color::hex(0x4A3B8F);
-    f.shoes = Color::hex(0xF6F3EE);
-    f.accent = Color::hex(0xE8465A);
-    f.facing = -1;
-    return f;
+    return {.height = 360, .headRadius = 62, .hair = HairStyle::Quiff, .hairColor = Color::hex(0x5FE3C0),
+            .top = Color::hex(0xF7C548), .bottom = Color::hex(0x4A3B8F), .shoes = Color::hex(0xF6F3EE),
+            .accent = Color::hex(0xE8465A), .facing = -1};
 }
 
 Figure Cast::quillop() {
-    Figure f;
-    f.height = 370;
-    f.headRadius = 64;
-    f.hair = HairStyle::Quills;
-    f.hairColor = Color::hex(0x8E5BE8);
-    f.accent = Color::hex(0xFFD24A);
-    f.top = Color::hex(0xFF7A3D);
-    f.bottom = Color::hex(0x2E6F7A);
-    f.shoes = Color::hex(0x34303F);
-    f.skin = Color::hex(0xE9B98F);
-    f.eyes = Color::hex(0x1D5C4A);
-    f.facing = -1;
-    return f;
+    return {.height = 370, .headRadius = 64, .hair = HairStyle::Quills, .skin = Color::hex(0xE9B98F),
+            .hairColor = Color::hex(0x8E5BE8), .top = Color::hex(0xFF7A3D), .bottom = Color::hex(0x2E6F7A),
+            .shoes = Color::hex(0x34303F), .accent = Color::hex(0xFFD24A), .eyes = Color::hex(0x1D5C4A),
+            .facing = -1};
 }
 
 Figure Cast::girlfriend() {
-    Figure f;
-    f.height = 390;
-    f.headRadius = 60;
-    f.body = BodyShape::Dress;
-    f.hair = HairStyle::Long;
-    f.hairColor = Color::hex(0x7A2E6B);
-    f.top = Color::hex(0xF2A93B);
-    f.bottom = Color::hex(0xC77D1E);
-    f.accent = Color::hex(0x2BB3A8);
-    f.shoes = Color::hex(0x2BB3A8);
-    f.skin = Color::hex(0xF5CBA7);
-    f.bow = true;
-    f.mic = false;
-    return f;
+    return {.height = 390, .headRadius = 60, .hair = HairStyle::Long, .body = BodyShape::Dress,
+            .skin = Color::hex(0xF5CBA7), .hairColor = Color::hex(0x7A2E6B), .top = Color::hex(0xF2A93B),
+            .bottom = Color::hex(0xC77D1E), .shoes = Color::hex(0x2BB3A8), .accent = Color::hex(0x2BB3A8),
+            .mic = false, .bow = true};
 }
 
 Figure Cast::sunny() {
-    Figure f;
-    f.height = 360;
-    f.headRadius = 60;
-    f.hair = HairStyle::Curly;
-    f.hairColor = Color::hex(0xFF8A2A);
-    f.top = Color::hex(0x5BB8F0);
-    f.bottom = Color::hex(0x3A6FB0);
-    f.accent = Color::hex(0xFFD84A);
-    f.shoes = Color::hex(0xFFD84A);
-    f.skin = Color::hex(0xF7D0B0);
-    f.mic = false;
-    return f;
+    return {.height = 360, .headRadius = 60, .hair = HairStyle::Curly, .skin = Color::hex(0xF7D0B0),
+            .hairColor = Color::hex(0xFF8A2A), .top = Color::hex(0x5BB8F0), .bottom = Color::hex(0x3A6FB0),
+            .shoes = Color::hex(0xFFD84A), .accent = Color::hex(0xFFD84A), .mic = false};
 }
 
 Figure Cast::dad() {
-    Figure f;
-    f.height = 560;
-    f.headRadius = 66;
-    f.body = BodyShape::Broad;
-    f.hair = HairStyle::Slick;
-    f.hairColor = Color::hex(0x1E1A24);
-    f.accent = Color::hex(0xC9CAD8);
-    f.top = Color::hex(0x7A1F3D);
-    f.bottom = Color::hex(0x3A0F22);
-    f.shoes = Color::hex(0x1A1A1F);
-    f.skin = Color::hex(0xE6B48C);
-    f.goatee = true;
-    return f;
+    return {.height = 560, .headRadius = 66, .hair = HairStyle::Slick, .body = BodyShape::Broad,
+            .skin = Color::hex(0xE6B48C), .hairColor = Color::hex(0x1E1A24), .top = Color::hex(0x7A1F3D),
+            .bottom = Color::hex(0x3A0F22), .shoes = Color::hex(0x1A1A1F), .accent = Color::hex(0xC9CAD8),
+            .goatee = true};
 }
 
 Figure Cast::mom() {
-    Figure f;
-    f.height = 540;
-    f.headRadius = 58;
-    f.body = BodyShape::Dress;
-    f.hair = HairStyle::Long;
-    f.hairColor = Color::hex(0x9FC7F0);
-    f.top = Color::hex(0x1F9E6E);
-    f.bottom = Color::hex(0x14664A);
-    f.accent = Color::hex(0xF2C94C);
-    f.shoes = Color::hex(0xF2C94C);
-    f.skin = Color::hex(0xF0C4A8);
-    return f;
+    return {.height = 540, .headRadius = 58, .hair = HairStyle::Long, .body = BodyShape::Dress,
+            .skin = Color::hex(0xF0C4A8), .hairColor = Color::hex(0x9FC7F0), .top = Color::hex(0x1F9E6E),
+            .bottom = Color::hex(0x14664A), .shoes = Color::hex(0xF2C94C), .accent = Color::hex(0xF2C94C)};
 }
 
 Figure Cast::monster() {
-    Figure f;
-    f.height = 560;
-    f.headRadius = 60;
-    f.body = BodyShape::Lanky;
-    f.hair = HairStyle::Horns;
-    f.hairColor = Color::hex(0x2F4A2A);
-    f.accent = Color::hex(0xE8DCC0);
-    f.skin = Color::hex(0x8FAE8B);
-    f.top = Color::hex(0x3B2E4A);
-    f.bottom = Color::hex(0x2A2233);
-    f.shoes = Color::hex(0x1E1A22);
-    f.eyes = Color::hex(0xC0202A);
-    f.teeth = true;
-    return f;
+    return {.height = 560, .headRadius = 60, .hair = HairStyle::Horns, .body = BodyShape::Lanky,
+            .skin = Color::hex(0x8FAE8B), .hairColor = Color::hex(0x2F4A2A), .top = Color::hex(0x3B2E4A),
+            .bottom = Color::hex(0x2A2233), .shoes = Color::hex(0x1E1A22), .accent = Color::hex(0xE8DCC0),
+            .eyes = Color::hex(0xC0202A), .teeth = true};
 }
 
 Figure Cast::pico() {
-    Figure f;
-    f.height = 370;
-    f.headRadius = 58;
-    f.hair = HairStyle::Bandana;
-    f.hairColor = Color::hex(0xD9692E);
-    f.accent = Color::hex(0xD8343F);
-    f.top = Color::hex(0x6E8B3D);
-    f.bottom = Color::hex(0x2F2F3F);
-    f.shoes = Color::hex(0xE0E0E0);
-    f.facing = -1;
-    return f;
+    return {.height = 370, .headRadius = 58, .hair = HairStyle::Bandana, .hairColor = Color::hex(0xD9692E),
+            .top = Color::hex(0x6E8B3D), .bottom = Color::hex(0x2F2F3F), .shoes = Color::hex(0xE0E0E0),
+            .accent = Color::hex(0xD8343F), .facing = -1};
 }
 
 Figure Cast::spookyPumpkin() {
-    Figure f;
-    f.height = 270;
-    f.headRadius = 56;
-    f.hair = HairStyle::Spikes;
-    f.hairColor = Color::hex(0xF08A24);
-    f.top = Color::hex(0x6A3FA0);
-    f.bottom = Color::hex(0x3B2466);
-    f.accent = Color::hex(0x8BCB3F);
-    f.shoes = Color::hex(0x2A2A2A);
-    return f;
+    return {.height = 270, .headRadius = 56, .hair = HairStyle::Spikes, .hairColor = Color::hex(0xF08A24),
+            .top = Color::hex(0x6A3FA0), .bottom = Color::hex(0x3B2466), .shoes = Color::hex(0x2A2A2A),
+            .accent = Color::hex(0x8BCB3F)};
 }
 
 Figure Cast::spookyGhoul() {
-    Figure f;
-    f.height = 300;
-    f.headRadius = 54;
-    f.hair = HairStyle::Bob;
-    f.hairColor = Color::hex(0x2B3A2A);
-    f.top = Color::hex(0x8BCB3F);
-    f.bottom = Color::hex(0x4E7A22);
-    f.accent = Color::hex(0xF4F4F4);
-    f.skin = Color::hex(0xD9E6C9);
-    f.shoes = Color::hex(0x2A2A2A);
-    f.mic = false;
-    return f;
+    return {.height = 300, .headRadius = 54, .hair = HairStyle::Bob, .skin = Color::hex(0xD9E6C9),
+            .hairColor = Color::hex(0x2B3A2A), .top = Color::hex(0x8BCB3F), .bottom = Color::hex(0x4E7A22),
+            .shoes = Color::hex(0x2A2A2A), .accent = Color::hex(0xF4F4F4), .mic = false};
 }
 
 Figure Cast::senpai() {
-    Figure f;
-    f.height = 360;
-    f.headRadius = 66;
-    f.hair = HairStyle::Spikes;
-    f.hairColor = Color::hex(0xF5D142);
-    f.top = Color::hex(0x2B3A7A);
-    f.bottom = Color::hex(0x1E2450);
-    f.accent = Color::hex(0xD8343F);
-    f.skin = Color::hex(0xF8D8BE);
-    f.shoes = Color::hex(0x5A3A2A);
-    f.lineWidth = 8;
-    return f;
+    return {.height = 360, .headRadius = 66, .hair = HairStyle::Spikes, .skin = Color::hex(0xF8D8BE),
+            .hairColor = Color::hex(0xF5D142), .top = Color::hex(0x2B3A7A), .bottom = Color::hex(0x1E2450),
+            .shoes = Color::hex(0x5A3A2A), .accent = Color::hex(0xD8343F), .lineWidth = 8};
 }
 
 Figure Cast::senpaiAngry() {
@@ -178,98 +81,42 @@ Figure Cast::senpaiAngry() {
 }
 
 Figure Cast::spirit() {
-    Figure f;
-    f.height = 380;
-    f.headRadius = 78;
-    f.head = HeadShape::Wisp;
-    f.hair = HairStyle::None;
-    f.body = BodyShape::Blob;
-    f.skin = Color::hex(0xB02442);
-    f.top = Color::hex(0x7A1430);
-    f.bottom = Color::hex(0x2A0610);
-    f.shoes = Color::hex(0x2A0610);
-    f.accent = Color::hex(0xFF4A5A);
-    f.eyes = Color::hex(0xFFE45C);
-    f.mic = false;
-    f.lineWidth = 8;
-    f.floating = true;
-    f.glowEyes = true;
-    return f;
+    return {.height = 380, .headRadius = 78, .head = HeadShape::Wisp, .hair = HairStyle::None,
+            .body = BodyShape::Blob, .skin = Color::hex(0xB02442), .top = Color::hex(0x7A1430),
+            .bottom = Color::hex(0x2A0610), .shoes = Color::hex(0x2A0610), .accent = Color::hex(0xFF4A5A),
+            .eyes = Color::hex(0xFFE45C), .lineWidth = 8, .mic = false, .floating = true, .glowEyes = true};
 }
 
 Figure Cast::onion() {
-    Figure f;
-    f.height = 380;
-    f.headRadius = 66;
-    f.head = HeadShape::Bulb;
-    f.hair = HairStyle::None;
-    f.hairColor = Color::hex(0x6DBE45);
-    f.skin = Color::hex(0xEBD9E8);
-    f.top = Color::hex(0xF4F4F4);
-    f.bottom = Color::hex(0x3F3F55);
-    f.accent = Color::hex(0xD8343F);
-    f.shoes = Color::hex(0x2A2A30);
-    f.scarf = true;
-    return f;
+    return {.height = 380, .headRadius = 66, .head = HeadShape::Bulb, .hair = HairStyle::None,
+            .skin = Color::hex(0xEBD9E8), .hairColor = Color::hex(0x6DBE45), .top = Color::hex(0xF4F4F4),
+            .bottom = Color::hex(0x3F3F55), .shoes = Color::hex(0x2A2A30), .accent = Color::hex(0xD8343F),
+            .scarf = true};
 }
 
 Figure Cast::mooselini() {
-    Figure f;
-    f.height = 470;
-    f.headRadius = 62;
-    f.head = HeadShape::Snout;
-    f.hair = HairStyle::Antlers;
-    f.body = BodyShape::Broad;
-    f.skin = Color::hex(0x8B5A3C);
-    f.hairColor = Color::hex(0x4A2E1E);
-    f.accent = Color::hex(0xE9D7B0);
-    f.top = Color::hex(0x2F2F44);
-    f.bottom = Color::hex(0x1F1F2E);
-    f.shoes = Color::hex(0x141418);
-    return f;
+    return {.height = 470, .headRadius = 62, .head = HeadShape::Snout, .hair = HairStyle::Antlers,
+            .body = BodyShape::Broad, .skin = Color::hex(0x8B5A3C), .hairColor = Color::hex(0x4A2E1E),
+            .top = Color::hex(0x2F2F44), .bottom = Color::hex(0x1F1F2E), .shoes = Color::hex(0x141418),
+            .accent = Color::hex(0xE9D7B0)};
 }
 
 Figure Cast::fleaswallow() {
-    Figure f;
-    f.height = 380;
-    f.headRadius = 60;
-    f.head = HeadShape::Beak;
-    f.hair = HairStyle::Spikes;
-    f.hairColor = Color::hex(0x1B2E66);
-    f.skin = Color::hex(0x2D4D9A);
-    f.accent = Color::hex(0xF4A52A);
-    f.top = Color::hex(0xE8B830);
-    f.bottom = Color::hex(0xF0F0F0);
-    f.shoes = Color::hex(0xB8202A);
-    f.eyes = Color::hex(0x111111);
-    return f;
+    return {.height = 380, .headRadius = 60, .head = HeadShape::Beak, .hair = HairStyle::Spikes,
+            .skin = Color::hex(0x2D4D9A), .hairColor = Color::hex(0x1B2E66), .top = Color::hex(0xE8B830),
+            .bottom = Color::hex(0xF0F0F0), .shoes = Color::hex(0xB8202A), .accent = Color::hex(0xF4A52A),
+            .eyes = Color::hex(0x111111)};
 }
 
 Figure Cast::santa() {
-    Figure f;
-    f.height = 420;
-    f.headRadius = 62;
-    f.body = BodyShape::Blob;
-    f.hair = HairStyle::None;
-    f.top = Color::hex(0xC8283C);
-    f.bottom = Color::hex(0x2A2A2A);
-    f.accent = Color::hex(0xC8283C);
-    f.shoes = Color::hex(0x1A1A1A);
-    f.beard = true;
-    f.beanie = true;
-    f.mic = false;
-    return f;
+    return {.height = 420, .headRadius = 62, .hair = HairStyle::None, .body = BodyShape::Blob,
+            .top = Color::hex(0xC8283C), .bottom = Color::hex(0x2A2A2A), .shoes = Color::hex(0x1A1A1A),
+            .accent = Color::hex(0xC8283C), .mic = false, .beanie = true, .beard = true};
 }
 
 Figure Cast::tankman() {
-    Figure f;
-    f.headRadius = 60;
-    f.hair = HairStyle::None;
-    f.cap = true;
-    f.accent = Color::hex(0x5E6B3A);
-    f.shades = true;
-    f.skin = Color::hex(0xE2B48E);
-    return f;
+    return {.headRadius = 60, .hair = HairStyle::None, .skin = Color::hex(0xE2B48E),
+            .accent = Color::hex(0x5E6B3A), .shades = true, .cap = true};
 }
 
 Figure Cast::oldBoyfriend() {
