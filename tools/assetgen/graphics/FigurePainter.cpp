@@ -420,24 +420,19 @@ void hairFront(const Ctx& k, double R) {
     case HairStyle::Antlers:
         for (double side : {-1.0, 1.0}) {
             const double bx = side * 0.35 * R - 0.1 * R;
-            cairo_move_to(g, bx, -0.8 * R);
-            cairo_line_to(g, bx + side * 0.5 * R, -1.5 * R);
-            cairo_move_to(g, bx + side * 0.25 * R, -1.15 * R);
-            cairo_line_to(g, bx + side * 0.9 * R, -1.25 * R);
-            cairo_move_to(g, bx + side * 0.4 * R, -1.35 * R);
-            cairo_line_to(g, bx + side * 0.35 * R, -1.85 * R);
-            cairo_move_to(g, bx + side * 0.5 * R, -1.5 * R);
-            cairo_line_to(g, bx + side * 1.05 * R, -1.7 * R);
-            k.c.stroke(k.line(), 0.2 * R + k.lw * 2);
-            cairo_move_to(g, bx, -0.8 * R);
-            cairo_line_to(g, bx + side * 0.5 * R, -1.5 * R);
-            cairo_move_to(g, bx + side * 0.25 * R, -1.15 * R);
-            cairo_line_to(g, bx + side * 0.9 * R, -1.25 * R);
-            cairo_move_to(g, bx + side * 0.4 * R, -1.35 * R);
-            cairo_line_to(g, bx + side * 0.35 * R, -1.85 * R);
-            cairo_move_to(g, bx + side * 0.5 * R, -1.5 * R);
-            cairo_line_to(g, bx + side * 1.05 * R, -1.7 * R);
-            k.c.stroke(k.col(f.accent), 0.2 * R);
+            // The branches twice: outline first, then the colour over it.
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_move_to(g, bx, -0.8 * R);
+                cairo_line_to(g, bx + side * 0.5 * R, -1.5 * R);
+                cairo_move_to(g, bx + side * 0.25 * R, -1.15 * R);
+                cairo_line_to(g, bx + side * 0.9 * R, -1.25 * R);
+                cairo_move_to(g, bx + side * 0.4 * R, -1.35 * R);
+                cairo_line_to(g, bx + side * 0.35 * R, -1.85 * R);
+                cairo_move_to(g, bx + side * 0.5 * R, -1.5 * R);
+                cairo_line_to(g, bx + side * 1.05 * R, -1.7 * R);
+                if (pass == 0) k.c.stroke(k.line(), 0.2 * R + k.lw * 2);
+                else k.c.stroke(k.col(f.accent), 0.2 * R);
+            }
         }
         break;
     case HairStyle::Bandana:
