@@ -26,13 +26,15 @@ const uint32_t* Canvas::pixels() const {
 
 int Canvas::stridePixels() const { return cairo_image_surface_get_stride(surface_) / 4; }
 
-void Canvas::clear(const Color& c) {
+void Canvas::paintAll(cairo_operator_t op, const Color& c) {
     cairo_save(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_operator(cr_, op);
     cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
     cairo_paint(cr_);
     cairo_restore(cr_);
 }
+
+void Canvas::clear(const Color& c) { paintAll(CAIRO_OPERATOR_SOURCE, c); }
 
 void Canvas::setColor(const Color& c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
 
@@ -107,13 +109,7 @@ void Canvas::glow(double cx, double cy, double radius, const Color& c) {
     cairo_pattern_destroy(p);
 }
 
-void Canvas::tint(const Color& c) {
-    cairo_save(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a);
-    cairo_paint(cr_);
-    cairo_restore(cr_);
-}
+void Canvas::tint(const Color& c) { paintAll(CAIRO_OPERATOR_ATOP, c); }
 
 static cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);

@@ -54,6 +54,9 @@ public:
     void writePng(const std::string& path) const;
 
 private:
+    // Paints c over the whole surface with the given compositing operator.
+    void paintAll(cairo_operator_t op, const Color& c);
+
     int width_, height_;
     bool pixelArt_;
     cairo_surface_t* surface_;
