@@ -12,6 +12,18 @@ namespace engine {
 
 std::vector<std::shared_ptr<Camera>> Camera::defaultCameras;
 
+namespace {
+
+// Calls an effect's completion callback and clears it first, so the callback may start the
+// effect again.
+void callOnce(std::function<void()>& callback) {
+    auto done = std::move(callback);
+    callback = nullptr;
+    if (done) done();
+}
+
+} // namespace
+
 Camera::Camera(double px, double py, int w, int h, double z)
     : x(px), y(py), width(w > 0 ? w : G::width), height(h > 0 ? h : G::height), zoom(z > 0 ? z : defaultZoom) {}
 
@@ -107,7 +119,7 @@ void Camera::updateFollow() {
         return;
     }
     Point mid = t->getMidpoint();
-    if (auto sprite = std::dynamic_pointer_cast<Sprite>(t)) mid = sprite->getGraphicMidpoint();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(t.get())) mid = sprite->getGraphicMidpoint();
     mid = mid + targetOffset;
     Point goal = scroll;
     if (style == FollowStyle::SCREEN_BY_SCREEN) {
@@ -136,9 +148,7 @@ void Camera::update(double elapsed) {
         flashAlpha -= elapsed / flashDuration_;
         if (flashAlpha <= 0) {
             flashAlpha = 0;
-            auto done = std::move(flashComplete_);
-            flashComplete_ = nullptr;
-            if (done) done();
+            callOnce(flashComplete_);
         }
     }
 
@@ -148,9 +158,7 @@ void Camera::update(double elapsed) {
         if (ended) {
             fadeAlpha = fadeIn_ ? 0 : 1;
             fading_ = false;
-            auto done = std::move(fadeComplete_);
-            fadeComplete_ = nullptr;
-            if (done) done();
+            callOnce(fadeComplete_);
         }
     }
 
@@ -159,9 +167,7 @@ void Camera::update(double elapsed) {
         if (shakeDuration_ <= 0) {
             shakeDuration_ = 0;
             shakeOffset.set(0, 0);
-            auto done = std::move(shakeComplete_);
-            shakeComplete_ = nullptr;
-            if (done) done();
+            callOnce(shakeComplete_);
         } else {
             double z = effectiveZoom();
             Random& r = G::random();
