@@ -24,25 +24,25 @@ void Instruments::put(std::size_t frame, float value, float pan, float sendShare
     if (sendShare > 0) send_.add(frame, left * sendShare, right * sendShare);
 }
 
-void Instruments::tone(double t, double dur, double midi, float gain, float pan, const ToneSpec& spec) {
+void Instruments::tone(double t, double dur, double midi, float gain, float pan, const Voicing& voicing) {
     const std::size_t start = dry_.frameAt(t);
     const std::size_t held = static_cast<std::size_t>(dur * rate_);
-    const std::size_t total = held + static_cast<std::size_t>(spec.release * rate_);
+    const std::size_t total = held + static_cast<std::size_t>(voicing.release * rate_);
     const double hz = Oscillator::midiToHz(midi);
     std::vector<Oscillator> oscillators;
     std::vector<double> increments;
-    for (int u = 0; u < spec.unison; ++u) {
-        const double spread = spec.unison > 1 ? (u / double(spec.unison - 1) - 0.5) * 2.0 : 0.0;
+    for (int u = 0; u < voicing.unison; ++u) {
+        const double spread = voicing.unison > 1 ? (u / double(voicing.unison - 1) - 0.5) * 2.0 : 0.0;
         oscillators.emplace_back(random_.unit());
-        increments.push_back(hz * std::pow(2.0, spread * spec.detuneCents / 1200.0) / rate_);
+        increments.push_back(hz * std::pow(2.0, spread * voicing.detuneCents / 1200.0) / rate_);
     }
     Oscillator bellPartial(0.0);
     const double bellIncrement = hz * 3.01 / rate_;
-    Biquad filter(Biquad::Kind::LowPass, spec.cutoff + spec.cutoffSweep, 0.8, rate_);
-    const float unisonGain = 1.0f / std::sqrt(static_cast<float>(spec.unison));
-    const float sendShare = static_cast<float>(spec.send);
+    Biquad filter(Biquad::Kind::LowPass, voicing.cutoff + voicing.cutoffSweep, 0.8, rate_);
+    const float unisonGain = 1.0f / std::sqrt(static_cast<float>(voicing.unison));
+    const float sendShare = static_cast<float>(voicing.send);
     // Exponential decays run as per-sample factors.
-    const double decayFactor = std::exp(-1.0 / (spec.decay * rate_));
+    const double decayFactor = std::exp(-1.0 / (voicing.decay * rate_));
     const double bellFactor = std::exp(-1.0 / (0.15 * rate_));
     double decaying = 1.0;
     double bellLevel = 0.5;
@@ -51,23 +51,23 @@ void Instruments::tone(double t, double dur, double midi, float gain, float pan,
         const double s = i / rate_;
         double env;
         if (i < held) {
-            if (s < spec.attack) {
-                env = s / spec.attack;
+            if (s < voicing.attack) {
+                env = s / voicing.attack;
             } else {
-                env = spec.sustain + (1.0 - spec.sustain) * decaying;
+                env = voicing.sustain + (1.0 - voicing.sustain) * decaying;
                 decaying *= decayFactor;
             }
             releaseFrom = env;
         } else {
-            env = releaseFrom * (1.0 - (s - dur) / spec.release);
+            env = releaseFrom * (1.0 - (s - dur) / voicing.release);
         }
-        if ((i & 31) == 0 && spec.cutoffSweep > 0) {
-            filter.set(Biquad::Kind::LowPass, spec.cutoff + spec.cutoffSweep * decaying, 0.8, rate_);
+        if ((i & 31) == 0 && voicing.cutoffSweep > 0) {
+            filter.set(Biquad::Kind::LowPass, voicing.cutoff + voicing.cutoffSweep * decaying, 0.8, rate_);
         }
         float value = 0.0f;
-        for (std::size_t u = 0; u < oscillators.size(); ++u) value += oscillators[u].next(spec.wave, increments[u]);
+        for (std::size_t u = 0; u < oscillators.size(); ++u) value += oscillators[u].next(voicing.wave, increments[u]);
         value *= unisonGain;
-        if (spec.bell) {
+        if (voicing.bell) {
             value += static_cast<float>(bellLevel) * bellPartial.next(Wave::Sine, bellIncrement);
             bellLevel *= bellFactor;
         }

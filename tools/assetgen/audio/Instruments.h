@@ -9,12 +9,12 @@ namespace assetgen {
 class AudioBuffer;
 
 // How a pitched tone is voiced: wave, unison, envelope and filter.
-struct ToneSpec {
-    ToneSpec(Wave wave, double decay, double sustain, double release, double cutoff, double send = 0.2, bool bell = false)
+struct Voicing {
+    Voicing(Wave wave, double decay, double sustain, double release, double cutoff, double send = 0.2, bool bell = false)
         : wave(wave), decay(decay), sustain(sustain), release(release), cutoff(cutoff), send(send), bell(bell) {}
-    ToneSpec& withUnison(int copies, double cents) { unison = copies; detuneCents = cents; return *this; }
-    ToneSpec& withAttack(double seconds) { attack = seconds; return *this; }
-    ToneSpec& withSweep(double hz) { cutoffSweep = hz; return *this; }
+    Voicing& withUnison(int copies, double cents) { unison = copies; detuneCents = cents; return *this; }
+    Voicing& withAttack(double seconds) { attack = seconds; return *this; }
+    Voicing& withSweep(double hz) { cutoffSweep = hz; return *this; }
 
     Wave wave;
     double decay;             // seconds for the level to fall from the peak toward the sustain
@@ -34,7 +34,7 @@ public:
     Instruments(AudioBuffer& dry, AudioBuffer& send, std::uint64_t seed);
 
     // A pitched note at time t (s) held for dur (s) then released; pan -1 left .. 1 right.
-    void tone(double t, double dur, double midi, float gain, float pan, const ToneSpec& spec);
+    void tone(double t, double dur, double midi, float gain, float pan, const Voicing& voicing);
     void kick(double t, float gain, bool chip);
     void snare(double t, float gain, bool chip);
     void hat(double t, float gain, bool open, bool chip);

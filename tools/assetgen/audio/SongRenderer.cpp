@@ -20,25 +20,25 @@ struct Band {
     const char* hat;
     const char* bass;
     bool chip;
-    ToneSpec bassTone;
-    ToneSpec padTone;
-    ToneSpec leadTone;
+    Voicing bassTone;
+    Voicing padTone;
+    Voicing leadTone;
     bool bells;
 };
 
 Band bandFor(SongStyle style) {
-    const ToneSpec sawBass = ToneSpec(Wave::Saw, 0.12, 0.5, 0.05, 500, 0.0).withAttack(0.004).withSweep(1400);
-    const ToneSpec squareBass = ToneSpec(Wave::Square, 0.1, 0.6, 0.04, 700, 0.0).withAttack(0.004).withSweep(900);
-    const ToneSpec triangleBass = ToneSpec(Wave::Triangle, 0.2, 0.8, 0.05, 2000, 0.0).withAttack(0.004);
-    const ToneSpec warmPad = ToneSpec(Wave::Saw, 0.6, 0.7, 0.25, 1400, 0.5).withUnison(3, 14).withAttack(0.08).withSweep(600);
-    const ToneSpec organPad = ToneSpec(Wave::Square, 0.4, 0.8, 0.15, 1800, 0.5).withUnison(2, 8).withAttack(0.02);
-    const ToneSpec softPad = ToneSpec(Wave::Triangle, 0.8, 0.8, 0.3, 3000, 0.6).withUnison(2, 10).withAttack(0.1);
-    const ToneSpec chipPad = ToneSpec(Wave::Pulse25, 0.15, 0.5, 0.05, 6000, 0.2).withAttack(0.002);
-    const ToneSpec squareLead = ToneSpec(Wave::Square, 0.15, 0.6, 0.08, 3500, 0.3).withSweep(2500);
-    const ToneSpec sawLead = ToneSpec(Wave::Saw, 0.2, 0.6, 0.1, 3000, 0.35).withUnison(2, 9).withSweep(3000);
-    const ToneSpec pulseLead = ToneSpec(Wave::Pulse25, 0.12, 0.5, 0.06, 5000, 0.25).withAttack(0.003);
-    const ToneSpec triangleLead = ToneSpec(Wave::Triangle, 0.25, 0.6, 0.12, 6000, 0.35);
-    const ToneSpec bellLead = ToneSpec(Wave::Sine, 0.35, 0.2, 0.3, 8000, 0.45, true).withAttack(0.002);
+    const Voicing sawBass = Voicing(Wave::Saw, 0.12, 0.5, 0.05, 500, 0.0).withAttack(0.004).withSweep(1400);
+    const Voicing squareBass = Voicing(Wave::Square, 0.1, 0.6, 0.04, 700, 0.0).withAttack(0.004).withSweep(900);
+    const Voicing triangleBass = Voicing(Wave::Triangle, 0.2, 0.8, 0.05, 2000, 0.0).withAttack(0.004);
+    const Voicing warmPad = Voicing(Wave::Saw, 0.6, 0.7, 0.25, 1400, 0.5).withUnison(3, 14).withAttack(0.08).withSweep(600);
+    const Voicing organPad = Voicing(Wave::Square, 0.4, 0.8, 0.15, 1800, 0.5).withUnison(2, 8).withAttack(0.02);
+    const Voicing softPad = Voicing(Wave::Triangle, 0.8, 0.8, 0.3, 3000, 0.6).withUnison(2, 10).withAttack(0.1);
+    const Voicing chipPad = Voicing(Wave::Pulse25, 0.15, 0.5, 0.05, 6000, 0.2).withAttack(0.002);
+    const Voicing squareLead = Voicing(Wave::Square, 0.15, 0.6, 0.08, 3500, 0.3).withSweep(2500);
+    const Voicing sawLead = Voicing(Wave::Saw, 0.2, 0.6, 0.1, 3000, 0.35).withUnison(2, 9).withSweep(3000);
+    const Voicing pulseLead = Voicing(Wave::Pulse25, 0.12, 0.5, 0.06, 5000, 0.25).withAttack(0.003);
+    const Voicing triangleLead = Voicing(Wave::Triangle, 0.25, 0.6, 0.12, 6000, 0.35);
+    const Voicing bellLead = Voicing(Wave::Sine, 0.35, 0.2, 0.3, 8000, 0.45, true).withAttack(0.002);
     switch (style) {
     case SongStyle::Lesson: return {"x.......x.......", "....x.......x...", "..o...o...o...o.", "r.......r...f...", false, triangleBass, softPad, triangleLead, false};
     case SongStyle::Stage: return {"x.....x.x.......", "....x.......x..o", "o.o.o.o.o.o.o.o.", "r.....r.r...f...", false, sawBass, warmPad, squareLead, false};
@@ -73,7 +73,7 @@ AudioBuffer SongRenderer::instrumental(bool alternate) const {
     AudioBuffer send(2, sampleRate, frames);
     Instruments band(dry, send, SeededRandom::seedFrom(std::string(song.name) + (alternate ? "/alt" : "/inst")));
     const Band style = bandFor(alternate ? SongStyle::Dojo : song.style);
-    const ToneSpec bell = bandFor(SongStyle::Festive).leadTone;
+    const Voicing bell = bandFor(SongStyle::Festive).leadTone;
     const bool minor = song.minor;
     const int root = song.root;
     const int count = static_cast<int>(score_.sections.size());

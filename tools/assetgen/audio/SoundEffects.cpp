@@ -68,12 +68,12 @@ AudioBuffer loop(const LoopPlan& plan) {
     AudioBuffer send(2, rate, loopFrames + 3 * rate);
     Instruments band(dry, send, plan.seed);
     SeededRandom random(plan.seed ^ 0x5151);
-    ToneSpec pad = ToneSpec(plan.pad, 0.6, 0.7, 0.3, plan.chip ? 5000 : 1500, 0.5);
+    Voicing pad = Voicing(plan.pad, 0.6, 0.7, 0.3, plan.chip ? 5000 : 1500, 0.5);
     pad.unison = plan.chip ? 1 : 3;
     pad.detuneCents = 12;
     pad.attack = plan.chip ? 0.003 : 0.08;
-    const ToneSpec bass = ToneSpec(plan.chip ? Wave::Triangle : Wave::Saw, 0.15, 0.6, 0.05, 600, 0.0);
-    const ToneSpec lead = ToneSpec(plan.lead, 0.25, 0.5, 0.12, 4000, 0.35);
+    const Voicing bass = Voicing(plan.chip ? Wave::Triangle : Wave::Saw, 0.15, 0.6, 0.05, 600, 0.0);
+    const Voicing lead = Voicing(plan.lead, 0.25, 0.5, 0.12, 4000, 0.35);
     int degree = 4;
     for (int bar = 0; bar < plan.bars; ++bar) {
         const int chord = plan.chords[bar % plan.chords.size()];
@@ -112,9 +112,9 @@ AudioBuffer loop(const LoopPlan& plan) {
 AudioBuffer flourish(bool chip, std::uint64_t seed) {
     return effect(3.4, 2, 0.75f, 0.4f, seed, [chip](Instruments& band, AudioBuffer&) {
         const int notes[] = {60, 64, 67, 72, 76, 79};
-        const ToneSpec pluck = ToneSpec(chip ? Wave::Pulse25 : Wave::Triangle, 0.3, 0.4, 0.4, 6000, 0.4, !chip);
+        const Voicing pluck = Voicing(chip ? Wave::Pulse25 : Wave::Triangle, 0.3, 0.4, 0.4, 6000, 0.4, !chip);
         for (int i = 0; i < 6; ++i) band.tone(0.08 * i, 0.5, notes[i], 0.25f, (i % 2 ? 0.3f : -0.3f), pluck);
-        ToneSpec pad = ToneSpec(chip ? Wave::Square : Wave::Saw, 0.8, 0.6, 1.2, chip ? 4000 : 2200, 0.6);
+        Voicing pad = Voicing(chip ? Wave::Square : Wave::Saw, 0.8, 0.6, 1.2, chip ? 4000 : 2200, 0.6);
         pad.unison = chip ? 1 : 3;
         pad.detuneCents = 10;
         for (int midi : {48, 55, 60, 64, 67}) band.tone(0.5, 1.6, midi, 0.14f, 0.0f, pad);
@@ -130,7 +130,7 @@ AudioBuffer countIn(int index, bool pixel) {
     return effect(go ? 0.9 : 0.6, 1, 0.7f, 0.15f, 300 + index + (pixel ? 10 : 0), [=](Instruments& band, AudioBuffer& out) {
         sing(out, pixel ? SingerKind::BoyPixel : SingerKind::Pico, 77 + index,
              {sung(0.0, go ? 0.45 : 0.22, midi + (go ? 5 : 0), index)});
-        const ToneSpec bell = ToneSpec(pixel ? Wave::Square : Wave::Sine, 0.15, 0.0, 0.1, 8000, 0.2, !pixel);
+        const Voicing bell = Voicing(pixel ? Wave::Square : Wave::Sine, 0.15, 0.0, 0.1, 8000, 0.2, !pixel);
         band.tone(0.0, 0.25, midi + 24, 0.25f, 0.0f, bell);
         if (go) for (int m : {67, 71, 74}) band.tone(0.02, 0.5, m + 12, 0.12f, 0.0f, bell);
     });
@@ -138,7 +138,7 @@ AudioBuffer countIn(int index, bool pixel) {
 
 AudioBuffer lossSting(bool pixel) {
     return effect(1.8, 1, 0.75f, 0.3f, pixel ? 41 : 40, [pixel](Instruments& band, AudioBuffer&) {
-        const ToneSpec fall = ToneSpec(pixel ? Wave::Square : Wave::Saw, 0.25, 0.5, 0.2, pixel ? 5000 : 2500, 0.3);
+        const Voicing fall = Voicing(pixel ? Wave::Square : Wave::Saw, 0.25, 0.5, 0.2, pixel ? 5000 : 2500, 0.3);
         const int notes[] = {67, 63, 60, 54};
         for (int i = 0; i < 4; ++i) band.tone(i * 0.14, i == 3 ? 0.7 : 0.12, notes[i], 0.3f, 0.0f, fall);
         band.kick(0.0, 0.8f, pixel);
@@ -149,7 +149,7 @@ AudioBuffer lossSting(bool pixel) {
 AudioBuffer miss(int index) {
     const double root[] = {50, 47, 52};
     return effect(0.4, 1, 0.7f, 0.0f, 50 + index, [&](Instruments& band, AudioBuffer&) {
-        ToneSpec buzz = ToneSpec(Wave::Saw, 0.06, 0.0, 0.05, 1800, 0.0);
+        Voicing buzz = Voicing(Wave::Saw, 0.06, 0.0, 0.05, 1800, 0.0);
         buzz.cutoffSweep = 2000;
         band.tone(0.0, 0.16, root[index], 0.5f, 0.0f, buzz);
         band.tone(0.0, 0.16, root[index] + 0.6, 0.4f, 0.0f, buzz);
@@ -169,7 +169,7 @@ AudioBuffer carPass(int index) {
     return effect(1.6, 2, 0.8f, 0.2f, 70 + index, [index](Instruments& band, AudioBuffer&) {
         band.noise(0.0, 0.7, 600, 2600, 0.8, 0.8f, -0.8f, 0.5);
         band.noise(0.6, 0.9, 2600, 500, 0.8, 0.8f, 0.8f, 0.01);
-        ToneSpec engine = ToneSpec(Wave::Saw, 0.5, 0.9, 0.3, 900, 0.1);
+        Voicing engine = Voicing(Wave::Saw, 0.5, 0.9, 0.3, 900, 0.1);
         band.tone(0.2, 0.5, 45 + index * 2, 0.4f, -0.4f, engine);
         band.tone(0.65, 0.6, 41 + index * 2, 0.4f, 0.4f, engine);
     });
@@ -178,17 +178,17 @@ AudioBuffer carPass(int index) {
 const std::map<std::string, std::function<AudioBuffer()>>& recipes() {
     static const std::map<std::string, std::function<AudioBuffer()>> table = {
         {"scrollMenu", [] { return effect(0.15, 1, 0.6f, 0.0f, 1, [](Instruments& b, AudioBuffer&) {
-             const ToneSpec blip = ToneSpec(Wave::Square, 0.03, 0.0, 0.02, 5000, 0.0);
+             const Voicing blip = Voicing(Wave::Square, 0.03, 0.0, 0.02, 5000, 0.0);
              b.tone(0.0, 0.035, 84, 0.5f, 0.0f, blip);
              b.tone(0.035, 0.04, 91, 0.4f, 0.0f, blip);
          }); }},
         {"confirmMenu", [] { return effect(1.2, 2, 0.7f, 0.4f, 2, [](Instruments& b, AudioBuffer&) {
-             const ToneSpec chime = ToneSpec(Wave::Triangle, 0.3, 0.3, 0.5, 7000, 0.5, true);
+             const Voicing chime = Voicing(Wave::Triangle, 0.3, 0.3, 0.5, 7000, 0.5, true);
              const int notes[] = {72, 76, 79, 84, 88};
              for (int i = 0; i < 5; ++i) b.tone(i * 0.05, 0.3, notes[i], 0.3f, (i - 2) * 0.2f, chime);
          }); }},
         {"cancelMenu", [] { return effect(0.3, 1, 0.6f, 0.0f, 3, [](Instruments& b, AudioBuffer&) {
-             const ToneSpec blip = ToneSpec(Wave::Square, 0.05, 0.2, 0.03, 3000, 0.0);
+             const Voicing blip = Voicing(Wave::Square, 0.05, 0.2, 0.03, 3000, 0.0);
              b.tone(0.0, 0.06, 79, 0.5f, 0.0f, blip);
              b.tone(0.07, 0.1, 72, 0.5f, 0.0f, blip);
          }); }},
@@ -198,13 +198,13 @@ const std::map<std::string, std::function<AudioBuffer()>>& recipes() {
         {"GF_4", [] { return effect(0.4, 1, 0.6f, 0.1f, 14, [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 14, {sung(0, 0.1, 79, 3)}); }); }},
         {"clickText", [] { return effect(0.08, 1, 0.6f, 0.0f, 15, [](Instruments& b, AudioBuffer&) {
              b.noise(0.0, 0.012, 3500, 2500, 1.2, 1.0f, 0.0f, 0.0005);
-             b.tone(0.0, 0.015, 96, 0.2f, 0.0f, ToneSpec(Wave::Sine, 0.01, 0.0, 0.01, 9000, 0.0));
+             b.tone(0.0, 0.015, 96, 0.2f, 0.0f, Voicing(Wave::Sine, 0.01, 0.0, 0.01, 9000, 0.0));
          }); }},
         {"pixelText", [] { return effect(0.06, 1, 0.5f, 0.0f, 16, [](Instruments& b, AudioBuffer&) {
-             b.tone(0.0, 0.025, 86, 0.5f, 0.0f, ToneSpec(Wave::Square, 0.02, 0.5, 0.01, 9000, 0.0));
+             b.tone(0.0, 0.025, 86, 0.5f, 0.0f, Voicing(Wave::Square, 0.02, 0.5, 0.01, 9000, 0.0));
          }); }},
         {"ANGRY_TEXT_BOX", [] { return effect(0.8, 1, 0.75f, 0.2f, 17, [](Instruments& b, AudioBuffer&) {
-             ToneSpec buzz = ToneSpec(Wave::Saw, 0.3, 0.3, 0.2, 1200, 0.2);
+             Voicing buzz = Voicing(Wave::Saw, 0.3, 0.3, 0.2, 1200, 0.2);
              buzz.unison = 3; buzz.detuneCents = 40;
              for (int m : {36, 37, 43}) b.tone(0.0, 0.4, m, 0.4f, 0.0f, buzz);
              b.kick(0.0, 1.0f, false);
@@ -242,7 +242,7 @@ const std::map<std::string, std::function<AudioBuffer()>>& recipes() {
         {"Lights_Turn_On", [] { return effect(2.2, 2, 0.8f, 0.4f, 32, [](Instruments& b, AudioBuffer&) {
              b.kick(0.0, 1.0f, false);
              b.noise(0.0, 0.08, 2500, 1200, 1.0, 0.8f, 0.0f, 0.001);
-             ToneSpec hum = ToneSpec(Wave::Saw, 0.5, 0.9, 0.6, 500, 0.3);
+             Voicing hum = Voicing(Wave::Saw, 0.5, 0.9, 0.6, 500, 0.3);
              hum.attack = 0.3;
              b.tone(0.1, 1.2, 33, 0.3f, 0.0f, hum);
              b.tone(0.1, 1.2, 45.1, 0.2f, 0.0f, hum);
@@ -250,7 +250,7 @@ const std::map<std::string, std::function<AudioBuffer()>>& recipes() {
         {"Lights_Shut_off", [] { return effect(1.5, 2, 0.8f, 0.4f, 33, [](Instruments& b, AudioBuffer&) {
              b.kick(0.0, 1.0f, false);
              b.noise(0.0, 0.1, 2000, 800, 1.0, 0.8f, 0.0f, 0.001);
-             ToneSpec hum = ToneSpec(Wave::Saw, 0.2, 0.3, 0.5, 400, 0.3);
+             Voicing hum = Voicing(Wave::Saw, 0.2, 0.3, 0.5, 400, 0.3);
              b.tone(0.02, 0.5, 40, 0.3f, 0.0f, hum);
          }); }},
         {"Senpai_Dies", [] { return effect(4.0, 2, 0.8f, 0.6f, 34, [](Instruments& b, AudioBuffer& o) {
@@ -265,7 +265,7 @@ const std::map<std::string, std::function<AudioBuffer()>>& recipes() {
         {"thunder_1", [] { return thunder(0); }},
         {"thunder_2", [] { return thunder(1); }},
         {"train_passes", [] { return effect(7.5, 2, 0.8f, 0.3f, 36, [](Instruments& b, AudioBuffer&) {
-             ToneSpec horn = ToneSpec(Wave::Saw, 0.6, 0.9, 0.25, 1400, 0.4);
+             Voicing horn = Voicing(Wave::Saw, 0.6, 0.9, 0.25, 1400, 0.4);
              horn.attack = 0.05; horn.unison = 2; horn.detuneCents = 8;
              for (double t : {0.4, 2.6}) for (int m : {58, 62, 65}) b.tone(t, 0.7, m, 0.15f, 0.3f, horn);
              b.noise(0.0, 4.9, 90, 220, 0.7, 1.2f, 0.4f, 4.5);
