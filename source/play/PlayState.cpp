@@ -24,10 +24,12 @@
 #include "play/HelperFunctions.h"
 #include "play/Note.h"
 #include "play/PlayOptions.h"
+#include "play/PlayStateNames.h"
 #include "play/Ratings.h"
 #include "play/Replay.h"
 #include "play/ReplayOptions.h"
 #include "play/Song.h"
+#include "play/SongHud.h"
 #include "play/Stage.h"
 
 #include "engine/core/Camera.h"
@@ -35,11 +37,8 @@
 #include "engine/core/Ease.h"
 #include "engine/core/G.h"
 #include "engine/core/Game.h"
-#include "engine/core/Math.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Sort.h"
 #include "engine/core/SubState.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
@@ -56,7 +55,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 std::shared_ptr<SongData> PlayState::SONG;
 bool PlayState::isStoryMode = false;
@@ -151,15 +149,6 @@ std::string animName(const engine::Sprite& sprite)
     return sprite.animation.name();
 }
 
-std::shared_ptr<engine::Text> hudText(double x, double y, const std::string& text, int size, int formatSize,
-                                      const std::string& align)
-{
-    auto label = std::make_shared<engine::Text>(x, y, 0, text, size);
-    label->setFormat(Paths::font("vcr.ttf"), formatSize, 0xFFFFFFFF, align, engine::BorderStyle::Outline, 0xFF000000);
-    label->scrollFactor = {0, 0};
-    return label;
-}
-
 // The dialogue lines written into the game for the first songs; the school songs read theirs.
 std::vector<std::string> dialogueFor(const std::string& song)
 {
@@ -184,7 +173,7 @@ PlayState::PlayState(std::shared_ptr<engine::TransitionData> transIn, std::share
     : MusicBeatState(std::move(transIn), std::move(transOut)), judgement(*this),
       wiggleShit(std::make_shared<WiggleEffect>())
 {
-    declareNames();
+    PlayStateNames::declare();
 }
 
 PlayState::~PlayState()
@@ -315,7 +304,7 @@ void PlayState::create()
     engine::G::worldBounds = {0, 0, static_cast<double>(engine::G::width), static_cast<double>(engine::G::height)};
     engine::G::fixedTimestep = false;
 
-    buildHud();
+    SongHud::build(*this);
     doof->cameras = {camHUD};
 
     startingSong = true;
@@ -641,99 +630,6 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
 }
 
 // ---------------------------------------------------------------------------------------------
-// HUD
-
-void PlayState::buildSongPosition(double rangeMax)
-{
-    const bool down = PlayOptions::downscroll();
-    songPosBG = std::make_shared<engine::Sprite>(0, 10, Paths::image("healthBar"));
-    if (down)
-        songPosBG->y = engine::G::height * 0.9 + 45;
-    songPosBG->screenCenter(engine::Axes::X);
-    songPosBG->scrollFactor = {0, 0};
-    add(songPosBG);
-
-    songPosBar = std::make_shared<engine::Bar>(songPosBG->x + 4, songPosBG->y + 4, engine::BarFillDirection::LEFT_TO_RIGHT,
-                                               static_cast<int>(songPosBG->width - 8),
-                                               static_cast<int>(songPosBG->height - 8), shared_from_this(),
-                                               "songPositionBar", 0, rangeMax);
-    songPosBar->scrollFactor = {0, 0};
-    songPosBar->createFilledBar(0xFF808080, 0xFF00FF00);
-    add(songPosBar);
-
-    auto name = hudText(songPosBG->x + songPosBG->width / 2 - 20, songPosBG->y, SONG->song, 16, 16, "right");
-    if (down)
-        name->y -= 3;
-    add(name);
-    songPosBG->cameras = {camHUD};
-    songPosBar->cameras = {camHUD};
-    name->cameras = {camHUD};
-}
-
-void PlayState::buildHud()
-{
-    const bool down = PlayOptions::downscroll();
-    if (saveFlag("songPosition"))
-        buildSongPosition(90000);
-
-    healthBarBG = std::make_shared<engine::Sprite>(0, engine::G::height * 0.9, Paths::image("healthBar"));
-    if (down)
-        healthBarBG->y = 50;
-    healthBarBG->screenCenter(engine::Axes::X);
-    healthBarBG->scrollFactor = {0, 0};
-    add(healthBarBG);
-
-    healthBar = std::make_shared<engine::Bar>(healthBarBG->x + 4, healthBarBG->y + 4, engine::BarFillDirection::RIGHT_TO_LEFT,
-                                              static_cast<int>(healthBarBG->width - 8),
-                                              static_cast<int>(healthBarBG->height - 8), shared_from_this(), "health", 0, 2);
-    healthBar->scrollFactor = {0, 0};
-    healthBar->createFilledBar(0xFFFF0000, 0xFF66FF33);
-    add(healthBar);
-
-    const std::string word = storyDifficulty == 2 ? "Hard" : storyDifficulty == 1 ? "Normal" : "Easy";
-    const std::string edition = Main::watermarks ? " - TE " + MainMenuState::tolvanEngineVer : "";
-    tolvanEngineWatermark = hudText(4, healthBarBG->y + 50, SONG->song + " " + word + edition, 16, 16, "right");
-    add(tolvanEngineWatermark);
-    if (down)
-        tolvanEngineWatermark->y = engine::G::height * 0.9 + 45;
-
-    scoreTxt = hudText(engine::G::width / 2.0 - 235, healthBarBG->y + 50, "", 20, 16, "center");
-    if (!saveFlag("accuracyDisplay"))
-        scoreTxt->x = healthBarBG->x + healthBarBG->width / 2;
-    if (offsetTesting)
-        scoreTxt->x += 300;
-    if (PlayOptions::botplay())
-        scoreTxt->x = engine::G::width / 2.0 - 20;
-    add(scoreTxt);
-
-    const double labelX = healthBarBG->x + healthBarBG->width / 2 - 75;
-    const double labelY = healthBarBG->y + (down ? 100 : -100);
-    replayTxt = hudText(labelX, labelY, "REPLAY", 20, 42, "right");
-    if (loadRep)
-        add(replayTxt);
-    botPlayState = hudText(labelX, labelY, "BOTPLAY", 20, 42, "right");
-    if (PlayOptions::botplay() && !loadRep)
-        add(botPlayState);
-
-    iconP1 = std::make_shared<HealthIcon>(selectedIs("bf") ? SONG->player1 : "quillop", true);
-    iconP1->y = healthBar->y - iconP1->height / 2;
-    add(iconP1);
-    const bool sunnyOpponent = SONG->song == "Tutorial" && selectedIs("quillop");
-    iconP2 = std::make_shared<HealthIcon>(sunnyOpponent ? "sunny" : SONG->player2, false);
-    iconP2->y = healthBar->y - iconP2->height / 2;
-    add(iconP2);
-
-    strumLineNotes->cameras = {camHUD};
-    notes->cameras = {camHUD};
-    for (engine::Basic* hud : std::initializer_list<engine::Basic*>{healthBar.get(), healthBarBG.get(), iconP1.get(),
-                                                                    iconP2.get(), scoreTxt.get(),
-                                                                    tolvanEngineWatermark.get()})
-        hud->cameras = {camHUD};
-    if (loadRep)
-        replayTxt->cameras = {camHUD};
-}
-
-// ---------------------------------------------------------------------------------------------
 // Song start, sync, pause
 
 void PlayState::startSong()
@@ -760,7 +656,7 @@ void PlayState::startSong()
         remove(songPosBar);
         if (songName)
             remove(songName);
-        buildSongPosition(songLength - 1000);
+        SongHud::buildSongPosition(*this, songLength - 1000);
         songPosBar->numDivisions = 1000;
     }
 
@@ -1051,7 +947,7 @@ void PlayState::update(double elapsed)
         }
     }
 
-    updateIcons();
+    SongHud::updateIcons(*this);
     updateClock();
     if (generatedMusic && currentSection()) {
         headbang();
@@ -1094,27 +990,6 @@ void PlayState::update(double elapsed)
 
     if (!inCutscene)
         keyShit();
-}
-
-void PlayState::updateIcons()
-{
-    for (HealthIcon* icon : {iconP1.get(), iconP2.get()}) {
-        icon->setGraphicSize(std::trunc(150 + (icon->width - 150) * 0.5));
-        icon->updateHitbox();
-    }
-    if (judgement.health > 2)
-        judgement.health = 2;
-    const double percent = healthBar->percent();
-    const double r = (100 - percent) * 0.01;
-    iconP1->x = healthBar->x + healthBar->width * r - 26;
-    iconP2->x = healthBar->x + healthBar->width * r - (iconP2->width - 26);
-    auto showFrame = [](HealthIcon& icon, bool losing) {
-        if (engine::Animation* anim = icon.animation.curAnim())
-            if (anim->numFrames() > 1 || !losing)
-                anim->setCurFrame(losing ? 1 : 0);
-    };
-    showFrame(*iconP1, percent < 20);
-    showFrame(*iconP2, percent > 80);
 }
 
 void PlayState::updateClock()
@@ -1589,138 +1464,4 @@ void PlayState::removePopUp(const std::shared_ptr<engine::Basic>& object)
 std::shared_ptr<engine::Camera> PlayState::hudCamera() const
 {
     return camHUD;
-}
-
-// ---------------------------------------------------------------------------------------------
-// By-name access
-
-void PlayState::declareNames()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        using engine::Value;
-        auto d = engine::Reflection::declare<PlayState>("PlayState", "MusicBeatState");
-        d.field("songLength", &PlayState::songLength)
-            .field("storyDifficultyText", &PlayState::storyDifficultyText)
-            .field("iconRPC", &PlayState::iconRPC)
-            .field("detailsText", &PlayState::detailsText)
-            .field("detailsPausedText", &PlayState::detailsPausedText)
-            .field("camZooming", &PlayState::camZooming)
-            .field("curSong", &PlayState::curSong)
-            .field("gfSpeed", &PlayState::gfSpeed)
-            .field("songPositionBar", &PlayState::songPositionBar)
-            .field("generatedMusic", &PlayState::generatedMusic)
-            .field("startingSong", &PlayState::startingSong)
-            .field("currentFrames", &PlayState::currentFrames)
-            .field("fc", &PlayState::fc)
-            .field("talking", &PlayState::talking)
-            .field("defaultCamZoom", &PlayState::defaultCamZoom)
-            .field("inCutscene", &PlayState::inCutscene)
-            .field("triggeredAlready", &PlayState::triggeredAlready)
-            .field("allowedToHeadbang", &PlayState::allowedToHeadbang)
-            .field("executeModchart", &PlayState::executeModchart)
-            .field("perfectMode", &PlayState::perfectMode)
-            .field("previousFrameTime", &PlayState::previousFrameTime)
-            .field("lastReportedPlayheadPosition", &PlayState::lastReportedPlayheadPosition)
-            .field("songTime", &PlayState::songTime)
-            .field("songStarted", &PlayState::songStarted)
-            .field("debugNum", &PlayState::debugNum)
-            .field("paused", &PlayState::paused)
-            .field("startedCountdown", &PlayState::startedCountdown)
-            .field("canPause", &PlayState::canPause)
-            .field("nps", &PlayState::nps)
-            .field("maxNPS", &PlayState::maxNPS)
-            .field("endingSong", &PlayState::endingSong)
-            .field("timeShown", &PlayState::timeShown)
-            .field("upHold", &PlayState::upHold)
-            .field("downHold", &PlayState::downHold)
-            .field("rightHold", &PlayState::rightHold)
-            .field("leftHold", &PlayState::leftHold)
-            .field("etternaModeScore", &PlayState::etternaModeScore);
-
-        // The hit judgement's fields answer as the screen's own.
-        auto judged = [&d](const std::string& name, auto member) {
-            d.property(
-                name, [member](PlayState& s) { return engine::Reflection::toValue(s.judgement.*member); },
-                [member](PlayState& s, const Value& v) { return engine::Reflection::fromValue(v, s.judgement.*member); });
-        };
-        judged("health", &HitJudgement::health);
-        judged("combo", &HitJudgement::combo);
-        judged("songScore", &HitJudgement::songScore);
-        judged("songScoreDef", &HitJudgement::songScoreDef);
-        judged("accuracy", &HitJudgement::accuracy);
-        judged("accuracyDefault", &HitJudgement::accuracyDefault);
-        judged("totalNotesHit", &HitJudgement::totalNotesHit);
-        judged("totalNotesHitDefault", &HitJudgement::totalNotesHitDefault);
-        judged("totalPlayed", &HitJudgement::totalPlayed);
-        judged("ss", &HitJudgement::ss);
-        judged("offsetTest", &HitJudgement::offsetTest);
-        judged("mashing", &HitJudgement::mashing);
-        judged("mashViolations", &HitJudgement::mashViolations);
-        judged("curSection", &HitJudgement::curSection);
-
-        // The song context and counters answer through any song screen.
-        auto shared = [&d](const std::string& name, auto* variable) {
-            d.property(
-                name, [variable](PlayState&) { return engine::Reflection::toValue(*variable); },
-                [variable](PlayState&, const Value& v) { return engine::Reflection::fromValue(v, *variable); });
-        };
-        shared("curStage", &curStage);
-        shared("isStoryMode", &isStoryMode);
-        shared("storyWeek", &storyWeek);
-        shared("storyDifficulty", &storyDifficulty);
-        shared("weekSong", &weekSong);
-        shared("shits", &shits);
-        shared("bads", &bads);
-        shared("goods", &goods);
-        shared("sicks", &sicks);
-        shared("loadRep", &loadRep);
-        shared("misses", &misses);
-        shared("offsetTesting", &offsetTesting);
-        shared("campaignScore", &campaignScore);
-        shared("daPixelZoom", &daPixelZoom);
-        shared("theFunne", &theFunne);
-        shared("repPresses", &repPresses);
-        shared("repReleases", &repReleases);
-        shared("timeCurrently", &timeCurrently);
-        shared("timeCurrentlyR", &timeCurrentlyR);
-        shared("songOffset", &songOffset);
-        shared("songRate", &songRate);
-
-        using Args = engine::Reflection::Args;
-        auto op = [&d](const std::string& name, std::function<Value(PlayState&, const Args&)> fn) {
-            d.method(name, std::move(fn));
-        };
-        auto number = [](const engine::Reflection::Args& args, std::size_t i, double fallback) {
-            return i < args.size() && args[i].isNumber() ? args[i].asFloat() : fallback;
-        };
-        op("create", [](PlayState& s, const Args&) { s.create(); return Value(); });
-        op("startCountdown", [](PlayState& s, const Args&) { s.startCountdown(); return Value(); });
-        op("startSong", [](PlayState& s, const Args&) { s.startSong(); return Value(); });
-        op("generateSong", [](PlayState& s, const Args&) { s.generateSong(""); return Value(); });
-        op("generateStaticArrows", [number](PlayState& s, const Args& a) {
-            s.generateStaticArrows(static_cast<int>(number(a, 0, 0)));
-            return Value();
-        });
-        op("resyncVocals", [](PlayState& s, const Args&) { s.resyncVocals(); return Value(); });
-        op("endSong", [](PlayState& s, const Args&) { s.endSong(); return Value(); });
-        op("keyShit", [](PlayState& s, const Args&) { s.keyShit(); return Value(); });
-        op("updateAccuracy", [](PlayState& s, const Args&) { s.judgement.updateAccuracy(); return Value(); });
-        op("noteMiss", [number](PlayState& s, const Args& a) {
-            s.judgement.noteMiss(static_cast<int>(number(a, 0, 1)));
-            return Value();
-        });
-        op("update", [number](PlayState& s, const Args& a) { s.update(number(a, 0, 0)); return Value(); });
-        op("stepHit", [](PlayState& s, const Args&) { s.stepHit(); return Value(); });
-        op("beatHit", [](PlayState& s, const Args&) { s.beatHit(); return Value(); });
-        op("closeSubState", [](PlayState& s, const Args&) { s.closeSubState(); return Value(); });
-        op("tweenCamIn", [](PlayState& s, const Args&) {
-            if (s.stage) s.stage->tweenCamIn();
-            return Value();
-        });
-        op("NearlyEquals", [number](PlayState&, const Args& a) {
-            return Value(NearlyEquals(number(a, 0, 0), number(a, 1, 0), number(a, 2, 10)));
-        });
-        Stage::declareNames(d);
-    });
 }

@@ -243,17 +243,11 @@ public:
     // Fires with the asset id of every sound a song screen plays (count-down, misses, intros).
     static inline engine::Signal<const std::string&> soundPlayed;
 
-    // Registers the by-name members of the class (done once, by the first screen made).
-    static void declareNames();
-
 private:
     void buildSingers(engine::Point& camStart);
-    void buildHud();
-    void buildSongPosition(double rangeMax);
     void winterIntro();
     void countdownTick(int counter);
     void updateClock();
-    void updateIcons();
     void sectionCamera();
     void headbang();
     void gameOver();
