@@ -20,8 +20,7 @@ std::map<std::string, AssetLibrary>& libraries() {
 }
 
 bool hasExtension(const std::string& path, std::initializer_list<const char*> extensions) {
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string ext = Files::extension(path);
     return std::any_of(extensions.begin(), extensions.end(), [&](const char* e) { return ext == e; });
 }
 

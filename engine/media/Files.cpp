@@ -2,6 +2,7 @@
 
 #include "engine/core/Trace.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -30,6 +31,12 @@ bool Files::exists(const std::string& path) {
 bool Files::isDirectory(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_directory(path, ec);
+}
+
+std::string Files::extension(const std::string& path) {
+    std::string ext = fs::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
 }
 
 bool Files::readText(const std::string& path, std::string& out) {

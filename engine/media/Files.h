@@ -13,6 +13,8 @@ public:
     static std::string cwd();
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
+    // The file name's extension with its dot, lower-cased: ".png"; "" when it has none.
+    static std::string extension(const std::string& path);
     // Reads the whole file into out; false (out unchanged) when it cannot be read.
     static bool readText(const std::string& path, std::string& out);
     // Writes text through a temporary file and a rename; false (target untouched) on any failure.

@@ -45,12 +45,6 @@ std::string findInMod(const LoadedMod& mod, const std::string& sub, const std::s
     return candidate.string();
 }
 
-std::string extensionOf(const std::string& path) {
-    std::string ext = fs::path(path).extension().string();
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
-}
-
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -162,7 +156,7 @@ void applyOne(std::string& text, const std::string& path, const std::string& sou
         ZQ_TRACE("mod file " + source + " could not be read");
         return;
     }
-    const std::string ext = extensionOf(path);
+    const std::string ext = Files::extension(path);
     if (ext == ".json") patchJson(text, patch, merge, source);
     else if (ext == ".xml") patchXml(text, patch, merge, source);
     else if (merge && (ext == ".csv" || ext == ".tsv")) text = mergeRows(text, patch, ext == ".csv" ? ',' : '\t');
@@ -170,7 +164,7 @@ void applyOne(std::string& text, const std::string& path, const std::string& sou
 }
 
 bool isTextKind(const std::string& path) {
-    const std::string ext = extensionOf(path);
+    const std::string ext = Files::extension(path);
     return ext == ".txt" || ext == ".json" || ext == ".csv" || ext == ".tsv" || ext == ".xml";
 }
 
