@@ -173,6 +173,11 @@ PlayState::PlayState(std::shared_ptr<engine::TransitionData> transIn, std::share
     : MusicBeatState(std::move(transIn), std::move(transOut)), judgement(*this),
       wiggleShit(std::make_shared<WiggleEffect>())
 {
+    declareNames();
+}
+
+void PlayState::declareNames()
+{
     PlayStateNames::declare();
 }
 

@@ -240,6 +240,9 @@ public:
     void removePopUp(const std::shared_ptr<engine::Basic>& object) override;
     std::shared_ptr<engine::Camera> hudCamera() const override;
 
+    // Registers the by-name members of the class (PlayStateNames; done once).
+    static void declareNames();
+
     // Fires with the asset id of every sound a song screen plays (count-down, misses, intros).
     static inline engine::Signal<const std::string&> soundPlayed;
 
