@@ -23,9 +23,13 @@ void Trail::resetTrail() {
 }
 
 void Trail::record(const Sprite& target) {
-    records_.push_front({target.x, target.y, target.angle, target.scale, target.offset, target.origin,
-                         target.flipX, target.flipY, target.animation.frameIndex()});
-    while (records_.size() > members.size()) records_.pop_back();
+    // Newest first. The list keeps its storage, so once it is full recording allocates nothing.
+    if (records_.size() < members.size()) records_.emplace_back();
+    if (records_.size() > members.size()) records_.resize(members.size());
+    if (records_.empty()) return;
+    std::rotate(records_.rbegin(), records_.rbegin() + 1, records_.rend());
+    records_.front() = {target.x, target.y, target.angle, target.scale, target.offset, target.origin,
+                        target.flipX, target.flipY, target.animation.frameIndex()};
 }
 
 void Trail::show() {

@@ -6,8 +6,8 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/TypedGroup.h"
 
-#include <deque>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -36,7 +36,7 @@ private:
 
     std::weak_ptr<Sprite> target_;
     bool ownGraphic_;
-    std::deque<Record> records_;
+    std::vector<Record> records_; // newest first
     int counter_ = 0;
     double alpha_;
     double diff_;
