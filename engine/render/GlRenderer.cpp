@@ -26,6 +26,17 @@ GlBlend glBlendOf(BlendMode mode) {
 
 std::uint8_t toByte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// An upright, unfiltered quad showing the whole texture over the given rectangle.
+DrawQuad rectangleQuad(const Graphic* texture, double x, double y, double width, double height) {
+    DrawQuad quad;
+    quad.texture = texture;
+    const float left = float(x), top = float(y), right = float(x + width), bottom = float(y + height);
+    quad.vertices = {QuadVertex{left, top, 0, 0}, QuadVertex{right, top, 1, 0}, QuadVertex{right, bottom, 1, 1},
+                     QuadVertex{left, bottom, 0, 1}};
+    quad.smooth = false;
+    return quad;
+}
+
 GlRenderer* liveRenderer = nullptr;
 
 } // namespace
@@ -120,13 +131,9 @@ void GlRenderer::endFrame() {
 }
 
 void GlRenderer::fill(double x, double y, double width, double height, ColorValue argb, double opacity) {
-    DrawQuad quad;
-    quad.texture = white_.get();
-    quad.vertices = {QuadVertex{float(x), float(y), 0, 0}, QuadVertex{float(x + width), float(y), 1, 0},
-                     QuadVertex{float(x + width), float(y + height), 1, 1}, QuadVertex{float(x), float(y + height), 0, 1}};
+    DrawQuad quad = rectangleQuad(white_.get(), x, y, width, height);
     quad.colorMultiply = {Color::redFloat(argb), Color::greenFloat(argb), Color::blueFloat(argb),
                           Color::alphaFloat(argb) * float(std::clamp(opacity, 0.0, 1.0))};
-    quad.smooth = false;
     drawQuad(quad);
 }
 
@@ -134,14 +141,8 @@ void GlRenderer::drawOverlay(const Graphic& graphic, double x, double y, double 
     batch_.flush();
     glDisable(GL_SCISSOR_TEST);
     setPixelSpace(0, 0, 1);
-    DrawQuad quad;
-    quad.texture = &graphic;
-    const float w = float(graphic.width()), h = float(graphic.height());
-    const float fx = float(x), fy = float(y);
-    quad.vertices = {QuadVertex{fx, fy, 0, 0}, QuadVertex{fx + w, fy, 1, 0}, QuadVertex{fx + w, fy + h, 1, 1},
-                     QuadVertex{fx, fy + h, 0, 1}};
+    DrawQuad quad = rectangleQuad(&graphic, x, y, graphic.width(), graphic.height());
     quad.colorMultiply[3] = float(alpha);
-    quad.smooth = false;
     drawQuad(quad);
     batch_.flush();
 }
@@ -182,11 +183,11 @@ const GlProgram* GlRenderer::programOf(const DrawQuad& quad) {
     if (!shader || shader->fragmentSource().empty()) return standard;
     const std::string& source = shader->fragmentSource();
     if (auto found = customPrograms_.find(source); found != customPrograms_.end()) return found->second.get();
-    if (brokenSources_.count(source)) return standard;
+    if (brokenSources_.count(source) != 0) return standard;
     std::unique_ptr<GlProgram> program = GlProgram::build(source);
     if (!program) {
         ZQ_TRACE("sprite shader does not build; drawn without it");
-        brokenSources_[source] = true;
+        brokenSources_.insert(source);
         return standard;
     }
     // Building binds the new program; the batch rebinds its own on the next state change.

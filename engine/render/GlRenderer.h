@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ private:
     std::unique_ptr<GlProgram> standardWithOffset_;
     std::map<std::string, std::unique_ptr<GlProgram>> customPrograms_;
     // Programs whose source failed, so they are traced once and then drawn as standard.
-    std::map<std::string, bool> brokenSources_;
+    std::set<std::string> brokenSources_;
     std::map<unsigned, const Graphic*> uploaded_;
     std::vector<std::uint8_t> uploadBuffer_;
     std::shared_ptr<Graphic> white_;
