@@ -12,10 +12,10 @@
 #include "engine/render/Text.h"
 #include "engine/render/TypeText.h"
 #include "frame/Paths.h"
+#include "play/HelperFunctions.h"
 #include "play/PlayState.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -43,11 +43,7 @@ constexpr double closingLength = 1.2;
 
 std::string lowerSongName()
 {
-    if (!PlayState::SONG)
-        return {};
-    std::string name = PlayState::SONG->song;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
+    return PlayState::SONG ? HelperFunctions::toLowerCase(PlayState::SONG->song) : std::string();
 }
 
 // Width the box and portraits are drawn at: their own width blown up by the pixel zoom, a bit smaller.

@@ -2,9 +2,9 @@
 
 #include "engine/core/FrameCollection.h"
 #include "engine/core/G.h"
+#include "play/HelperFunctions.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -18,12 +18,6 @@ bool assetExists(const std::string& id, engine::AssetType type) {
     return test ? test(id, type) : engine::Assets::exists(id, type);
 }
 
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string spacesToDashes(std::string text) {
     std::replace(text.begin(), text.end(), ' ', '-');
     return text;
@@ -32,7 +26,7 @@ std::string spacesToDashes(std::string text) {
 } // namespace
 
 void Paths::setCurrentLevel(const std::string& name) {
-    currentLevel = lowerCase(name);
+    currentLevel = HelperFunctions::toLowerCase(name);
 }
 
 void Paths::setExistsTest(ExistsTest test) {
@@ -117,7 +111,7 @@ std::string Paths::font(const std::string& key) {
 }
 
 std::string Paths::songFolder(const std::string& song) {
-    return lowerCase(spacesToDashes(song));
+    return HelperFunctions::toLowerCase(spacesToDashes(song));
 }
 
 std::shared_ptr<const engine::FrameCollection> Paths::getSparrowAtlas(const std::string& key, const Library& library) {
