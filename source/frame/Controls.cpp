@@ -246,10 +246,6 @@ bool Controls::checkByName(const std::string& name) const {
     return action && action->check();
 }
 
-void Controls::update() {
-    engine::ActionSet::update();
-}
-
 void Controls::addKeys(ActionDigital& action, const std::vector<int>& keys, State state) {
     for (int key : keys) action.add(ActionInput::keyboard(key, state));
 }

@@ -86,7 +86,6 @@ public:
     std::string getDialogueNameFromToken(const std::string& token) const;
     // The check of the named action; false for an unknown name.
     bool checkByName(const std::string& name) const;
-    void update() override;
 
     static void addKeys(engine::ActionDigital& action, const std::vector<int>& keys, State state);
     static void addButtons(engine::ActionDigital& action, const std::vector<int>& buttons, State state, int id);
