@@ -28,9 +28,7 @@ void FpsCounter::draw(GlRenderer& renderer) {
         TextFormat format;
         format.size = 12;
         format.color = colour;
-        TextImage raster = TextRasterizer::rasterize(text(), format);
-        if (!image_) image_ = Graphic::fromPixels(raster.width, raster.height, std::move(raster.rgba));
-        else image_->replacePixels(raster.width, raster.height, std::move(raster.rgba));
+        TextRasterizer::rasterizeInto(image_, text(), format);
         shownFps_ = current_;
         shownColor_ = colour;
     }

@@ -65,11 +65,7 @@ void Text::regenerate() {
     // copy) tells whether anything changed.
     format_.color = Color::withAlpha(color, 255);
     if (image_ && format_ == rasterFormat_ && text_ == rasterText_) return;
-    TextImage raster = TextRasterizer::rasterize(text_, format_);
-    const bool resized = !image_ || raster.width != image_->width() || raster.height != image_->height();
-    if (!image_) image_ = Graphic::fromPixels(raster.width, raster.height, std::move(raster.rgba));
-    else image_->replacePixels(raster.width, raster.height, std::move(raster.rgba));
-    if (resized) {
+    if (TextRasterizer::rasterizeInto(image_, text_, format_)) {
         // A new size needs a new frame; keep the sprite's own placement settings.
         const Point keptOffset = offset;
         loadGraphic(image_);

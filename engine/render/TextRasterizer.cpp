@@ -1,5 +1,6 @@
 #include "engine/render/TextRasterizer.h"
 
+#include "engine/core/Graphic.h"
 #include "engine/render/FontRegistry.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -160,6 +161,14 @@ TextImage TextRasterizer::rasterize(const std::string& text, const TextFormat& f
     for (size_t i = 0; i < layer.rgba.size(); ++i)
         image.rgba[i] = std::uint8_t(std::lround(std::clamp(layer.rgba[i], 0.0f, 1.0f) * 255.0f));
     return image;
+}
+
+bool TextRasterizer::rasterizeInto(std::shared_ptr<Graphic>& image, const std::string& text, const TextFormat& format) {
+    TextImage raster = rasterize(text, format);
+    const bool resized = !image || raster.width != image->width() || raster.height != image->height();
+    if (!image) image = Graphic::fromPixels(raster.width, raster.height, std::move(raster.rgba));
+    else image->replacePixels(raster.width, raster.height, std::move(raster.rgba));
+    return resized;
 }
 
 } // namespace engine

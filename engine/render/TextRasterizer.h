@@ -5,10 +5,13 @@
 #include "engine/render/TextFormat.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Graphic;
 
 struct TextImage {
     int width = 0;
@@ -23,6 +26,9 @@ public:
     // Rasterises `text`. The image is at least 1 x 1 pixel, so an empty text still has a
     // size; its height is the line height of the font times the line count plus the gutters.
     static TextImage rasterize(const std::string& text, const TextFormat& format);
+    // Rasterises `text` into `image`: made on first use, its pixels replaced after that.
+    // True when the image is new or changed size.
+    static bool rasterizeInto(std::shared_ptr<Graphic>& image, const std::string& text, const TextFormat& format);
 
     // The lines `text` is laid out in (after "\n" splits and wrapping).
     static std::vector<std::string> layoutLines(const std::string& text, const TextFormat& format);
