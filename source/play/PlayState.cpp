@@ -22,6 +22,7 @@
 #include "modchart/ModchartState.h"
 #include "options/OptionsMenu.h"
 #include "play/HelperFunctions.h"
+#include "play/LaneInput.h"
 #include "play/Note.h"
 #include "play/PlayOptions.h"
 #include "play/PlayStateNames.h"
@@ -100,7 +101,6 @@ double PlayState::songRate = 1.5;
 namespace {
 
 constexpr std::array<const char*, 4> singAnimations{"singLEFT", "singDOWN", "singUP", "singRIGHT"};
-constexpr std::array<const char*, 4> laneNames{"left", "down", "up", "right"};
 const char* const sourceFile = "source/PlayState";
 
 engine::Save& save()
@@ -123,17 +123,6 @@ bool selectedIs(const char* name)
     return CharacterState::selectedChar && *CharacterState::selectedChar == name;
 }
 
-bool startsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
-bool endsWith(const std::string& text, const char* suffix)
-{
-    const std::string tail(suffix);
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::string difficultySuffix(int difficulty)
 {
     return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : "";
@@ -144,10 +133,6 @@ int rounded(double value)
     return static_cast<int>(std::floor(value + 0.5));
 }
 
-std::string animName(const engine::Sprite& sprite)
-{
-    return sprite.animation.name();
-}
 
 // The dialogue lines written into the game for the first songs; the school songs read theirs.
 std::vector<std::string> dialogueFor(const std::string& song)
@@ -171,7 +156,7 @@ std::vector<std::string> dialogueFor(const std::string& song)
 
 PlayState::PlayState(std::shared_ptr<engine::TransitionData> transIn, std::shared_ptr<engine::TransitionData> transOut)
     : MusicBeatState(std::move(transIn), std::move(transOut)), judgement(*this),
-      wiggleShit(std::make_shared<WiggleEffect>())
+      wiggleShit(std::make_shared<WiggleEffect>()), laneInput_(*this)
 {
     declareNames();
 }
@@ -194,7 +179,7 @@ bool PlayState::mayStoreScore()
 
 bool PlayState::onSchoolStage()
 {
-    return startsWith(curStage, "school");
+    return curStage.starts_with("school");
 }
 
 double PlayState::nowMs() const
@@ -448,7 +433,7 @@ int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<
 void PlayState::centerReceptor(engine::Sprite& receptor) const
 {
     receptor.centerOffsets();
-    if (animName(receptor) == "confirm" && !onSchoolStage()) {
+    if (receptor.animation.name() == "confirm" && !onSchoolStage()) {
         receptor.offset.x -= 13;
         receptor.offset.y -= 13;
     }
@@ -917,7 +902,7 @@ void PlayState::update(double elapsed)
     maxNPS = std::max(maxNPS, nps);
 
     if (keys.justPressed(engine::Key::NINE))
-        iconP1->animation.play(animName(*iconP1) == "bf-old" ? SONG->player1 : "bf-old");
+        iconP1->animation.play(iconP1->animation.name() == "bf-old" ? SONG->player1 : "bf-old");
 
     if (stage)
         stage->update(elapsed);
@@ -1025,7 +1010,7 @@ void PlayState::headbang()
 {
     if (!allowedToHeadbang)
         return;
-    const std::string dance = animName(*gf);
+    const std::string dance = gf->animation.name();
     if (dance != "danceLeft" && dance != "danceRight" && dance != "idle")
         return;
     const int b = curBeat;
@@ -1128,7 +1113,7 @@ void PlayState::placeNote(Note& note, const engine::Sprite& receptor)
     if (down) {
         note.y = receptor.y + distance;
         if (note.isSustainNote)
-            note.y -= endsWith(animName(note), "end") && note.prevNote ? note.prevNote->height : note.height / 2;
+            note.y -= note.animation.name().ends_with("end") && note.prevNote ? note.prevNote->height : note.height / 2;
     } else {
         note.y = receptor.y - distance;
         if (note.isSustainNote)
@@ -1228,152 +1213,14 @@ void PlayState::opponentHit(const std::shared_ptr<Note>& note)
 // ---------------------------------------------------------------------------------------------
 // Lane input
 
-PlayState::LaneInput PlayState::readLanes() const
-{
-    const Controls& c = controls();
-    LaneInput input;
-    input.held = {c.LEFT(), c.DOWN(), c.UP(), c.RIGHT()};
-    input.pressed = {c.LEFT_P(), c.DOWN_P(), c.UP_P(), c.RIGHT_P()};
-    input.released = {c.LEFT_R(), c.DOWN_R(), c.UP_R(), c.RIGHT_R()};
-    return input;
-}
-
 void PlayState::keyShit()
 {
-    LaneInput input = readLanes();
-    if (luaModchart) {
-        for (std::size_t i = 0; i < 4; ++i)
-            if (input.pressed[i])
-                luaModchart->executeState("keyPressed", {engine::Dynamic(laneNames[i])});
-    }
-    const bool bot = PlayOptions::botplay();
-    if (bot)
-        input = LaneInput{};
-    const auto any = [](const std::array<bool, 4>& lanes) {
-        return std::find(lanes.begin(), lanes.end(), true) != lanes.end();
-    };
-
-    if (any(input.held) && generatedMusic) {
-        notes->forEachAlive([this, &input](const std::shared_ptr<Note>& note) {
-            if (note->isSustainNote && note->canBeHit && note->mustPress && note->noteData >= 0 &&
-                note->noteData < 4 && input.held[static_cast<std::size_t>(note->noteData)])
-                judgement.goodNoteHit(note);
-        });
-    }
-    if (any(input.pressed) && generatedMusic)
-        pressHandling(input);
-
-    autoHits();
-
-    const std::string sing = animName(*boyfriend);
-    if (boyfriend->holdTimer > Conductor::stepCrochet * 4 * 0.001 && (!any(input.held) || bot) &&
-        startsWith(sing, "sing") && !endsWith(sing, "miss"))
-        boyfriend->playAnim("idle");
-
-    animateReceptors(input);
-}
-
-void PlayState::pressHandling(const LaneInput& input)
-{
-    boyfriend->holdTimer = 0;
-    std::array<std::shared_ptr<Note>, 4> candidates{};
-    std::vector<std::shared_ptr<Note>> dupes;
-    notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
-        if (!note->canBeHit || !note->mustPress || note->tooLate || note->wasGoodHit)
-            return;
-        if (note->noteData < 0 || note->noteData > 3)
-            return;
-        std::shared_ptr<Note>& candidate = candidates[static_cast<std::size_t>(note->noteData)];
-        if (!candidate)
-            candidate = note;
-        else if (std::abs(note->strumTime - candidate->strumTime) < 10)
-            dupes.push_back(note);
-        else if (note->strumTime < candidate->strumTime)
-            candidate = note;
-    });
-    for (const auto& dupe : dupes)
-        dropNote(dupe, true);
-
-    std::vector<std::shared_ptr<Note>> possible;
-    for (const auto& candidate : candidates)
-        if (candidate) possible.push_back(candidate);
-    std::stable_sort(possible.begin(), possible.end(), [](const auto& a, const auto& b) {
-        return static_cast<int>(a->strumTime - b->strumTime) < 0;
-    });
-
-    bool unmatched = false;
-    for (std::size_t lane = 0; lane < 4; ++lane)
-        unmatched = unmatched || (input.pressed[lane] && !candidates[lane]);
-
-    const bool ghost = saveFlag("ghost");
-    if (!possible.empty() && !unmatched) {
-        for (const auto& note : possible) {
-            if (!input.pressed[static_cast<std::size_t>(note->noteData)])
-                continue;
-            if (judgement.mashViolations > 0)
-                judgement.mashViolations -= 1;
-            scoreTxt->color = 0xFFFFFFFF;
-            judgement.goodNoteHit(note);
-        }
-    } else if (!ghost) {
-        for (int lane = 0; lane < 4; ++lane)
-            if (input.pressed[static_cast<std::size_t>(lane)])
-                judgement.noteMiss(lane);
-    }
-
-    if (unmatched && !possible.empty() && ghost && !PlayOptions::botplay()) {
-        if (judgement.mashViolations <= 8) {
-            judgement.mashViolations += 1;
-        } else {
-            ZQ_TRACE("mash violations " + std::to_string(judgement.mashViolations));
-            scoreTxt->color = 0xFFFF0000;
-            judgement.noteMiss(0);
-        }
-    }
-}
-
-void PlayState::autoHits()
-{
-    if (!PlayOptions::botplay())
-        return;
-    const bool down = PlayOptions::downscroll();
-    notes->forEachAlive([this, down](const std::shared_ptr<Note>& note) {
-        const bool passed = down ? note->y > strumLine->y : note->y < strumLine->y;
-        if (!passed || !note->mustPress || !(note->canBeHit || note->tooLate))
-            return;
-        if (loadRep) {
-            const double rounded = HelperFunctions::truncateFloat(note->strumTime, 2);
-            const std::vector<double>& hit = rep->replay.songNotes;
-            if (std::find(hit.begin(), hit.end(), rounded) == hit.end())
-                return;
-        }
-        judgement.goodNoteHit(note);
-        boyfriend->holdTimer = note->sustainLength;
-    });
-}
-
-void PlayState::animateReceptors(const LaneInput& input)
-{
-    playerStrums->forEach([this, &input](const std::shared_ptr<engine::Sprite>& receptor) {
-        if (receptor->ID < 0 || receptor->ID > 3)
-            return;
-        const auto lane = static_cast<std::size_t>(receptor->ID);
-        if (input.pressed[lane] && animName(*receptor) != "confirm")
-            receptor->animation.play("pressed");
-        if (!input.held[lane])
-            receptor->animation.play("static");
-        centerReceptor(*receptor);
-    });
+    laneInput_.run();
 }
 
 int PlayState::getKeyPresses(const Note&) const
 {
-    int count = 0;
-    notes->forEachAlive([&count](const std::shared_ptr<Note>& note) {
-        if (note->canBeHit && note->mustPress && !note->tooLate)
-            ++count;
-    });
-    return count == 1 ? 2 : count;
+    return laneInput_.playableNotes();
 }
 
 void PlayState::noteCheck(const std::vector<bool>& controlArray, const std::shared_ptr<Note>& note)

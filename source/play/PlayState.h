@@ -17,6 +17,7 @@
 #include "frame/MusicBeatState.h"
 #include "play/HitJudgement.h"
 #include "play/HitJudgementHost.h"
+#include "play/LaneInput.h"
 #include "play/SongData.h"
 
 #include "engine/core/Point.h"
@@ -216,15 +217,14 @@ public:
     // True when a and b, rounded to one decimal, are less than the tolerance apart.
     static bool NearlyEquals(double value1, double value2, double unimportantDifference = 10);
 
-    // The lanes held, pressed and released in this frame.
-    struct LaneInput {
-        std::array<bool, 4> held{};
-        std::array<bool, 4> pressed{};
-        std::array<bool, 4> released{};
-    };
-
     // The camera lerp for a measured frame rate (the update rate when none was measured yet).
     static double cameraLerp(double fps);
+
+    // Takes a note off the screen (killed, removed from `notes` closing the gap), destroyed or kept.
+    void dropNote(const std::shared_ptr<Note>& note, bool destroyIt);
+    // Centres a receptor's offsets on its frame; a "confirm" flash moves 13 px up and left off
+    // the pixel stages.
+    void centerReceptor(engine::Sprite& receptor) const;
 
     // --- HitJudgementHost ---
     void setVocalsVolume(double volume) override;
@@ -257,16 +257,12 @@ private:
     void notePass(const std::shared_ptr<Note>& note);
     void placeNote(Note& note, const engine::Sprite& receptor);
     void opponentHit(const std::shared_ptr<Note>& note);
-    void pressHandling(const LaneInput& input);
-    void autoHits();
-    void animateReceptors(const LaneInput& input);
-    LaneInput readLanes() const;
-    void dropNote(const std::shared_ptr<Note>& note, bool destroyIt);
     void storyEnd();
     std::string rankText() const;
     std::string scoreState(bool newline) const;
+
+    LaneInput laneInput_;
     void presencePlaying(bool withTime);
-    void centerReceptor(engine::Sprite& receptor) const;
     const SectionData* currentSection() const;
     double nowMs() const;
 };
