@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -14,23 +15,22 @@ bool parseBool(std::string_view text, bool& out) {
     return false;
 }
 
-bool parseInt(std::string_view text, int& out) {
-    int value = 0;
+// The whole text as one number (an int, or a finite double); out is kept when it is not.
+template <class T>
+bool parseValue(std::string_view text, T& out) {
+    T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty()) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return false;
+    }
     out = value;
     return true;
 }
 
-bool parseNumber(std::string_view text, double& out) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return false;
-    out = value;
-    return true;
-}
+bool parseInt(std::string_view text, int& out) { return parseValue(text, out); }
+bool parseNumber(std::string_view text, double& out) { return parseValue(text, out); }
 
 template <class T, class Parse>
 bool parseOptional(std::string_view text, std::optional<T>& out, Parse parse) {
