@@ -9,4 +9,6 @@ class CharacterState {
 public:
     // The chosen player ("bf" or "quillop"); none until the select screen has run.
     static inline std::optional<std::string> selectedChar;
+    // True when the chosen player is that character (never before a choice).
+    static bool selectedIs(const std::string& name) { return selectedChar && *selectedChar == name; }
 };

@@ -118,11 +118,6 @@ std::string lower(const std::string& text)
     return HelperFunctions::toLowerCase(text);
 }
 
-bool selectedIs(const char* name)
-{
-    return CharacterState::selectedChar && *CharacterState::selectedChar == name;
-}
-
 std::string difficultySuffix(int difficulty)
 {
     return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : "";
@@ -132,7 +127,6 @@ int rounded(double value)
 {
     return static_cast<int>(std::floor(value + 0.5));
 }
-
 
 // The dialogue lines written into the game for the first songs; the school songs read theirs.
 std::vector<std::string> dialogueFor(const std::string& song)
@@ -221,7 +215,7 @@ void PlayState::create()
         return;
     }
 
-    iconRPC = selectedIs("bf") ? SONG->player2 : "quillop";
+    iconRPC = CharacterState::selectedIs("bf") ? SONG->player2 : "quillop";
     if (iconRPC == "mom-car") iconRPC = "mom";
     else if (iconRPC == "monster-christmas") iconRPC = "monster";
     else if (iconRPC == "senpai-angry") iconRPC = "senpai";
@@ -325,10 +319,10 @@ void PlayState::buildSingers(engine::Point& camStart)
 
     const std::string& version = SONG->gfVersion;
     std::string gfName = version == "gf-car" || version == "gf-christmas" || version == "gf-pixel" ? version : "gf";
-    if (selectedIs("quillop"))
+    if (CharacterState::selectedIs("quillop"))
         gfName = "sunny";
     gf = std::make_shared<Character>(400, 130, gfName, false);
-    const bool sunnyOpponent = SONG->song == "Tutorial" && selectedIs("quillop");
+    const bool sunnyOpponent = SONG->song == "Tutorial" && CharacterState::selectedIs("quillop");
     dad = std::make_shared<Character>(100, 100, sunnyOpponent ? "sunny" : SONG->player2, false);
     gf->scrollFactor = {1, 1};
     camStart = dad->getGraphicMidpoint();
@@ -631,7 +625,7 @@ void PlayState::startSong()
 
     if (!paused) {
         const std::string& name = SONG->song;
-        const bool ownTutorial = selectedIs("quillop") && (name == "Tutorial" || name == "tutorial" ||
+        const bool ownTutorial = CharacterState::selectedIs("quillop") && (name == "Tutorial" || name == "tutorial" ||
                                                            name == "tutorial/tutorial");
         engine::G::sound().playMusic(ownTutorial ? "songs:assets/songs/tutorial/Instp.ogg" : Paths::inst(name), 1, false);
     }

@@ -29,11 +29,6 @@ std::shared_ptr<engine::Text> hudText(double x, double y, const std::string& tex
     return label;
 }
 
-bool selectedIs(const char* name)
-{
-    return CharacterState::selectedChar && *CharacterState::selectedChar == name;
-}
-
 // The health bar's background picture, centred across the screen at a height.
 std::shared_ptr<engine::Sprite> barBackground(double y)
 {
@@ -121,10 +116,10 @@ void SongHud::build(PlayState& screen)
     if (botplay && !PlayState::loadRep)
         screen.add(screen.botPlayState);
 
-    screen.iconP1 = std::make_shared<HealthIcon>(selectedIs("bf") ? song.player1 : "quillop", true);
+    screen.iconP1 = std::make_shared<HealthIcon>(CharacterState::selectedIs("bf") ? song.player1 : "quillop", true);
     screen.iconP1->y = screen.healthBar->y - screen.iconP1->height / 2;
     screen.add(screen.iconP1);
-    const bool sunnyOpponent = song.song == "Tutorial" && selectedIs("quillop");
+    const bool sunnyOpponent = song.song == "Tutorial" && CharacterState::selectedIs("quillop");
     screen.iconP2 = std::make_shared<HealthIcon>(sunnyOpponent ? "sunny" : song.player2, false);
     screen.iconP2->y = screen.healthBar->y - screen.iconP2->height / 2;
     screen.add(screen.iconP2);
