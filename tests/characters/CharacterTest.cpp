@@ -1,7 +1,7 @@
 // Character and Boyfriend over fixture sheets written from the table: what each entry builds,
 // the dance rules, the hold timer and the player's rules.
 #include "ExpectedBuilds.h"
-#include "SheetFixture.h"
+#include "SheetSuite.h"
 
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
@@ -21,10 +21,8 @@
 
 namespace {
 
-class CharacterTest : public ::testing::Test {
+class CharacterTest : public SheetSuite {
 protected:
-    static void SetUpTestSuite() { sheets = std::make_unique<SheetFixture>(); }
-    static void TearDownTestSuite() { sheets.reset(); }
     void SetUp() override
     {
         CharacterState::selectedChar.reset();
@@ -43,7 +41,6 @@ protected:
         return c.frames()->indexOf(frameName);
     }
 
-    static inline std::unique_ptr<SheetFixture> sheets;
 };
 
 TEST_F(CharacterTest, TableHoldsTheTwentyFiveNamesExactly)

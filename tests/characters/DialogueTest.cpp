@@ -1,5 +1,5 @@
 // The dialogue line reading and the dialogue box's run: opening, lines, portraits, timers, closing.
-#include "SheetFixture.h"
+#include "SheetSuite.h"
 
 #include "characters/DialogueBox.h"
 #include "characters/DialogueLine.h"
@@ -45,12 +45,11 @@ TEST(DialogueLineTest, SplitsSpeakerAndText)
     }
 }
 
-class DialogueBoxTest : public ::testing::Test {
+class DialogueBoxTest : public SheetSuite {
 protected:
-    static void SetUpTestSuite() { sheets = std::make_unique<SheetFixture>(); }
     static void TearDownTestSuite()
     {
-        sheets.reset();
+        SheetSuite::TearDownTestSuite();
         PlayState::SONG.reset();
     }
     void SetUp() override { engine::G::timers().clear(); }
@@ -85,7 +84,6 @@ protected:
             frame(box, 0.05);
     }
 
-    static inline std::unique_ptr<SheetFixture> sheets;
     static inline int finished = 0;
 };
 

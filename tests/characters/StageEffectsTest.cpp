@@ -1,5 +1,5 @@
 // Health icons, background dancers, the wave effect and by-name access, over fixture sheets.
-#include "SheetFixture.h"
+#include "SheetSuite.h"
 
 #include "characters/BackgroundDancer.h"
 #include "characters/BackgroundGirls.h"
@@ -15,12 +15,8 @@
 
 namespace {
 
-class StageEffectsTest : public ::testing::Test {
+class StageEffectsTest : public SheetSuite {
 protected:
-    static void SetUpTestSuite() { sheets = std::make_unique<SheetFixture>(); }
-    static void TearDownTestSuite() { sheets.reset(); }
-    static inline std::unique_ptr<SheetFixture> sheets;
-
     static std::vector<std::string> frameNames(const engine::Sprite& s, const std::string& anim)
     {
         std::vector<std::string> names;
