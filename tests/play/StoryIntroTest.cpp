@@ -4,7 +4,10 @@
 #include "frame/Paths.h"
 #include "play/Song.h"
 
+#include "engine/core/Camera.h"
 #include "engine/media/Key.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +62,51 @@ TEST_F(StoryIntro, SchoolSongsOpenWithTheirDialogueOnlyInStoryMode)
         EXPECT_TRUE(screen.startedCountdown);
         EXPECT_FALSE(screen.inCutscene);
     }
+}
+
+TEST_F(StoryIntro, WinterSongTurnsTheLightsOnThenCountsDown)
+{
+    PlayState::SONG = Song::loadFromJson("winter-horrorland", "winter-horrorland");
+    ASSERT_TRUE(PlayState::SONG);
+    PlayState::isStoryMode = true;
+    PlayState::storyWeek = 5;
+    std::vector<std::string> sounds;
+    PlayState::soundPlayed.add([&sounds](const std::string& id) { sounds.push_back(id); });
+    SongRunner runner;
+    runner.step();
+    PlayState& screen = *runner.screen();
+    EXPECT_FALSE(screen.camHUD->visible) << "the screen starts dark";
+    EXPECT_FALSE(screen.startedCountdown);
+    runner.run(24); // 0.2 s
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), Paths::sound("Lights_Turn_On"));
+    EXPECT_DOUBLE_EQ(screen.camGame->zoom, 1.5);
+    runner.run(96); // 1.0 s: the HUD is back and the zoom eases out over 2.5 s
+    EXPECT_TRUE(screen.camHUD->visible);
+    EXPECT_FALSE(screen.startedCountdown);
+    runner.run(300); // 3.5 s
+    EXPECT_TRUE(screen.startedCountdown);
+    EXPECT_NEAR(screen.camGame->zoom, screen.defaultCamZoom, 1e-6);
+}
+
+TEST_F(StoryIntro, ThornsPlaysTheSpiritSceneBeforeItsDialogue)
+{
+    PlayState::SONG = Song::loadFromJson("thorns", "thorns");
+    ASSERT_TRUE(PlayState::SONG);
+    PlayState::isStoryMode = true;
+    PlayState::storyWeek = 6;
+    std::vector<std::string> sounds;
+    PlayState::soundPlayed.add([&sounds](const std::string& id) { sounds.push_back(id); });
+    SongRunner runner;
+    runner.step();
+    PlayState& screen = *runner.screen();
+    runner.run(24 * 21); // 4.3 s: both fades are done and the spirit has begun
+    EXPECT_TRUE(screen.inCutscene);
+    EXPECT_FALSE(showsDialogue(screen)) << "the dialogue waits for the spirit scene";
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), Paths::sound("Senpai_Dies")), sounds.end());
+    for (int frame = 0; frame < 120 * 30 && !showsDialogue(screen); ++frame)
+        ASSERT_TRUE(runner.step());
+    EXPECT_TRUE(showsDialogue(screen)) << "the dialogue opens when the sound has ended";
 }
 
 } // namespace
