@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
@@ -64,11 +65,16 @@ std::vector<int> AnimationController::framesByPrefix(const std::string& prefix) 
     std::vector<int> found;
     const auto& frames = sprite_.frames();
     if (!frames) return found;
-    for (int i = 0; i < static_cast<int>(frames->size()); ++i)
-        if (frames->frames()[static_cast<std::size_t>(i)].name.starts_with(prefix)) found.push_back(i);
-    std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
-        return trailingNumber(frames->at(a)->name) < trailingNumber(frames->at(b)->name);
-    });
+    // (trailing number, frame number) of each match, each name read once.
+    std::vector<std::pair<long long, int>> numbered;
+    for (int i = 0; i < static_cast<int>(frames->size()); ++i) {
+        const std::string& frameName = frames->frames()[static_cast<std::size_t>(i)].name;
+        if (frameName.starts_with(prefix)) numbered.emplace_back(trailingNumber(frameName), i);
+    }
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    found.reserve(numbered.size());
+    for (const auto& entry : numbered) found.push_back(entry.second);
     return found;
 }
 
