@@ -45,11 +45,12 @@ bool Replay::SaveReplay(const std::vector<double>& notes) const
     record.noteSpeed = ownSpeed ? PlayOptions::scrollSpeed() : song.speed;
     record.isDownscroll = PlayOptions::downscroll();
     record.songNotes = notes;
-    record.timestamp = engine::Time::formatLocal(engine::Time::now());
+    const auto savedAt = engine::Time::now();
+    record.timestamp = engine::Time::formatLocal(savedAt);
     record.replayGameVer = version;
 
     const std::string file = replayFolder + "replay-" + fileSafeName(song.song) + "-time"
-                             + engine::numberToText(static_cast<double>(engine::Time::now())) + ".tolvanReplay";
+                             + engine::numberToText(static_cast<double>(savedAt)) + ".tolvanReplay";
     if (!engine::Files::createDirectory(replayFolder) || !engine::Files::writeText(file, record.toJson())) {
         ZQ_TRACE("failed to save replay: cannot write " + file);
         return false;
