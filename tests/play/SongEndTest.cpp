@@ -6,6 +6,7 @@
 #include "menus/StoryMenuState.h"
 
 #include "engine/media/Json.h"
+#include "engine/render/Bar.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundFrontEnd.h"
 
@@ -91,6 +92,19 @@ TEST_F(SongEnd, UnreadableNextChartKeepsTheFinishedScoreAndReturnsToTheMenu)
     EXPECT_NE(std::find_if(traces.begin(), traces.end(),
                            [](const std::string& line) { return line.find("no readable chart") != std::string::npos; }),
               traces.end());
+}
+
+TEST_F(SongEnd, MissingInstrumentalEndsTheSongAtItsStartWithAnEmptyPositionBar)
+{
+    setOption("songPosition", engine::Dynamic(true));
+    PlayState::SONG = fixtureChart();
+    PlayState::SONG->song = "No Such Song";
+    SongRunner runner;
+    runner.run(2000);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner.leftTo())) << "free play returns to the main menu";
+    ASSERT_TRUE(PlayState::songPosBar);
+    EXPECT_LE(PlayState::songPosBar->max(), PlayState::songPosBar->min()) << "a silent track gives an empty range";
+    EXPECT_EQ(PlayState::songPosBar->percent(), 0);
 }
 
 } // namespace
