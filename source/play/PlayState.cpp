@@ -346,24 +346,28 @@ void PlayState::winterIntro()
     blackScreen->scrollFactor = {0, 0};
     add(blackScreen);
     camHUD->visible = false;
-    auto self = std::static_pointer_cast<PlayState>(shared_from_this());
-    auto first = engine::Timer::start(0.1, [this, blackScreen](engine::Timer&) {
+    after(0.1, [this, blackScreen](engine::Timer&) {
         remove(blackScreen);
         playSound(Paths::sound("Lights_Turn_On"), 1);
         camFollow->y = -2050;
         camFollow->x += 200;
         camGame->focusOn(camFollow->getMidpoint());
         camGame->zoom = 1.5;
-        auto second = engine::Timer::start(0.8, [this](engine::Timer&) {
+        after(0.8, [this](engine::Timer&) {
             camHUD->visible = true;
             engine::TweenOptions options;
             options.ease = engine::Ease::quadInOut;
             options.onComplete = [this](engine::Tween&) { startCountdown(); };
             engine::Tween::tween(camGame, {{"zoom", defaultCamZoom}}, 2.5, options);
         });
-        second->owner = shared_from_this();
     });
-    first->owner = self;
+}
+
+std::shared_ptr<engine::Timer> PlayState::after(double seconds, std::function<void(engine::Timer&)> callback, int loops)
+{
+    auto timer = engine::Timer::start(seconds, std::move(callback), loops);
+    timer->owner = shared_from_this();
+    return timer;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -505,11 +509,10 @@ void PlayState::startCountdown()
     Conductor::songPosition = -Conductor::crochet * 5;
 
     auto counter = std::make_shared<int>(0);
-    startTimer = engine::Timer::start(Conductor::crochet / 1000, [this, counter](engine::Timer&) {
+    startTimer = after(Conductor::crochet / 1000, [this, counter](engine::Timer&) {
         countdownTick(*counter);
         *counter += 1;
     }, 5);
-    startTimer->owner = shared_from_this();
 }
 
 void PlayState::countdownTick(int counter)
@@ -587,8 +590,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
             remove(red);
             camGame->fade(0xFFFFFFFF, 0.01, true, [this, dialogueBox] { add(dialogueBox); }, true);
         });
-        engine::Timer::start(3.2, [this](engine::Timer&) { camGame->fade(0xFFFFFFFF, 1.6, false); })->owner =
-            shared_from_this();
+        after(3.2, [this](engine::Timer&) { camGame->fade(0xFFFFFFFF, 1.6, false); });
     };
     auto fadeStep = [this, black, senpaiEvil, dialogueBox, song, spiritStep](engine::Timer& timer) {
         black->alpha = black->alpha - 0.15;
@@ -601,7 +603,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
             if (song == "thorns") {
                 add(senpaiEvil);
                 senpaiEvil->alpha = 0;
-                engine::Timer::start(0.3, spiritStep)->owner = shared_from_this();
+                after(0.3, spiritStep);
             } else {
                 add(dialogueBox);
             }
@@ -610,7 +612,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
         }
         remove(black);
     };
-    engine::Timer::start(0.3, fadeStep)->owner = shared_from_this();
+    after(0.3, fadeStep);
 }
 
 // ---------------------------------------------------------------------------------------------

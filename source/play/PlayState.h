@@ -26,6 +26,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,6 +250,8 @@ public:
 private:
     void buildSingers(engine::Point& camStart);
     void winterIntro();
+    // A timer of this screen (it stops with the screen).
+    std::shared_ptr<engine::Timer> after(double seconds, std::function<void(engine::Timer&)> callback, int loops = 1);
     void countdownTick(int counter);
     void updateClock();
     void sectionCamera();
