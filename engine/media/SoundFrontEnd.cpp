@@ -9,8 +9,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sound> SoundFrontEnd::makeSound(const std::string& id, float volume, bool looped,
-                                                bool autoDestroy, std::function<void()> onComplete) {
+std::shared_ptr<Sound> SoundFrontEnd::load(const std::string& id, float volume, bool looped, bool autoDestroy,
+                                           std::function<void()> onComplete) {
     auto sound = std::make_shared<Sound>();
     sound->loadEmbedded(id, looped, autoDestroy, std::move(onComplete));
     sound->setVolume(volume);
@@ -19,14 +19,9 @@ std::shared_ptr<Sound> SoundFrontEnd::makeSound(const std::string& id, float vol
 
 std::shared_ptr<Sound> SoundFrontEnd::play(const std::string& id, float volume, bool looped, bool autoDestroy,
                                            std::function<void()> onComplete) {
-    auto sound = makeSound(id, volume, looped, autoDestroy, std::move(onComplete));
+    auto sound = load(id, volume, looped, autoDestroy, std::move(onComplete));
     sound->play();
     return sound;
-}
-
-std::shared_ptr<Sound> SoundFrontEnd::load(const std::string& id, float volume, bool looped, bool autoDestroy,
-                                           std::function<void()> onComplete) {
-    return makeSound(id, volume, looped, autoDestroy, std::move(onComplete));
 }
 
 void SoundFrontEnd::playMusic(const std::string& id, float volume, bool looped) {

@@ -50,8 +50,6 @@ public:
     static SoundFrontEnd& global();
 
 private:
-    std::shared_ptr<Sound> makeSound(const std::string& id, float volume, bool looped, bool autoDestroy,
-                                     std::function<void()> onComplete);
     void applyMaster();
     void savePrefs();
 
