@@ -81,6 +81,36 @@ TEST_F(Pause, ExitToMenuEndsTheReplayAndLeavesTheMusicWithoutTheSongsEnd)
     EXPECT_FALSE(engine::G::sound().music->onComplete) << "the gone screen's song end must not run";
 }
 
+TEST_F(Pause, RestartAndRetryMakeAFreshScreenOnTheSameSongContext)
+{
+    struct Case { const char* road; bool gameOver; };
+    for (const Case c : {Case{"restart from the pause overlay", false}, Case{"retry after a game over", true}}) {
+        SCOPED_TRACE(c.road);
+        resetContext();
+        PlayState::SONG = fixtureChart();
+        const std::shared_ptr<SongData> chart = PlayState::SONG;
+        SongRunner runner;
+        runner.runUntil(1800); // the first two notes have passed unhit
+        PlayState* first = runner.screen();
+        EXPECT_EQ(PlayState::misses, 2);
+        if (c.gameOver) {
+            first->judgement.health = 0;
+            runner.step();
+        } else {
+            tapKey(runner, engine::Key::ENTER);
+            tapKey(runner, engine::Key::DOWN); // "Restart Song"
+        }
+        tapKey(runner, engine::Key::ENTER);
+        runner.step();
+        ASSERT_NE(runner.screen(), first);
+        EXPECT_EQ(runner.summary().songsPlayed, 2);
+        EXPECT_EQ(PlayState::SONG, chart);
+        EXPECT_EQ(PlayState::misses, 0);
+        EXPECT_DOUBLE_EQ(runner.screen()->judgement.health, 1);
+        EXPECT_TRUE(runner.screen()->startingSong);
+    }
+}
+
 TEST_F(Pause, NoHealthLeftOpensTheGameOverAndStopsBothTracks)
 {
     PlayState::SONG = fixtureChart();
