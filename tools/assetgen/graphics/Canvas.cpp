@@ -59,6 +59,13 @@ void Canvas::stroke(const Color& c, double w) {
     cairo_stroke(cr_);
 }
 
+void Canvas::strokeOutlined(const Color& c, double w, const Color& outline, double outlineW) {
+    setColor(outline);
+    cairo_set_line_width(cr_, outlineW);
+    cairo_stroke_preserve(cr_);
+    stroke(c, w);
+}
+
 void Canvas::rect(double x, double y, double w, double h) { cairo_rectangle(cr_, x, y, w, h); }
 
 void Canvas::roundRect(double x, double y, double w, double h, double r) {

@@ -34,6 +34,9 @@ public:
     void fillOutlined(const Color& fill, const Color& outline, double w);
     void fill(const Color& c);
     void stroke(const Color& c, double w);
+    // Strokes the current path twice, an outline of width outlineW under the colour of width w,
+    // so lines and limbs look inked like the filled shapes.
+    void strokeOutlined(const Color& c, double w, const Color& outline, double outlineW);
 
     // Path builders (they start a new sub-path and leave it for fill or stroke).
     void rect(double x, double y, double w, double h);

@@ -59,12 +59,9 @@ struct Ctx {
     // A thick limb: outline stroke, then the colour stroke on the same path.
     void limb(const P* pts, int n, double width, const Color& k, bool back = false) const {
         cairo_t* g = cr();
-        for (int pass = 0; pass < 2; ++pass) {
-            cairo_move_to(g, pts[0].x, pts[0].y);
-            for (int i = 1; i < n; ++i) cairo_line_to(g, pts[i].x, pts[i].y);
-            if (pass == 0) c.stroke(line(), width + lw * 2);
-            else c.stroke(col(k, back), width);
-        }
+        cairo_move_to(g, pts[0].x, pts[0].y);
+        for (int i = 1; i < n; ++i) cairo_line_to(g, pts[i].x, pts[i].y);
+        c.strokeOutlined(col(k, back), width, line(), width + lw * 2);
     }
 };
 
@@ -420,19 +417,15 @@ void hairFront(const Ctx& k, double R) {
     case HairStyle::Antlers:
         for (double side : {-1.0, 1.0}) {
             const double bx = side * 0.35 * R - 0.1 * R;
-            // The branches twice: outline first, then the colour over it.
-            for (int pass = 0; pass < 2; ++pass) {
-                cairo_move_to(g, bx, -0.8 * R);
-                cairo_line_to(g, bx + side * 0.5 * R, -1.5 * R);
-                cairo_move_to(g, bx + side * 0.25 * R, -1.15 * R);
-                cairo_line_to(g, bx + side * 0.9 * R, -1.25 * R);
-                cairo_move_to(g, bx + side * 0.4 * R, -1.35 * R);
-                cairo_line_to(g, bx + side * 0.35 * R, -1.85 * R);
-                cairo_move_to(g, bx + side * 0.5 * R, -1.5 * R);
-                cairo_line_to(g, bx + side * 1.05 * R, -1.7 * R);
-                if (pass == 0) k.c.stroke(k.line(), 0.2 * R + k.lw * 2);
-                else k.c.stroke(k.col(f.accent), 0.2 * R);
-            }
+            cairo_move_to(g, bx, -0.8 * R);
+            cairo_line_to(g, bx + side * 0.5 * R, -1.5 * R);
+            cairo_move_to(g, bx + side * 0.25 * R, -1.15 * R);
+            cairo_line_to(g, bx + side * 0.9 * R, -1.25 * R);
+            cairo_move_to(g, bx + side * 0.4 * R, -1.35 * R);
+            cairo_line_to(g, bx + side * 0.35 * R, -1.85 * R);
+            cairo_move_to(g, bx + side * 0.5 * R, -1.5 * R);
+            cairo_line_to(g, bx + side * 1.05 * R, -1.7 * R);
+            k.c.strokeOutlined(k.col(f.accent), 0.2 * R, k.line(), 0.2 * R + k.lw * 2);
         }
         break;
     case HairStyle::Bandana:

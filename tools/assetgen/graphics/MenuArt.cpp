@@ -223,9 +223,7 @@ void MenuArt::writeStoryMenu(const std::string& root) {
         AtlasBuilder atlas;
         Canvas lock(90, 110);
         cairo_arc(lock.cr(), 45, 45, 26, M_PI, 2 * M_PI);
-        lock.stroke(kInk, 18);
-        cairo_arc(lock.cr(), 45, 45, 26, M_PI, 2 * M_PI);
-        lock.stroke(Color::hex(0xC8C8D8), 10);
+        lock.strokeOutlined(Color::hex(0xC8C8D8), 10, kInk, 18);
         lock.roundRect(10, 45, 70, 58, 10);
         lock.fillOutlined(Color::hex(0xFFD24A), kInk, 8);
         lock.ellipse(45, 70, 8, 10);

@@ -160,10 +160,7 @@ void SceneKit::person(Canvas& c, double x, double y, double h, const Color& body
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(g, x + side * h * 0.14, top + h * 0.42);
         cairo_line_to(g, x + side * h * (0.26 + 0.05 * armsUp), top + h * (0.62 - 0.55 * armsUp));
-        c.stroke(kInk, h * 0.09 + lw * 2);
-        cairo_move_to(g, x + side * h * 0.14, top + h * 0.42);
-        cairo_line_to(g, x + side * h * (0.26 + 0.05 * armsUp), top + h * (0.62 - 0.55 * armsUp));
-        c.stroke(body.darker(0.1), h * 0.09);
+        c.strokeOutlined(body.darker(0.1), h * 0.09, kInk, h * 0.09 + lw * 2);
     }
     c.roundRect(x - h * 0.17, top + h * 0.34, h * 0.34, h * 0.66 - bob + 2, h * 0.12);
     c.fillOutlined(body, kInk, lw * 2);
