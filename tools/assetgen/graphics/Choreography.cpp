@@ -63,10 +63,6 @@ Pose sing(int screenDir, bool vertical, double strength, int facing, int frame) 
 
 } // namespace
 
-bool Choreography::isMiss(Action a) {
-    return a == Action::MissLeft || a == Action::MissDown || a == Action::MissUp || a == Action::MissRight;
-}
-
 Pose Choreography::pose(Action action, int frame, int count, int facing) {
     const double t = count > 1 ? double(frame) / (count - 1) : 0;
     const double cyc = count > 0 ? double(frame) / count : 0;

@@ -15,8 +15,6 @@ class Choreography {
 public:
     // The pose of frame `frame` of `count` for a figure facing `facing` (+1 right, -1 left).
     static Pose pose(Action action, int frame, int count, int facing);
-    // True for the actions drawn with the miss tint.
-    static bool isMiss(Action action);
 };
 
 } // namespace assetgen

@@ -143,14 +143,6 @@ void SceneKit::lightBeam(Canvas& c, double x, double y, double angle, double len
     cairo_pattern_destroy(p);
 }
 
-void SceneKit::snowfall(Canvas& c, Rng& rng, int count, double size, const Color& col) {
-    for (int i = 0; i < count; ++i) {
-        const double s = rng.range(0.4, 1.0) * size;
-        c.ellipse(rng.range(0, c.width()), rng.range(0, c.height()), s, s);
-        c.fill(col.withAlpha(rng.range(0.5, 1.0)));
-    }
-}
-
 void SceneKit::person(Canvas& c, double x, double y, double h, const Color& body, const Color& head, double bob,
                       double armsUp) {
     const double lw = c.pixelArt() ? 1 : std::max(2.0, h * 0.03);

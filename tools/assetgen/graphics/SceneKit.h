@@ -41,7 +41,6 @@ public:
     // One curtain drape hanging from x0..x1 down to height h, folds every `fold` px.
     static void curtain(Canvas& c, double x0, double x1, double top, double h, double fold, const Color& col);
     static void lightBeam(Canvas& c, double x, double y, double angle, double length, double spread, const Color& col);
-    static void snowfall(Canvas& c, Rng& rng, int count, double size, const Color& col);
     // A simple bopping person silhouette standing at (x, y) with body height h.
     static void person(Canvas& c, double x, double y, double h, const Color& body, const Color& head, double bob,
                        double armsUp);
