@@ -35,7 +35,7 @@ Window decode(const std::string& path, const std::vector<std::pair<double, doubl
     result.channels = stream->channels();
     result.frames = stream->totalFrames();
     result.seconds = static_cast<double>(result.frames) / result.rate;
-    std::vector<float> block(4096 * 2);
+    std::vector<float> block(std::size_t(4096) * std::max(1, result.channels));
     for (const auto& [start, length] : windows) {
         const std::int64_t first = static_cast<std::int64_t>(start * result.rate);
         std::int64_t left = length < 0 ? result.frames - first : static_cast<std::int64_t>(length * result.rate);
