@@ -10,10 +10,14 @@
 // The hit judgement lives in HitJudgement, which the screen owns and serves through
 // HitJudgementHost; its fields (health, combo, songScore, accuracy, saveNotes, ...) are the
 // screen's judgement fields and are read and written by name as the screen's own. The stage
-// scenery and the beat choreography live in Stage. Every field and operation of the screen
-// can be read by name (engine::Reflection, class "PlayState"): the health bar reads `health`,
-// the position bar `songPositionBar`, and the pause overlay's restart creates a new instance of
-// the class by name.
+// scenery and the beat choreography live in Stage, the HUD's building in SongHud and the lane
+// input in LaneInput. The scalar fields, the song context and the main operations answer by
+// name (engine::Reflection, class "PlayState", registered by PlayStateNames): the health bar
+// reads `health`, the position bar `songPositionBar`, and the pause overlay's restart creates a
+// new instance of the class by name.
+//
+// While a replay plays back, its bot play and scroll settings are laid over the player's
+// options (ReplayOptions) and never written into the save; the layer ends with the screen.
 #include "frame/MusicBeatState.h"
 #include "play/HitJudgement.h"
 #include "play/HitJudgementHost.h"
