@@ -1,8 +1,8 @@
 #pragma once
 // A sound as the game uses it: load an asset, play, pause, resume, stop, read and set its time
 // (ms), length, volume, looping, fades and a callback when it completes. Short sounds are decoded
-// once and shared; music, and any sound longer than 10 s, is streamed from the file. A missing or undecodable file gives a silent
-// sound of length 0, with a trace.
+// once and shared; music, and any sound longer than 10 s, is streamed from the file. A missing
+// or undecodable file gives a silent sound of length 0, with a trace.
 // `time` is the position the listener hears now (see AudioDevice), which never moves backwards
 // while the sound plays on; a looping sound wraps to 0 at its end and calls onComplete each time.
 // update() runs fades and completion; the sound list runs it every frame.
