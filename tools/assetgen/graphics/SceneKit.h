@@ -1,26 +1,13 @@
 #pragma once
 // Building blocks for painted scenery: skies, stars, hills, skylines, walls, floors,
-// curtains, light beams, snow and little crowd silhouettes, all seeded so every run paints
+// curtains, light beams, trees and little crowd silhouettes, all seeded so every run paints
 // the same picture.
 #include "graphics/Canvas.h"
+#include "graphics/Rng.h"
 
 #include <cstdint>
 
 namespace assetgen {
-
-// A small deterministic random source (the same numbers on every run and machine).
-class Rng {
-public:
-    explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 1) {}
-    double next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) / 16777216.0;
-    }
-    double range(double lo, double hi) { return lo + (hi - lo) * next(); }
-
-private:
-    uint32_t state_;
-};
 
 class SceneKit {
 public:
