@@ -39,9 +39,7 @@ bool ActionInput::check() const {
         const Gamepad* pad = pads.getByID(gamepadID_);
         return pad && inState(*pad, inputID_, trigger_);
     }
-    for (int id : pads.activeIds())
-        if (inState(*pads.getByID(id), inputID_, trigger_)) return true;
-    return false;
+    return pads.anyPad([this](const Gamepad& pad) { return inState(pad, inputID_, trigger_); });
 }
 
 } // namespace engine

@@ -16,6 +16,12 @@ std::vector<int> Gamepads::activeIds() const {
     return ids;
 }
 
+bool Gamepads::anyPad(const std::function<bool(const Gamepad&)>& test) const {
+    for (const auto& pad : pads_)
+        if (test(*pad)) return true;
+    return false;
+}
+
 Gamepad& Gamepads::connect() {
     int id = 0;
     auto at = pads_.begin();

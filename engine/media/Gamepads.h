@@ -4,6 +4,7 @@
 // tests do the same with connect()/disconnect() and press buttons on the returned pad.
 #include "engine/media/Gamepad.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     Gamepad* lastActive() const { return getByID(lastActiveId_); }
     // Ids of the connected pads in ascending order.
     std::vector<int> activeIds() const;
+    // True when the test holds for some connected pad (tried in ascending id order).
+    bool anyPad(const std::function<bool(const Gamepad&)>& test) const;
 
     // Connects a pad under the lowest free id and returns it.
     Gamepad& connect();
