@@ -51,14 +51,17 @@ void Backdrop::draw() {
         loA = std::min(loA, a); hiA = std::max(hiA, a);
         loB = std::min(loB, b); hiB = std::max(hiB, b);
     }
-    const int firstA = repeatX ? int(std::floor(loA)) - 1 : 0, lastA = repeatX ? int(std::ceil(hiA)) : 0;
-    const int firstB = repeatY ? int(std::floor(loB)) - 1 : 0, lastB = repeatY ? int(std::ceil(hiB)) : 0;
-    if (double(lastA - firstA + 1) * (lastB - firstB + 1) > kMaxCopies) return;
+    // Copy steps stay doubles until the count is known to be small: a place or scale that is
+    // not a finite number (a script's doing) draws nothing instead of overflowing an int.
+    const double firstA = repeatX ? std::floor(loA) - 1 : 0, firstB = repeatY ? std::floor(loB) - 1 : 0;
+    const double countA = repeatX ? std::ceil(hiA) - firstA + 1 : 1, countB = repeatY ? std::ceil(hiB) - firstB + 1 : 1;
+    if (!(countA * countB <= kMaxCopies)) return;
 
     DrawQuad copy = base;
-    for (int j = firstB; j <= lastB; ++j) {
-        for (int i = firstA; i <= lastA; ++i) {
-            const float dx = float(i * ax + j * bx), dy = float(i * ay + j * by);
+    for (int j = 0; j < int(countB); ++j) {
+        for (int i = 0; i < int(countA); ++i) {
+            const double stepA = firstA + i, stepB = firstB + j;
+            const float dx = float(stepA * ax + stepB * bx), dy = float(stepA * ay + stepB * by);
             for (size_t k = 0; k < 4; ++k) {
                 copy.vertices[k].x = base.vertices[k].x + dx;
                 copy.vertices[k].y = base.vertices[k].y + dy;

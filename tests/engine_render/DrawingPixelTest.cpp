@@ -12,6 +12,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -39,6 +40,22 @@ TEST_F(Drawing, BackdropRepeatsAcrossTheViewAndScrolls) {
     }
     // The whole row is a handful of quads of one image: still a single batch.
     EXPECT_EQ(renderer()->drawCallsLastFrame(), 1);
+}
+
+TEST_F(Drawing, BackdropWhosePlaceOrScaleIsNoFiniteNumberDrawsNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double x, scaleY;
+    } cases[] = {{nan, 1}, {inf, 1}, {1e300, 1}, {0, inf}};
+    for (const auto& c : cases) {
+        engine::Group scene;
+        auto backdrop = scene.add(std::make_shared<engine::Backdrop>(
+            test::imageOf(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF00))));
+        backdrop->x = c.x;
+        backdrop->scale.y = c.scaleY;
+        const engine::Screenshot shot = render(scene);
+        EXPECT_EQ(shot.pixel(640, 360), 0xFF000000u) << "x " << c.x << " scale.y " << c.scaleY;
+    }
 }
 
 TEST_F(Drawing, ShaderUniformsReadZeroUntilSet) {
