@@ -65,8 +65,7 @@ HitJudgement::HitJudgement(HitJudgementHost& host) : popUp(host), host_(host) {}
 
 void HitJudgement::goodNoteHit(const std::shared_ptr<Note>& note, bool resetMashViolation)
 {
-    if (mashing != 0)
-        mashing = 0;
+    mashing = 0;
     note->rating = Ratings::CalculateRating(std::fabs(note->strumTime - Conductor::songPosition));
     if (!note->isSustainNote)
         notesHitArray.push_front(engine::Time::now());

@@ -87,8 +87,6 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo)
     ratingSprite->velocity.x -= random.integer(0, 10);
 
     auto timingText = makeTimingText(rating, timing);
-    if (timingText->alpha != 1)
-        timingText->alpha = 1;
     if (!botplay)
         host_.addPopUp(timingText);
 
