@@ -132,8 +132,9 @@ std::string AtlasBuilder::encodeSheet(const Packed& packed) const {
     return sheet.png();
 }
 
-void AtlasBuilder::writeSparrow(const std::string& pngPath, const std::string& xmlPath) const {
+void AtlasBuilder::writeSparrow(const std::string& base) const {
     const Packed packed = pack();
+    const std::string pngPath = base + ".png";
     const std::string imageName = pngPath.substr(pngPath.find_last_of('/') + 1);
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(imageName) + "\">\n";
     char buf[256];
@@ -145,10 +146,10 @@ void AtlasBuilder::writeSparrow(const std::string& pngPath, const std::string& x
     }
     xml += "</TextureAtlas>\n";
     FileOut::write(pngPath, encodeSheet(packed));
-    FileOut::write(xmlPath, xml);
+    FileOut::write(base + ".xml", xml);
 }
 
-void AtlasBuilder::writePacker(const std::string& pngPath, const std::string& txtPath) const {
+void AtlasBuilder::writePacker(const std::string& base) const {
     const Packed packed = pack();
     std::string txt;
     char buf[128];
@@ -157,8 +158,8 @@ void AtlasBuilder::writePacker(const std::string& pngPath, const std::string& tx
         std::snprintf(buf, sizeof buf, " = %d %d %d %d\n", at.x, at.y, f.w, f.h);
         txt += f.name + buf;
     }
-    FileOut::write(pngPath, encodeSheet(packed));
-    FileOut::write(txtPath, txt);
+    FileOut::write(base + ".png", encodeSheet(packed));
+    FileOut::write(base + ".txt", txt);
 }
 
 } // namespace assetgen

@@ -21,11 +21,11 @@ public:
     // Frame names in the order they were added.
     std::vector<std::string> names() const;
 
-    // Packs and writes the sheet at pngPath and the Sparrow XML at xmlPath; throws when a
-    // file cannot be written.
-    void writeSparrow(const std::string& pngPath, const std::string& xmlPath) const;
-    // Packs and writes the sheet at pngPath and the packer text at txtPath; throws likewise.
-    void writePacker(const std::string& pngPath, const std::string& txtPath) const;
+    // Packs and writes the sheet at base + ".png" and its Sparrow XML at base + ".xml"; throws
+    // when a file cannot be written.
+    void writeSparrow(const std::string& base) const;
+    // Packs and writes the sheet at base + ".png" and its packer text at base + ".txt"; throws likewise.
+    void writePacker(const std::string& base) const;
 
     // Four-digit frame suffix used by every sheet: frameName("BF HEY", 3) = "BF HEY0003".
     static std::string frameName(const std::string& prefix, int index);

@@ -430,8 +430,8 @@ void CharacterSheets::write(const CharacterSheet& s, const std::string& root) {
     AtlasBuilder atlas(!s.packer);
     build(s, atlas);
     const std::string base = root + "/" + s.path;
-    if (s.packer) atlas.writePacker(base + ".png", base + ".txt");
-    else atlas.writeSparrow(base + ".png", base + ".xml");
+    if (s.packer) atlas.writePacker(base);
+    else atlas.writeSparrow(base);
 }
 
 } // namespace assetgen

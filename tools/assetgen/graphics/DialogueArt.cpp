@@ -49,7 +49,7 @@ void boxSheet(const std::string& path, const char* prefix, int frames, const Col
         box(c, std::min(1.0, (f + 1.0) / (frames - 1)), fill, rim, spiky);
         atlas.add(AtlasBuilder::frameName(prefix, f), c);
     }
-    atlas.writeSparrow(path + ".png", path + ".xml");
+    atlas.writeSparrow(path);
 }
 
 void portrait(const std::string& path, const char* prefix, Figure f, bool leftSide) {
@@ -64,7 +64,7 @@ void portrait(const std::string& path, const char* prefix, Figure f, bool leftSi
         FigurePainter::drawHead(c, std::round(cx), 44, 0.42, f, p);
         atlas.add(AtlasBuilder::frameName(prefix, fr), c);
     }
-    atlas.writeSparrow(path + ".png", path + ".xml");
+    atlas.writeSparrow(path);
 }
 
 } // namespace
@@ -111,7 +111,7 @@ void DialogueArt::write(const std::string& root) {
             FigurePainter::draw(c, 45, 78, 0.16, s, p);
             atlas.add(AtlasBuilder::frameName("Senpai Pre Explosion", f), c);
         }
-        atlas.writeSparrow(dir + "senpaiCrazy.png", dir + "senpaiCrazy.xml");
+        atlas.writeSparrow(dir + "senpaiCrazy");
     }
 }
 

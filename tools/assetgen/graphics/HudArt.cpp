@@ -124,7 +124,7 @@ void HudArt::writeLessons(const std::string& root) {
             atlas.add(AtlasBuilder::frameName(prefixes[l], f), c);
         }
     const std::string base = root + "/assets/shared/images/lessons";
-    atlas.writeSparrow(base + ".png", base + ".xml");
+    atlas.writeSparrow(base);
 }
 
 } // namespace assetgen

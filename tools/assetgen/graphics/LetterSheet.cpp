@@ -54,7 +54,7 @@ void LetterSheet::write(const std::string& root) {
         {"@", "@"},     {"^", "^"}};
     for (const auto& [prefix, glyph] : symbols) addGlyph(atlas, prefix, glyph, plain);
     const std::string base = root + "/assets/images/alphabet";
-    atlas.writeSparrow(base + ".png", base + ".xml");
+    atlas.writeSparrow(base);
 }
 
 } // namespace assetgen

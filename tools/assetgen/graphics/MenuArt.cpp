@@ -19,8 +19,6 @@ const Color kInk = Color::hex(0x1B1530);
 
 std::string menuPath(const std::string& root, const std::string& key) { return root + "/assets/images/" + key; }
 
-void writeAtlas(const AtlasBuilder& atlas, const std::string& base) { atlas.writeSparrow(base + ".png", base + ".xml"); }
-
 Lettering::Style bigLetters(double size, const Color& top, const Color& bottom) {
     Lettering::Style s;
     s.size = size;
@@ -100,7 +98,7 @@ void MenuArt::writeTitle(const std::string& root) {
             Props::drawStar(c, 470, -250, 60, Color::hex(0xFFE45C), kInk);
             atlas.add(AtlasBuilder::frameName("logo bumpin", f), c);
         }
-        writeAtlas(atlas, menuPath(root, "logoBumpin"));
+        atlas.writeSparrow(menuPath(root, "logoBumpin"));
     }
     {
         AtlasBuilder atlas;
@@ -117,7 +115,7 @@ void MenuArt::writeTitle(const std::string& root) {
                             bigLetters(72, Color::hex(f % 2 ? 0xFFFFFF : 0xFFE45C), Color::hex(f % 2 ? 0xFFFFFF : 0xFF9A3A)));
             atlas.add(AtlasBuilder::frameName("ENTER PRESSED", f), c);
         }
-        writeAtlas(atlas, menuPath(root, "titleEnter"));
+        atlas.writeSparrow(menuPath(root, "titleEnter"));
     }
     {
         Canvas badge(600, 600);
@@ -197,7 +195,7 @@ void MenuArt::writeMainMenu(const std::string& root) {
             atlas.add(AtlasBuilder::frameName(std::string(entries[e]) + " white", f), c);
         }
     }
-    writeAtlas(atlas, menuPath(root, "VDZ_main_menu_assets"));
+    atlas.writeSparrow(menuPath(root, "VDZ_main_menu_assets"));
 }
 
 void MenuArt::writeGameSelect(const std::string& root) {
@@ -242,7 +240,7 @@ void MenuArt::writeStoryMenu(const std::string& root) {
             Lettering::draw(d, word, 160, 55, bigLetters(76, Color::hex(colour).lighter(0.3), Color::hex(colour)));
             atlas.add(AtlasBuilder::frameName(word, 0), d);
         }
-        writeAtlas(atlas, menuPath(root, "campaign_menu_UI_assets"));
+        atlas.writeSparrow(menuPath(root, "campaign_menu_UI_assets"));
     }
     const char* titles[] = {"TUTORIAL", "WEEK 1", "WEEK 2", "WEEK 3", "WEEK 4", "WEEK 5", "WEEK 6"};
     const uint32_t colours[] = {0xFFFFFF, 0xFF7BEF, 0xFFB03A, 0x5FE3C0, 0xFF8AD0, 0x8AD8FF, 0xFFD86A};
@@ -265,7 +263,7 @@ void MenuArt::writeAltPause(const std::string& root) {
         Lettering::draw(b, text, 210, 75, bigLetters(70, Color::hex(0xFFFFFF), Color::hex(yellow ? 0xFFF0B0 : 0xC8E0FF)));
         atlas.add(AtlasBuilder::frameName(prefix, 0), b);
     }
-    writeAtlas(atlas, menuPath(root, "pauseAlt/pauseUI"));
+    atlas.writeSparrow(menuPath(root, "pauseAlt/pauseUI"));
 }
 
 } // namespace assetgen

@@ -120,7 +120,7 @@ void MenuCharacterArt::writeStoryCharacters(const std::string& root) {
         }
     }
     const std::string path = root + "/assets/images/campaign_menu_UI_characters";
-    atlas.writeSparrow(path + ".png", path + ".xml");
+    atlas.writeSparrow(path);
 }
 
 } // namespace assetgen

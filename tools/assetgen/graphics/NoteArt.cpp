@@ -110,7 +110,7 @@ void NoteArt::writeAtlas(const std::string& root) {
         }
     }
     const std::string base = root + "/assets/shared/images/NOTE_assets";
-    atlas.writeSparrow(base + ".png", base + ".xml");
+    atlas.writeSparrow(base);
 }
 
 void NoteArt::writePixelGrids(const std::string& root) {

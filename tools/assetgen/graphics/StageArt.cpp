@@ -21,8 +21,6 @@ std::string img(const std::string& root, const std::string& lib, const std::stri
     return root + "/assets/" + lib + "/images/" + key;
 }
 
-void writeSparrow(const AtlasBuilder& atlas, const std::string& base) { atlas.writeSparrow(base + ".png", base + ".xml"); }
-
 // ---- the curtained stage -------------------------------------------------------------
 void stage(const std::string& root) {
     Rng rng(11);
@@ -155,7 +153,7 @@ void dojo(const std::string& root) {
             railing(c);
             atlas.add(AtlasBuilder::frameName("onions", f), c);
         }
-        writeSparrow(atlas, img(root, "shared", "dojo/dojoFront"));
+        atlas.writeSparrow(img(root, "shared", "dojo/dojoFront"));
     }
 }
 
@@ -222,7 +220,7 @@ void halloween(const std::string& root) {
         }
         atlas.add(AtlasBuilder::frameName(idle ? "halloweem bg" : "halloweem bg lightning strike", idle ? f : f - 1), c);
     }
-    writeSparrow(atlas, img(root, "week2", "halloween_bg"));
+    atlas.writeSparrow(img(root, "week2", "halloween_bg"));
 }
 
 // ---- city rooftop with the train ----------------------------------------------------------
@@ -363,7 +361,7 @@ void limo(const std::string& root) {
             limoBody(c, 300, 40, 1800, 300, Color::hex(0xFF8AD0), f);
             atlas.add(AtlasBuilder::frameName("background limo pink", f), c);
         }
-        writeSparrow(atlas, img(root, "week4", "limo/bgLimo"));
+        atlas.writeSparrow(img(root, "week4", "limo/bgLimo"));
     }
     {
         AtlasBuilder atlas;
@@ -374,7 +372,7 @@ void limo(const std::string& root) {
             c.fill(Color::hex(0xFF8AD0, 0.8));
             atlas.add(AtlasBuilder::frameName("Limo stage", f), c);
         }
-        writeSparrow(atlas, img(root, "week4", "limo/limoDrive"));
+        atlas.writeSparrow(img(root, "week4", "limo/limoDrive"));
     }
     {
         Canvas car(1100, 450);
@@ -408,7 +406,7 @@ void limo(const std::string& root) {
             FigurePainter::draw(c, 150, 450, 0.95, d, p);
             atlas.add(AtlasBuilder::frameName("bg dancer sketch PINK", f), c);
         }
-        writeSparrow(atlas, img(root, "week4", "limo/limoDancer"));
+        atlas.writeSparrow(img(root, "week4", "limo/limoDancer"));
     }
 }
 
@@ -456,7 +454,7 @@ void mall(const std::string& root) {
             }
             atlas.add(AtlasBuilder::frameName(prefix, f), c);
         }
-        writeSparrow(atlas, img(root, "week5", key));
+        atlas.writeSparrow(img(root, "week5", key));
     };
     crowd("christmas/upperBop", "Upper Crowd Bob", 2600, 700, 11, 420, 62, true);
     crowd("christmas/bottomBop", "Bottom Level Boppers", 2800, 900, 9, 560, 63, false);
@@ -537,7 +535,7 @@ void mall(const std::string& root) {
             FigurePainter::draw(c, 300, 780, 1.3, s, p);
             atlas.add(AtlasBuilder::frameName("santa idle in fear", f), c);
         }
-        writeSparrow(atlas, img(root, "week5", "christmas/santa"));
+        atlas.writeSparrow(img(root, "week5", "christmas/santa"));
     }
     // The dark twin.
     {
@@ -715,7 +713,7 @@ void school(const std::string& root) {
             trees.add(AtlasBuilder::frameName("trees_", f), t);
         }
         const std::string base = img(root, "week6", "weeb/weebTrees");
-        trees.writePacker(base + ".png", base + ".txt");
+        trees.writePacker(base);
     }
     {
         AtlasBuilder petals;
@@ -730,7 +728,7 @@ void school(const std::string& root) {
             petals.add(AtlasBuilder::frameName("PETALS ALL", f), p);
         }
         const std::string base = img(root, "week6", "weeb/petals");
-        petals.writeSparrow(base + ".png", base + ".xml");
+        petals.writeSparrow(base);
     }
     {
         AtlasBuilder girls;
@@ -752,7 +750,7 @@ void school(const std::string& root) {
                 }
                 girls.add(AtlasBuilder::frameName(scared ? "BG fangirls dissuaded" : "BG girls group", f), c);
             }
-        writeSparrow(girls, img(root, "week6", "weeb/bgFreaks"));
+        girls.writeSparrow(img(root, "week6", "weeb/bgFreaks"));
     }
     {
         AtlasBuilder evil;
@@ -783,7 +781,7 @@ void school(const std::string& root) {
             }
             evil.add(AtlasBuilder::frameName("background 2", f), c);
         }
-        writeSparrow(evil, img(root, "week6", "weeb/animatedEvilSchool"));
+        evil.writeSparrow(img(root, "week6", "weeb/animatedEvilSchool"));
     }
 }
 
