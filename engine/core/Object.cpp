@@ -53,7 +53,7 @@ Point Object::getMidpoint() const { return {x + width / 2, y + height / 2}; }
 Point Object::getScreenPosition(const Camera* camera) const {
     if (!camera) camera = G::camera().get();
     if (!camera) return {x, y};
-    return {x - camera->scroll.x * scrollFactor.x, y - camera->scroll.y * scrollFactor.y};
+    return camera->worldToView({x, y}, scrollFactor);
 }
 
 bool Object::overlaps(const Object& other) const {
