@@ -18,7 +18,7 @@ struct TextFormat {
     std::string font;         // family name or file path; empty = the default font
     int size = 8;             // pixel size
     ColorValue color = Color::WHITE;
-    double fieldWidth = 0;    // 0 or less: as wide as the longest line
+    double fieldWidth = 0;    // 0 or less (or not finite): as wide as the longest line
     bool wordWrap = true;     // wrap at word boundaries within a fixed field width
     TextAlign alignment = TextAlign::Left;
     BorderStyle borderStyle = BorderStyle::None;

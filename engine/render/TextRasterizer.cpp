@@ -111,18 +111,23 @@ void stampLine(TTF_Font* font, const std::string& line, int left, int top, int w
     SDL_FreeSurface(surface);
 }
 
+// True when the format has a field to wrap and align in: a positive width that is a finite
+// number (a script's infinite or not-a-number width fits the field to the text instead).
+bool hasField(const TextFormat& format) { return std::isfinite(format.fieldWidth) && format.fieldWidth > 0; }
+
 } // namespace
 
 std::vector<std::string> TextRasterizer::layoutLines(const std::string& text, const TextFormat& format) {
     TTF_Font* font = FontRegistry::instance().open(format.font, format.size);
     std::vector<std::string> lines;
-    const int limit = int(std::floor(format.fieldWidth)) - 2 * kGutter;
+    const bool wrap = hasField(format) && format.wordWrap;
+    const int limit = wrap ? int(std::floor(format.fieldWidth)) - 2 * kGutter : 0;
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
         std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-        if (format.fieldWidth > 0 && format.wordWrap) wrapParagraph(font, paragraph, limit, lines);
+        if (wrap) wrapParagraph(font, paragraph, limit, lines);
         else lines.push_back(paragraph);
         if (end == std::string::npos) break;
         start = end + 1;
@@ -141,7 +146,7 @@ TextImage TextRasterizer::rasterize(const std::string& text, const TextFormat& f
     }
     const int lineSkip = font ? TTF_FontLineSkip(font) : format.size;
     TextImage image;
-    image.width = std::max(1, format.fieldWidth > 0 ? int(std::ceil(format.fieldWidth)) : widest + 2 * kGutter);
+    image.width = std::max(1, hasField(format) ? int(std::ceil(format.fieldWidth)) : widest + 2 * kGutter);
     image.height = std::max(1, lineSkip * int(lines.size()) + 2 * kGutter);
 
     const int inner = image.width - 2 * kGutter;

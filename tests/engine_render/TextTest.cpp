@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -135,6 +136,19 @@ TEST(TextRaster, EmptyTextAndMissingFontStillGiveAnImage) {
     EXPECT_GT(leftmostInk(fallback), 0);
     engine::setTraceHook({});
     EXPECT_FALSE(traces.empty());
+}
+
+TEST(TextRaster, FieldWidthThatIsNoFiniteNumberFitsTheText) {
+    const TextImage fitted = TextRasterizer::rasterize("two words", format(16));
+    for (double width : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+        TextFormat f = format(16);
+        f.fieldWidth = width;
+        const TextImage image = TextRasterizer::rasterize("two words", f);
+        EXPECT_EQ(image.width, fitted.width) << width;
+        EXPECT_EQ(image.height, fitted.height) << width;
+        EXPECT_EQ(image.rgba, fitted.rgba) << width;
+    }
 }
 
 TEST(TextSprite, RasterisesAgainOnlyWhenSomethingChanges) {
