@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 #include "engine/core/Object.h"
+#include "engine/core/Rect.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ bool Mouse::overlaps(const Object& object, const Camera* camera) const {
     camera = mainOr(camera);
     const Point pointer = getScreenPosition(camera);
     const Point at = object.getScreenPosition(camera);
-    return pointer.x >= at.x && pointer.x < at.x + object.width && pointer.y >= at.y && pointer.y < at.y + object.height;
+    return Rect(at.x, at.y, object.width, object.height).contains(pointer.x, pointer.y);
 }
 
 void Mouse::update() {
