@@ -243,25 +243,23 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         out.push_back(s);
     }
     {
-        auto gf = sheet("GF_assets", {{{Cast::girlfriend()}}}, speakerSet(false));
-        gf.speaker = true;
-        gf.scale = 0.85;
-        gf.padLeft = gf.padRight = 140;
-        out.push_back(gf);
+        // The speaker singer's full-size sheets share one size and the room beside her.
+        auto fullSize = [](CharacterSheet s, bool onSpeaker) {
+            s.speaker = onSpeaker;
+            s.scale = 0.85;
+            s.padLeft = s.padRight = 140;
+            return s;
+        };
+        out.push_back(fullSize(sheet("GF_assets", {{{Cast::girlfriend()}}}, speakerSet(false)), true));
         Figure winter = Cast::girlfriend();
         winter.top = Color::hex(0xC8283C);
         winter.bottom = Color::hex(0x8A1A2A);
         winter.accent = Color::hex(0xF4F0E8);
         winter.scarf = true;
-        auto xmas = sheet("gfChristmas", {{{winter}}}, speakerSet(false));
-        xmas.speaker = true;
-        xmas.scale = 0.85;
-        xmas.padLeft = xmas.padRight = 140;
-        out.push_back(xmas);
-        auto car = sheet("gfCar", {{{Cast::girlfriend()}}}, {dance("GF Dancing Beat Hair blowing CAR", 0, 31)});
+        out.push_back(fullSize(sheet("gfChristmas", {{{winter}}}, speakerSet(false)), true));
+        auto car = fullSize(sheet("gfCar", {{{Cast::girlfriend()}}}, {dance("GF Dancing Beat Hair blowing CAR", 0, 31)}),
+                            false);
         car.wind = 0.6;
-        car.scale = 0.85;
-        car.padLeft = car.padRight = 140;
         out.push_back(car);
         auto px = pixelSheet(sheet("gfPixel", {{{Cast::girlfriend()}}}, {dance("GF IDLE", 0, 31)}), 0.13);
         px.speaker = true;
