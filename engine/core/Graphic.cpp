@@ -14,6 +14,12 @@ namespace engine {
 std::function<void(unsigned)> Graphic::releaseTexture;
 
 namespace {
+
+// True when the buffer holds exactly width x height RGBA pixels.
+bool matchesSize(int width, int height, const std::vector<std::uint8_t>& pixels) {
+    return width >= 0 && height >= 0 && pixels.size() == static_cast<std::size_t>(width) * height * 4;
+}
+
 struct CacheEntry {
     std::weak_ptr<Graphic> weak;
     std::shared_ptr<Graphic> strong; // set while the graphic persists
@@ -104,7 +110,7 @@ std::shared_ptr<Graphic> Graphic::make(int width, int height, ColorValue argb, b
 }
 
 std::shared_ptr<Graphic> Graphic::fromPixels(int width, int height, std::vector<std::uint8_t> pixels, const std::string& key) {
-    if (width < 0 || height < 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4) {
+    if (!matchesSize(width, height, pixels)) {
         ZQ_TRACE("Pixel buffer does not match its size " + std::to_string(width) + "x" + std::to_string(height) +
                  (key.empty() ? "" : " for " + key));
         return emptyGraphic(key);
@@ -120,7 +126,7 @@ ColorValue Graphic::getPixel(int px, int py) const {
 }
 
 void Graphic::replacePixels(int width, int height, std::vector<std::uint8_t> pixels) {
-    if (width < 0 || height < 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4) {
+    if (!matchesSize(width, height, pixels)) {
         ZQ_TRACE("Pixel buffer does not match its size for " + key_);
         return;
     }
