@@ -10,8 +10,8 @@ void ManifestResources::init() {
     rootPath = "./";
     libraryPaths.clear();
     for (const auto& [family, file] : fonts) engine::FontRegistry::instance().registerFont(family, file);
-    for (const std::string& name : libraryNames) libraryPaths[name] = rootPath + "manifest/" + name + ".json";
     for (const std::string& name : libraryNames) {
+        libraryPaths[name] = rootPath + "manifest/" + name + ".json";
         if (engine::Assets::hasLibrary(name)) {
             preloadLibraries.push_back(name);
         } else {
