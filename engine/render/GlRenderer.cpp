@@ -220,18 +220,20 @@ void GlRenderer::drawQuad(const DrawQuad& quad) {
     state.smooth = quad.smooth;
     if (batch_.setState(state) && state.uniforms) setUniforms(*state.program, *quad.shader);
 
+    // The colour is the quad's own: converted once and shared by its four corners.
+    BatchVertex colored{};
+    for (int c = 0; c < 4; ++c) {
+        colored.multiply[c] = toByte(quad.colorMultiply[size_t(c)]);
+        colored.offset[c] = quad.colorOffset[size_t(c)];
+    }
     BatchVertex corners[4];
     for (int i = 0; i < 4; ++i) {
         const QuadVertex& v = quad.vertices[size_t(i)];
-        BatchVertex& out = corners[i];
-        out.x = v.x;
-        out.y = v.y;
-        out.u = v.u;
-        out.v = v.v;
-        for (int c = 0; c < 4; ++c) {
-            out.multiply[c] = toByte(quad.colorMultiply[size_t(c)]);
-            out.offset[c] = quad.colorOffset[size_t(c)];
-        }
+        corners[i] = colored;
+        corners[i].x = v.x;
+        corners[i].y = v.y;
+        corners[i].u = v.u;
+        corners[i].v = v.v;
     }
     batch_.add(corners);
 }
