@@ -115,13 +115,11 @@ void stampLine(TTF_Font* font, const std::string& line, int left, int top, int w
 // number (a script's infinite or not-a-number width fits the field to the text instead).
 bool hasField(const TextFormat& format) { return std::isfinite(format.fieldWidth) && format.fieldWidth > 0; }
 
-} // namespace
-
-std::vector<std::string> TextRasterizer::layoutLines(const std::string& text, const TextFormat& format) {
-    TTF_Font* font = FontRegistry::instance().open(format.font, format.size);
+// The lines of `text` in the already opened font of its format.
+std::vector<std::string> splitLines(TTF_Font* font, const std::string& text, const TextFormat& format) {
     std::vector<std::string> lines;
     const bool wrap = hasField(format) && format.wordWrap;
-    const int limit = wrap ? int(std::floor(format.fieldWidth)) - 2 * kGutter : 0;
+    const int limit = wrap ? int(std::floor(format.fieldWidth)) - 2 * TextRasterizer::kGutter : 0;
     size_t start = 0;
     while (true) {
         size_t end = text.find('\n', start);
@@ -135,9 +133,16 @@ std::vector<std::string> TextRasterizer::layoutLines(const std::string& text, co
     return lines;
 }
 
+} // namespace
+
+std::vector<std::string> TextRasterizer::layoutLines(const std::string& text, const TextFormat& format) {
+    return splitLines(FontRegistry::instance().open(format.font, format.size), text, format);
+}
+
 TextImage TextRasterizer::rasterize(const std::string& text, const TextFormat& format) {
+    // The font is resolved and opened once for the layout and the stamping.
     TTF_Font* font = FontRegistry::instance().open(format.font, format.size);
-    const std::vector<std::string> lines = layoutLines(text, format);
+    const std::vector<std::string> lines = splitLines(font, text, format);
     std::vector<int> widths;
     int widest = 0;
     for (const std::string& line : lines) {
