@@ -52,6 +52,16 @@ double pixelWidth(const engine::Sprite& sprite)
     return std::trunc(sprite.width * PlayState::daPixelZoom * 0.9);
 }
 
+// Shows the speaker's portrait, playing its entrance when it was hidden, and hides the other.
+void showPortrait(engine::Sprite& speaker, engine::Sprite& other)
+{
+    other.visible = false;
+    if (!speaker.visible) {
+        speaker.visible = true;
+        speaker.animation.play("enter");
+    }
+}
+
 } // namespace
 
 DialogueBox::DialogueBox(bool, std::vector<std::string> lines) : engine::SpriteGroup(0, 0), song_(lowerSongName())
@@ -263,19 +273,10 @@ void DialogueBox::startDialogue()
     swagDialogue->resetText(dialogueList.front());
     swagDialogue->start(0.04, true);
 
-    if (curCharacter == "dad") {
-        portraitRight->visible = false;
-        if (!portraitLeft->visible) {
-            portraitLeft->visible = true;
-            portraitLeft->animation.play("enter");
-        }
-    } else if (curCharacter == "bf") {
-        portraitLeft->visible = false;
-        if (!portraitRight->visible) {
-            portraitRight->visible = true;
-            portraitRight->animation.play("enter");
-        }
-    }
+    if (curCharacter == "dad")
+        showPortrait(*portraitLeft, *portraitRight);
+    else if (curCharacter == "bf")
+        showPortrait(*portraitRight, *portraitLeft);
 }
 
 namespace {
