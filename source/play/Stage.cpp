@@ -9,6 +9,7 @@
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
 #include "modchart/ModchartState.h"
+#include "play/HelperFunctions.h"
 #include "play/Note.h"
 #include "play/PlayOptions.h"
 #include "play/PlayState.h"
@@ -28,7 +29,6 @@
 #include "engine/render/Trail.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -81,12 +81,6 @@ bool isSpeakerOpponent(const std::string& id)
     return id == "gf" || id == "sunny";
 }
 
-std::string lowerCase(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // One lesson window: the sign shows `animation` from beat `from` up to (not including) `to`.
 struct LessonWindow {
     int from;
@@ -100,10 +94,16 @@ struct SongLessons {
 };
 
 const std::array<SongLessons, 3> lessonTable = {{
-    {"Kick Punch", {{{24, 28, "lesson1"}, {64, 68, "lesson2"}, {104, 108, "lesson3"}, {188, 192, "lesson4"}, {0, 0, ""}}}},
-    {"Drivers-Test", {{{12, 16, "lesson1"}, {68, 72, "lesson2"}, {108, 112, "lesson3"}, {156, 160, "lesson4"}, {0, 0, ""}}}},
+    {"Kick Punch",
+     {{{24, 28, "lesson1"}, {64, 68, "lesson2"}, {104, 108, "lesson3"}, {188, 192, "lesson4"}, {0, 0, ""}}}},
+    {"Drivers-Test",
+     {{{12, 16, "lesson1"}, {68, 72, "lesson2"}, {108, 112, "lesson3"}, {156, 160, "lesson4"}, {0, 0, ""}}}},
     {"Flea Market",
-     {{{56, 64, "lesson1"}, {136, 144, "lesson2"}, {184, 192, "lesson3"}, {232, 240, "lesson4"}, {280, 288, "lesson5"}}}},
+     {{{56, 64, "lesson1"},
+       {136, 144, "lesson2"},
+       {184, 192, "lesson3"},
+       {232, 240, "lesson4"},
+       {280, 288, "lesson5"}}}},
 }};
 
 } // namespace
@@ -169,14 +169,30 @@ void Stage::buildBack()
 
 void Stage::buildDojo()
 {
-    addToScreen(makePiece({.key = "dojo/sunset", .x = -700, .y = -100, .scroll = {0.9, 0.9}, .widthFactor = 0.86,
-                           .hitbox = true, .smooth = true, .frozen = true},
+    addToScreen(makePiece({.key = "dojo/sunset",
+                           .x = -700,
+                           .y = -100,
+                           .scroll = {0.9, 0.9},
+                           .widthFactor = 0.86,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           std::nullopt));
-    addToScreen(makePiece({.key = "dojo/dojoBack", .x = -950, .y = -220, .scroll = {0.9, 0.9}, .widthFactor = 0.86,
-                           .smooth = true, .frozen = true},
+    addToScreen(makePiece({.key = "dojo/dojoBack",
+                           .x = -950,
+                           .y = -220,
+                           .scroll = {0.9, 0.9},
+                           .widthFactor = 0.86,
+                           .smooth = true,
+                           .frozen = true},
                           std::nullopt));
-    dojoFront = makePiece({.key = "dojo/dojoFront", .x = -600, .y = -20, .widthFactor = 0.8, .hitbox = true,
-                           .smooth = true, .kind = Piece::Kind::Sparrow},
+    dojoFront = makePiece({.key = "dojo/dojoFront",
+                           .x = -600,
+                           .y = -20,
+                           .widthFactor = 0.8,
+                           .hitbox = true,
+                           .smooth = true,
+                           .kind = Piece::Kind::Sparrow},
                           std::nullopt);
     dojoFront->animation.addByPrefix("idle", "idle");
     // Named after what the beat choreography plays, so the onion guys do show up.
@@ -201,8 +217,8 @@ void Stage::buildLimo()
 {
     const Library week4 = std::string("week4");
     addToScreen(makePiece({.key = "limo/limoSunset", .x = -120, .y = -50, .scroll = {0.1, 0.1}}, week4));
-    auto bgLimo = makePiece({.key = "limo/bgLimo", .x = -200, .y = 480, .scroll = {0.4, 0.4}, .kind = Piece::Kind::Sparrow},
-                            week4);
+    auto bgLimo = makePiece(
+        {.key = "limo/bgLimo", .x = -200, .y = 480, .scroll = {0.4, 0.4}, .kind = Piece::Kind::Sparrow}, week4);
     bgLimo->animation.addByPrefix("drive", "background limo pink", 24);
     bgLimo->animation.play("drive");
     addToScreen(bgLimo);
@@ -215,7 +231,8 @@ void Stage::buildLimo()
             grpLimoDancers->add(dancer);
         }
     }
-    limo = makePiece({.key = "limo/limoDrive", .x = -120, .y = 550, .smooth = true, .kind = Piece::Kind::Sparrow}, week4);
+    limo =
+        makePiece({.key = "limo/limoDrive", .x = -120, .y = 550, .smooth = true, .kind = Piece::Kind::Sparrow}, week4);
     limo->animation.addByPrefix("drive", "Limo stage", 24);
     limo->animation.play("drive");
     fastCar = makePiece({.key = "limo/fastCarLol", .x = -300, .y = 160}, week4);
@@ -224,26 +241,51 @@ void Stage::buildLimo()
 void Stage::buildMall()
 {
     const Library week5 = std::string("week5");
-    addToScreen(makePiece({.key = "christmas/bgWalls", .x = -1000, .y = -500, .scroll = {0.2, 0.2}, .widthFactor = 0.8,
-                           .hitbox = true, .smooth = true, .frozen = true},
+    addToScreen(makePiece({.key = "christmas/bgWalls",
+                           .x = -1000,
+                           .y = -500,
+                           .scroll = {0.2, 0.2},
+                           .widthFactor = 0.8,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           week5));
-    upperBoppers = makePiece({.key = "christmas/upperBop", .x = -240, .y = -90, .scroll = {0.33, 0.33},
-                              .widthFactor = 0.85, .hitbox = true, .smooth = true, .kind = Piece::Kind::Sparrow},
+    upperBoppers = makePiece({.key = "christmas/upperBop",
+                              .x = -240,
+                              .y = -90,
+                              .scroll = {0.33, 0.33},
+                              .widthFactor = 0.85,
+                              .hitbox = true,
+                              .smooth = true,
+                              .kind = Piece::Kind::Sparrow},
                              week5);
     upperBoppers->animation.addByPrefix("bop", "Upper Crowd Bob", 24, false);
     if (distractions()) addToScreen(upperBoppers);
-    addToScreen(makePiece({.key = "christmas/bgEscalator", .x = -1100, .y = -600, .scroll = {0.3, 0.3},
-                           .widthFactor = 0.9, .hitbox = true, .smooth = true, .frozen = true},
+    addToScreen(makePiece({.key = "christmas/bgEscalator",
+                           .x = -1100,
+                           .y = -600,
+                           .scroll = {0.3, 0.3},
+                           .widthFactor = 0.9,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           week5));
     addToScreen(makePiece({.key = "christmas/christmasTree", .x = 370, .y = -250, .scroll = {0.4, 0.4}, .smooth = true},
                           week5));
-    bottomBoppers = makePiece({.key = "christmas/bottomBop", .x = -300, .y = 140, .scroll = {0.9, 0.9},
-                               .widthFactor = 1, .hitbox = true, .smooth = true, .kind = Piece::Kind::Sparrow},
+    bottomBoppers = makePiece({.key = "christmas/bottomBop",
+                               .x = -300,
+                               .y = 140,
+                               .scroll = {0.9, 0.9},
+                               .widthFactor = 1,
+                               .hitbox = true,
+                               .smooth = true,
+                               .kind = Piece::Kind::Sparrow},
                               week5);
     bottomBoppers->animation.addByPrefix("bop", "Bottom Level Boppers", 24, false);
     if (distractions()) addToScreen(bottomBoppers);
     addToScreen(makePiece({.key = "christmas/fgSnow", .x = -600, .y = 700, .smooth = true, .frozen = true}, week5));
-    santa = makePiece({.key = "christmas/santa", .x = -840, .y = 150, .smooth = true, .kind = Piece::Kind::Sparrow}, week5);
+    santa =
+        makePiece({.key = "christmas/santa", .x = -840, .y = 150, .smooth = true, .kind = Piece::Kind::Sparrow}, week5);
     santa->animation.addByPrefix("idle", "santa idle in fear", 24, false);
     if (distractions()) addToScreen(santa);
 }
@@ -251,19 +293,32 @@ void Stage::buildMall()
 void Stage::buildMallEvil()
 {
     const Library week5 = std::string("week5");
-    addToScreen(makePiece({.key = "christmas/evilBG", .x = -400, .y = -500, .scroll = {0.2, 0.2}, .widthFactor = 0.8,
-                           .hitbox = true, .smooth = true, .frozen = true},
+    addToScreen(makePiece({.key = "christmas/evilBG",
+                           .x = -400,
+                           .y = -500,
+                           .scroll = {0.2, 0.2},
+                           .widthFactor = 0.8,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           week5));
-    addToScreen(makePiece({.key = "christmas/evilTree", .x = 300, .y = -300, .scroll = {0.2, 0.2}, .smooth = true}, week5));
+    addToScreen(
+        makePiece({.key = "christmas/evilTree", .x = 300, .y = -300, .scroll = {0.2, 0.2}, .smooth = true}, week5));
     addToScreen(makePiece({.key = "christmas/evilSnow", .x = -200, .y = 700, .smooth = true}, week5));
 }
 
 void Stage::buildMarket()
 {
-    addToScreen(makePiece({.key = "market/back", .x = -600, .y = -200, .widthFactor = 0.9, .smooth = true, .frozen = true},
-                          std::nullopt));
-    addToScreen(makePiece({.key = "market/stand", .x = -600, .y = -150, .widthFactor = 0.9, .hitbox = true,
-                           .smooth = true, .frozen = true},
+    addToScreen(
+        makePiece({.key = "market/back", .x = -600, .y = -200, .widthFactor = 0.9, .smooth = true, .frozen = true},
+                  std::nullopt));
+    addToScreen(makePiece({.key = "market/stand",
+                           .x = -600,
+                           .y = -150,
+                           .widthFactor = 0.9,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           std::nullopt));
 }
 
@@ -271,11 +326,23 @@ void Stage::buildNyc()
 {
     addToScreen(makePiece({.key = "nyc/sky", .x = -600, .y = -200, .scroll = {0, 0}, .smooth = true, .frozen = true},
                           std::nullopt));
-    addToScreen(makePiece({.key = "nyc/city1", .x = -650, .y = 600, .scroll = {0, 0}, .widthFactor = 1.3,
-                           .hitbox = true, .smooth = true, .frozen = true},
+    addToScreen(makePiece({.key = "nyc/city1",
+                           .x = -650,
+                           .y = 600,
+                           .scroll = {0, 0},
+                           .widthFactor = 1.3,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           std::nullopt));
-    addToScreen(makePiece({.key = "nyc/city2", .x = -500, .y = -450, .scroll = {0, 0}, .widthFactor = 1.3,
-                           .hitbox = true, .smooth = true, .frozen = true},
+    addToScreen(makePiece({.key = "nyc/city2",
+                           .x = -500,
+                           .y = -450,
+                           .scroll = {0, 0},
+                           .widthFactor = 1.3,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           std::nullopt));
     nycBuildings = std::make_shared<engine::Backdrop>(Paths::image("nyc/buildings"), 0, 0, true, false);
     fitWidth(*nycBuildings, nycBuildings->width * 1.2);
@@ -284,25 +351,29 @@ void Stage::buildNyc()
     nycBuildings->offset.x -= 10000;
     nycBuildings->offset.y += 10;
     nycBuildings->velocity.x = 900;
-    addToScreen(makePiece({.key = "nyc/car", .x = -550, .y = 810, .widthFactor = 1.3, .hitbox = true, .smooth = true,
-                           .frozen = true},
-                          std::nullopt));
+    addToScreen(makePiece(
+        {.key = "nyc/car", .x = -550, .y = 810, .widthFactor = 1.3, .hitbox = true, .smooth = true, .frozen = true},
+        std::nullopt));
 }
 
 void Stage::buildPhilly()
 {
     const Library week3 = std::string("week3");
     addToScreen(makePiece({.key = "philly/sky", .x = -100, .y = 0, .scroll = {0.1, 0.1}}, week3));
-    auto city = makePiece({.key = "philly/city", .x = -10, .y = 0, .scroll = {0.3, 0.3}, .widthFactor = 0.85,
-                           .hitbox = true},
-                          week3);
+    auto city = makePiece(
+        {.key = "philly/city", .x = -10, .y = 0, .scroll = {0.3, 0.3}, .widthFactor = 0.85, .hitbox = true}, week3);
     addToScreen(city);
     phillyCityLights = std::make_shared<engine::TypedGroup<Sprite>>();
     if (distractions()) addToScreen(phillyCityLights);
     for (int i = 0; i < 5; ++i) {
         const std::string key = "philly/win" + std::to_string(i);
-        auto light = makePiece({.key = key.c_str(), .x = city->x, .y = 0, .scroll = {0.3, 0.3}, .widthFactor = 0.85,
-                                .hitbox = true, .smooth = true},
+        auto light = makePiece({.key = key.c_str(),
+                                .x = city->x,
+                                .y = 0,
+                                .scroll = {0.3, 0.3},
+                                .widthFactor = 0.85,
+                                .hitbox = true,
+                                .smooth = true},
                                week3);
         light->visible = false;
         phillyCityLights->add(light);
@@ -322,16 +393,14 @@ void Stage::buildSchool()
     auto school = makePiece({.key = "weeb/weebSchool", .x = -200, .scroll = {0.6, 0.9}}, week6);
     auto street = makePiece({.key = "weeb/weebStreet", .x = -200, .scroll = {0.95, 0.95}}, week6);
     auto treesBack = makePiece({.key = "weeb/weebTreesBack", .x = -30, .y = 130, .scroll = {0.9, 0.9}}, week6);
-    auto trees = makePiece({.key = "weeb/weebTrees", .x = -580, .y = -800, .scroll = {0.85, 0.85},
-                            .kind = Piece::Kind::Packer},
-                           week6);
+    auto trees = makePiece(
+        {.key = "weeb/weebTrees", .x = -580, .y = -800, .scroll = {0.85, 0.85}, .kind = Piece::Kind::Packer}, week6);
     std::vector<int> treeFrames(19);
     for (int i = 0; i < 19; ++i) treeFrames[static_cast<std::size_t>(i)] = i;
     trees->animation.add("treeLoop", treeFrames, 12);
     trees->animation.play("treeLoop");
-    auto petals = makePiece({.key = "weeb/petals", .x = -200, .y = -40, .scroll = {0.85, 0.85},
-                             .kind = Piece::Kind::Sparrow},
-                            week6);
+    auto petals = makePiece(
+        {.key = "weeb/petals", .x = -200, .y = -40, .scroll = {0.85, 0.85}, .kind = Piece::Kind::Sparrow}, week6);
     petals->animation.addByPrefix("leaves", "PETALS ALL", 24, true);
     petals->animation.play("leaves");
     for (const auto& piece : {sky, school, street, treesBack, trees, petals}) addToScreen(piece);
@@ -343,16 +412,17 @@ void Stage::buildSchool()
 
     bgGirls = std::make_shared<BackgroundGirls>(-100, 190);
     bgGirls->scrollFactor = {0.9, 0.9};
-    if (lowerCase(PlayState::SONG ? PlayState::SONG->song : "") == "roses" && distractions()) bgGirls->getScared();
+    const std::string song = PlayState::SONG ? PlayState::SONG->song : "";
+    if (HelperFunctions::toLowerCase(song) == "roses" && distractions()) bgGirls->getScared();
     fitWidth(*bgGirls, bgGirls->width * PlayState::daPixelZoom);
     if (distractions()) addToScreen(bgGirls);
 }
 
 void Stage::buildSchoolEvil()
 {
-    auto bg = makePiece({.key = "weeb/animatedEvilSchool", .x = 400, .y = 200, .scroll = {0.8, 0.9},
-                         .kind = Piece::Kind::Sparrow},
-                        std::string("week6"));
+    auto bg = makePiece(
+        {.key = "weeb/animatedEvilSchool", .x = 400, .y = 200, .scroll = {0.8, 0.9}, .kind = Piece::Kind::Sparrow},
+        std::string("week6"));
     bg->animation.addByPrefix("idle", "background 2", 24);
     bg->animation.play("idle");
     bg->scale = {6, 6};
@@ -361,13 +431,26 @@ void Stage::buildSchoolEvil()
 
 void Stage::buildCurtains()
 {
-    addToScreen(makePiece({.key = "stageback", .x = -600, .y = -200, .scroll = {0.9, 0.9}, .smooth = true, .frozen = true},
+    addToScreen(
+        makePiece({.key = "stageback", .x = -600, .y = -200, .scroll = {0.9, 0.9}, .smooth = true, .frozen = true},
+                  std::nullopt));
+    addToScreen(makePiece({.key = "stagefront",
+                           .x = -650,
+                           .y = 600,
+                           .scroll = {0.9, 0.9},
+                           .widthFactor = 1.1,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           std::nullopt));
-    addToScreen(makePiece({.key = "stagefront", .x = -650, .y = 600, .scroll = {0.9, 0.9}, .widthFactor = 1.1,
-                           .hitbox = true, .smooth = true, .frozen = true},
-                          std::nullopt));
-    addToScreen(makePiece({.key = "stagecurtains", .x = -500, .y = -300, .scroll = {1.3, 1.3}, .widthFactor = 0.9,
-                           .hitbox = true, .smooth = true, .frozen = true},
+    addToScreen(makePiece({.key = "stagecurtains",
+                           .x = -500,
+                           .y = -300,
+                           .scroll = {1.3, 1.3},
+                           .widthFactor = 0.9,
+                           .hitbox = true,
+                           .smooth = true,
+                           .frozen = true},
                           std::nullopt));
 }
 
@@ -492,11 +575,9 @@ void Stage::beatHit()
     PlayState& s = screen_;
     if (s.generatedMusic && s.notes) {
         const int order = PlayOptions::downscroll() ? engine::Sort::ASCENDING : engine::Sort::DESCENDING;
-        s.notes->sort(
-            [](int o, const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
-                return engine::Sort::byValues(o, a->y, b->y);
-            },
-            order);
+        s.notes->sort([](int o, const std::shared_ptr<Note>& a,
+                         const std::shared_ptr<Note>& b) { return engine::Sort::byValues(o, a->y, b->y); },
+                      order);
     }
     if (s.executeModchart && PlayState::luaModchart) {
         PlayState::luaModchart->setVar("curBeat", s.curBeat);
@@ -510,7 +591,8 @@ void Stage::beatHit()
     }
 
     const int sectionIndex = s.curStep / 16;
-    if (PlayState::SONG && sectionIndex >= 0 && static_cast<std::size_t>(sectionIndex) < PlayState::SONG->notes.size()) {
+    if (PlayState::SONG && sectionIndex >= 0 &&
+        static_cast<std::size_t>(sectionIndex) < PlayState::SONG->notes.size()) {
         const SectionData& section = PlayState::SONG->notes[static_cast<std::size_t>(sectionIndex)];
         if (section.changeBPM && std::isfinite(section.bpm) && section.bpm > 0) Conductor::changeBPM(section.bpm);
         if (section.mustHitSection && dad.curCharacter != "gf") dad.dance();
@@ -534,8 +616,9 @@ void Stage::danceAndBop()
         if (s.camHUD) s.camHUD->zoom += 0.03;
     };
     if (world) {
-        if (lowerCase(s.curSong) == "milf" && s.curBeat >= 168 && s.curBeat <= 199 && s.camZooming && world->zoom < 1.35)
-            bop();
+        const bool milfBeats =
+            HelperFunctions::toLowerCase(s.curSong) == "milf" && s.curBeat >= 168 && s.curBeat <= 199;
+        if (milfBeats && s.camZooming && world->zoom < 1.35) bop();
         if (s.camZooming && world->zoom < 1.35 && s.curBeat % 4 == 0) bop();
     }
     for (const auto& icon : {s.iconP1, s.iconP2}) {

@@ -34,7 +34,7 @@ class Backdrop;
 class Sound;
 class Sprite;
 class Timer;
-}
+} // namespace engine
 class BackgroundDancer;
 class BackgroundGirls;
 class PlayState;
@@ -77,13 +77,13 @@ public:
     double trainFrameTiming = 0; // seconds gathered toward the next train step
     int trainCars = 8;           // cars still to pass in this train pass
     bool trainFinishing = false;
-    int trainCooldown = 0;       // beats counted since the last train
-    bool startedMoving = false;  // the train has reached the stage
+    int trainCooldown = 0;      // beats counted since the last train
+    bool startedMoving = false; // the train has reached the stage
     int lightningStrikeBeat = 0;
-    int lightningOffset = 8;     // beats that must pass after a strike
-    int curLight = 0;            // index of the city light shown
-    double slowingSpeed = 5;     // kept for scripts; nothing reads it
-    bool danced = false;         // kept for scripts; nothing reads it
+    int lightningOffset = 8; // beats that must pass after a strike
+    int curLight = 0;        // index of the city light shown
+    double slowingSpeed = 5; // kept for scripts; nothing reads it
+    bool danced = false;     // kept for scripts; nothing reads it
 
     // Adds the scenery that stands behind every singer.
     void buildBack();

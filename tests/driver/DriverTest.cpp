@@ -23,7 +23,7 @@ fs::path driverPath()
 
 struct DriverRun {
     int exitCode = -1;
-    std::string output;  // stdout and stderr
+    std::string output;      // stdout and stderr
     engine::Dynamic summary; // the JSON of the last line; null when there is none
 };
 
@@ -61,8 +61,7 @@ int playerNotes(const std::string& chartPath)
         const engine::Dynamic section = sections.at(s);
         const bool mustHit = section.get("mustHitSection").asBool();
         const engine::Dynamic notes = section.get("sectionNotes");
-        for (std::size_t n = 0; n < notes.size(); ++n)
-            count += (notes.at(n).at(1).asInt() < 4) == mustHit;
+        for (std::size_t n = 0; n < notes.size(); ++n) count += (notes.at(n).at(1).asInt() < 4) == mustHit;
     }
     return count;
 }

@@ -139,7 +139,7 @@ TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions)
         const char* id;
         const char* curStage;
         double zoom;
-        int withDistractions;    // objects on the screen, singers and the lesson sign included
+        int withDistractions; // objects on the screen, singers and the lesson sign included
         int withoutDistractions;
     };
     const Case cases[] = {
@@ -215,8 +215,8 @@ TEST_F(StageTest, OpponentAndStageMoveTheSingersAndTheCameraStart)
         const char* stage;
         const char* player2;
         bool storyMode;
-        engine::Point dadMove;   // from (100, 100)
-        engine::Point bfMove;    // from (770, 450)
+        engine::Point dadMove;         // from (100, 100)
+        engine::Point bfMove;          // from (770, 450)
         engine::Point camFromMidpoint; // camera start minus dad's midpoint after the moves
         bool gfVisible;
     };

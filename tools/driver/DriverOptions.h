@@ -13,12 +13,12 @@ struct DriverOptions {
     };
     enum class Player { None, Bot, Replay, Script };
 
-    std::string song;            // song name as the charts know it ("Dad Battle")
-    int difficulty = 1;          // 0 easy, 1 normal, 2 hard
-    std::optional<int> week;     // the song's week (its asset level); from the free-play list when unset
-    bool story = false;          // play it as a one-song story week
+    std::string song;        // song name as the charts know it ("Dad Battle")
+    int difficulty = 1;      // 0 easy, 1 normal, 2 hard
+    std::optional<int> week; // the song's week (its asset level); from the free-play list when unset
+    bool story = false;      // play it as a one-song story week
     Player player = Player::None;
-    std::string playerFile;      // the replay or input script
+    std::string playerFile; // the replay or input script
     double frameRate = 120;
     long long maxFrames = 120LL * 60 * 30;
     std::vector<Shot> shots;

@@ -8,6 +8,7 @@
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
 #include "menus/GameOverSubstate.h"
+#include "play/HelperFunctions.h"
 #include "play/PlayState.h"
 #include "play/Replay.h"
 #include "play/Song.h"
@@ -21,7 +22,6 @@
 #include "engine/render/GameWindow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -43,12 +43,6 @@ std::string screenName(const engine::State* state)
     return result;
 }
 
-std::string lowerCase(std::string text)
-{
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 } // namespace
 
 SongDriver::SongDriver(DriverOptions options) : options_(std::move(options)) {}
@@ -61,7 +55,7 @@ int SongDriver::weekOf(const std::string& song) const
         const std::size_t first = line.find(':');
         const std::size_t last = line.rfind(':');
         if (first == std::string::npos || last == first) continue;
-        if (lowerCase(line.substr(0, first)) != lowerCase(song)) continue;
+        if (HelperFunctions::toLowerCase(line.substr(0, first)) != HelperFunctions::toLowerCase(song)) continue;
         try {
             return std::stoi(line.substr(last + 1));
         } catch (const std::exception&) {
@@ -85,8 +79,7 @@ bool SongDriver::setUp(std::string& error)
     if (options_.player == DriverOptions::Player::Replay) {
         // The replay loader reads inside the replay folder; a path elsewhere is made relative to it.
         std::string name = options_.playerFile;
-        if (std::filesystem::exists(name))
-            name = std::filesystem::relative(name, "assets/replays").generic_string();
+        if (std::filesystem::exists(name)) name = std::filesystem::relative(name, "assets/replays").generic_string();
         PlayState::rep = Replay::LoadReplay(name);
         if (PlayState::rep->replay.songNotes.empty() && PlayState::rep->replay.timestamp.empty()) {
             error = "the replay \"" + options_.playerFile + "\" could not be read";
@@ -131,8 +124,9 @@ std::string SongDriver::run()
     if (window_) engine::Renderer::setCurrent(nullptr);
     std::size_t nextShot = 0;
     bool drawing = false;
-    std::stable_sort(options_.shots.begin(), options_.shots.end(),
-                     [](const DriverOptions::Shot& a, const DriverOptions::Shot& b) { return a.songTime < b.songTime; });
+    std::stable_sort(
+        options_.shots.begin(), options_.shots.end(),
+        [](const DriverOptions::Shot& a, const DriverOptions::Shot& b) { return a.songTime < b.songTime; });
     const double frameMs = 1000 / options_.frameRate;
     bool gameOver = false;
     runner.onFrame = [&](PlayState& screen) {
