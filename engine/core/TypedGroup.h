@@ -191,7 +191,6 @@ public:
         });
         Basic::kill();
     }
-    void revive() override { Basic::revive(); }
     // Destroys every member and empties the group.
     void destroy() override {
         walk([](const Member& m) { m->destroy(); });
