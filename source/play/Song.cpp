@@ -99,9 +99,8 @@ std::shared_ptr<SongData> Song::loadFromJson(const std::string& chartName, const
     const std::string f = HelperFunctions::toLowerCase(folder);
     const std::string n = HelperFunctions::toLowerCase(chartName);
     ZQ_TRACE("loading " + f + "/" + n);
-    std::string key = f + "/" + n;
-    std::replace(key.begin(), key.end(), ' ', '-');
-    const std::string id = Paths::json(key);
+    // Paths::json turns the spaces into "-".
+    const std::string id = Paths::json(f + "/" + n);
     if (!engine::Assets::exists(id, engine::AssetType::Text))
         return rejectChart(id + " does not exist");
 
