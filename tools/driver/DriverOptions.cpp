@@ -40,7 +40,7 @@ const char* DriverOptions::usage()
            "  --max-frames N         stop after N frames (default 30 minutes of frames)\n"
            "  --screenshot MS=PATH   write a PNG when the song reaches MS milliseconds (repeatable)\n"
            "  --distractions on|off  background animations and stage effects\n"
-           "  --character NAME       the selected player character (bf or quillop)\n"
+           "  --character NAME       the selected player character: bf (default) or quillop\n"
            "  --seed N               seed of the random generator (default 0)\n"
            "Prints a JSON summary of the run on the last line of its output.\n";
 }

@@ -23,7 +23,7 @@ struct DriverOptions {
     long long maxFrames = 120LL * 60 * 30;
     std::vector<Shot> shots;
     std::optional<bool> distractions;
-    std::string character;       // the selected player character; empty leaves it unset
+    std::string character = "bf"; // the selected player character, as the character select leaves it
     unsigned long long seed = 0; // the shared random generator's seed
 
     // Reads argv; on a wrong argument returns nothing and sets error.
