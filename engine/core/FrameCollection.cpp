@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <charconv>
 #include <map>
 #include <mutex>
@@ -66,6 +67,14 @@ bool readAttribute(const pugi::xml_node& node, const char* name, double& out, st
     return true;
 }
 
+// Reads four required numeric attributes in order; false at the first that is missing or bad.
+bool readAttributes(const pugi::xml_node& node, const std::array<const char*, 4>& names, double (&out)[4],
+                    std::string& error) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!readAttribute(node, names[i], out[i], error)) return false;
+    return true;
+}
+
 bool parseSubTexture(const pugi::xml_node& node, const Graphic& image, Frame& frame, std::string& error) {
     pugi::xml_attribute name = node.attribute("name");
     if (!name) {
@@ -73,13 +82,12 @@ bool parseSubTexture(const pugi::xml_node& node, const Graphic& image, Frame& fr
         return false;
     }
     frame.name = name.value();
-    double x, y, w, h;
-    if (!readAttribute(node, "x", x, error) || !readAttribute(node, "y", y, error) ||
-        !readAttribute(node, "width", w, error) || !readAttribute(node, "height", h, error)) {
+    double region[4];
+    if (!readAttributes(node, {"x", "y", "width", "height"}, region, error)) {
         error = "frame \"" + frame.name + "\": " + error;
         return false;
     }
-    frame.region = Rect(x, y, w, h);
+    frame.region = Rect(region[0], region[1], region[2], region[3]);
     frame.rotated = std::string_view(node.attribute("rotated").value()) == "true";
     if (!insideImage(frame.region, image)) {
         error = "frame \"" + frame.name + "\" lies outside its " + std::to_string(image.width()) + "x" +
@@ -89,15 +97,14 @@ bool parseSubTexture(const pugi::xml_node& node, const Graphic& image, Frame& fr
     frame.sourceWidth = frame.uprightWidth();
     frame.sourceHeight = frame.uprightHeight();
     if (node.attribute("frameX") || node.attribute("frameWidth")) {
-        double fx, fy, fw, fh;
-        if (!readAttribute(node, "frameX", fx, error) || !readAttribute(node, "frameY", fy, error) ||
-            !readAttribute(node, "frameWidth", fw, error) || !readAttribute(node, "frameHeight", fh, error)) {
+        double full[4];
+        if (!readAttributes(node, {"frameX", "frameY", "frameWidth", "frameHeight"}, full, error)) {
             error = "frame \"" + frame.name + "\": " + error;
             return false;
         }
-        frame.offset = Point(-fx, -fy);
-        frame.sourceWidth = fw;
-        frame.sourceHeight = fh;
+        frame.offset = Point(-full[0], -full[1]);
+        frame.sourceWidth = full[2];
+        frame.sourceHeight = full[3];
     }
     return true;
 }
