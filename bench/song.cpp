@@ -15,7 +15,6 @@
 #include "engine/core/G.h"
 #include "engine/core/GameService.h"
 #include "engine/core/Renderer.h"
-#include "engine/core/SubState.h"
 #include "engine/media/Save.h"
 #include "engine/render/GameWindow.h"
 
@@ -30,7 +29,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -129,10 +127,11 @@ std::shared_ptr<SongData> syntheticChart(const SongData& base)
     return song;
 }
 
-// Plays PlayState::SONG to its end and fills the two measured windows.
+// Plays PlayState::SONG to its end (or its game over) and fills the two measured windows.
 void playSong(Window& start, Window& end, double endFrom, const std::shared_ptr<engine::GameWindow>& window)
 {
     SongRunner runner(120);
+    runner.stopAtGameOver = true;
     auto mark = std::make_shared<UpdateMark>();
     runner.game().addService(mark);
     engine::Renderer::setCurrent(nullptr);
@@ -159,12 +158,6 @@ void playSong(Window& start, Window& end, double endFrom, const std::shared_ptr<
             runner.game().addService(mark);
         }
         measuring = next;
-        if (screen && screen->subState()) {
-            std::printf("  stopped at %.0f ms: an overlay opened (%s, health %.3f, misses %d)\n",
-                        Conductor::songPosition, typeid(*screen->subState()).name(), screen->judgement.health,
-                        PlayState::misses);
-            break;
-        }
         const Clock::time_point before = Clock::now();
         ended = !runner.step();
         if (!measuring) continue;
@@ -180,6 +173,9 @@ void playSong(Window& start, Window& end, double endFrom, const std::shared_ptr<
     }
     engine::Renderer::setCurrent(nullptr);
     if (window) runner.game().removeService(window.get());
+    if (runner.summary().gameOver)
+        std::printf("  stopped at %.0f ms: the game-over overlay opened (health %.3f, misses %d)\n",
+                    Conductor::songPosition, runner.screen()->judgement.health, PlayState::misses);
 }
 
 void report(benchmark::State& state, const char* name, const Window& w)

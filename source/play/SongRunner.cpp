@@ -5,6 +5,7 @@
 #include "frame/ManifestResources.h"
 #include "frame/PlayerSettings.h"
 #include "frame/TolvanEngineData.h"
+#include "menus/GameOverSubstate.h"
 #include "play/PlayState.h"
 
 #include "engine/core/G.h"
@@ -86,7 +87,7 @@ void SongRunner::injectKeys()
 
 bool SongRunner::step()
 {
-    if (leftTo_)
+    if (leftTo_ || (stopAtGameOver && gameOver_))
         return false;
     if (song_ && !song_->startingSong)
         injectKeys();
@@ -103,7 +104,8 @@ bool SongRunner::step()
         }
         if (onFrame)
             onFrame(*song_);
-        return true;
+        gameOver_ = std::dynamic_pointer_cast<GameOverSubstate>(song_->subState()) != nullptr;
+        return !(stopAtGameOver && gameOver_);
     }
     leftTo_ = current;
     return false;
@@ -129,6 +131,7 @@ SongRunner::Summary SongRunner::summary() const
     s.frames = game_->frameCount();
     s.songsPlayed = songsPlayed_;
     s.songEnded = leftTo_ != nullptr;
+    s.gameOver = gameOver_;
     s.misses = PlayState::misses;
     s.sicks = PlayState::sicks;
     s.goods = PlayState::goods;

@@ -3,8 +3,9 @@
 // the null sound device, stepped at a fixed frame rate. It starts on a new PlayState made from
 // the song context (PlayState::SONG, isStoryMode, loadRep, ...), presses and releases the lane
 // keys through the keyboard's injection at given song times, follows the week's next song
-// screens, and stops when play leaves the song screens or after a frame limit. The song tests
-// and the command-line driver (tools/driver) both run songs through this class.
+// screens, and stops when play leaves the song screens, when the game-over overlay opens (when
+// asked to) or after a frame limit. The song tests, the command-line driver (tools/driver)
+// and the song benchmark all run songs through this class.
 #include "engine/core/Game.h"
 
 #include <functional>
@@ -40,6 +41,7 @@ public:
         int songsPlayed = 0;  // song screens created
         long long frames = 0;
         bool songEnded = false; // play left the song screens
+        bool gameOver = false;  // the game-over overlay is open on the last song screen
     };
 
     // frameRate: frames per second of the fixed step.
@@ -56,6 +58,9 @@ public:
     std::vector<KeyEvent> keys;
     // Called after every frame while a song screen runs.
     std::function<void(PlayState&)> onFrame;
+    // Whether stepping stops once the game-over overlay is open on the song screen; off, the
+    // run goes on into the overlay (a retry makes a new song screen).
+    bool stopAtGameOver = false;
 
     // Opens a hidden window of the game's size so that frames are drawn; false (with a trace)
     // when no window or OpenGL context can be made. Frames before it run logic only.
@@ -64,11 +69,11 @@ public:
     engine::GameWindow* window() const { return window_.get(); }
 
     // Steps one frame (the first one creates the song screen). False once play has left the
-    // song screens.
+    // song screens, or (with stopAtGameOver) once the game-over overlay is open.
     bool step();
-    // Steps until play leaves the song screens or frameLimit frames have run.
+    // Steps until step() turns false or frameLimit frames have run.
     void run(long long frameLimit);
-    // Steps until the song clock reaches a time (ms) or play leaves the song screens.
+    // Steps until the song clock reaches a time (ms) or step() turns false.
     void runUntil(double songTime, long long frameLimit = 1000000);
 
     // The song screen running now (or the last one); null before the first frame.
@@ -89,4 +94,5 @@ private:
     std::shared_ptr<engine::State> leftTo_;
     std::size_t nextKey_ = 0;
     int songsPlayed_ = 0;
+    bool gameOver_ = false;
 };

@@ -7,7 +7,6 @@
 #include "frame/Highscore.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
-#include "menus/GameOverSubstate.h"
 #include "play/HelperFunctions.h"
 #include "play/PlayState.h"
 #include "play/Replay.h"
@@ -117,6 +116,7 @@ bool SongDriver::setUp(std::string& error)
 std::string SongDriver::run()
 {
     SongRunner runner(options_.frameRate);
+    runner.stopAtGameOver = true;
     if (window_) runner.game().addService(window_);
     if (options_.player == DriverOptions::Player::Script) runner.keys = InputScript::load(options_.playerFile);
 
@@ -128,9 +128,7 @@ std::string SongDriver::run()
         options_.shots.begin(), options_.shots.end(),
         [](const DriverOptions::Shot& a, const DriverOptions::Shot& b) { return a.songTime < b.songTime; });
     const double frameMs = 1000 / options_.frameRate;
-    bool gameOver = false;
     runner.onFrame = [&](PlayState& screen) {
-        gameOver = std::dynamic_pointer_cast<GameOverSubstate>(screen.subState()) != nullptr;
         if (drawing) {
             runner.game().removeService(window_.get());
             engine::Renderer::setCurrent(nullptr);
@@ -145,8 +143,7 @@ std::string SongDriver::run()
     };
 
     const auto start = std::chrono::steady_clock::now();
-    for (long long frame = 0; frame < options_.maxFrames && !gameOver && runner.step(); ++frame) {
-    }
+    runner.run(options_.maxFrames);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (drawing) runner.game().removeService(window_.get());
 
@@ -167,7 +164,7 @@ std::string SongDriver::run()
     out.set("combo", s.combo);
     out.set("notesHit", s.notesHit);
     out.set("songsPlayed", s.songsPlayed);
-    out.set("songEnd", gameOver ? "GameOverSubstate" : s.songEnded ? screenName(runner.leftTo().get()) : "none");
+    out.set("songEnd", s.gameOver ? "GameOverSubstate" : s.songEnded ? screenName(runner.leftTo().get()) : "none");
     out.set("frames", static_cast<int>(s.frames));
     out.set("wallTime", wall.count());
     return engine::Json::stringify(out);
