@@ -11,7 +11,23 @@
 
 namespace {
 
-using StoryIntro = SongFixture;
+class StoryIntro : public SongFixture {
+protected:
+    std::vector<std::string> sounds; // the sounds the song screen played, in order
+
+    // Puts a chart into the song context, in story mode or free play, and starts recording the
+    // screen's sounds afresh; false when the chart cannot be read.
+    bool loadSong(const char* song, bool story, int week)
+    {
+        resetContext();
+        PlayState::SONG = Song::loadFromJson(song, song);
+        PlayState::isStoryMode = story;
+        PlayState::storyWeek = week;
+        sounds.clear();
+        PlayState::soundPlayed.add([this](const std::string& id) { sounds.push_back(id); });
+        return PlayState::SONG != nullptr;
+    }
+};
 
 bool showsDialogue(const PlayState& screen)
 {
@@ -30,13 +46,7 @@ TEST_F(StoryIntro, SchoolSongsOpenWithTheirDialogueOnlyInStoryMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.song << (c.story ? " in story mode" : " in free play"));
-        resetContext();
-        PlayState::SONG = Song::loadFromJson(c.song, c.song);
-        ASSERT_TRUE(PlayState::SONG);
-        PlayState::isStoryMode = c.story;
-        PlayState::storyWeek = 6;
-        std::vector<std::string> sounds;
-        PlayState::soundPlayed.add([&sounds](const std::string& id) { sounds.push_back(id); });
+        ASSERT_TRUE(loadSong(c.song, c.story, 6));
         SongRunner runner;
         runner.step();
         PlayState& screen = *runner.screen();
@@ -66,12 +76,7 @@ TEST_F(StoryIntro, SchoolSongsOpenWithTheirDialogueOnlyInStoryMode)
 
 TEST_F(StoryIntro, WinterSongTurnsTheLightsOnThenCountsDown)
 {
-    PlayState::SONG = Song::loadFromJson("winter-horrorland", "winter-horrorland");
-    ASSERT_TRUE(PlayState::SONG);
-    PlayState::isStoryMode = true;
-    PlayState::storyWeek = 5;
-    std::vector<std::string> sounds;
-    PlayState::soundPlayed.add([&sounds](const std::string& id) { sounds.push_back(id); });
+    ASSERT_TRUE(loadSong("winter-horrorland", true, 5));
     SongRunner runner;
     runner.step();
     PlayState& screen = *runner.screen();
@@ -91,12 +96,7 @@ TEST_F(StoryIntro, WinterSongTurnsTheLightsOnThenCountsDown)
 
 TEST_F(StoryIntro, ThornsPlaysTheSpiritSceneBeforeItsDialogue)
 {
-    PlayState::SONG = Song::loadFromJson("thorns", "thorns");
-    ASSERT_TRUE(PlayState::SONG);
-    PlayState::isStoryMode = true;
-    PlayState::storyWeek = 6;
-    std::vector<std::string> sounds;
-    PlayState::soundPlayed.add([&sounds](const std::string& id) { sounds.push_back(id); });
+    ASSERT_TRUE(loadSong("thorns", true, 6));
     SongRunner runner;
     runner.step();
     PlayState& screen = *runner.screen();
