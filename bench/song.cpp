@@ -221,26 +221,29 @@ void runChart(benchmark::State& state, const std::shared_ptr<SongData>& chart, c
     }
 }
 
-void BM_DensestChart(benchmark::State& state)
+// Plays the densest generated chart, or (synthetic) 10,000 notes over the longest one.
+void benchChart(benchmark::State& state, bool synthetic)
 {
     std::string file;
-    const auto chart = pickChart(false, file);
+    const auto chart = pickChart(synthetic, file);
     if (!chart) {
         state.SkipWithError("no generated chart under assets/data");
         return;
     }
-    runChart(state, chart, "densest chart " + file);
+    if (synthetic)
+        runChart(state, syntheticChart(*chart), "synthetic chart over " + file);
+    else
+        runChart(state, chart, "densest chart " + file);
+}
+
+void BM_DensestChart(benchmark::State& state)
+{
+    benchChart(state, false);
 }
 
 void BM_TenThousandNotes(benchmark::State& state)
 {
-    std::string file;
-    const auto base = pickChart(true, file);
-    if (!base) {
-        state.SkipWithError("no generated chart under assets/data");
-        return;
-    }
-    runChart(state, syntheticChart(*base), "synthetic chart over " + file);
+    benchChart(state, true);
 }
 
 } // namespace
