@@ -54,6 +54,10 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             if (i + 1 >= argc) return std::nullopt;
             return std::string(argv[++i]);
         };
+        const auto numberValue = [&]() -> std::optional<double> {
+            const auto v = value();
+            return v ? number(*v) : std::nullopt;
+        };
         const auto fail = [&](const std::string& why) {
             error = arg + ": " + why;
             return std::nullopt;
@@ -75,8 +79,7 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             if (!d) return fail("needs easy, normal or hard");
             o.difficulty = *d;
         } else if (arg == "--week") {
-            const auto v = value();
-            const auto n = v ? number(*v) : std::nullopt;
+            const auto n = numberValue();
             if (!n || *n < 0 || *n != std::floor(*n)) return fail("needs a week number");
             o.week = static_cast<int>(*n);
         } else if (arg == "--story") {
@@ -89,13 +92,11 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             if (!setPlayer(arg == "--replay" ? Player::Replay : Player::Script, v))
                 return fail("only one of --botplay, --replay, --input");
         } else if (arg == "--fps") {
-            const auto v = value();
-            const auto n = v ? number(*v) : std::nullopt;
+            const auto n = numberValue();
             if (!n || *n < 1 || *n > 1000) return fail("needs a frame rate from 1 to 1000");
             o.frameRate = *n;
         } else if (arg == "--max-frames") {
-            const auto v = value();
-            const auto n = v ? number(*v) : std::nullopt;
+            const auto n = numberValue();
             if (!n || *n < 1) return fail("needs a frame count above 0");
             o.maxFrames = static_cast<long long>(*n);
         } else if (arg == "--screenshot") {
@@ -113,8 +114,7 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             if (!v || v->empty()) return fail("needs a character name");
             o.character = *v;
         } else if (arg == "--seed") {
-            const auto v = value();
-            const auto n = v ? number(*v) : std::nullopt;
+            const auto n = numberValue();
             if (!n || *n < 0) return fail("needs a number");
             o.seed = static_cast<unsigned long long>(*n);
         } else {
