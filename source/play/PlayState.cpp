@@ -221,8 +221,7 @@ void PlayState::create()
     else if (iconRPC == "senpai-angry") iconRPC = "senpai";
     detailsText = isStoryMode ? "Story Mode: Week " + std::to_string(storyWeek) : "Freeplay";
     detailsPausedText = "Paused - " + detailsText;
-    DiscordClient::changePresence(detailsText + " " + SONG->song + " (" + storyDifficultyText + ") " + rankText(),
-                                  scoreState(true), iconRPC);
+    presencePlaying(false);
 
     camGame = std::make_shared<engine::Camera>();
     camHUD = std::make_shared<engine::Camera>();
@@ -663,8 +662,8 @@ void PlayState::stepHit()
     }
     if (music)
         songLength = music->length();
-    DiscordClient::changePresence(detailsText + " " + SONG->song + " (" + storyDifficultyText + ") " + rankText(),
-                                  scoreState(false), iconRPC, true, songLength - Conductor::songPosition);
+    DiscordClient::changePresence(detailsText + " " + presenceSong(), scoreState(false), iconRPC, true,
+                                  songLength - Conductor::songPosition);
     if (stage)
         stage->stepHit();
 }
@@ -696,8 +695,7 @@ void PlayState::openSubState(std::shared_ptr<engine::SubState> subState)
             music->pause();
             vocals->pause();
         }
-        DiscordClient::changePresence("PAUSED on " + SONG->song + " (" + storyDifficultyText + ") " + rankText(),
-                                      scoreState(false), iconRPC);
+        DiscordClient::changePresence("PAUSED on " + presenceSong(), scoreState(false), iconRPC);
         if (startTimer && !startTimer->finished)
             startTimer->active = false;
     }
@@ -715,8 +713,7 @@ void PlayState::closeSubState()
         if (startTimer && startTimer->finished)
             presencePlaying(true);
         else
-            DiscordClient::changePresence(detailsText, SONG->song + " (" + storyDifficultyText + ") " + rankText(),
-                                          iconRPC);
+            DiscordClient::changePresence(detailsText, presenceSong(), iconRPC);
     }
     MusicBeatState::closeSubState();
 }
@@ -744,9 +741,14 @@ std::string PlayState::scoreState(bool newline) const
            std::to_string(judgement.songScore) + " | Misses: " + std::to_string(misses);
 }
 
+std::string PlayState::presenceSong() const
+{
+    return SONG->song + " (" + storyDifficultyText + ") " + rankText();
+}
+
 void PlayState::presencePlaying(bool withTime)
 {
-    const std::string details = detailsText + " " + SONG->song + " (" + storyDifficultyText + ") " + rankText();
+    const std::string details = detailsText + " " + presenceSong();
     if (withTime)
         DiscordClient::changePresence(details, scoreState(true), iconRPC, true, songLength - Conductor::songPosition);
     else
@@ -1088,8 +1090,7 @@ void PlayState::gameOver()
         engine::G::sound().music->stop();
     const engine::Point at = boyfriend->getScreenPosition();
     openSubState(std::make_shared<GameOverSubstate>(at.x, at.y));
-    DiscordClient::changePresence("GAME OVER -- " + SONG->song + " (" + storyDifficultyText + ") " + rankText(),
-                                  scoreState(true), iconRPC);
+    DiscordClient::changePresence("GAME OVER -- " + presenceSong(), scoreState(true), iconRPC);
 }
 
 void PlayState::dropNote(const std::shared_ptr<Note>& note, bool destroyIt)

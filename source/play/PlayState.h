@@ -267,6 +267,8 @@ private:
     void storyEnd();
     std::string rankText() const;
     std::string scoreState(bool newline) const;
+    // The song, its difficulty and the rank so far, as the presence shows them.
+    std::string presenceSong() const;
 
     LaneInput laneInput_;
     void presencePlaying(bool withTime);
