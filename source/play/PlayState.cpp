@@ -664,8 +664,6 @@ void PlayState::stepHit()
         songLength = music->length();
     DiscordClient::changePresence(detailsText + " " + presenceSong(), scoreState(false), iconRPC, true,
                                   songLength - Conductor::songPosition);
-    if (stage)
-        stage->stepHit();
 }
 
 void PlayState::beatHit()

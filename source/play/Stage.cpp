@@ -566,8 +566,6 @@ void Stage::update(double elapsed)
     }
 }
 
-void Stage::stepHit() {}
-
 // --- Per beat ---
 
 void Stage::beatHit()

@@ -12,9 +12,9 @@
 //   ... the screen adds dad and boyfriend, then
 //   stage.buildFront();                            // the lesson sign, in front of the singers
 //
-// While the song runs the screen calls update(elapsed) once per frame (after its own camera
-// and input work, only while the song is not paused) and beatHit() once per beat (after the
-// base screen's beat work); stepHit() once per step. beatHit does the whole beat choreography:
+// While the song runs the screen calls update(elapsed) once per frame (from its own update,
+// only while the song is not paused) and beatHit() once per beat (after the base screen's beat
+// work). beatHit does the whole beat choreography:
 // note re-ordering by y, the script beat, the section's tempo change and opponent dance, the
 // zoom and icon bops, the speaker and player dances, the song moves and the stage effects.
 //
@@ -102,8 +102,6 @@ public:
     void update(double elapsed);
     // The beat choreography of one beat (the screen has already run its base beat work).
     void beatHit();
-    // Per-step stage work.
-    void stepHit();
 
     // The zoom tween the stage building runs when the opponent is the speaker in story mode.
     void tweenCamIn();
