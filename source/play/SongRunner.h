@@ -66,7 +66,7 @@ public:
     // when no window or OpenGL context can be made. Frames before it run logic only.
     bool openWindow();
     // The window opened by openWindow (for screenshots); null when none.
-    engine::GameWindow* window() const { return window_.get(); }
+    const std::shared_ptr<engine::GameWindow>& window() const { return window_; }
 
     // Steps one frame (the first one creates the song screen). False once play has left the
     // song screens, or (with stopAtGameOver) once the game-over overlay is open.

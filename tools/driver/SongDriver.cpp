@@ -102,14 +102,6 @@ bool SongDriver::setUp(std::string& error)
     PlayState::storyPlaylist = {PlayState::SONG->song};
     PlayState::campaignScore = 0;
     Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
-
-    if (!options_.shots.empty()) {
-        engine::WindowRecord record;
-        record.hidden = true;
-        record.title = "zq-driver";
-        window_ = engine::GameWindow::open(record, 1280, 720, 1);
-        if (!window_) ZQ_TRACE("no window could be opened; the run goes on without screenshots");
-    }
     return true;
 }
 
@@ -117,11 +109,16 @@ std::string SongDriver::run()
 {
     SongRunner runner(options_.frameRate);
     runner.stopAtGameOver = true;
-    if (window_) runner.game().addService(window_);
+    if (!options_.shots.empty() && !runner.openWindow())
+        ZQ_TRACE("no window could be opened; the run goes on without screenshots");
+    const std::shared_ptr<engine::GameWindow>& window = runner.window();
     if (options_.player == DriverOptions::Player::Script) runner.keys = InputScript::load(options_.playerFile);
 
     // Drawing in software is slow, so the window only draws the frames a screenshot is taken of.
-    if (window_) engine::Renderer::setCurrent(nullptr);
+    if (window) {
+        runner.game().removeService(window.get());
+        engine::Renderer::setCurrent(nullptr);
+    }
     std::size_t nextShot = 0;
     bool drawing = false;
     std::stable_sort(
@@ -130,22 +127,22 @@ std::string SongDriver::run()
     const double frameMs = 1000 / options_.frameRate;
     runner.onFrame = [&](PlayState& screen) {
         if (drawing) {
-            runner.game().removeService(window_.get());
+            runner.game().removeService(window.get());
             engine::Renderer::setCurrent(nullptr);
             drawing = false;
         }
-        if (!window_ || nextShot >= options_.shots.size() || screen.startingSong) return;
+        if (!window || nextShot >= options_.shots.size() || screen.startingSong) return;
         if (Conductor::songPosition + frameMs < options_.shots[nextShot].songTime) return;
-        runner.game().addService(window_);
-        engine::Renderer::setCurrent(&window_->renderer());
-        window_->requestScreenshot(options_.shots[nextShot++].path);
+        runner.game().addService(window);
+        engine::Renderer::setCurrent(&window->renderer());
+        window->requestScreenshot(options_.shots[nextShot++].path);
         drawing = true;
     };
 
     const auto start = std::chrono::steady_clock::now();
     runner.run(options_.maxFrames);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    if (drawing) runner.game().removeService(window_.get());
+    if (drawing) runner.game().removeService(window.get());
 
     const SongRunner::Summary s = runner.summary();
     engine::Dynamic out = engine::Dynamic::object();

@@ -7,10 +7,6 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class GameWindow;
-}
-
 class SongDriver {
 public:
     explicit SongDriver(DriverOptions options);
@@ -29,5 +25,4 @@ private:
     int weekOf(const std::string& song) const;
 
     DriverOptions options_;
-    std::shared_ptr<engine::GameWindow> window_;
 };
