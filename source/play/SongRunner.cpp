@@ -70,9 +70,11 @@ void SongRunner::prepare()
 
 void SongRunner::injectKeys()
 {
-    if (nextKey_ == 0)
+    if (!keysSorted_) {
+        keysSorted_ = true;
         std::stable_sort(keys.begin(), keys.end(),
                          [](const KeyEvent& a, const KeyEvent& b) { return a.songTime < b.songTime; });
+    }
     // A key event belongs to the first frame whose song time reaches it.
     const double frameEnd = Conductor::songPosition + frameSeconds_ * 1000;
     while (nextKey_ < keys.size() && keys[nextKey_].songTime <= frameEnd) {

@@ -54,7 +54,8 @@ public:
     // set and the option defaults of the bound save object.
     static void prepare();
 
-    // Lane key presses and releases, in any order.
+    // Lane key presses and releases, in any order; set before the song starts (they are put in
+    // time order once, when it starts).
     std::vector<KeyEvent> keys;
     // Called after every frame while a song screen runs.
     std::function<void(PlayState&)> onFrame;
@@ -93,6 +94,7 @@ private:
     std::shared_ptr<PlayState> song_;
     std::shared_ptr<engine::State> leftTo_;
     std::size_t nextKey_ = 0;
+    bool keysSorted_ = false;
     int songsPlayed_ = 0;
     bool gameOver_ = false;
 };
