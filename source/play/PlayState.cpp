@@ -900,8 +900,7 @@ void PlayState::update(double elapsed)
     if (keys.justPressed(engine::Key::NINE))
         iconP1->animation.play(iconP1->animation.name() == "bf-old" ? SONG->player1 : "bf-old");
 
-    if (stage)
-        stage->update(elapsed);
+    stage->update(elapsed);
 
     MusicBeatState::update(elapsed);
 
