@@ -88,6 +88,8 @@ void Game::dropScreenEffects() {
 void Game::doSwitch() {
     std::shared_ptr<State> next = std::move(requestedState_);
     requestedState_ = nullptr;
+    // Tweens go first, so that no completion handler reaches the screen being left.
+    G::tweens().clear();
     if (state_) {
         state_->destroy();
         state_.reset();
@@ -109,9 +111,9 @@ void Game::step() {
     if (requestedState_) doSwitch();
 
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->preUpdate(elapsed);
+    G::tweens().update(elapsed);
     if (state_) state_->tryUpdate(elapsed);
     G::timers().update(elapsed);
-    G::tweens().update(elapsed);
     Flicker::updateAll(elapsed);
     G::cameras().update(elapsed);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->postUpdate(elapsed);

@@ -4,11 +4,12 @@
 // One frame (step()):
 //   1. the clock is read: elapsed = 1 / updateFramerate with fixedTimestep, otherwise the real
 //      time since the last frame, never more than maxElapsed (0.1 s);
-//   2. a requested switch is carried out: the old state (and its overlay) is destroyed, timers,
-//      tweens and flickers are cleared, the cameras reset to one fresh camera, services are told,
-//      then the new state's create() runs (the first frame creates the initial state);
-//   3. services' preUpdate, the state's tryUpdate, timers, tweens, flickers, cameras, services'
-//      postUpdate;
+//   2. a requested switch is carried out: tweens are dropped (no completion), the old state (and
+//      its overlay) is destroyed, timers and flickers are cleared, the cameras reset to one fresh
+//      camera, services are told, then the new state's create() runs (the first frame creates the
+//      initial state);
+//   3. services' preUpdate, tweens (their completion handlers run here, before the state sees the
+//      frame), the state's tryUpdate, timers, flickers, cameras, services' postUpdate;
 //   4. with a renderer, a draw pass per camera (see Renderer.h), then services' draw().
 // run() repeats step() until quit, pacing frames to the frame-rate cap with the clock.
 #include <functional>

@@ -65,6 +65,7 @@ void Tween::cancelTweensOf(const Basic* target, const std::vector<std::string>& 
 void Tween::cancel() {
     active = false;
     finished = true;
+    endedInStep_ = false;
     manager_->remove(*this);
 }
 
@@ -72,6 +73,7 @@ void Tween::start() {
     secondsSinceStart_ = 0;
     executions = 0;
     capturedStart_ = false;
+    endedInStep_ = false;
     finished = false;
     active = true;
     backward = options.type == TweenType::BACKWARD;
@@ -141,7 +143,16 @@ void Tween::update(double elapsed) {
     scale_ = backward ? 1 - eased : eased;
     apply(target.get());
     if (options.onUpdate) options.onUpdate(*this);
-    if (done) finishLoop();
+    if (done) {
+        if (manager_->stepping()) endedInStep_ = true;
+        else finishLoop();
+    }
+}
+
+void Tween::finishIfEnded() {
+    if (!endedInStep_) return;
+    endedInStep_ = false;
+    if (!finished) finishLoop();
 }
 
 void Tween::finishLoop() {

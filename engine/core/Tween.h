@@ -78,7 +78,9 @@ public:
     void cancel();
     // Starts again from the beginning (start values are captured again).
     void start();
-    // Advances by elapsed seconds (the manager calls this).
+    // Advances by elapsed seconds (the manager calls this). A tween that reaches its end during a
+    // manager's step is finished (completion, loop restart) only once the step has advanced every
+    // tween; stepped on its own it finishes at once.
     void update(double elapsed);
     // True once the tween is over and leaves its manager (a PERSIST tween stays).
     bool retired() const { return finished && options.type != TweenType::PERSIST; }
@@ -97,6 +99,8 @@ private:
     void captureStart(Basic* target);
     void apply(Basic* target);
     void finishLoop();
+    // Finishes the loop that ended during the manager's step (the manager calls this).
+    void finishIfEnded();
     // True when this tween moves that field of that target (any field when name is empty).
     bool acts(const Basic* target, const std::string& name) const;
     // A tween of that kind on the global manager, not yet added to it (target null for none).
@@ -116,6 +120,7 @@ private:
     double secondsSinceStart_ = 0;
     double percent_ = 0;
     double scale_ = 0;
+    bool endedInStep_ = false;
     friend class TweenManager;
 };
 

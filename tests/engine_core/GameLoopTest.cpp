@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/core/SubState.h"
 #include "engine/core/Timer.h"
 #include "engine/core/TimerManager.h"
+#include "engine/core/Tween.h"
+#include "engine/core/TweenManager.h"
 
 using namespace engine;
 
@@ -35,10 +38,12 @@ public:
     }
     void destroy() override {
         events.push_back(name + ".destroy");
+        if (onDestroy) onDestroy();
         State::destroy();
     }
     std::string name;
     std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
 };
 
 class LoggingSub : public SubState {
@@ -103,6 +108,39 @@ TEST_F(GameFixture, SwitchClearsTimersAndRunsServicesInFrameOrder) {
     std::vector<std::string> expected = {"B.construct", "A.destroy", "service.switch", "B.create",
                                          "service.pre", "B.update", "service.post"};
     EXPECT_EQ(events, expected);
+}
+
+TEST_F(GameFixture, TweensStepBeforeTheStateAndAreDroppedBeforeASwitch) {
+    game->step();
+    auto a = std::static_pointer_cast<LoggingState>(G::state());
+    auto sprite = std::make_shared<Sprite>();
+    TweenOptions options;
+    options.onComplete = [](Tween&) { events.push_back("tween.complete"); };
+    double xSeenByUpdate = -1;
+    a->onUpdate = [&] { xSeenByUpdate = sprite->x; };
+    Tween::tween(sprite, {{"x", 12}}, 0.5, options);
+    events.clear();
+    game->step();
+    EXPECT_NEAR(xSeenByUpdate, 12.0 / 60, 1e-9) << "the update sees the tween's step of its own frame";
+    for (int i = 0; i < 59; ++i) game->step();
+    EXPECT_EQ(events[59], "tween.complete");
+    EXPECT_EQ(events[60], "A.update") << "the completion runs before the state's update of the frame";
+    EXPECT_EQ(xSeenByUpdate, 12);
+
+    // A tween still running when the screen changes never completes, and is gone before the old
+    // screen's destroy runs.
+    a->onUpdate = nullptr;
+    auto left = std::make_shared<Sprite>();
+    Tween::tween(left, {{"x", 12}}, 0.5, options);
+    game->step();
+    std::size_t tweensAtDestroy = 99;
+    a->onDestroy = [&] { tweensAtDestroy = G::tweens().size(); };
+    G::switchState(std::make_shared<LoggingState>("B"));
+    events.clear();
+    for (int i = 0; i < 120; ++i) game->step();
+    EXPECT_EQ(tweensAtDestroy, 0u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tween.complete"), 0);
+    EXPECT_EQ(left->x, 12.0 / 60);
 }
 
 TEST_F(GameFixture, SubStateBlocksParentUpdateUnlessPersistent) {

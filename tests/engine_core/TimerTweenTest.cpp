@@ -274,3 +274,38 @@ TEST_F(Managers, FlickerBlinksForItsDurationThenSettles) {
     EXPECT_FALSE(sprite->visible);
     EXPECT_EQ(done, 1);
 }
+
+TEST_F(Managers, TweenStepAdvancesEveryTweenBeforeAnyCompletionRuns) {
+    // Two tweens that end in the same step: the first one's completion already sees the second
+    // at its end value, and a tween started from a completion waits for the next step.
+    auto a = std::make_shared<Sprite>();
+    auto b = std::make_shared<Sprite>();
+    double bSeenByA = -1;
+    std::shared_ptr<Sprite> c = std::make_shared<Sprite>();
+    TweenOptions first;
+    first.onComplete = [&](Tween&) {
+        bSeenByA = b->x;
+        Tween::tween(c, {{"x", 10}}, 0);
+    };
+    Tween::tween(a, {{"x", 5}}, 0.25, first);
+    Tween::tween(b, {{"x", 7}}, 0.25);
+    frames(30);
+    EXPECT_EQ(bSeenByA, 7);
+    EXPECT_EQ(c->x, 0) << "a tween started by a completion starts on the next step";
+    frames(1);
+    EXPECT_EQ(c->x, 10);
+
+    // A completion that cancels another tween ending in the same step keeps it from completing.
+    G::tweens().clear();
+    int secondDone = 0;
+    std::shared_ptr<Tween> second;
+    TweenOptions cancelling;
+    cancelling.onComplete = [&](Tween&) { second->cancel(); };
+    TweenOptions counted;
+    counted.onComplete = [&](Tween&) { ++secondDone; };
+    Tween::tween(a, {{"y", 1}}, 0.1, cancelling);
+    second = Tween::tween(b, {{"y", 1}}, 0.1, counted);
+    frames(12);
+    EXPECT_EQ(secondDone, 0);
+    EXPECT_EQ(G::tweens().size(), 0u);
+}
