@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/AnimationController.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,6 +18,11 @@ void Animation::setFrameRate(double fps) {
 }
 
 void Animation::setCurFrame(int index) {
+    seek(index);
+    if (owner_) owner_->frameWritten(*this);
+}
+
+void Animation::seek(int index) {
     int count = numFrames();
     if (count == 0) {
         curFrame_ = 0;
@@ -45,7 +51,7 @@ bool Animation::play(bool force, bool reverse, int frame) {
     finished = frameDuration_ == 0;
     int last = std::max(numFrames() - 1, 0);
     int start = std::clamp(frame, 0, last);
-    setCurFrame(reversed ? last - start : start);
+    seek(reversed ? last - start : start);
     return true;
 }
 
@@ -71,7 +77,7 @@ bool Animation::update(double elapsed) {
             int loopAt = std::clamp(loopPoint, 0, last);
             curFrame_ = reversed ? last - loopAt : loopAt;
         } else {
-            setCurFrame(curFrame_ + (reversed ? -1 : 1));
+            seek(curFrame_ + (reversed ? -1 : 1));
         }
         changed = true;
     }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class AnimationController;
+
 class Animation {
 public:
     Animation(std::string name, std::vector<int> frames, double frameRate = 30, bool looped = true,
@@ -27,7 +29,9 @@ public:
     double frameDuration() const { return frameDuration_; }
 
     // Index into `frames` (not a frame number). Writes past the end keep the last frame of a
-    // one-shot animation and wrap around a looping one; negative writes give 0.
+    // one-shot animation and wrap around a looping one; negative writes give 0. Writing it on the
+    // animation a sprite is playing shows that frame at once, also when the animation does not
+    // advance by itself (0 fps).
     int curFrame() const { return curFrame_; }
     void setCurFrame(int index);
     int numFrames() const { return static_cast<int>(frames.size()); }
@@ -54,12 +58,17 @@ public:
     bool update(double elapsed);
 
 private:
+    friend class AnimationController;
+    // Moves to a frame index without telling the sprite (playing and stepping do that).
+    void seek(int index);
     bool atEnd() const;
 
     double frameRate_ = 0;
     double frameDuration_ = 0;
     double frameTimer_ = 0;
     int curFrame_ = 0;
+    // The sprite's animations this one belongs to; null for a free-standing animation.
+    AnimationController* owner_ = nullptr;
 };
 
 } // namespace engine

@@ -41,6 +41,7 @@ int AnimationController::frameCount() const {
 void AnimationController::store(const std::string& name, std::vector<int> frames, double frameRate, bool looped,
                                 bool flipX, bool flipY) {
     auto anim = std::make_unique<Animation>(name, std::move(frames), frameRate, looped, flipX, flipY);
+    anim->owner_ = this;
     auto it = animations_.find(name);
     if (it != animations_.end()) {
         if (curAnim_ == it->second.get()) curAnim_ = anim.get();
@@ -221,6 +222,10 @@ void AnimationController::update(double elapsed) {
     bool wasFinished = curAnim_->finished;
     if (curAnim_->update(elapsed)) syncFrame();
     if (!wasFinished && curAnim_ && curAnim_->finished && finishCallback) finishCallback(curAnim_->name);
+}
+
+void AnimationController::frameWritten(const Animation& anim) {
+    if (&anim == curAnim_) syncFrame();
 }
 
 void AnimationController::syncFrame() {

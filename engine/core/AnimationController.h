@@ -85,6 +85,9 @@ public:
     bool flipY() const;
 
 private:
+    friend class Animation;
+    // An animation's frame index was written from outside: show it when it is the current one.
+    void frameWritten(const Animation& anim);
     std::vector<int> framesByPrefix(const std::string& prefix) const;
     std::vector<int> framesByIndices(const std::string& prefix, const std::vector<std::string>& indices,
                                      const std::string& postfix) const;

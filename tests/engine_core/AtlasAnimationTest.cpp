@@ -209,3 +209,24 @@ TEST(Animation, FrameSizeFollowsTheShownFrameAndFlipsCombine) {
     EXPECT_EQ(s->frameWidth, 20);
     EXPECT_EQ(s->frameHeight, 30);
 }
+
+TEST(Animation, WritingCurFrameShowsThatFrameAtOnceEvenAtZeroFps) {
+    // A still animation picking its frame by hand (a two-face icon): the frame drawn follows
+    // the write, without waiting for the animation to advance.
+    auto s = dancer();
+    s->animation.add("faces", {1, 4}, 0, false);
+    s->animation.add("other", {2, 3}, 0, false);
+    s->animation.play("faces");
+    ASSERT_EQ(s->frame(), s->frames()->at(1));
+    s->animation.curAnim()->setCurFrame(1);
+    EXPECT_EQ(s->frame(), s->frames()->at(4));
+    s->update(1.0 / 120);
+    EXPECT_EQ(s->frame(), s->frames()->at(4));
+    s->animation.curAnim()->setCurFrame(0);
+    EXPECT_EQ(s->frame(), s->frames()->at(1));
+    // An animation that is not playing keeps its index for later and changes nothing drawn.
+    s->animation.getByName("other")->setCurFrame(1);
+    EXPECT_EQ(s->frame(), s->frames()->at(1));
+    s->animation.play("other");
+    EXPECT_EQ(s->frame(), s->frames()->at(2)) << "play starts from the first frame again";
+}
