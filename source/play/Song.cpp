@@ -4,6 +4,7 @@
 #include "engine/media/Assets.h"
 #include "engine/media/Json.h"
 #include "frame/Paths.h"
+#include "play/ChartText.h"
 #include "play/HelperFunctions.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ bool readNoteEntry(const Dynamic& entry, NoteEntry& note)
     note.strumTime = time.asNumber();
     note.lane = lane.asNumber();
     note.sustainLength = std::isfinite(sustain) ? sustain : 0;
+    for (std::size_t i = 3; i < entry.size(); ++i)
+        note.extra.push_back(entry.at(i));
     return true;
 }
 
@@ -78,6 +81,7 @@ SectionData readSection(const Dynamic& record, std::size_t index)
         ZQ_TRACE("chart section " + std::to_string(index) + " changes to a tempo that is not above 0; change left out");
         section.changeBPM = false;
     }
+    section.members = ChartText::fileMembers(record, ChartText::sectionKeys());
     return section;
 }
 
@@ -140,5 +144,6 @@ std::shared_ptr<SongData> Song::parseJSONshit(const std::string& text)
     song->noteStyle = record.get("noteStyle").asString();
     song->stage = record.get("stage").asString();
     song->validScore = true;
+    song->members = ChartText::fileMembers(record, ChartText::songKeys());
     return song;
 }
