@@ -50,6 +50,8 @@ bool Save::bind(const std::string& name, const std::string& path) {
     bound_ = true;
     writable_ = true;
     data = Dynamic::object();
+    lastStored_.clear();
+    lastStoredKnown_ = false;
 
     const std::string file = filePath();
     if (!Files::exists(file)) return true;
@@ -60,6 +62,8 @@ bool Save::bind(const std::string& name, const std::string& path) {
     if (parsed.ok && !parsed.value.isObject()) parsed.error = "not a record";
     if (parsed.ok && parsed.value.isObject()) {
         data = parsed.value;
+        lastStored_ = std::move(text);
+        lastStoredKnown_ = true;
         return true;
     }
     const std::string aside = file + ".unreadable-" + std::to_string(Time::now());
@@ -86,7 +90,12 @@ bool Save::flush() {
     }
     std::string text;
     Json::write(data, text, true);
-    return Files::writeText(filePath(), text);
+    if (lastStoredKnown_ && text == lastStored_) return true;
+    if (!Files::writeText(filePath(), text)) return false;
+    ++writeCount_;
+    lastStored_ = std::move(text);
+    lastStoredKnown_ = true;
+    return true;
 }
 
 Save& Save::global() {
@@ -98,6 +107,8 @@ void Save::close() {
     if (bound_) flush();
     bound_ = false;
     writable_ = false;
+    lastStored_.clear();
+    lastStoredKnown_ = false;
     name_.clear();
     path_.clear();
     data = Dynamic::object();

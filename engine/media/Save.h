@@ -3,7 +3,8 @@
 // Before the first bind it is an in-memory default slot that is never written. bind(name, path)
 // opens the slot stored at <store>/<path>/<name>.json, where the store is $XDG_DATA_HOME, else
 // ~/.local/share (tests point it elsewhere with setStoreFolder). flush() writes the slot through a
-// temporary file and a rename. A stored file that cannot be read is moved aside to
+// temporary file and a rename; a flush whose bytes equal the ones last read or written is skipped,
+// so screens may flush every frame at no cost. A stored file that cannot be read is moved aside to
 // "<name>.json.unreadable-<ms>" (never deleted), traced, and the slot starts empty.
 #include "engine/media/Dynamic.h"
 
@@ -19,7 +20,10 @@ public:
     // file was unreadable (the slot then starts empty).
     bool bind(const std::string& name, const std::string& path);
     // Writes the bound slot to storage; false (with a trace) when it is not bound or the write failed.
+    // Nothing is written when the slot's text equals the bytes last read from or written to its file.
     bool flush();
+    // Files actually written by flush() since the process started (skipped flushes not counted).
+    int writeCount() const { return writeCount_; }
     // Flushes, then returns to an unbound default slot.
     void close();
 
@@ -43,6 +47,10 @@ private:
     std::string path_;
     bool bound_ = false;
     bool writable_ = false;
+    // The slot's file content as last read or written; empty when unknown.
+    std::string lastStored_;
+    bool lastStoredKnown_ = false;
+    int writeCount_ = 0;
 };
 
 } // namespace engine

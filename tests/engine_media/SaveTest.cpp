@@ -101,6 +101,39 @@ TEST_F(SaveTest, AFlushCutShortLeavesTheOldFileWhole) {
     EXPECT_EQ(reread.data.get("offset").asInt(), 5);
 }
 
+// Screens flush every frame: a flush that would write the bytes already on disk writes nothing,
+// while any change is written at once.
+TEST_F(SaveTest, AnUnchangedSlotIsNotWrittenAgain) {
+    {
+        Save save;
+        save.bind("zemtor", "tamberlow");
+        save.data.set("offset", 5);
+        ASSERT_TRUE(save.flush());
+        EXPECT_EQ(save.writeCount(), 1);
+        const auto writtenAt = std::filesystem::last_write_time(slotFile());
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(save.flush());
+        EXPECT_EQ(save.writeCount(), 1);
+        EXPECT_EQ(std::filesystem::last_write_time(slotFile()), writtenAt);
+
+        save.data.set("offset", 5.5);
+        ASSERT_TRUE(save.flush());
+        EXPECT_EQ(save.writeCount(), 2);
+        save.data.set("offset", 5);
+        ASSERT_TRUE(save.flush());
+        EXPECT_EQ(save.writeCount(), 3);
+        EXPECT_EQ(Json::parse(testing_media::readFile(slotFile())).value.get("offset").asNumber(), 5);
+    }
+    // A slot read from its file and flushed unchanged leaves the file alone; a change is written.
+    Save reread;
+    ASSERT_TRUE(reread.bind("zemtor", "tamberlow"));
+    ASSERT_TRUE(reread.flush());
+    EXPECT_EQ(reread.writeCount(), 0);
+    reread.data.set("fps", true);
+    ASSERT_TRUE(reread.flush());
+    EXPECT_EQ(reread.writeCount(), 1);
+    EXPECT_TRUE(Json::parse(testing_media::readFile(slotFile())).value.get("fps").asBool());
+}
+
 TEST_F(SaveTest, UnreadableFileIsMovedAsideAndDefaultsLoad) {
     for (const char* broken : {"{\"offset\": 5", "[1, 2]", "\x01\x02 not json"}) {
         testing_media::writeFile(slotFile(), broken);
