@@ -57,6 +57,8 @@ public:
     void switchState(std::shared_ptr<State> next);
     const std::shared_ptr<State>& state() const { return state_; }
     bool switchPending() const { return static_cast<bool>(requestedState_); }
+    // The state a pending switch goes to; null when none is pending.
+    const std::shared_ptr<State>& requestedState() const { return requestedState_; }
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -87,3 +87,7 @@ double Main::getFPSCap() const {
 double Main::getFPS() const {
     return fpsCounter->currentFPS();
 }
+
+int Main::refreshRate() const {
+    return window_ ? window_->window().currentMode().refreshRate : headlessRefreshRate;
+}

@@ -48,6 +48,12 @@ public:
     double getFPSCap() const;
     // Frames counted in the last second.
     double getFPS() const;
+    // The refresh rate of the display the window is on, in Hz (0 when the display reports none);
+    // headlessRefreshRate without a window.
+    int refreshRate() const;
+
+    // The refresh rate answered without a window (tests set it).
+    static inline int headlessRefreshRate = 60;
 
 private:
     int stageWidth_;

@@ -1,0 +1,3 @@
+#include "options/DownscrollOption.h"
+
+DownscrollOption::DownscrollOption(std::string description) : ToggleOption(std::move(description), "downscroll", "Downscroll", "Upscroll") {}

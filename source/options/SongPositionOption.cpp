@@ -1,0 +1,3 @@
+#include "options/SongPositionOption.h"
+
+SongPositionOption::SongPositionOption(std::string description) : ToggleOption(std::move(description), "songPosition", "Song Position on", "Song Position off") {}
