@@ -6,9 +6,20 @@
 
 OptionsMenu::OptionsMenu() = default;
 
+OptionsMenu::~OptionsMenu()
+{
+    if (instance == this) instance = nullptr;
+}
+
+void OptionsMenu::create()
+{
+    instance = this;
+    MusicBeatState::create();
+}
+
 void OptionsMenu::update(double elapsed)
 {
     MusicBeatState::update(elapsed);
-    if (controls().BACK())
+    if (acceptInput && controls().BACK())
         engine::G::switchState(std::make_shared<MainMenuState>());
 }

@@ -1,0 +1,210 @@
+// The key-binding overlay driven by keys through the options screen: lane selection, waiting
+// for a key, refusals, swaps, the defaults, and leaving with and without a fade.
+#include "OptionsFixture.h"
+
+#include "options/DFJKOption.h"
+#include "options/KeyBindMenu.h"
+#include "options/OptionsMenu.h"
+
+#include "frame/KeyBinds.h"
+#include "frame/PlayerSettings.h"
+
+#include "engine/media/Key.h"
+#include "engine/render/Text.h"
+
+using engine::Key;
+
+namespace {
+
+class KeyBindMenuTest : public OptionsFixture {
+protected:
+    void SetUp() override
+    {
+        OptionsFixture::SetUp();
+        PlayerSettings::reset();
+        PlayerSettings::init();
+    }
+    void TearDown() override
+    {
+        run.reset();
+        PlayerSettings::reset();
+        OptionsFixture::TearDown();
+    }
+
+    // Opens the overlay from the "Key Bindings" entry on a running options screen.
+    KeyBindMenu& open()
+    {
+        run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
+        run->step();
+        EXPECT_NE(OptionsMenu::instance, nullptr);
+        EXPECT_FALSE(Option::make<DFJKOption>()->press());
+        run->step();
+        menu = std::dynamic_pointer_cast<KeyBindMenu>(run->game.state()->subState());
+        EXPECT_NE(menu, nullptr);
+        return *menu;
+    }
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> out;
+        std::string text = menu->keyTextDisplay->text(), line;
+        for (char c : text) {
+            if (c == '\n') {
+                if (!line.empty()) out.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        return out;
+    }
+    std::string stored(const char* key) const { return storedSave().get(key).asString(); }
+    // Enter on the lane, then the key.
+    void bind(int lane, int key)
+    {
+        while (menu->curSelected != lane) run->tap(Key::DOWN);
+        run->tap(Key::ENTER);
+        run->tap(key);
+    }
+
+    std::unique_ptr<ScreenRunner> run;
+    std::shared_ptr<KeyBindMenu> menu;
+};
+
+} // namespace
+
+TEST_F(KeyBindMenuTest, OpensOverTheOptionsWithTheSavedKeysAndWrapsItsSelection)
+{
+    data().set("downBind", "K");
+    KeyBindMenu& overlay = open();
+    EXPECT_FALSE(OptionsMenu::instance->acceptInput);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"> LEFT: A / LEFT ARROW", "  DOWN: K / DOWN ARROW",
+                                                 "  UP: W / UP ARROW", "  RIGHT: D / RIGHT ARROW"}));
+    run->tap(Key::UP);
+    EXPECT_EQ(overlay.curSelected, 3);
+    EXPECT_EQ(lines()[3], "> RIGHT: D / RIGHT ARROW");
+    run->tap(Key::DOWN);
+    EXPECT_EQ(overlay.curSelected, 0);
+}
+
+TEST_F(KeyBindMenuTest, TheNextKeyIsBoundSavedAndDrivesTheLane)
+{
+    open();
+    run->tap(Key::ENTER);
+    run->step();
+    EXPECT_EQ(menu->state, "waiting");
+    EXPECT_EQ(lines()[0], "> LEFT: ? / LEFT ARROW");
+    run->tap(Key::J);
+    EXPECT_EQ(menu->state, "select");
+    EXPECT_EQ(lines()[0], "> LEFT: J / LEFT ARROW");
+    EXPECT_EQ(stored("leftBind"), "J");
+    EXPECT_EQ(stored("upBind"), "W");
+
+    engine::Keyboard::global().press(Key::J);
+    run->step();
+    EXPECT_TRUE(PlayerSettings::player1Controls().LEFT_P());
+    engine::Keyboard::global().release(Key::J);
+    engine::Keyboard::global().press(Key::A);
+    run->step();
+    EXPECT_FALSE(PlayerSettings::player1Controls().LEFT_P());
+    engine::Keyboard::global().release(Key::A);
+}
+
+TEST_F(KeyBindMenuTest, EscapeWhileWaitingGivesTheOldKeyBackAndSavesNothing)
+{
+    data().set("leftBind", "J");
+    open();
+    run->tap(Key::ENTER);
+    run->tap(Key::ESCAPE);
+    EXPECT_EQ(menu->state, "select");
+    EXPECT_EQ(lines()[0], "> LEFT: J / LEFT ARROW");
+    EXPECT_FALSE(storedSave().has("leftBind"));
+    EXPECT_NE(run->game.state()->subState(), nullptr) << "the overlay stays open";
+}
+
+TEST_F(KeyBindMenuTest, EnterWhileWaitingBindsTheLaneDefault)
+{
+    data().set("leftBind", "J");
+    open();
+    run->tap(Key::ENTER);
+    run->tap(Key::ENTER);
+    EXPECT_EQ(menu->keys[0], std::optional<std::string>("A"));
+    EXPECT_EQ(stored("leftBind"), "A");
+}
+
+// A key another lane holds moves to the edited lane and the other lane takes the edited lane's
+// old key, so no key drives two lanes.
+TEST_F(KeyBindMenuTest, AKeyHeldByAnotherLaneIsSwapped)
+{
+    open();
+    bind(0, Key::W);
+    EXPECT_EQ(lines()[0], "> LEFT: W / LEFT ARROW");
+    EXPECT_EQ(lines()[2], "  UP: A / UP ARROW");
+    EXPECT_EQ(stored("leftBind"), "W");
+    EXPECT_EQ(stored("upBind"), "A");
+
+    // A lane on its own arrow gives that arrow away only to itself: the other lane gets its own.
+    bind(0, Key::LEFT);
+    EXPECT_EQ(lines()[0], "> LEFT: LEFT ARROW");
+    bind(1, Key::A);
+    EXPECT_EQ(stored("downBind"), "A");
+    bind(0, Key::A);
+    EXPECT_EQ(stored("leftBind"), "A");
+    EXPECT_EQ(stored("downBind"), "DOWN");
+    EXPECT_EQ(lines()[1], "  DOWN: DOWN ARROW");
+}
+
+TEST_F(KeyBindMenuTest, RefusedKeysLeaveTheLaneAsItWas)
+{
+    struct Case {
+        int key;
+        const char* name;
+    };
+    const Case cases[] = {{Key::SPACE, "SPACE"}, {Key::BACKSPACE, "BACKSPACE"}, {Key::DOWN, "DOWN"},
+                          {Key::RIGHT, "RIGHT"}};
+    data().set("leftBind", "J");
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run->tap(Key::ENTER);
+        run->tap(c.key);
+        EXPECT_EQ(menu->state, "select");
+        EXPECT_EQ(menu->keys[0], std::optional<std::string>("J"));
+        EXPECT_EQ(lines()[0], "> LEFT: J / LEFT ARROW");
+        EXPECT_EQ(stored("leftBind"), "J");
+        EXPECT_EQ(stored("downBind"), "S");
+    }
+    // The up arrow while waiting on the left lane is refused too; the selection does not move.
+    EXPECT_EQ(menu->curSelected, 0);
+}
+
+TEST_F(KeyBindMenuTest, BackspaceRestoresTheDefaultsSavesAndCloses)
+{
+    data().set("leftBind", "J");
+    data().set("rightBind", "L");
+    open();
+    run->tap(Key::BACKSPACE);
+    EXPECT_EQ(menu->state, "exiting");
+    EXPECT_TRUE(OptionsMenu::instance->acceptInput) << "input returns as the fade starts";
+    EXPECT_EQ(stored("leftBind"), "A");
+    EXPECT_EQ(stored("rightBind"), "D");
+    run->step(60);
+    EXPECT_NE(run->game.state()->subState(), nullptr);
+    run->step(90);
+    EXPECT_EQ(run->game.state()->subState(), nullptr);
+}
+
+TEST_F(KeyBindMenuTest, EscapeSavesAndFadesOutWhileKeysOnlyRefreshTheText)
+{
+    open();
+    bind(3, Key::L);
+    run->tap(Key::ESCAPE);
+    EXPECT_EQ(menu->state, "exiting");
+    EXPECT_EQ(stored("rightBind"), "L");
+    run->tap(Key::ENTER);
+    run->tap(Key::UP);
+    EXPECT_EQ(menu->state, "exiting");
+    EXPECT_EQ(menu->curSelected, 3);
+    run->step(130);
+    EXPECT_EQ(run->game.state()->subState(), nullptr);
+    EXPECT_EQ(stored("rightBind"), "L");
+}
