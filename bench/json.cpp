@@ -1,5 +1,6 @@
 // Reading and writing a chart-sized JSON text: 10,000 notes in sections of 16, as the chart files
-// hold them ({"song":{"notes":[{"sectionNotes":[[time, lane, length], ...], ...}, ...], ...}}).
+// hold them ({"song":{"notes":[{"sectionNotes":[[time, lane, length], ...], ...}, ...], ...}}),
+// and reading one object of many members.
 #include "engine/media/Json.h"
 
 #include <benchmark/benchmark.h>
@@ -63,5 +64,21 @@ static void WriteChart(benchmark::State& state) {
     }
 }
 BENCHMARK(WriteChart)->Unit(benchmark::kMillisecond);
+
+// A save-sized record with many members (one per score entry): reading it grows linearly.
+static void ReadWideObject(benchmark::State& state) {
+    std::string text = "{";
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        if (i) text += ',';
+        text += "\"song-" + std::to_string(i) + "-hard\":" + std::to_string(i * 37);
+    }
+    text += '}';
+    for (auto _ : state) {
+        Json::Result result = Json::parse(text);
+        benchmark::DoNotOptimize(result.ok);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReadWideObject)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

@@ -2,68 +2,119 @@
 
 #include "engine/core/NumberText.h"
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
+#include <simdjson.h>
 
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
 
-// Builds a Dynamic tree from the reader's events.
-class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
-public:
-    Dynamic root;
+// Nesting deeper than this is refused: no file the game reads comes near it, and it keeps the
+// tree walk, the writer and the tree's destruction well inside the stack.
+constexpr std::size_t maxDepth = 256;
+// Objects with more members than this find duplicate keys through a hash table.
+constexpr std::size_t linearKeySearch = 16;
 
-    bool Null() { return add({}); }
-    bool Bool(bool b) { return add(b); }
-    bool Int(int i) { return add(i); }
-    bool Uint(unsigned u) { return addWhole(static_cast<double>(u)); }
-    bool Int64(int64_t i) { return addWhole(static_cast<double>(i)); }
-    bool Uint64(uint64_t u) { return addWhole(static_cast<double>(u)); }
-    bool Double(double d) { return add(d); }
-    bool String(const char* s, rapidjson::SizeType length, bool) { return add(std::string(s, length)); }
-    bool StartObject() { return open(Dynamic::object()); }
-    bool Key(const char* s, rapidjson::SizeType length, bool) {
-        key_.assign(s, length);
-        return true;
-    }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool StartArray() { return open(Dynamic::array()); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+Dynamic wholeNumber(double value) {
+    if (value <= std::numeric_limits<int>::max() && value >= std::numeric_limits<int>::min())
+        return static_cast<int>(value);
+    return value;
+}
 
-private:
-    std::vector<Dynamic> stack_;
-    std::vector<std::string> keys_;
-    std::string key_;
+Dynamic build(simdjson::dom::element element);
 
-    bool addWhole(double value) {
-        if (value <= std::numeric_limits<int>::max() && value >= std::numeric_limits<int>::min())
-            return add(static_cast<int>(value));
-        return add(value);
+// Members in the order of their first appearance; a repeated key takes the later value.
+Dynamic buildObject(simdjson::dom::object object) {
+    Dynamic result = Dynamic::object();
+    Dynamic::ObjectData& members = *result.objectData();
+    const std::size_t count = object.size();
+    members.reserve(count);
+    std::unordered_map<std::string_view, std::size_t> index;
+    if (count > linearKeySearch) index.reserve(count);
+    for (const simdjson::dom::key_value_pair field : object) {
+        Dynamic value = build(field.value);
+        Dynamic* existing = nullptr;
+        if (count > linearKeySearch) {
+            const auto [it, added] = index.try_emplace(field.key, members.size());
+            if (!added) existing = &members[it->second].second;
+        } else {
+            for (Dynamic::Member& m : members)
+                if (m.first == field.key) {
+                    existing = &m.second;
+                    break;
+                }
+        }
+        if (existing) *existing = std::move(value);
+        else members.emplace_back(std::string(field.key), std::move(value));
     }
-    bool add(Dynamic value) {
-        if (stack_.empty()) root = std::move(value);
-        else if (stack_.back().isArray()) stack_.back().push(std::move(value));
-        else stack_.back().set(key_, std::move(value));
-        return true;
+    return result;
+}
+
+Dynamic build(simdjson::dom::element element) {
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+    case element_type::ARRAY: {
+        Dynamic list = Dynamic::array();
+        const simdjson::dom::array items = element.get_array().value_unsafe();
+        list.arrayData()->reserve(items.size());
+        for (const simdjson::dom::element item : items) list.push(build(item));
+        return list;
     }
-    bool open(Dynamic container) {
-        add(container);
-        keys_.push_back(key_);
-        stack_.push_back(std::move(container));
-        return true;
+    case element_type::OBJECT: return buildObject(element.get_object().value_unsafe());
+    case element_type::INT64: return wholeNumber(static_cast<double>(element.get_int64().value_unsafe()));
+    case element_type::UINT64: return wholeNumber(static_cast<double>(element.get_uint64().value_unsafe()));
+    case element_type::DOUBLE: return element.get_double().value_unsafe();
+    case element_type::STRING: return std::string(element.get_string().value_unsafe());
+    case element_type::BOOL: return element.get_bool().value_unsafe();
+    case element_type::NULL_VALUE: return {};
     }
-    bool close() {
-        stack_.pop_back();
-        key_ = keys_.back();
-        keys_.pop_back();
-        return true;
+    return {};
+}
+
+// The parser takes only whole numbers that fit 64 bits; a longer one (our writer prints floats
+// below 1e21 without an exponent) is read as a float by giving it a fraction. Strings are kept.
+std::string withLongWholesAsFloats(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) out += text[++i];
+            else if (c == '"') inString = false;
+            ++i;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if ((c >= '0' && c <= '9') || c == '-') {
+            const auto digits = [&](std::size_t at) {
+                while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+                return at;
+            };
+            const std::size_t first = i + (c == '-');
+            const std::size_t wholeEnd = digits(first);
+            std::size_t end = wholeEnd;
+            if (end < text.size() && text[end] == '.') end = digits(end + 1);
+            if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+                ++end;
+                if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+                end = digits(end);
+            }
+            out.append(text.substr(i, end - i));
+            if (end == wholeEnd && wholeEnd - first > 18) out += ".0";
+            i = end;
+            continue;
+        }
+        out += c;
+        ++i;
     }
-};
+    return out;
+}
 
 void writeString(const std::string& s, std::string& out) {
     static const char hex[] = "0123456789abcdef";
@@ -94,17 +145,25 @@ void writeString(const std::string& s, std::string& out) {
 
 Json::Result Json::parse(std::string_view text) {
     Result result;
-    Builder builder;
-    rapidjson::Reader reader;
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    const rapidjson::ParseResult ok =
-        reader.Parse<rapidjson::kParseFullPrecisionFlag>(stream, builder);
-    if (!ok) {
-        result.error = "offset " + std::to_string(ok.Offset()) + ": " + rapidjson::GetParseError_En(ok.Code());
+    // Editors may start a file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    simdjson::dom::parser parser;
+    simdjson::error_code error = parser.allocate(text.size(), maxDepth + 1);
+    simdjson::dom::element root;
+    if (!error) error = parser.parse(text.data(), text.size()).get(root);
+    std::string rewritten;
+    if (error == simdjson::NUMBER_ERROR) {
+        rewritten = withLongWholesAsFloats(text);
+        error = parser.parse(rewritten.data(), rewritten.size()).get(root);
+    }
+    if (error) {
+        result.error = error == simdjson::DEPTH_ERROR
+                           ? "nested deeper than " + std::to_string(maxDepth) + " levels"
+                           : simdjson::error_message(error);
         return result;
     }
     result.ok = true;
-    result.value = std::move(builder.root);
+    result.value = build(root);
     return result;
 }
 

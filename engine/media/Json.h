@@ -1,6 +1,8 @@
 #pragma once
-// JSON text to and from Dynamic values. The reader keeps object member order; whole numbers that
-// fit an int become Int, every other number Float. The writer is compact (no spaces or newlines),
+// JSON text to and from Dynamic values. The reader keeps object member order (a repeated key keeps
+// its first place and takes the last value), validates UTF-8, skips a leading byte-order mark and
+// refuses nesting deeper than a few hundred levels; whole numbers that fit an int become Int,
+// every other number Float. The writer is compact (no spaces or newlines),
 // keeps member order and prints floats by the game's number-to-text rule; NaN and infinities are
 // written as null.
 #include "engine/media/Dynamic.h"
@@ -16,7 +18,7 @@ public:
     struct Result {
         bool ok = false;
         Dynamic value;
-        std::string error; // "offset N: reason" when not ok
+        std::string error; // why, when not ok
     };
 
     static Result parse(std::string_view text);

@@ -36,6 +36,84 @@ TEST(JsonRead, ReportsWhyTextIsUnreadable) {
     }
 }
 
+TEST(JsonRead, RefusesNestingBeyondTheLimitWithoutRecursingIntoIt) {
+    const auto nested = [](std::size_t depth, char open, const char* inner, const char* close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += open == '{' ? "{\"a\":" : "[";
+        text += inner;
+        for (std::size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    EXPECT_TRUE(Json::parse(nested(256, '[', "1", "]")).ok);
+    EXPECT_TRUE(Json::parse(nested(256, '{', "1", "}")).ok);
+    for (const std::string& text : {nested(257, '[', "1", "]"), nested(50000, '[', "1", "]"),
+                                    nested(50000, '{', "1", "}"), nested(50000, '[', "", "")}) {
+        const Json::Result r = Json::parse(text);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.empty());
+    }
+}
+
+TEST(JsonRead, NumbersReadExactly) {
+    const struct {
+        const char* text;
+        Dynamic::Type type;
+        double value;
+    } cases[] = {
+        {"1.1111111111111111111e-331", Dynamic::Type::Float, 0},
+        {"0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+         Dynamic::Type::Float, 0},
+        {"0.0000000000000000000000001", Dynamic::Type::Float, 1e-25},
+        {"0e308", Dynamic::Type::Float, 0},
+        {"1.7976931348623157e308", Dynamic::Type::Float, 1.7976931348623157e308},
+        {"4.9e-324", Dynamic::Type::Float, 4.9e-324},
+        {"97.12", Dynamic::Type::Float, 97.12},
+        {"-2147483648", Dynamic::Type::Int, -2147483648.0},
+        {"2147483648", Dynamic::Type::Float, 2147483648.0},
+        // Longer than 64 bits: our writer prints floats below 1e21 this way.
+        {"100000000000000000000", Dynamic::Type::Float, 1e20},
+        {"-18446744073709551616", Dynamic::Type::Float, -18446744073709551616.0},
+    };
+    for (const auto& c : cases) {
+        const Json::Result r = Json::parse(std::string("[") + c.text + "]");
+        ASSERT_TRUE(r.ok) << c.text << ": " << r.error;
+        EXPECT_EQ(r.value.at(0).type(), c.type) << c.text;
+        EXPECT_EQ(r.value.at(0).asNumber(), c.value) << c.text;
+    }
+    // A long fraction beside a long whole number stays one number.
+    const Json::Result mixed = Json::parse("[123456789012345678901234, 1.12345678901234567890123, \"99999999999999999999\"]");
+    ASSERT_TRUE(mixed.ok) << mixed.error;
+    EXPECT_DOUBLE_EQ(mixed.value.at(1).asNumber(), 1.12345678901234567890123);
+    EXPECT_EQ(mixed.value.at(2).asString(), "99999999999999999999");
+    for (const char* text : {"[1e400]", "[-1e400]", "[01]", "[1.]", "[.5]", "[NaN]"})
+        EXPECT_FALSE(Json::parse(text).ok) << text;
+}
+
+TEST(JsonRead, RepeatedKeysKeepTheirFirstPlaceAndTheLastValue) {
+    for (std::size_t filler : {0, 100}) {
+        std::string text = R"({"a":1,"b":2)";
+        for (std::size_t i = 0; i < filler; ++i) text += ",\"k" + std::to_string(i) + "\":0";
+        text += R"(,"a":3,"k0":4})";
+        const Json::Result r = Json::parse(text);
+        ASSERT_TRUE(r.ok) << r.error;
+        const auto& members = *r.value.objectData();
+        ASSERT_EQ(members.size(), 2 + std::max<std::size_t>(filler, 1));
+        EXPECT_EQ(members[0].first, "a");
+        EXPECT_EQ(members[0].second.asInt(), 3);
+        EXPECT_EQ(members[1].first, "b");
+        EXPECT_EQ(r.value.get("k0").asInt(), 4);
+    }
+}
+
+TEST(JsonRead, SkipsAByteOrderMarkAndRefusesBrokenUtf8) {
+    const Json::Result marked = Json::parse("\xEF\xBB\xBF{\"a\":1}");
+    ASSERT_TRUE(marked.ok) << marked.error;
+    EXPECT_EQ(marked.value.get("a").asInt(), 1);
+    for (const char* text : {"[\"\xff\"]", "[\"\xc3\"]", "[\"\xed\xa0\x80\"]", "\xEF\xBB{}"})
+        EXPECT_FALSE(Json::parse(text).ok) << text;
+    EXPECT_EQ(Json::parse("[\"\xc3\xa9\\u00e9\"]").value.at(0).asString(), "\xc3\xa9\xc3\xa9");
+}
+
 TEST(JsonWrite, CompactOrderedWithTheNumberRule) {
     Dynamic v = Dynamic::object();
     v.set("songName", "Dad Battle");
