@@ -135,7 +135,11 @@ TEST_F(SaveTest, AnUnchangedSlotIsNotWrittenAgain) {
 }
 
 TEST_F(SaveTest, UnreadableFileIsMovedAsideAndDefaultsLoad) {
-    for (const char* broken : {"{\"offset\": 5", "[1, 2]", "\x01\x02 not json"}) {
+    // A file nested far too deep, or with text that is not UTF-8, is as unreadable as a cut one.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    for (const std::string& broken : {std::string("{\"offset\": 5"), std::string("[1, 2]"),
+                                     std::string("\x01\x02 not json"), "{\"a\":" + deep + "}",
+                                     std::string("{\"name\":\"\xff\"}")}) {
         testing_media::writeFile(slotFile(), broken);
         std::vector<std::string> lines;
         setTraceHook([&](const std::string& line) { lines.push_back(line); });
@@ -152,7 +156,7 @@ TEST_F(SaveTest, UnreadableFileIsMovedAsideAndDefaultsLoad) {
             if (name.find("zemtor.json.unreadable-") == 0 &&
                 testing_media::readFile(store.file("tamberlow/" + name)) == broken)
                 ++asideWithText;
-        EXPECT_EQ(asideWithText, 1) << broken;
+        EXPECT_EQ(asideWithText, 1) << broken.substr(0, 40);
         EXPECT_TRUE(save.flush());
         std::filesystem::remove_all(store.file("tamberlow"));
     }
