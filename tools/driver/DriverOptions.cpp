@@ -29,6 +29,7 @@ std::optional<int> difficultyOf(const std::string& name)
 const char* DriverOptions::usage()
 {
     return "usage: zq-driver --song NAME [options]\n"
+           "       zq-driver --from-title [--input KEYS] [--until MS] [options]\n"
            "  --song NAME            song to play, as named in its chart (\"Dad Battle\")\n"
            "  --difficulty D         easy, normal (default) or hard\n"
            "  --week N               the song's week; taken from the free-play list when left out\n"
@@ -42,6 +43,12 @@ const char* DriverOptions::usage()
            "  --distractions on|off  background animations and stage effects\n"
            "  --character NAME       the selected player character: bf (default) or quillop\n"
            "  --seed N               seed of the random generator (default 0)\n"
+           "  --from-title           start at the title as the game does; --input FILE is then a key\n"
+           "                         script of lines \"<ms> down|up <key>\" (enter, escape, left, right,\n"
+           "                         up, down, letters, pad:start, ...) and --screenshot times count\n"
+           "                         from the start\n"
+           "  --until MS             title mode: end the run at MS ms since the start (default 3 s\n"
+           "                         after the last key or screenshot)\n"
            "Prints a JSON summary of the run on the last line of its output.\n";
 }
 
@@ -117,11 +124,21 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             const auto n = numberValue();
             if (!n || *n < 0) return fail("needs a number");
             o.seed = static_cast<unsigned long long>(*n);
+        } else if (arg == "--from-title") {
+            o.fromTitle = true;
+        } else if (arg == "--until") {
+            const auto n = numberValue();
+            if (!n || *n < 0) return fail("needs a time in ms");
+            o.until = *n;
         } else {
             return fail("unknown option");
         }
     }
-    if (o.song.empty() && o.player != Player::Replay) {
+    if (o.fromTitle && o.player == Player::Replay) {
+        error = "--replay cannot be used with --from-title";
+        return std::nullopt;
+    }
+    if (o.song.empty() && o.player != Player::Replay && !o.fromTitle) {
         error = "--song is needed (or --replay with a replay file)";
         return std::nullopt;
     }

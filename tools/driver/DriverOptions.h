@@ -25,6 +25,10 @@ struct DriverOptions {
     std::optional<bool> distractions;
     std::string character = "bf"; // the selected player character, as the character select leaves it
     unsigned long long seed = 0; // the shared random generator's seed
+    // Start the game as the binary does, at its title, instead of at a song: --input is then a
+    // key script and screenshot times count from the start.
+    bool fromTitle = false;
+    std::optional<double> until; // title mode: where the run ends, in ms since the start
 
     // Reads argv; on a wrong argument returns nothing and sets error.
     static std::optional<DriverOptions> parse(int argc, char** argv, std::string& error);

@@ -1,0 +1,76 @@
+#include "TitleDriver.h"
+
+#include "MenuScript.h"
+
+#include "menus/CharacterState.h"
+#include "menus/MenuRunner.h"
+
+#include "engine/core/G.h"
+#include "engine/core/Random.h"
+#include "engine/media/Json.h"
+#include "engine/media/Save.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// How long a run goes on after its last key or screenshot when no end is given.
+constexpr double settleMs = 3000;
+
+} // namespace
+
+TitleDriver::TitleDriver(DriverOptions options) : options_(std::move(options)) {}
+
+std::string TitleDriver::run()
+{
+    engine::G::random().setSeed(options_.seed);
+    MenuRunner runner(options_.frameRate);
+    if (options_.player == DriverOptions::Player::Script)
+        runner.inputs = MenuScript::load(options_.playerFile);
+    runner.onStartUp = [this] {
+        engine::Dynamic& save = engine::G::save().data;
+        if (options_.player == DriverOptions::Player::Bot)
+            save.set("botplay", true);
+        if (options_.distractions)
+            save.set("distractions", *options_.distractions);
+        if (!options_.character.empty())
+            CharacterState::selectedChar = options_.character;
+    };
+
+    std::stable_sort(
+        options_.shots.begin(), options_.shots.end(),
+        [](const DriverOptions::Shot& a, const DriverOptions::Shot& b) { return a.songTime < b.songTime; });
+    double end = 0;
+    for (const auto& event : runner.inputs)
+        end = std::max(end, event.time + settleMs);
+    for (const auto& shot : options_.shots)
+        end = std::max(end, shot.songTime + settleMs);
+    if (options_.until)
+        end = *options_.until;
+    if (!options_.shots.empty())
+        runner.openWindow();
+
+    const auto start = std::chrono::steady_clock::now();
+    const double frameMs = 1000 / options_.frameRate;
+    std::size_t nextShot = 0;
+    for (long long frame = 0; frame < options_.maxFrames && runner.time() < end - 1e-6; ++frame) {
+        // A screenshot shows the first frame that reaches its time.
+        if (nextShot < options_.shots.size() && runner.time() + frameMs >= options_.shots[nextShot].songTime)
+            runner.screenshotNextFrame(options_.shots[nextShot++].path);
+        runner.step();
+    }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+
+    engine::Dynamic out = engine::Dynamic::object();
+    out.set("screen", runner.screenName());
+    out.set("subState", runner.subStateName());
+    engine::Dynamic screens = engine::Dynamic::array();
+    for (const std::string& name : runner.screens())
+        screens.push(name);
+    out.set("screens", screens);
+    out.set("frames", static_cast<int>(runner.frames()));
+    out.set("time", runner.time());
+    out.set("wallTime", wall.count());
+    return engine::Json::stringify(out);
+}
