@@ -21,6 +21,7 @@ std::shared_ptr<Sound> SoundFrontEnd::play(const std::string& id, float volume, 
                                            std::function<void()> onComplete) {
     auto sound = load(id, volume, looped, autoDestroy, std::move(onComplete));
     sound->play();
+    played.dispatch(id);
     return sound;
 }
 
@@ -31,6 +32,7 @@ void SoundFrontEnd::playMusic(const std::string& id, float volume, bool looped) 
     music->persist = true;
     music->setVolume(volume);
     music->play();
+    musicPlayed.dispatch(id);
 }
 
 void SoundFrontEnd::setVolume(float volume) {

@@ -2,6 +2,7 @@
 // The game's sound controls: one-shot sounds, the music track, the managed sound list, the master
 // volume and mute with their keys (+ and - change the volume by 0.1, 0 mutes and unmutes; both
 // the main row and the keypad), which are kept in the save object under "volume" and "mute".
+#include "engine/core/Signal.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundList.h"
 
@@ -25,6 +26,10 @@ public:
     // Loads a sound asset into the list without playing it.
     std::shared_ptr<Sound> load(const std::string& id, float volume = 1, bool looped = false,
                                 bool autoDestroy = false, std::function<void()> onComplete = {});
+    // Fires with the asset id of every sound started through play(), and of every track started
+    // through playMusic(); lets callers (and tests) see what a screen played.
+    Signal<const std::string&> played;
+    Signal<const std::string&> musicPlayed;
     // Replaces the music with a streamed track and starts it.
     void playMusic(const std::string& id, float volume = 1, bool looped = true);
 
