@@ -1,11 +1,27 @@
 #include "menus/StoryMenuState.h"
 
-#include "frame/DiscordClient.h"
+#include "menus/MenuItem.h"
 
-StoryMenuState::StoryMenuState() = default;
+#include "engine/core/Reflection.h"
 
-void StoryMenuState::create()
+StoryMenuState::StoryMenuState()
+    : StoryMenuScreen(Layout{
+          StoryWeeks::base(),
+          weekUnlocked,
+          0xFFF9CF51,
+          [](double x, double y, int week) { return std::make_shared<MenuItem>(x, y, week); },
+          {Slot{0, 100, 0.5, false}, Slot{450, 25, 0.9, true}, Slot{850, 100, 0.5, true}},
+          "quillopConfirm",
+          [] { return std::make_shared<StoryMenuState>(); },
+      })
 {
-    DiscordClient::changePresence("In the Story Mode Menu", std::nullopt);
-    MusicBeatState::create();
 }
+
+namespace {
+
+const bool declared = [] {
+    engine::Reflection::declare<StoryMenuState>("StoryMenuState", "StoryMenuScreen");
+    return true;
+}();
+
+} // namespace

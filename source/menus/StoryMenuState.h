@@ -1,15 +1,15 @@
 #pragma once
-// The story menu. For now the least the song screen needs: the week unlock list the song end
-// writes, and the screen the game-over overlay's Back returns to in story mode.
-#include "frame/MusicBeatState.h"
+// The base game's story menu: its seven weeks, from the tutorial to the school week, on a
+// yellow band with the week's opponent, the player and the speaker above the list. Its unlock
+// list is the one the song screen's week end writes and the title screen patches from the save.
+#include "menus/StoryMenuScreen.h"
 
 #include <vector>
 
-class StoryMenuState : public MusicBeatState {
+class StoryMenuState : public StoryMenuScreen {
 public:
-    // One entry per base story week; all unlocked at start.
+    // One entry per base week, all unlocked at start; an index past the end counts as locked.
     static inline std::vector<bool> weekUnlocked = std::vector<bool>(7, true);
 
     StoryMenuState();
-    void create() override;
 };
