@@ -1,40 +1,148 @@
 #include "menus/GameOverSubstate.h"
 
+#include "characters/Boyfriend.h"
+#include "frame/Conductor.h"
 #include "frame/LoadingState.h"
 #include "frame/Paths.h"
+#include "menus/CharacterState.h"
 #include "menus/FreeplayState.h"
 #include "menus/StoryMenuState.h"
 #include "play/PlayState.h"
 #include "play/ReplayOptions.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/G.h"
-#include "engine/render/Text.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Timer.h"
+#include "engine/media/Sound.h"
+#include "engine/media/SoundFrontEnd.h"
 
-GameOverSubstate::GameOverSubstate(double, double) : MusicBeatSubstate()
+namespace {
+
+void playSound(const std::string& id)
 {
-    bgColor = 0xFF000000;
-    auto label = std::make_shared<engine::Text>(0, 300, 0, "GAME OVER", 64);
-    label->setFormat(Paths::font("vcr.ttf"), 64);
-    label->screenCenter(engine::Axes::X);
-    label->scrollFactor = {0, 0};
-    add(label);
+    engine::G::sound().play(id);
+}
+
+void stopMusic()
+{
+    if (engine::G::sound().music)
+        engine::G::sound().music->stop();
+}
+
+} // namespace
+
+std::string GameOverSubstate::deathCharacter(const std::string& player1, bool quillopSelected)
+{
+    if (quillopSelected)
+        return "quillop";
+    return player1 == "bf-pixel" ? "bf-pixel-dead" : "bf";
+}
+
+GameOverSubstate::GameOverSubstate(double x, double y) : MusicBeatSubstate()
+{
+    const std::string player1 = PlayState::SONG ? PlayState::SONG->player1 : std::string();
+    if (player1 == "bf-pixel")
+        stageSuffix = "-pixel";
+    const std::string name = deathCharacter(player1, CharacterState::selectedIs("quillop"));
+
+    Conductor::songPosition = 0;
+
+    bf = std::make_shared<Boyfriend>(x, y, name);
+    add(bf);
+
+    const engine::Point mid = bf->getGraphicMidpoint();
+    camFollow = std::make_shared<engine::Object>(mid.x, mid.y, 1, 1);
+    add(camFollow);
+
+    playSound(Paths::sound("vdz_loss_sfx" + stageSuffix));
+    Conductor::changeBPM(100);
+
+    if (const auto& camera = engine::G::camera()) {
+        camera->scroll = {0, 0};
+        camera->follow(nullptr);
+    }
+
+    bf->playAnim("firstDeath");
 }
 
 void GameOverSubstate::update(double elapsed)
 {
     MusicBeatSubstate::update(elapsed);
-    if (!ready_) {
-        ready_ = true;
-        return;
+
+    if (ready_) {
+        if (controls().ACCEPT())
+            endBullshit();
+
+        if (controls().BACK()) {
+            stopMusic();
+            if (PlayState::isStoryMode)
+                engine::G::switchState(std::make_shared<StoryMenuState>());
+            else
+                engine::G::switchState(std::make_shared<FreeplayState>());
+            PlayState::loadRep = false;
+            // The player's own options come back with the end of the replay.
+            ReplayOptions::clear();
+        }
     }
-    if (controls().ACCEPT()) {
-        engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>()));
-    } else if (controls().BACK()) {
-        PlayState::loadRep = false;
-        ReplayOptions::clear();
-        if (PlayState::isStoryMode)
-            engine::G::switchState(std::make_shared<StoryMenuState>());
-        else
-            engine::G::switchState(std::make_shared<FreeplayState>());
+    ready_ = true;
+
+    const std::string current = bf->animation.name();
+    const engine::Animation* anim = bf->animation.curAnim();
+    if (current == "firstDeath" && anim && anim->curFrame() == 12)
+        if (const auto& camera = engine::G::camera())
+            camera->follow(camFollow, engine::FollowStyle::LOCKON, 0.01);
+
+    if (current == "firstDeath" && anim && anim->finished) {
+        engine::G::sound().playMusic(Paths::music("gameOver"));
+        if (CharacterState::selectedIs("quillop"))
+            playSound(Paths::sound("gameover_quillop"));
     }
+
+    if (engine::G::sound().music && engine::G::sound().music->playing())
+        Conductor::songPosition = engine::G::sound().music->time();
 }
+
+void GameOverSubstate::beatHit()
+{
+    MusicBeatSubstate::beatHit();
+}
+
+void GameOverSubstate::endBullshit()
+{
+    if (isEnding)
+        return;
+    isEnding = true;
+    bf->playAnim("deathConfirm", true);
+    stopMusic();
+    // The confirm jingle lives in the music folder but plays once, as a sound.
+    playSound(Paths::music("gameOverEnd" + stageSuffix));
+    if (CharacterState::selectedIs("quillop"))
+        playSound(Paths::sound("believe"));
+    auto timer = engine::Timer::start(0.7, [](engine::Timer&) {
+        if (const auto& camera = engine::G::camera())
+            camera->fade(0xFF000000, 2, false, [] {
+                LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
+            });
+    });
+    timer->owner = shared_from_this();
+}
+
+namespace {
+
+const bool declared = [] {
+    using engine::Reflection;
+    Reflection::declare<GameOverSubstate>("GameOverSubstate")
+        .factory([](const Reflection::Args& a) {
+            return std::make_shared<GameOverSubstate>(a.size() > 0 ? a[0].asFloat() : 0, a.size() > 1 ? a[1].asFloat() : 0);
+        })
+        .field("stageSuffix", &GameOverSubstate::stageSuffix)
+        .field("isEnding", &GameOverSubstate::isEnding)
+        .method("endBullshit", [](GameOverSubstate& s, const Reflection::Args&) {
+            s.endBullshit();
+            return engine::Value();
+        });
+    return true;
+}();
+
+} // namespace

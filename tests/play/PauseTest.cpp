@@ -2,6 +2,7 @@
 
 #include "frame/Conductor.h"
 #include "menus/GameOverSubstate.h"
+#include "menus/GitarooPause.h"
 #include "menus/MainMenuState.h"
 #include "menus/PauseSubState.h"
 #include "play/Replay.h"
@@ -101,7 +102,9 @@ TEST_F(Pause, RestartAndRetryMakeAFreshScreenOnTheSameSongContext)
             tapKey(runner, engine::Key::DOWN); // "Restart Song"
         }
         tapKey(runner, engine::Key::ENTER);
-        runner.step();
+        // The retry waits for its confirm and its fade (2.7 s); the restart switches at once.
+        for (int frame = 0; frame < 400 && runner.screen() == first; ++frame)
+            runner.step();
         ASSERT_NE(runner.screen(), first);
         EXPECT_EQ(runner.summary().songsPlayed, 2);
         EXPECT_EQ(PlayState::SONG, chart);
@@ -123,6 +126,41 @@ TEST_F(Pause, NoHealthLeftOpensTheGameOverAndStopsBothTracks)
     EXPECT_TRUE(screen.paused);
     EXPECT_FALSE(engine::G::sound().music->playing());
     EXPECT_FALSE(screen.vocals->playing());
+}
+
+} // namespace
+
+namespace {
+
+// A seed whose first percent draw does (or does not) fall in the one-in-a-thousand window.
+std::uint64_t seedFor(bool alternate)
+{
+    for (std::uint64_t seed = 1;; ++seed) {
+        engine::Random random(seed);
+        if ((random.real(0, 100) < 0.1) == alternate) return seed;
+    }
+}
+
+TEST_F(Pause, OnePauseInAThousandOpensTheAlternatePauseScreen)
+{
+    for (const bool alternate : {true, false}) {
+        SCOPED_TRACE(alternate ? "the rare draw" : "an ordinary draw");
+        resetContext();
+        PlayState::SONG = fixtureChart();
+        SongRunner runner;
+        runner.runUntil(300);
+        engine::G::random().setSeed(seedFor(alternate));
+        engine::Keyboard::global().press(engine::Key::ENTER);
+        runner.step();
+        engine::Keyboard::global().release(engine::Key::ENTER);
+        runner.step();
+        if (alternate) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<GitarooPause>(runner.leftTo()));
+        } else {
+            EXPECT_FALSE(runner.leftTo());
+            EXPECT_TRUE(std::dynamic_pointer_cast<PauseSubState>(runner.screen()->subState()));
+        }
+    }
 }
 
 } // namespace
