@@ -66,8 +66,10 @@ void Replay::LoadFromJSON()
     std::string reason;
     if (!engine::Files::readText(file, text))
         reason = "cannot read " + file;
-    else if (ReplayData::fromJson(text, replay, reason))
+    else if (ReplayData::fromJson(text, replay, reason)) {
+        loaded = true;
         return;
+    }
     ZQ_TRACE("failed!\n" + reason);
 }
 

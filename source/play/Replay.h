@@ -16,6 +16,7 @@ public:
 
     std::string path;   // file name inside the replay folder
     ReplayData replay;  // the record: defaults until LoadFromJSON reads a file
+    bool loaded = false; // LoadFromJSON read a whole replay record from the file
 
     // A replay named path holding the default record (song "Tutorial", normal, speed 1.5).
     explicit Replay(std::string path);

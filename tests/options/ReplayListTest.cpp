@@ -1,0 +1,233 @@
+// The replay list over fixture folders: the rows and details of good, broken and foreign files,
+// empty and missing folders, the week of a replay's song, and Accept into the song screen.
+#include "OptionsFixture.h"
+
+#include "options/LoadReplayState.h"
+#include "options/OptionsMenu.h"
+
+#include "frame/PlayerSettings.h"
+#include "menus/Alphabet.h"
+#include "play/HelperFunctions.h"
+#include "play/Replay.h"
+#include "play/ReplayData.h"
+
+#include "engine/media/Key.h"
+#include "engine/render/Text.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using engine::Key;
+
+namespace {
+
+std::string replayText(const std::string& song, int diff, const std::string& version = Replay::version)
+{
+    ReplayData record;
+    record.timestamp = "2026-12-31 10:00:00";
+    record.songName = song;
+    record.songDiff = diff;
+    record.replayGameVer = version;
+    record.songNotes = {1200, 1800.5};
+    return record.toJson();
+}
+
+// A working folder that sees the game's asset tree, except for a replay folder of its own.
+class ReplayListTest : public OptionsFixture {
+protected:
+    void SetUp() override
+    {
+        OptionsFixture::SetUp();
+        repository = fs::current_path();
+        folder = fs::temp_directory_path() / ("zq-replays-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "assets");
+        for (const char* top : {"manifest", "mods"})
+            if (fs::exists(repository / top)) fs::create_directory_symlink(repository / top, folder / top);
+        for (const auto& entry : fs::directory_iterator(repository / "assets"))
+            if (entry.path().filename() != "replays")
+                fs::create_directory_symlink(entry.path(), folder / "assets" / entry.path().filename());
+        fs::create_directories(replays());
+        fs::current_path(folder);
+        PlayerSettings::reset();
+        PlayerSettings::init();
+    }
+    void TearDown() override
+    {
+        run.reset();
+        PlayerSettings::reset();
+        fs::current_path(repository);
+        fs::remove_all(folder);
+        OptionsFixture::TearDown();
+    }
+    fs::path replays() const { return folder / "assets" / "replays"; }
+    void write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(replays() / name, std::ios::binary) << text;
+    }
+    // Opens the list as the options entry does.
+    LoadReplayState& open()
+    {
+        run = std::make_unique<ScreenRunner>([] { return std::make_shared<LoadReplayState>(); });
+        run->step();
+        list = run->screen<LoadReplayState>();
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    std::vector<std::string> rows() const
+    {
+        std::vector<std::string> out;
+        for (const auto& row : list->grpControls->members)
+            if (row) out.push_back(row->text);
+        return out;
+    }
+    std::string details() const { return list->poggerDetails->text(); }
+
+    fs::path repository;
+    fs::path folder;
+    std::unique_ptr<ScreenRunner> run;
+    std::shared_ptr<LoadReplayState> list;
+};
+
+} // namespace
+
+TEST_F(ReplayListTest, RowsFollowTheFolderInCharacterOrderWhateverTheFilesHold)
+{
+    write("b.json", "{}");
+    write("A.json", "not json at all");
+    write("a.json", replayText("fresh", 0));
+    write("replay-bopeebo-time1767175200000.tolvanReplay", replayText("bopeebo", 2));
+    open();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"A.json NORMAL", "a.json EASY", "b.json NORMAL", "replay-bopeebo- HARD"}));
+    EXPECT_EQ(list->actualNames,
+              (std::vector<std::string>{"A.json", "a.json", "b.json", "replay-bopeebo-time1767175200000.tolvanReplay"}));
+    // An unreadable file shows the record a replay starts with.
+    EXPECT_NE(details().find("\nSong: Tutorial\nReplay Version: Latest"), std::string::npos) << details();
+    EXPECT_EQ(list->grpControls->members[0]->alpha, 1.0);
+    EXPECT_EQ(list->grpControls->members[1]->alpha, 0.6);
+
+    run->tap(Key::UP);
+    EXPECT_EQ(list->curSelected, 3);
+    EXPECT_EQ(details(), "Replay Details - \nDate Created: 2026-12-31 10:00:00\nSong: bopeebo\nReplay Version: Latest");
+    run->tap(Key::DOWN);
+    EXPECT_EQ(list->curSelected, 0);
+}
+
+TEST_F(ReplayListTest, AnotherFormatVersionShowsOutdatedAndStillPlays)
+{
+    write("replay-bopeebo-time1.tolvanReplay", replayText("bopeebo", 1, "0.9"));
+    open();
+    EXPECT_NE(details().find("Replay Version: OUTDATED"), std::string::npos);
+    EXPECT_TRUE(list->playSelected());
+}
+
+TEST_F(ReplayListTest, AnEmptyOrMissingFolderShowsNoReplaysAndAcceptDoesNothing)
+{
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "empty");
+        if (missing) fs::remove_all(replays());
+        traces.clear();
+        open();
+        EXPECT_EQ(rows(), std::vector<std::string>{"No Replays..."});
+        EXPECT_TRUE(list->actualNames.empty());
+        EXPECT_EQ(details().substr(0, details().find("\nSong:")).rfind("Replay Details - \nDate Created: ", 0), 0u);
+        EXPECT_NE(details().find("\nSong: Tutorial\nReplay Version: Latest"), std::string::npos);
+        run->tap(Key::ENTER);
+        EXPECT_EQ(run->screen<LoadReplayState>(), list);
+        EXPECT_FALSE(PlayState::loadRep);
+        EXPECT_EQ(missing, traced("cannot be listed; no replays are shown"));
+        run->tap(Key::ESCAPE);
+        run->step();
+        EXPECT_NE(run->screen<OptionsMenu>(), nullptr);
+    }
+}
+
+TEST_F(ReplayListTest, TheWeekOfASongIsFoundInAnyCaseButNotUnderAnotherSpelling)
+{
+    open();
+    const std::pair<const char*, int> cases[] = {
+        {"bopeebo", 1}, {"Bopeebo", 1}, {"winter-horrorland", 5}, {"WINTER-HORRORLAND", 5}, {"Dadbattle", 1},
+        {"Dad Battle", 0}, {"tutorial", 0}, {"thorns", 6}, {"satin-panties", 4}, {"", 0},
+    };
+    for (const auto& [song, week] : cases) EXPECT_EQ(list->getWeekNumbFromSong(song), week) << song;
+}
+
+TEST_F(ReplayListTest, RecordsThatCannotBePlayedKeepTheirRowAndAcceptDoesNothing)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* trace;
+    };
+    std::string wrongType = replayText("bopeebo", 1);
+    wrongType.replace(wrongType.find("\"bopeebo\""), 9, "12");
+    std::string noName = replayText("bopeebo", 1);
+    noName.replace(noName.find(",\"songName\":\"bopeebo\""), 21, "");
+    const Case cases[] = {
+        {"malformed", "{\"songName\": \"bopeebo\", ", "is not a replay"},
+        {"not a replay", "a shopping list", "is not a replay"},
+        {"missing fields", noName, "is not a replay"},
+        {"wrong types", wrongType, "is not a replay"},
+        {"slash", replayText("../week1/bopeebo", 1), "which cannot be a chart"},
+        {"dots", replayText("..", 1), "which cannot be a chart"},
+        {"backslash", replayText("data\\bopeebo", 1), "which cannot be a chart"},
+        {"no chart", replayText("no-such-song", 1), "which has no chart of that difficulty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(replays());
+        fs::create_directories(replays());
+        write("replay-x-time1.tolvanReplay", c.text);
+        traces.clear();
+        open();
+        EXPECT_EQ(rows(), std::vector<std::string>{"replay-x- NORMAL"});
+        run->tap(Key::ENTER);
+        run->step();
+        EXPECT_EQ(run->screen<LoadReplayState>(), list);
+        EXPECT_FALSE(PlayState::loadRep);
+        EXPECT_EQ(PlayState::SONG, nullptr);
+        EXPECT_FALSE(run->game.switchPending());
+        bool found = false;
+        for (const std::string& line : traces) found = found || line.find(c.trace) != std::string::npos;
+        EXPECT_TRUE(found) << c.trace;
+    }
+}
+
+TEST_F(ReplayListTest, AcceptPlaysTheReplayBackOnANewSongScreen)
+{
+    struct Case {
+        std::string song;
+        int diff;
+        const char* chart; // lower-cased song name of the chart read
+        int week;
+    };
+    const Case cases[] = {
+        {"bopeebo", 2, "bopeebo", 1},
+        {"winter-horrorland", 0, "winter-horrorland", 5},
+        {"tutorial", 1, "tutorial", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.song);
+        resetSongContext();
+        fs::remove_all(replays());
+        fs::create_directories(replays());
+        write("replay-" + c.song + "-time1.tolvanReplay", replayText(c.song, c.diff));
+        open();
+        EXPECT_TRUE(list->playSelected());
+        ASSERT_TRUE(PlayState::SONG);
+        EXPECT_EQ(HelperFunctions::toLowerCase(PlayState::SONG->song), c.chart);
+        EXPECT_TRUE(PlayState::loadRep);
+        ASSERT_TRUE(PlayState::rep);
+        EXPECT_EQ(PlayState::rep->replay.songNotes, (std::vector<double>{1200, 1800.5}));
+        EXPECT_FALSE(PlayState::isStoryMode);
+        EXPECT_EQ(PlayState::storyDifficulty, c.diff);
+        EXPECT_EQ(PlayState::storyWeek, c.week);
+        EXPECT_EQ(Paths::currentLevel, std::optional<std::string>("week" + std::to_string(c.week)));
+        EXPECT_TRUE(traced("loading replay-" + c.song + "-time1.tolvanReplay"));
+    }
+    // Through the keys: the song screen follows.
+    run->tap(Key::ENTER);
+    run->step(2);
+    EXPECT_NE(run->screen<PlayState>(), nullptr);
+}
