@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Camera.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 
@@ -39,5 +40,23 @@ bool Basic::onDrawingCamera() const {
 }
 
 double* Basic::numericField(std::string_view) { return nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// By-name members of Basic.
+
+namespace {
+const bool basicDeclared = [] {
+    Reflection::declare<Basic>("Basic")
+        .field("ID", &Basic::ID)
+        .field("active", &Basic::active)
+        .field("visible", &Basic::visible)
+        .field("alive", &Basic::alive)
+        .field("exists", &Basic::exists)
+        .method("kill", [](Basic& b, const Reflection::Args&) { b.kill(); return Value(); })
+        .method("revive", [](Basic& b, const Reflection::Args&) { b.revive(); return Value(); })
+        .method("destroy", [](Basic& b, const Reflection::Args&) { b.destroy(); return Value(); });
+    return true;
+}();
+} // namespace
 
 } // namespace engine

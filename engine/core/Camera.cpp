@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/G.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sprite.h"
 
@@ -188,5 +189,35 @@ double* Camera::numericField(std::string_view name) {
     if (name == "followLerp") return &followLerp;
     return Basic::numericField(name);
 }
+
+// ---------------------------------------------------------------------------------------------
+// By-name members of Camera.
+
+namespace {
+const bool cameraDeclared = [] {
+    using Args = Reflection::Args;
+    Reflection::declare<Camera>("Camera", "Basic")
+        .field("x", &Camera::x)
+        .field("y", &Camera::y)
+        .field("width", &Camera::width)
+        .field("height", &Camera::height)
+        .field("zoom", &Camera::zoom)
+        .field("angle", &Camera::angle)
+        .field("alpha", &Camera::alpha)
+        .field("antialiasing", &Camera::antialiasing)
+        .field("followLerp", &Camera::followLerp)
+        .property("scroll.x", [](Camera& c) { return Value(c.scroll.x); },
+                  [](Camera& c, const Value& v) { return Reflection::fromValue(v, c.scroll.x); })
+        .property("scroll.y", [](Camera& c) { return Value(c.scroll.y); },
+                  [](Camera& c, const Value& v) { return Reflection::fromValue(v, c.scroll.y); })
+        .method("shake", [](Camera& c, const Args& a) {
+            const Value intensity = Reflection::arg(a, 0), duration = Reflection::arg(a, 1);
+            c.shake(intensity.isNull() ? 0.05 : intensity.asFloat(), duration.isNull() ? 0.5 : duration.asFloat());
+            return Value();
+        })
+        .method("stopFX", [](Camera& c, const Args&) { c.stopFX(); return Value(); });
+    return true;
+}();
+} // namespace
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Rect.h"
 
 namespace engine {
@@ -74,5 +75,36 @@ double* Object::numericField(std::string_view name) {
     if (name == "scrollFactor.y") return &scrollFactor.y;
     return Basic::numericField(name);
 }
+
+// ---------------------------------------------------------------------------------------------
+// By-name members of Object.
+
+namespace {
+const bool objectDeclared = [] {
+    using Args = Reflection::Args;
+    Reflection::declare<Object>("Object", "Basic")
+        .field("x", &Object::x)
+        .field("y", &Object::y)
+        .field("width", &Object::width)
+        .field("height", &Object::height)
+        .field("angle", &Object::angle)
+        .field("angularVelocity", &Object::angularVelocity)
+        .field("moves", &Object::moves)
+        .property("velocity.x", [](Object& o) { return Value(o.velocity.x); },
+                  [](Object& o, const Value& v) { return Reflection::fromValue(v, o.velocity.x); })
+        .property("velocity.y", [](Object& o) { return Value(o.velocity.y); },
+                  [](Object& o, const Value& v) { return Reflection::fromValue(v, o.velocity.y); })
+        .property("scrollFactor.x", [](Object& o) { return Value(o.scrollFactor.x); },
+                  [](Object& o, const Value& v) { return Reflection::fromValue(v, o.scrollFactor.x); })
+        .property("scrollFactor.y", [](Object& o) { return Value(o.scrollFactor.y); },
+                  [](Object& o, const Value& v) { return Reflection::fromValue(v, o.scrollFactor.y); })
+        .method("setPosition", [](Object& o, const Args& a) {
+            o.setPosition(Reflection::arg(a, 0).asFloat(), Reflection::arg(a, 1).asFloat());
+            return Value();
+        })
+        .method("screenCenter", [](Object& o, const Args&) { o.screenCenter(); return Value(); });
+    return true;
+}();
+} // namespace
 
 } // namespace engine

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 #include "engine/core/Graphic.h"
+#include "engine/core/Reflection.h"
 #include "engine/media/Assets.h"
 
 namespace engine {
@@ -170,5 +173,55 @@ double* Sprite::numericField(std::string_view name) {
     if (name == "origin.y") return &origin.y;
     return Object::numericField(name);
 }
+
+// ---------------------------------------------------------------------------------------------
+// By-name members of Sprite. Writes go through the members themselves, so an alpha written by
+// name is kept within 0..1 like any other assignment.
+
+namespace {
+const bool spriteDeclared = [] {
+    using Args = Reflection::Args;
+    auto point = [](Point Sprite::*member, double Point::*axis) {
+        return std::make_pair([member, axis](Sprite& s) { return Value(s.*member.*axis); },
+                              [member, axis](Sprite& s, const Value& v) { return Reflection::fromValue(v, s.*member.*axis); });
+    };
+    auto d = Reflection::declare<Sprite>("Sprite", "Object");
+    d.field("alpha", &Sprite::alpha)
+        .property("color", [](Sprite& s) { return Value(static_cast<double>(s.color)); },
+                  [](Sprite& s, const Value& v) {
+                      if (!v.isNumber()) return false;
+                      s.color = static_cast<ColorValue>(static_cast<long long>(v.asFloat()));
+                      return true;
+                  })
+        .field("flipX", &Sprite::flipX)
+        .field("flipY", &Sprite::flipY)
+        .field("antialiasing", &Sprite::antialiasing)
+        .property("frameWidth", [](Sprite& s) { return Value(s.frameWidth); })
+        .property("frameHeight", [](Sprite& s) { return Value(s.frameHeight); });
+    for (const auto& [name, member, axis] : {std::tuple{"scale.x", &Sprite::scale, &Point::x},
+                                             std::tuple{"scale.y", &Sprite::scale, &Point::y},
+                                             std::tuple{"offset.x", &Sprite::offset, &Point::x},
+                                             std::tuple{"offset.y", &Sprite::offset, &Point::y},
+                                             std::tuple{"origin.x", &Sprite::origin, &Point::x},
+                                             std::tuple{"origin.y", &Sprite::origin, &Point::y}}) {
+        auto [get, set] = point(member, axis);
+        d.property(name, get, set);
+    }
+    d.method("setGraphicSize", [](Sprite& s, const Args& a) {
+         s.setGraphicSize(Reflection::arg(a, 0).asFloat(), Reflection::arg(a, 1).asFloat());
+         return Value();
+     })
+        .method("updateHitbox", [](Sprite& s, const Args&) { s.updateHitbox(); return Value(); })
+        .method("centerOffsets", [](Sprite& s, const Args& a) { s.centerOffsets(Reflection::arg(a, 0).asBool()); return Value(); })
+        .method("centerOrigin", [](Sprite& s, const Args&) { s.centerOrigin(); return Value(); })
+        .method("makeGraphic", [](Sprite& s, const Args& a) {
+            const Value colour = Reflection::arg(a, 2);
+            s.makeGraphic(Reflection::arg(a, 0).asInt(), Reflection::arg(a, 1).asInt(),
+                          colour.isNull() ? Color::WHITE : static_cast<ColorValue>(static_cast<long long>(colour.asFloat())));
+            return Value();
+        });
+    return true;
+}();
+} // namespace
 
 } // namespace engine

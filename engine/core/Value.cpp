@@ -14,6 +14,8 @@ bool Value::asBool() const {
     case Type::Int: return std::get<int>(v_) != 0;
     case Type::Float: return std::get<double>(v_) != 0;
     case Type::String: return std::get<std::string>(v_) == "true";
+    case Type::Object: return true;
+    case Type::List: return true;
     }
     return false;
 }
@@ -30,6 +32,8 @@ double Value::asFloat() const {
         double d = std::strtod(s.c_str(), &end);
         return end == s.c_str() ? 0 : d;
     }
+    case Type::Object:
+    case Type::List: return 0;
     }
     return 0;
 }
@@ -48,8 +52,31 @@ std::string Value::asString() const {
     case Type::Int: return std::to_string(std::get<int>(v_));
     case Type::Float: return numberToText(std::get<double>(v_));
     case Type::String: return std::get<std::string>(v_);
+    case Type::Object: return "object";
+    case Type::List: {
+        std::string out = "[";
+        for (const Value& v : asList()) out += (out.size() > 1 ? "," : "") + v.asString();
+        return out + "]";
+    }
     }
     return "";
+}
+
+std::shared_ptr<Basic> Value::asBasic() const {
+    const Ref* ref = std::get_if<Ref>(&v_);
+    if (!ref || !ref->basic) return nullptr;
+    return std::shared_ptr<Basic>(ref->held, ref->basic);
+}
+
+const Value::List& Value::asList() const {
+    static const List empty;
+    const auto* list = std::get_if<std::shared_ptr<const List>>(&v_);
+    return list && *list ? **list : empty;
+}
+
+bool Value::operator==(const Value& o) const {
+    if (isList() && o.isList()) return asList() == o.asList();
+    return v_ == o.v_;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Graphic.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Renderer.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -87,5 +88,22 @@ void Text::draw() {
     quad.colorMultiply[0] = quad.colorMultiply[1] = quad.colorMultiply[2] = 1;
     renderer->drawQuad(quad);
 }
+
+// ---------------------------------------------------------------------------------------------
+// By-name members of Text.
+
+namespace {
+const bool textDeclared = [] {
+    Reflection::declare<Text>("Text", "Sprite")
+        .property("text", [](Text& t) { return Value(t.text()); },
+                  [](Text& t, const Value& v) {
+                      std::string text;
+                      if (!Reflection::fromValue(v, text)) return false;
+                      t.setText(text);
+                      return true;
+                  });
+    return true;
+}();
+} // namespace
 
 } // namespace engine

@@ -201,7 +201,7 @@ namespace {
 const bool declared = [] {
     using engine::Reflection;
     using engine::Value;
-    Reflection::declare<Character>("Character")
+    Reflection::declare<Character>("Character", "Sprite")
         .factory([](const Reflection::Args& a) {
             const ScriptArgs args(a);
             return std::make_shared<Character>(args.number(0), args.number(1), args.text(2, "bf"), args.flag(3));

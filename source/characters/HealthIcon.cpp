@@ -76,7 +76,7 @@ namespace {
 
 const bool declared = [] {
     using engine::Reflection;
-    Reflection::declare<HealthIcon>("HealthIcon")
+    Reflection::declare<HealthIcon>("HealthIcon", "Sprite")
         .factory([](const Reflection::Args& a) {
             const ScriptArgs args(a);
             return std::make_shared<HealthIcon>(args.text(0, "bf"), args.flag(1));

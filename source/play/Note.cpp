@@ -5,6 +5,8 @@
 #include "play/PlayOptions.h"
 #include "play/PlayState.h"
 
+#include "engine/core/Reflection.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -162,3 +164,26 @@ void Note::update(double elapsed)
     if (tooLate && alpha > 0.3)
         alpha = 0.3;
 }
+
+// --- By name ---
+
+namespace {
+
+const bool declared = [] {
+    engine::Reflection::declare<Note>("Note", "Sprite")
+        .field("strumTime", &Note::strumTime)
+        .field("mustPress", &Note::mustPress)
+        .field("noteData", &Note::noteData)
+        .field("canBeHit", &Note::canBeHit)
+        .field("tooLate", &Note::tooLate)
+        .field("wasGoodHit", &Note::wasGoodHit)
+        .field("prevNote", &Note::prevNote)
+        .field("modifiedByLua", &Note::modifiedByLua)
+        .field("sustainLength", &Note::sustainLength)
+        .field("isSustainNote", &Note::isSustainNote)
+        .field("noteScore", &Note::noteScore)
+        .field("rating", &Note::rating);
+    return true;
+}();
+
+} // namespace

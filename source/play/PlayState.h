@@ -187,6 +187,7 @@ public:
     bool executeModchart = false; // only a by-name write turns the script path on
     std::vector<std::shared_ptr<WiggleEffect>> luaWiggles;
     int currentFrames = 0;
+    std::shared_ptr<engine::Sprite> funneEffect; // nothing creates or reads it
     int debugNum = 0;
 
     // --- Operations ---

@@ -19,11 +19,9 @@
 // zoom and icon bops, the speaker and player dances, the song moves and the stage effects.
 //
 // The stage objects and the effect state (halloweenBG, phillyTrain, trainMoving, fastCar, ...)
-// are members here; the screen answers their names through declareNames(), which the screen's
-// by-name registration calls once. The save key "distractions" switches every background
+// are members here; the screen answers their names as its own (PlayStateNames). The save key "distractions" switches every background
 // animation and stage effect on or off; it is read where it is needed, so a change applies at once.
 #include "engine/core/Point.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/TypedGroup.h"
 
 #include <memory>
@@ -120,9 +118,6 @@ public:
     static std::string lessonAt(const std::string& song, int beat);
     // The dojo front layer's animation on a beat of "Kick Punch" ("" leaves it as it is).
     static std::string dojoFrontAt(int step, int beat);
-
-    // Registers the stage's by-name members on the song screen's class.
-    static void declareNames(engine::Reflection::Declaration<PlayState>& declaration);
 
 private:
     struct Layout;

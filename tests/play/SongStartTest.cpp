@@ -5,6 +5,9 @@
 #include "menus/MainMenuState.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Sprite.h"
+#include "play/Note.h"
+#include "characters/Boyfriend.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundFrontEnd.h"
 
@@ -164,6 +167,47 @@ TEST_F(SongStart, ScreenAnswersItsFieldsAndOperationsByName)
     EXPECT_FALSE(engine::Reflection::call(screen, "NearlyEquals", {engine::Value(10.04), engine::Value(19.96)}).asBool());
     auto restarted = engine::Reflection::createLike(screen);
     EXPECT_TRUE(std::dynamic_pointer_cast<PlayState>(restarted)) << "restart makes a new screen of the class";
+}
+
+TEST_F(SongStart, ScreenAnswersItsObjectsOperationsAndStaticsByName)
+{
+    using engine::Reflection;
+    using engine::Value;
+    PlayState::SONG = fixtureChart();
+    SongRunner runner;
+    runner.step();
+    PlayState& screen = *runner.screen();
+
+    for (const char* name : {"camHUD", "camGame", "strumLine", "notes", "iconP1", "iconP2", "scoreTxt", "healthBar",
+                             "healthBarBG", "camFollow", "wiggleShit", "lessons", "tolvanEngineWatermark"})
+        EXPECT_TRUE(Reflection::get(screen, name).isObject()) << name;
+    EXPECT_EQ(Reflection::get(screen, "camHUD").asBasic(), screen.camHUD);
+    EXPECT_TRUE(Reflection::get(screen, "dialogue").isList());
+    EXPECT_TRUE(Reflection::has(screen, "funneEffect"));
+
+    for (const char* name : {"boyfriend", "dad", "gf", "strumLineNotes", "playerStrums", "cpuStrums", "SONG", "instance"})
+        EXPECT_TRUE(Reflection::getStatic("PlayState", name).isObject()) << name;
+    EXPECT_EQ(Reflection::getStatic("PlayState", "boyfriend").asBasic(), PlayState::boyfriend);
+    EXPECT_EQ(Reflection::getStatic("PlayState", "noteBools").asList().size(), 4u);
+    EXPECT_EQ(Reflection::staticNames("PlayState").size(), 36u);
+    EXPECT_EQ(Reflection::staticNames("PlayState").front(), "instance");
+    EXPECT_EQ(Reflection::staticNames("PlayState").back(), "songRate");
+
+    const std::vector<std::string> members = Reflection::memberNames("PlayState");
+    ASSERT_GE(members.size(), 3u);
+    EXPECT_EQ(members.front(), "halloweenLevel");
+    EXPECT_EQ(members[1], "songLength");
+    EXPECT_EQ(members.back(), "curLight");
+    for (const char* name : {"addObject", "removeObject", "schoolIntro", "sortByShit", "openSubState", "popUpScore",
+                             "getKeyPresses", "noteCheck", "goodNoteHit"})
+        EXPECT_TRUE(Reflection::hasMethod(screen, name)) << name;
+
+    auto sprite = std::make_shared<engine::Sprite>();
+    Reflection::call(screen, "addObject", {Value(sprite)});
+    EXPECT_NE(std::find(screen.members.begin(), screen.members.end(), sprite), screen.members.end());
+    Reflection::call(screen, "removeObject", {Value(sprite)});
+    EXPECT_EQ(std::find(screen.members.begin(), screen.members.end(), sprite), screen.members.end());
+    EXPECT_EQ(Reflection::call(screen, "getKeyPresses", {Value(screen.unspawnNotes.front())}).asInt(), 0);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 #include "engine/core/Graphic.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TimerManager.h"
 #include "engine/core/TweenManager.h"
