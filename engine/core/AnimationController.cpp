@@ -1,35 +1,12 @@
 #include "engine/core/AnimationController.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <utility>
 
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
 
 namespace engine {
-
-namespace {
-// The number at the end of a frame name ("idle0012" -> 12); -1 when it has none.
-long long trailingNumber(const std::string& name) {
-    std::size_t end = name.size();
-    std::size_t start = end;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
-    if (start == end) return -1;
-    long long value = 0;
-    auto res = std::from_chars(name.data() + start, name.data() + end, value);
-    return res.ec == std::errc() ? value : -1;
-}
-
-// True when text reads wholly as the whole number `index` (leading zeros allowed).
-bool readsAs(std::string_view text, int index) {
-    if (text.empty()) return false;
-    int value = 0;
-    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-    return res.ec == std::errc() && res.ptr == text.data() + text.size() && value == index;
-}
-} // namespace
 
 AnimationController::AnimationController(Sprite& sprite) : sprite_(sprite) {}
 
@@ -38,77 +15,43 @@ int AnimationController::frameCount() const {
     return frames ? static_cast<int>(frames->size()) : 0;
 }
 
-void AnimationController::store(const std::string& name, std::vector<int> frames, double frameRate, bool looped,
-                                bool flipX, bool flipY) {
-    auto anim = std::make_unique<Animation>(name, std::move(frames), frameRate, looped, flipX, flipY);
-    anim->owner_ = this;
-    auto it = animations_.find(name);
-    if (it != animations_.end()) {
-        if (curAnim_ == it->second.get()) curAnim_ = anim.get();
-        it->second = std::move(anim);
-    } else {
-        animations_.emplace(name, std::move(anim));
-    }
+const AnimationTable* AnimationController::baseTable() const {
+    if (table_) return table_.get();
+    const auto& frames = sprite_.frames();
+    return frames ? frames->animations().get() : nullptr;
+}
+
+void AnimationController::replaceTable(std::shared_ptr<const AnimationTable> table, const std::string& name) {
+    if (table.get() == baseTable()) return; // nothing was added or removed
+    table_ = std::move(table);
+    auto it = std::find_if(own_.begin(), own_.end(), [&](const OwnAnimation& o) { return o.name == name; });
+    if (it == own_.end()) return;
+    const bool playing = curAnim_ == &it->animation;
+    own_.erase(it);
+    if (playing) curAnim_ = own(name);
+}
+
+Animation* AnimationController::own(const std::string& name) const {
+    for (OwnAnimation& o : own_)
+        if (o.name == name) return &o.animation;
+    const AnimationDefinition* def = table_ ? table_->find(name) : nullptr;
+    if (!def) return nullptr;
+    own_.push_back({name, Animation(def->name, def->frames, def->frameRate, def->looped, def->flipX, def->flipY)});
+    Animation& copy = own_.back().animation;
+    copy.owner_ = const_cast<AnimationController*>(this);
+    return &copy;
 }
 
 void AnimationController::add(const std::string& name, const std::vector<int>& frames, double frameRate, bool looped,
                               bool flipX, bool flipY) {
-    int count = frameCount();
-    std::vector<int> valid;
-    valid.reserve(frames.size());
-    for (int f : frames)
-        if (f >= 0 && f < count) valid.push_back(f);
-    if (valid.empty()) return;
-    store(name, std::move(valid), frameRate, looped, flipX, flipY);
-}
-
-std::vector<int> AnimationController::framesByPrefix(const std::string& prefix) const {
-    std::vector<int> found;
-    const auto& frames = sprite_.frames();
-    if (!frames) return found;
-    // (trailing number, frame number) of each match, each name read once.
-    std::vector<std::pair<long long, int>> numbered;
-    for (int i = 0; i < static_cast<int>(frames->size()); ++i) {
-        const std::string& frameName = frames->frames()[static_cast<std::size_t>(i)].name;
-        if (frameName.starts_with(prefix)) numbered.emplace_back(trailingNumber(frameName), i);
-    }
-    std::stable_sort(numbered.begin(), numbered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    found.reserve(numbered.size());
-    for (const auto& entry : numbered) found.push_back(entry.second);
-    return found;
+    if (const AnimationTable* base = baseTable())
+        replaceTable(base->add(*sprite_.frames(), name, frames, frameRate, looped, flipX, flipY), name);
 }
 
 void AnimationController::addByPrefix(const std::string& name, const std::string& prefix, double frameRate,
                                       bool looped, bool flipX, bool flipY) {
-    std::vector<int> found = framesByPrefix(prefix);
-    if (found.empty()) return;
-    store(name, std::move(found), frameRate, looped, flipX, flipY);
-}
-
-std::vector<int> AnimationController::framesByIndices(const std::string& prefix, const std::vector<std::string>& indices,
-                                                      const std::string& postfix) const {
-    std::vector<int> found;
-    const auto& frames = sprite_.frames();
-    if (!frames) return found;
-    for (const std::string& wanted : indices) {
-        int index = 0;
-        auto res = std::from_chars(wanted.data(), wanted.data() + wanted.size(), index);
-        if (res.ec != std::errc()) continue;
-        for (int i = 0; i < static_cast<int>(frames->size()); ++i) {
-            const std::string& frameName = frames->at(i)->name;
-            if (frameName.size() < prefix.size() + postfix.size() || !frameName.starts_with(prefix) ||
-                !frameName.ends_with(postfix))
-                continue;
-            std::string_view middle(frameName);
-            middle = middle.substr(prefix.size(), frameName.size() - prefix.size() - postfix.size());
-            if (readsAs(middle, index)) {
-                found.push_back(i);
-                break;
-            }
-        }
-    }
-    return found;
+    if (const AnimationTable* base = baseTable())
+        replaceTable(base->addByPrefix(*sprite_.frames(), name, prefix, frameRate, looped, flipX, flipY), name);
 }
 
 void AnimationController::addByIndices(const std::string& name, const std::string& prefix,
@@ -123,9 +66,10 @@ void AnimationController::addByIndices(const std::string& name, const std::strin
 void AnimationController::addByStringIndices(const std::string& name, const std::string& prefix,
                                              const std::vector<std::string>& indices, const std::string& postfix,
                                              double frameRate, bool looped, bool flipX, bool flipY) {
-    std::vector<int> found = framesByIndices(prefix, indices, postfix);
-    if (found.empty()) return;
-    store(name, std::move(found), frameRate, looped, flipX, flipY);
+    if (const AnimationTable* base = baseTable())
+        replaceTable(
+            base->addByIndices(*sprite_.frames(), name, prefix, indices, postfix, frameRate, looped, flipX, flipY),
+            name);
 }
 
 void AnimationController::appendByPrefix(const std::string& name, const std::string& prefix) {
@@ -134,27 +78,30 @@ void AnimationController::appendByPrefix(const std::string& name, const std::str
         ZQ_TRACE("No animation called \"" + name + "\" to append to");
         return;
     }
-    std::vector<int> found = framesByPrefix(prefix);
+    std::vector<int> found = AnimationTable::framesByPrefix(*sprite_.frames(), prefix);
     anim->frames.insert(anim->frames.end(), found.begin(), found.end());
 }
 
 void AnimationController::remove(const std::string& name) {
-    auto it = animations_.find(name);
-    if (it == animations_.end()) return;
-    if (curAnim_ == it->second.get()) curAnim_ = nullptr;
-    animations_.erase(it);
+    if (!table_ || !table_->find(name)) return;
+    auto it = std::find_if(own_.begin(), own_.end(), [&](const OwnAnimation& o) { return o.name == name; });
+    if (it != own_.end()) {
+        if (curAnim_ == &it->animation) curAnim_ = nullptr;
+        own_.erase(it);
+    }
+    table_ = table_->remove(name);
 }
 
 void AnimationController::clearAnimations() {
     curAnim_ = nullptr;
-    animations_.clear();
+    own_.clear();
+    table_.reset();
     frameIndex_ = 0;
 }
 
-Animation* AnimationController::getByName(const std::string& name) const {
-    auto it = animations_.find(name);
-    return it == animations_.end() ? nullptr : it->second.get();
-}
+Animation* AnimationController::getByName(const std::string& name) const { return own(name); }
+
+bool AnimationController::exists(const std::string& name) const { return table_ && table_->find(name); }
 
 void AnimationController::play(const std::string& name, bool force, bool reversed, int frame) {
     Animation* anim = getByName(name);
@@ -205,7 +152,8 @@ bool AnimationController::paused() const { return !curAnim_ || curAnim_->paused;
 
 std::vector<std::string> AnimationController::getNameList() const {
     std::vector<std::string> names;
-    for (const auto& [n, a] : animations_) names.push_back(n);
+    if (table_)
+        for (const auto& entry : table_->entries()) names.push_back(entry->name);
     return names;
 }
 

@@ -5,13 +5,17 @@
 // before numbered ones); a prefix that matches nothing adds nothing. Registering a name again
 // replaces the old animation. Playing an unknown name traces and leaves the current animation.
 // The default frame rate is 30 and animations loop unless told otherwise.
+// What was added lives in a table shared with every sprite that added the same (see
+// AnimationTable); the controller keeps only its own playback of the animations it has played or
+// handed out, each a copy made from the table on first use, so edits to one stay with this sprite.
 #include <functional>
-#include <map>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Animation.h"
+#include "engine/core/AnimationTable.h"
 
 namespace engine {
 
@@ -57,7 +61,7 @@ public:
     // The animation playing (or last played); null before any play.
     Animation* curAnim() const { return curAnim_; }
     Animation* getByName(const std::string& name) const;
-    bool exists(const std::string& name) const { return getByName(name) != nullptr; }
+    bool exists(const std::string& name) const;
     // Name of the current animation; "" when none.
     std::string name() const;
     // True when the current animation ended (and when there is none).
@@ -88,14 +92,24 @@ private:
     friend class Animation;
     // An animation's frame index was written from outside: show it when it is the current one.
     void frameWritten(const Animation& anim);
-    std::vector<int> framesByPrefix(const std::string& prefix) const;
-    std::vector<int> framesByIndices(const std::string& prefix, const std::vector<std::string>& indices,
-                                     const std::string& postfix) const;
-    void store(const std::string& name, std::vector<int> frames, double frameRate, bool looped, bool flipX, bool flipY);
+    // The table this sprite's additions grow from: the current one, else its frames' empty one.
+    const AnimationTable* baseTable() const;
+    // Takes the table after an addition or removal of `name`; the sprite's own copy of the old
+    // `name` goes, and when it was playing, a fresh copy of the new one takes its place.
+    void replaceTable(std::shared_ptr<const AnimationTable> table, const std::string& name);
+    // This sprite's copy of `name`, made from the table when it has none yet; null when absent.
+    Animation* own(const std::string& name) const;
     void syncFrame();
 
+    struct OwnAnimation {
+        std::string name;
+        Animation animation;
+    };
+
     Sprite& sprite_;
-    std::map<std::string, std::unique_ptr<Animation>> animations_;
+    std::shared_ptr<const AnimationTable> table_;
+    // A list keeps each copy where it is while others come and go (curAnim_ points into it).
+    mutable std::list<OwnAnimation> own_;
     Animation* curAnim_ = nullptr;
     int frameIndex_ = 0;
 };

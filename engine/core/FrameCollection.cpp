@@ -112,7 +112,7 @@ bool parseSubTexture(const pugi::xml_node& node, const Graphic& image, Frame& fr
 } // namespace
 
 FrameCollection::FrameCollection(std::shared_ptr<Graphic> graphic, std::vector<Frame> frames)
-    : graphic_(std::move(graphic)), frames_(std::move(frames)) {
+    : graphic_(std::move(graphic)), animations_(std::make_shared<const AnimationTable>()), frames_(std::move(frames)) {
     for (int i = 0; i < static_cast<int>(frames_.size()); ++i) byName_.emplace(frames_[i].name, i);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The frames cut from one image: a grid (the whole image is a 1 x 1 grid), a sparrow XML atlas
 // or a sprite-sheet packer text list. Collections are immutable once built and shared between
-// sprites; grid cuts are cached by image key and cell size. A broken description (malformed
-// XML, missing attributes, a frame outside its image) is traced with the source name and gives
-// an empty set.
+// sprites, and so are the animation tables made from them (see AnimationTable); grid cuts are
+// cached by image key and cell size. A broken description (malformed XML, missing attributes, a
+// frame outside its image) is traced with the source name and gives an empty set.
 //
 // Sparrow XML: <TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth
 // frameHeight] [rotated="true"]/>...</TextureAtlas>; frameX/frameY are the negated position of
@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/AnimationTable.h"
 #include "engine/core/Frame.h"
 
 namespace engine {
@@ -45,9 +46,12 @@ public:
     // Frame number by exact name; -1 when absent.
     int indexOf(const std::string& name) const;
     const Frame* getByName(const std::string& name) const;
+    // The empty animation table that sprites showing these frames add their animations to.
+    const std::shared_ptr<const AnimationTable>& animations() const { return animations_; }
 
 private:
     std::shared_ptr<Graphic> graphic_;
+    std::shared_ptr<const AnimationTable> animations_;
     std::vector<Frame> frames_;
     std::unordered_map<std::string, int> byName_;
 };

@@ -230,3 +230,45 @@ TEST(Animation, WritingCurFrameShowsThatFrameAtOnceEvenAtZeroFps) {
     s->animation.play("other");
     EXPECT_EQ(s->frame(), s->frames()->at(2)) << "play starts from the first frame again";
 }
+
+// Sprites built alike share one table, yet each plays and edits its own copy of an animation.
+TEST(Animation, SpritesBuiltAlikeShareTheirTableButNotTheirPlayback) {
+    auto frames = FrameCollection::fromSparrow(sheet(), kAtlas, "dancer.xml");
+    auto build = [&] {
+        auto s = std::make_shared<Sprite>();
+        s->setFrames(frames);
+        s->animation.addByPrefix("idle", "idle0", 10);
+        s->animation.addByPrefix("none", "jump");
+        s->animation.add("pair", {0, 1});
+        return s;
+    };
+    auto a = build();
+    auto b = build();
+    // The same additions from the same frames give the very same table: a lookup the second time.
+    auto table = frames->animations()->addByPrefix(*frames, "idle", "idle0", 10, true, false, false);
+    EXPECT_EQ(table, frames->animations()->addByPrefix(*frames, "idle", "idle0", 10, true, false, false));
+    EXPECT_NE(table, frames->animations()->addByPrefix(*frames, "idle", "idle0", 12, true, false, false));
+    EXPECT_EQ(a->animation.getNameList(), (std::vector<std::string>{"idle", "pair"}));
+
+    a->animation.play("idle");
+    a->update(0.15);
+    b->animation.play("idle");
+    EXPECT_EQ(a->animation.curAnim()->curFrame(), 1);
+    EXPECT_EQ(b->animation.curAnim()->curFrame(), 0);
+    std::swap(a->animation.getByName("idle")->frames, a->animation.getByName("pair")->frames);
+    EXPECT_EQ(a->animation.getByName("idle")->numFrames(), 2);
+    EXPECT_EQ(b->animation.getByName("idle")->numFrames(), 4) << "an edit stays with its sprite";
+
+    // Adding under a playing name replaces it with a fresh copy; removing a playing one stops it.
+    a->animation.add("idle", {2}, 5, false);
+    ASSERT_NE(a->animation.curAnim(), nullptr);
+    EXPECT_EQ(a->animation.curAnim()->frames, std::vector<int>{2});
+    EXPECT_EQ(b->animation.getByName("idle")->numFrames(), 4);
+    b->animation.remove("idle");
+    EXPECT_EQ(b->animation.curAnim(), nullptr);
+    EXPECT_FALSE(b->animation.exists("idle"));
+    EXPECT_TRUE(a->animation.exists("idle"));
+    // New frames drop every animation.
+    a->setFrames(FrameCollection::fromSparrow(sheet(), kAtlas, "dancer.xml"));
+    EXPECT_TRUE(a->animation.getNameList().empty());
+}
