@@ -52,6 +52,7 @@ bool Save::bind(const std::string& name, const std::string& path) {
     data = Dynamic::object();
     lastStored_.clear();
     lastStoredKnown_ = false;
+    overrides_.clear();
 
     const std::string file = filePath();
     if (!Files::exists(file)) return true;
@@ -88,14 +89,31 @@ bool Save::flush() {
         ZQ_TRACE("cannot create the save folder " + storeFolder() + "/" + path_);
         return false;
     }
+    Dynamic stored = data;
+    if (!overrides_.empty()) {
+        stored = data.clone();
+        for (const auto& [key, field] : overrides_) {
+            if (!(stored.get(key) == field.value)) continue; // the game changed it since
+            if (field.had) stored.set(key, field.stored);
+            else stored.remove(key);
+        }
+    }
     std::string text;
-    Json::write(data, text, true);
+    Json::write(stored, text, true);
     if (lastStoredKnown_ && text == lastStored_) return true;
     if (!Files::writeText(filePath(), text)) return false;
     ++writeCount_;
     lastStored_ = std::move(text);
     lastStoredKnown_ = true;
     return true;
+}
+
+void Save::overrideField(const std::string& key, Dynamic value) {
+    const auto known = overrides_.find(key);
+    Override field{value, known != overrides_.end() ? known->second.stored : data.get(key).clone(),
+                   known != overrides_.end() ? known->second.had : data.has(key)};
+    data.set(key, value.clone());
+    overrides_[key] = std::move(field);
 }
 
 Save& Save::global() {
@@ -112,6 +130,7 @@ void Save::close() {
     name_.clear();
     path_.clear();
     data = Dynamic::object();
+    overrides_.clear();
 }
 
 } // namespace engine

@@ -6,8 +6,11 @@
 // temporary file and a rename; a flush whose bytes equal the ones last read or written is skipped,
 // so screens may flush every frame at no cost. A stored file that cannot be read is moved aside to
 // "<name>.json.unreadable-<ms>" (never deleted), traced, and the slot starts empty.
+// A field may be overridden for the session (a test run's settings): reads of data see the
+// override, while flushes store the field as it was before, until the game itself changes it.
 #include "engine/media/Dynamic.h"
 
+#include <map>
 #include <string>
 
 namespace engine {
@@ -36,6 +39,11 @@ public:
     // The fields of the slot (always an object).
     Dynamic data;
 
+    // Sets data[key] for this session only: flushes write the value the field held before (or
+    // leave the field out when it had none), unless data[key] no longer equals the override.
+    // Overrides end with the slot (bind of another slot, close).
+    void overrideField(const std::string& key, Dynamic value);
+
     // The folder that holds every slot; an empty folder restores the platform's default.
     static void setStoreFolder(const std::string& folder);
     static std::string storeFolder();
@@ -51,6 +59,12 @@ private:
     std::string lastStored_;
     bool lastStoredKnown_ = false;
     int writeCount_ = 0;
+    struct Override {
+        Dynamic value;  // what the session reads
+        Dynamic stored; // what the slot held before
+        bool had = false; // whether the slot had the field at all
+    };
+    std::map<std::string, Override> overrides_;
 };
 
 } // namespace engine

@@ -170,3 +170,32 @@ TEST_F(SaveTest, SlotNamesCannotLeaveTheStore) {
 }
 
 } // namespace
+
+TEST_F(SaveTest, SessionOverridesAreReadButNeverStoredUnlessTheGameChangesThem) {
+    {
+        Save save;
+        save.bind("zemtor", "tamberlow");
+        save.data.set("downscroll", false);
+        save.data.set("frames", 10);
+        ASSERT_TRUE(save.flush());
+    }
+    Save save;
+    save.bind("zemtor", "tamberlow");
+    save.overrideField("downscroll", true);
+    save.overrideField("frames", 5);
+    save.overrideField("ghost", false);
+    save.overrideField("frames", 7); // a second override keeps the stored value of the first
+    EXPECT_TRUE(save.data.get("downscroll").asBool());
+    EXPECT_EQ(save.data.get("frames").asInt(), 7);
+    save.data.set("offset", 20);    // the game's own writes are stored
+    save.data.set("downscroll", 1); // and so is a field the game changed after its override
+    ASSERT_TRUE(save.flush());
+    EXPECT_EQ(save.data.get("frames").asInt(), 7) << "the session still reads its override";
+
+    Save stored;
+    stored.bind("zemtor", "tamberlow");
+    EXPECT_EQ(stored.data.get("frames").asInt(), 10);
+    EXPECT_FALSE(stored.data.has("ghost"));
+    EXPECT_EQ(stored.data.get("offset").asInt(), 20);
+    EXPECT_EQ(stored.data.get("downscroll").asInt(), 1);
+}
