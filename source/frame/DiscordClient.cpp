@@ -1,8 +1,12 @@
 #include "frame/DiscordClient.h"
 
+#include "engine/core/G.h"
 #include "engine/core/Trace.h"
+#include "engine/media/Save.h"
 #include "engine/media/Time.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -84,6 +88,20 @@ void DiscordClient::initialize() {
         }
     }
     ZQ_TRACE("Discord Client initialized");
+}
+
+void DiscordClient::initializeFromSave() {
+    const engine::Dynamic stored = engine::G::save().data.get(clientIdKey);
+    std::string id = stored.isString() ? stored.asString() : std::string();
+    const bool digits = !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!stored.isNull() && !id.empty() && !digits) {
+        ZQ_TRACE(std::string("the save key \"") + clientIdKey + "\" is not an application id of digits; presence stays off");
+        id.clear();
+    } else if (!stored.isNull() && !stored.isString()) {
+        ZQ_TRACE(std::string("the save key \"") + clientIdKey + "\" is not a text; presence stays off");
+    }
+    setApplicationId(id);
+    initialize();
 }
 
 void DiscordClient::shutdown() {

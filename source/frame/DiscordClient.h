@@ -3,7 +3,9 @@
 // background thread per process starts the presence backend and runs its callbacks every 2 s;
 // initialize() starts it the first time only, shutdown() stops and joins it. The screens change
 // the shown presence from the main thread. Presence stays off while the application id setting
-// is empty (its default) or no backend is installed.
+// is empty (its default) or no backend is installed. The player sets the id in the save (key
+// "clientID", the chat application's id in decimal digits); start-up reads it once the save is
+// bound and starts the presence then.
 #include "frame/PresenceBackend.h"
 #include "engine/media/PresenceRecord.h"
 
@@ -17,6 +19,11 @@ public:
     // The chat client's application id; empty leaves presence off.
     static void setApplicationId(const std::string& id);
     static std::string applicationId();
+    // The save key holding the application id.
+    static constexpr const char* clientIdKey = "clientID";
+    // Takes the application id from the bound save (an empty or missing key leaves it empty; a
+    // value that is not a text of decimal digits is traced and ignored), then initialize().
+    static void initializeFromSave();
     // The connection to drive; null leaves presence off.
     static void setBackend(std::shared_ptr<PresenceBackend> backend);
 

@@ -27,13 +27,17 @@ TitleState::TitleState() {
 }
 
 void TitleState::create() {
+    startUp();
+    MusicBeatState::create();
+}
+
+void TitleState::startUp() {
     engine::ModOverlay::init("mods", {"introMod"});
     if (!engine::Files::isDirectory(replayFolder) && !engine::Files::createDirectory(replayFolder))
         ZQ_TRACE(std::string("could not create the replay folder \"") + replayFolder + "\"");
     PlayerSettings::init();
-    DiscordClient::initialize();
-    MusicBeatState::create();
     engine::G::save().bind("zemtor", "tamberlow");
     TolvanEngineData::initSave();
     Highscore::load();
+    DiscordClient::initializeFromSave();
 }

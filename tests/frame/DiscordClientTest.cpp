@@ -1,7 +1,12 @@
 #include "frame/DiscordClient.h"
 
+#include "engine/core/G.h"
+#include "engine/core/Trace.h"
+#include "engine/media/Save.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -111,6 +116,41 @@ TEST(DiscordClientTest, OneThreadPerProcess) {
 
     DiscordClient::changePresence("after shut-down", std::nullopt);
     EXPECT_EQ(backend->records.size(), 2u);
+    DiscordClient::setApplicationId("");
+    DiscordClient::setBackend(nullptr);
+}
+
+TEST(DiscordClientTest, TheApplicationIdIsASaveKeyAndStartsThePresence) {
+    auto backend = std::make_shared<RecordingBackend>();
+    DiscordClient::setBackend(backend);
+    engine::Dynamic& data = engine::G::save().data;
+    std::vector<std::string> traces;
+    engine::setTraceHook([&traces](const std::string& line) { traces.push_back(line); });
+
+    // Empty by default, and a value that is no id: presence stays off.
+    struct Case { engine::Dynamic value; bool traced; };
+    const Case off[] = {{engine::Dynamic(), false}, {engine::Dynamic(""), false},
+                        {engine::Dynamic("12ab\"}"), true}, {engine::Dynamic(123), true}};
+    for (const Case& c : off) {
+        traces.clear();
+        data.set(DiscordClient::clientIdKey, c.value);
+        DiscordClient::initializeFromSave();
+        EXPECT_FALSE(DiscordClient::running());
+        EXPECT_EQ(DiscordClient::applicationId(), "");
+        EXPECT_EQ(std::any_of(traces.begin(), traces.end(),
+                              [](const std::string& l) { return l.find("clientID") != std::string::npos; }),
+                  c.traced);
+    }
+
+    data.set(DiscordClient::clientIdKey, "876543210987654321");
+    DiscordClient::initializeFromSave();
+    EXPECT_TRUE(DiscordClient::running());
+    backend->waitForProcess();
+    DiscordClient::shutdown();
+    EXPECT_EQ(backend->applicationId, "876543210987654321");
+
+    engine::setTraceHook({});
+    data.remove(DiscordClient::clientIdKey);
     DiscordClient::setApplicationId("");
     DiscordClient::setBackend(nullptr);
 }
