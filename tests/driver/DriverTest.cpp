@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,11 +28,55 @@ struct DriverRun {
     engine::Dynamic summary; // the JSON of the last line; null when there is none
 };
 
-DriverRun runDriver(const std::string& arguments)
+// A game folder of its own for each run: the generated tree seen through links, but with its own
+// empty replay folder and mod folder, and a save store of its own ($XDG_DATA_HOME), so that a
+// run writes only below a temporary folder.
+class GameFolder {
+public:
+    GameFolder()
+    {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root_ = fs::temp_directory_path() / ("zq-driver-" + test + "-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        const fs::path source = ZQ_SOURCE_DIR;
+        fs::create_directories(root_ / "assets" / "replays");
+        for (const auto& entry : fs::directory_iterator(source / "assets"))
+            if (entry.path().filename() != "replays")
+                fs::create_directory_symlink(entry.path(), root_ / "assets" / entry.path().filename());
+        fs::create_directory_symlink(source / "manifest", root_ / "manifest");
+        fs::copy(source / "mods", root_ / "mods", fs::copy_options::recursive);
+        fs::create_directories(root_ / "data");
+    }
+    ~GameFolder() { fs::remove_all(root_); }
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    const fs::path& root() const { return root_; }
+    fs::path saveFile() const { return root_ / "data" / "tamberlow" / "zemtor.json"; }
+    // Writes a file below the folder, making its parents.
+    void write(const fs::path& relative, const std::string& text) const
+    {
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative) << text;
+    }
+    std::string read(const fs::path& relative) const
+    {
+        std::ifstream file(root_ / relative);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+private:
+    fs::path root_;
+};
+
+DriverRun runDriver(const GameFolder& folder, const std::string& arguments)
 {
-    const std::string command = "cd '" + std::string(ZQ_SOURCE_DIR) +
-                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driverPath().string() +
-                                "' " + arguments + " 2>&1";
+    const std::string command = "cd '" + folder.root().string() + "' && XDG_DATA_HOME='" +
+                                (folder.root() / "data").string() +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driverPath().string() + "' " +
+                                arguments + " 2>&1";
     DriverRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -48,6 +93,20 @@ DriverRun runDriver(const std::string& arguments)
     return run;
 }
 
+std::size_t filesIn(const fs::path& folder)
+{
+    std::size_t count = 0;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator(); ++it) ++count;
+    return count;
+}
+
+int ratedNotes(const engine::Dynamic& summary)
+{
+    const engine::Dynamic r = summary.get("ratings");
+    return r.get("sick").asInt() + r.get("good").asInt() + r.get("bad").asInt() + r.get("shit").asInt();
+}
+
 // Player notes of a generated chart: the lanes of the side whose section it is.
 int playerNotes(const std::string& chartPath)
 {
@@ -55,6 +114,7 @@ int playerNotes(const std::string& chartPath)
     std::stringstream text;
     text << file.rdbuf();
     const engine::Dynamic song = engine::Json::parse(text.str()).value.get("song");
+    if (!song.isObject()) return 0;
     int count = 0;
     const engine::Dynamic sections = song.get("notes");
     for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -76,15 +136,19 @@ protected:
 
 TEST_F(DriverTest, BotPlayHitsEveryPlayerNoteAndReportsAConsistentSummary)
 {
-    const DriverRun run = runDriver("--song Tutorial --botplay --fps 60 --seed 7");
+    const GameFolder folder;
+    const std::size_t replaysInTree = filesIn(fs::path(ZQ_SOURCE_DIR) / "assets" / "replays");
+    const DriverRun run = runDriver(folder, "--song Tutorial --botplay --fps 60 --seed 7");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(filesIn(folder.root() / "assets" / "replays"), 1u) << "the finished song's replay";
+    EXPECT_EQ(filesIn(fs::path(ZQ_SOURCE_DIR) / "assets" / "replays"), replaysInTree);
     const engine::Dynamic& s = run.summary;
     ASSERT_TRUE(s.isObject()) << run.output;
 
     const int notes = playerNotes("assets/data/tutorial/tutorial.json");
     ASSERT_GT(notes, 0);
     const engine::Dynamic r = s.get("ratings");
-    const int rated = r.get("sick").asInt() + r.get("good").asInt() + r.get("bad").asInt() + r.get("shit").asInt();
+    const int rated = ratedNotes(s);
     EXPECT_EQ(rated, notes);
     EXPECT_GE(s.get("notesHit").asInt(), notes);
     EXPECT_EQ(s.get("misses").asInt(), 0);
@@ -102,14 +166,10 @@ TEST_F(DriverTest, BotPlayHitsEveryPlayerNoteAndReportsAConsistentSummary)
 
 TEST_F(DriverTest, AScriptThatMissesEverythingEndsInAGameOverAndBadLinesAreTraced)
 {
-    const fs::path script = fs::temp_directory_path() / "zq-driver-test-input.txt";
-    {
-        std::ofstream out(script);
-        out << "# one press far from any note, then two lines the driver cannot read\n"
-               "50 down left\n60 up left\npress everything\n70 down 9\n";
-    }
-    const DriverRun run = runDriver("--song Tutorial --input '" + script.string() + "'");
-    fs::remove(script);
+    const GameFolder folder;
+    folder.write("input.txt", "# one press far from any note, then two lines the driver cannot read\n"
+                              "50 down left\n60 up left\npress everything\n70 down 9\n");
+    const DriverRun run = runDriver(folder, "--song Tutorial --input input.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("input script line 4 skipped"), std::string::npos);
     EXPECT_NE(run.output.find("input script line 5 skipped"), std::string::npos);
@@ -133,14 +193,44 @@ TEST_F(DriverTest, WrongArgumentsAndMissingChartsFailWithAReason)
         {"--song Tutorial --botplay --input x.txt", 2, "only one of"},
         {"--song Tutorial --screenshot 1000", 2, "needs MS=PATH"},
         {"--song Tutorial --wobble", 2, "unknown option"},
+        {"--song Tutorial --option botplay", 2, "needs KEY=VALUE"},
+        {"--song Tutorial --option =true", 2, "needs KEY=VALUE"},
         {"--song 'No Such Song' --botplay", 1, "no readable chart"},
     };
+    const GameFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const DriverRun run = runDriver(c.arguments);
+        const DriverRun run = runDriver(folder, c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+}
+
+// A two-note chart for "Tutorial" that a mod puts over the game's own.
+const char* const modChart = R"({"song": {"song": "Tutorial", "bpm": 120, "speed": 1, "needsVoices": false,
+ "player1": "bf", "player2": "gf", "gfVersion": "gf", "noteStyle": "normal", "stage": "stage", "validScore": true,
+ "notes": [{"lengthInSteps": 16, "mustHitSection": true, "sectionNotes": [[1000, 0, 0], [1500, 1, 0]]}]}})";
+
+TEST_F(DriverTest, PlaysWithThePlayersSaveAndModsAndOptionsOverrideTheSaveForOneRunOnly)
+{
+    const GameFolder folder;
+    folder.write("data/tamberlow/zemtor.json", R"({"botplay": true, "ghost": true})");
+    folder.write("mods/introMod/assets/data/tutorial/tutorial.json", modChart);
+    // 400 frames at 60 fps: past both notes (the count-down lasts 2.5 s), well before the end.
+    const DriverRun bot = runDriver(folder, "--song Tutorial --fps 60 --max-frames 400");
+    ASSERT_EQ(bot.exitCode, 0) << bot.output;
+    EXPECT_EQ(ratedNotes(bot.summary), 2) << "the save's bot play, on the mod's chart\n" << bot.output;
+    EXPECT_EQ(bot.summary.get("misses").asInt(), 0);
+
+    const DriverRun player = runDriver(folder, "--song Tutorial --fps 60 --max-frames 400 --option botplay=false");
+    ASSERT_EQ(player.exitCode, 0) << player.output;
+    EXPECT_EQ(ratedNotes(player.summary), 0);
+    EXPECT_EQ(player.summary.get("misses").asInt(), 2) << player.output;
+
+    const engine::Json::Result stored = engine::Json::parse(folder.read("data/tamberlow/zemtor.json"));
+    ASSERT_TRUE(stored.ok);
+    EXPECT_TRUE(stored.value.get("botplay").asBool()) << "an override is never stored";
+    EXPECT_TRUE(stored.value.get("ghost").asBool());
 }
 
 } // namespace

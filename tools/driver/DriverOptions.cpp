@@ -1,5 +1,7 @@
 #include "DriverOptions.h"
 
+#include "engine/media/Json.h"
+
 #include <cmath>
 #include <exception>
 
@@ -22,6 +24,14 @@ std::optional<int> difficultyOf(const std::string& name)
     if (name == "normal") return 1;
     if (name == "hard") return 2;
     return std::nullopt;
+}
+
+// A save value from the command line: JSON when it reads as JSON (true, 2.5, "text", [1]),
+// otherwise the text itself (W, bf).
+engine::Dynamic saveValue(const std::string& text)
+{
+    const engine::Json::Result parsed = engine::Json::parse(text);
+    return parsed.ok ? parsed.value : engine::Dynamic(text);
 }
 
 } // namespace
@@ -49,6 +59,8 @@ const char* DriverOptions::usage()
            "                         from the start\n"
            "  --until MS             title mode: end the run at MS ms since the start (default 3 s\n"
            "                         after the last key or screenshot)\n"
+           "  --option KEY=VALUE     a save key for this run only, never stored (repeatable);\n"
+           "                         VALUE is JSON (true, 2.5, \"text\") or else plain text\n"
            "Prints a JSON summary of the run on the last line of its output.\n";
 }
 
@@ -120,6 +132,11 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             const auto v = value();
             if (!v || v->empty()) return fail("needs a character name");
             o.character = *v;
+        } else if (arg == "--option") {
+            const auto v = value();
+            const std::size_t eq = v ? v->find('=') : std::string::npos;
+            if (eq == std::string::npos || eq == 0) return fail("needs KEY=VALUE");
+            o.saveOverrides.emplace_back(v->substr(0, eq), saveValue(v->substr(eq + 1)));
         } else if (arg == "--seed") {
             const auto n = numberValue();
             if (!n || *n < 0) return fail("needs a number");

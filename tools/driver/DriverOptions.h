@@ -1,8 +1,11 @@
 #pragma once
-// The driver's command line: which chart to play, who plays it, how frames are stepped and
-// which screenshots to take. parse() reads the arguments and reports the first wrong one.
+// The driver's command line: which chart to play, who plays it, how frames are stepped, which
+// screenshots to take and which save keys to change for the run. parse() reads the arguments and reports the first wrong one.
+#include "engine/media/Dynamic.h"
+
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct DriverOptions {
@@ -29,6 +32,8 @@ struct DriverOptions {
     // key script and screenshot times count from the start.
     bool fromTitle = false;
     std::optional<double> until; // title mode: where the run ends, in ms since the start
+    // Save keys set for the run only (--option KEY=VALUE), in command-line order; never stored.
+    std::vector<std::pair<std::string, engine::Dynamic>> saveOverrides;
 
     // Reads argv; on a wrong argument returns nothing and sets error.
     static std::optional<DriverOptions> parse(int argc, char** argv, std::string& error);

@@ -6,7 +6,9 @@
 #include "frame/CoolUtil.h"
 #include "frame/Highscore.h"
 #include "frame/Paths.h"
+#include "frame/TolvanEngineData.h"
 #include "menus/CharacterState.h"
+#include "menus/TitleState.h"
 #include "play/HelperFunctions.h"
 #include "play/PlayState.h"
 #include "play/Replay.h"
@@ -65,13 +67,27 @@ int SongDriver::weekOf(const std::string& song) const
     return 1;
 }
 
+void SongDriver::startUp() const
+{
+    // As the game starts: the libraries, then what the title screen's start-up does (the mod
+    // overlay, the player's save under $XDG_DATA_HOME with its defaults, the scores, presence).
+    SongRunner::prepare();
+    TitleState::startUp();
+    // The run's own settings lie over the player's save for this run only: no flush stores them.
+    engine::Save& save = engine::G::save();
+    if (options_.player == DriverOptions::Player::Bot || options_.player == DriverOptions::Player::Script)
+        save.overrideField("botplay", options_.player == DriverOptions::Player::Bot);
+    if (options_.distractions) save.overrideField("distractions", *options_.distractions);
+    for (const auto& [key, value] : options_.saveOverrides)
+        save.overrideField(key, value);
+    // What the game derives from the save (hit windows, key bindings) follows the overrides.
+    TolvanEngineData::initSave();
+}
+
 bool SongDriver::setUp(std::string& error)
 {
-    SongRunner::prepare();
+    startUp();
     engine::G::random().setSeed(options_.seed);
-    engine::Dynamic& save = engine::G::save().data;
-    save.set("botplay", options_.player == DriverOptions::Player::Bot);
-    if (options_.distractions) save.set("distractions", *options_.distractions);
     if (!options_.character.empty()) CharacterState::selectedChar = options_.character;
 
     PlayState::loadRep = false;

@@ -1,7 +1,8 @@
 #pragma once
-// One headless run of the driver: sets the song context the menus would set (chart, mode,
-// difficulty, week, player), plays it through SongRunner at a fixed frame rate, writes the
-// requested screenshots through a hidden window, and gives the run's summary as JSON.
+// One headless run of the driver: starts up as the game does (the player's save and mods), lays
+// the run's settings over the save for the run only, sets the song context the menus would set
+// (chart, mode, difficulty, week, player), plays it through SongRunner at a fixed frame rate,
+// writes the requested screenshots through a hidden window, and gives the run's summary as JSON.
 #include "DriverOptions.h"
 
 #include <memory>
@@ -22,6 +23,8 @@ public:
     std::string run();
 
 private:
+    // The game's start-up and the run's save overrides.
+    void startUp() const;
     int weekOf(const std::string& song) const;
 
     DriverOptions options_;
