@@ -39,6 +39,8 @@ SongRunner::~SongRunner()
 {
     for (int key : laneKeys)
         engine::Keyboard::global().release(key);
+    for (int key : pressed_)
+        engine::Keyboard::global().release(key);
     song_.reset();
     game_.reset();
     if (window_ && engine::Renderer::current() == &window_->renderer())
@@ -68,41 +70,55 @@ void SongRunner::prepare()
     TolvanEngineData::initSave();
 }
 
+void SongRunner::send(const KeyEvent& event)
+{
+    const int key = event.key >= 0 ? event.key : laneKeys[static_cast<std::size_t>(std::clamp(event.lane, 0, 3))];
+    if (event.down) {
+        engine::Keyboard::global().press(key);
+        if (std::find(pressed_.begin(), pressed_.end(), key) == pressed_.end())
+            pressed_.push_back(key);
+    } else {
+        engine::Keyboard::global().release(key);
+        std::erase(pressed_, key);
+    }
+}
+
 void SongRunner::injectKeys()
 {
-    if (!keysSorted_) {
-        keysSorted_ = true;
-        std::stable_sort(keys.begin(), keys.end(),
-                         [](const KeyEvent& a, const KeyEvent& b) { return a.songTime < b.songTime; });
-    }
-    // A key event belongs to the first frame whose song time reaches it.
-    const double frameEnd = Conductor::songPosition + frameSeconds_ * 1000;
-    while (nextKey_ < keys.size() && keys[nextKey_].songTime <= frameEnd) {
-        const KeyEvent& event = keys[nextKey_++];
-        const int key = laneKeys[static_cast<std::size_t>(std::clamp(event.lane, 0, 3))];
-        if (event.down)
-            engine::Keyboard::global().press(key);
-        else
-            engine::Keyboard::global().release(key);
-    }
+    // A key event belongs to the first frame whose clock reaches it: the screen's own clock from
+    // its first frame on, the song clock once the count-down runs.
+    const double frameMs = frameSeconds_ * 1000;
+    const double screenEnd = static_cast<double>(screenFrames_ + 1) * frameMs;
+    while (nextScreenKey_ < screenKeys_.size() && screenKeys_[nextScreenKey_].songTime <= screenEnd)
+        send(screenKeys_[nextScreenKey_++]);
+    if (song_->startingSong && !song_->startedCountdown)
+        return;
+    const double songEnd = Conductor::songPosition + frameMs;
+    while (nextSongKey_ < songKeys_.size() && songKeys_[nextSongKey_].songTime <= songEnd)
+        send(songKeys_[nextSongKey_++]);
 }
 
 bool SongRunner::step()
 {
     if (leftTo_ || (stopAtGameOver && gameOver_))
         return false;
-    if (song_ && !song_->startingSong)
+    if (song_ && songsPlayed_ == 1) { // scripted keys belong to the first song only
         injectKeys();
+        ++screenFrames_;
+    }
     clock_->advance(frameSeconds_);
     game_->step();
     const std::shared_ptr<engine::State>& current = game_->state();
     if (auto song = std::dynamic_pointer_cast<PlayState>(current)) {
         if (song != song_) {
             song_ = song;
-            ++songsPlayed_;
-            nextKey_ = keys.size(); // scripted keys belong to the first song only
-            if (songsPlayed_ == 1)
-                nextKey_ = 0;
+            if (++songsPlayed_ == 1) {
+                const auto byTime = [](const KeyEvent& x, const KeyEvent& y) { return x.songTime < y.songTime; };
+                for (const KeyEvent& event : keys)
+                    (event.sinceScreenOpened ? screenKeys_ : songKeys_).push_back(event);
+                std::stable_sort(songKeys_.begin(), songKeys_.end(), byTime);
+                std::stable_sort(screenKeys_.begin(), screenKeys_.end(), byTime);
+            }
         }
         if (onFrame)
             onFrame(*song_);

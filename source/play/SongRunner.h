@@ -1,9 +1,9 @@
 #pragma once
 // Plays songs headless with exact timing: a game object on a hand-driven clock, no window and
 // the null sound device, stepped at a fixed frame rate. It starts on a new PlayState made from
-// the song context (PlayState::SONG, isStoryMode, loadRep, ...), presses and releases the lane
-// keys through the keyboard's injection at given song times, follows the week's next song
-// screens, and stops when play leaves the song screens, when the game-over overlay opens (when
+// the song context (PlayState::SONG, isStoryMode, loadRep, ...), presses and releases keys
+// through the keyboard's injection at given times of the first song screen, follows the week's
+// next song screens, and stops when play leaves the song screens, when the game-over overlay opens (when
 // asked to) or after a frame limit. The song tests, the command-line driver (tools/driver)
 // and the song benchmark all run songs through this class.
 #include "engine/core/Game.h"
@@ -22,11 +22,17 @@ class PlayState;
 
 class SongRunner {
 public:
-    // A lane key (0 left, 1 down, 2 up, 3 right) going down or up at a song time in ms.
+    // A key going down or up: a lane key (0 left, 1 down, 2 up, 3 right), or any other key by its
+    // code (ENTER for a dialogue or the pause, ESCAPE, ...). The time (ms) is a song time, reached
+    // once the count-down runs (so negative times fall in the count-down); or, with
+    // sinceScreenOpened, game time since the song screen opened, which also runs during a story
+    // intro, while the song clock stands still.
     struct KeyEvent {
         double songTime = 0;
         int lane = 0;
         bool down = true;
+        bool sinceScreenOpened = false;
+        int key = -1; // a key code; -1 (none) for the lane's key
     };
 
     // What a finished (or stopped) run leaves; the fields of the last song screen played.
@@ -54,8 +60,8 @@ public:
     // set and the option defaults of the bound save object.
     static void prepare();
 
-    // Lane key presses and releases, in any order; set before the song starts (they are put in
-    // time order once, when it starts).
+    // Key presses and releases, in any order; set before the first step (they are put in time
+    // order once, when the song screen opens).
     std::vector<KeyEvent> keys;
     // Called after every frame while a song screen runs.
     std::function<void(PlayState&)> onFrame;
@@ -85,7 +91,9 @@ public:
     Summary summary() const;
 
 private:
+    // The key events that belong to the frame about to run.
     void injectKeys();
+    void send(const KeyEvent& event);
 
     double frameSeconds_;
     std::shared_ptr<engine::ManualClock> clock_;
@@ -93,8 +101,13 @@ private:
     std::unique_ptr<engine::Game> game_;
     std::shared_ptr<PlayState> song_;
     std::shared_ptr<engine::State> leftTo_;
-    std::size_t nextKey_ = 0;
-    bool keysSorted_ = false;
+    // The scripted keys split by clock, each in time order, with the next one of each.
+    std::vector<KeyEvent> songKeys_;
+    std::vector<KeyEvent> screenKeys_;
+    std::size_t nextSongKey_ = 0;
+    std::size_t nextScreenKey_ = 0;
+    long long screenFrames_ = 0; // frames the first song screen has run
+    std::vector<int> pressed_; // keys the script holds down, released when the runner goes
     int songsPlayed_ = 0;
     bool gameOver_ = false;
 };

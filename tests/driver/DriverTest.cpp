@@ -233,4 +233,31 @@ TEST_F(DriverTest, PlaysWithThePlayersSaveAndModsAndOptionsOverrideTheSaveForOne
     EXPECT_TRUE(stored.value.get("ghost").asBool());
 }
 
+TEST_F(DriverTest, StoryDialoguesAreReadThroughWithScriptedEnterAndTheSongPlays)
+{
+    const GameFolder folder;
+    for (const char* song : {"Senpai", "Roses", "Thorns"}) {
+        SCOPED_TRACE(song);
+        std::string lower = song;
+        lower[0] = static_cast<char>(std::tolower(lower[0]));
+        std::ifstream dialogue(std::string(ZQ_SOURCE_DIR) + "/assets/data/" + lower + "/" + lower + "Dialogue.txt");
+        int lines = 0;
+        for (std::string line; std::getline(dialogue, line);)
+            lines += line.find_first_not_of(" \t\r") != std::string::npos;
+        ASSERT_GT(lines, 0);
+        // One ENTER a line, once the box is up (the spirit scene of "Thorns" takes the longest).
+        std::string script;
+        for (int i = 0; i < lines; ++i) {
+            const int at = 14000 + 600 * i;
+            script += "+" + std::to_string(at) + " down enter\n+" + std::to_string(at + 50) + " up enter\n";
+        }
+        folder.write("enter.txt", script);
+        const DriverRun run = runDriver(folder, std::string("--song ") + song + " --story --week 6 --fps 60 "
+                                                "--max-frames 2700 --input enter.txt --option botplay=true");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_GT(run.summary.get("notesHit").asInt(), 0) << run.output;
+        EXPECT_EQ(run.summary.get("misses").asInt(), 0);
+    }
+}
+
 } // namespace

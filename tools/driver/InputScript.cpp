@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include "engine/core/Trace.h"
+#include "engine/media/Key.h"
 
 #include <array>
 #include <cmath>
@@ -11,13 +12,22 @@ namespace {
 
 constexpr std::array<const char*, 4> laneNames{"left", "down", "up", "right"};
 
-// A lane from its number or its name; -1 when it is neither.
-int readLane(const std::string& word)
+// A lane from its number or its name, or else any key by its name; false when it is neither.
+bool readKey(const std::string& word, SongRunner::KeyEvent& event)
 {
     for (std::size_t i = 0; i < laneNames.size(); ++i)
-        if (word == laneNames[i]) return static_cast<int>(i);
-    if (word.size() == 1 && word[0] >= '0' && word[0] <= '3') return word[0] - '0';
-    return -1;
+        if (word == laneNames[i]) {
+            event.lane = static_cast<int>(i);
+            return true;
+        }
+    if (word.size() == 1 && word[0] >= '0' && word[0] <= '3') {
+        event.lane = word[0] - '0';
+        return true;
+    }
+    const int code = engine::Key::fromString(word);
+    if (code < 0) return false;
+    event.key = code;
+    return true;
 }
 
 } // namespace
@@ -31,22 +41,28 @@ std::vector<SongRunner::KeyEvent> InputScript::parse(const std::string& text)
         std::istringstream words(line);
         std::string first;
         if (!(words >> first) || first[0] == '#') continue;
-        std::string direction, laneWord, extra;
-        words >> direction >> laneWord;
+        std::string direction, keyWord, extra;
+        words >> direction >> keyWord;
+        SongRunner::KeyEvent event;
+        event.sinceScreenOpened = first[0] == '+';
+        const std::string timeText = event.sinceScreenOpened ? first.substr(1) : first;
         double time = NAN;
         try {
             std::size_t used = 0;
-            time = std::stod(first, &used);
-            if (used != first.size()) time = NAN;
+            time = std::stod(timeText, &used);
+            if (used != timeText.size() || (event.sinceScreenOpened && time < 0)) time = NAN;
         } catch (const std::exception&) {
         }
-        const int lane = readLane(laneWord);
-        if (!std::isfinite(time) || (direction != "down" && direction != "up") || lane < 0 || (words >> extra)) {
+        if (!std::isfinite(time) || (direction != "down" && direction != "up") || !readKey(keyWord, event) ||
+            (words >> extra)) {
             ZQ_TRACE("input script line " + std::to_string(number) + " skipped: \"" + line +
-                     "\" (expected: <time ms> down|up <lane 0-3 or left, down, up, right>)");
+                     "\" (expected: <time ms, or +ms since the screen opened> down|up <lane 0-3 or left, down, "
+                     "up, right, or a key name such as enter>)");
             continue;
         }
-        events.push_back({time, lane, direction == "down"});
+        event.songTime = time;
+        event.down = direction == "down";
+        events.push_back(event);
     }
     return events;
 }
