@@ -233,6 +233,29 @@ TEST_F(DriverTest, PlaysWithThePlayersSaveAndModsAndOptionsOverrideTheSaveForOne
     EXPECT_TRUE(stored.value.get("ghost").asBool());
 }
 
+TEST_F(DriverTest, KeysAndScreenshotsReachTheCountDown)
+{
+    const GameFolder folder;
+    folder.write("mods/introMod/assets/data/tutorial/tutorial.json", modChart);
+    // With ghost tapping off, a press with no note to hit is a miss: two presses in the count-down.
+    folder.write("input.txt", "-2000 down left\n-1990 up left\n-600 down right\n-590 up right\n");
+    const DriverRun run = runDriver(folder, "--song Tutorial --fps 60 --max-frames 200 --input input.txt "
+                                            "--option ghost=false --screenshot -1000=early.png --screenshot 0=start.png");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.summary.get("misses").asInt(), 2) << run.output;
+    const engine::Dynamic shots = run.summary.get("shots");
+    ASSERT_EQ(shots.size(), 2u) << run.output;
+    const double times[] = {-1000, 0};
+    const char* paths[] = {"early.png", "start.png"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_EQ(shots.at(i).get("path").asString(), paths[i]);
+        EXPECT_GE(shots.at(i).get("songTime").asNumber(-1e9), times[i]);
+        EXPECT_LT(shots.at(i).get("songTime").asNumber(1e9), times[i] + 1000.0 / 60);
+        EXPECT_GT(fs::file_size(folder.root() / paths[i]), 0u);
+    }
+}
+
 TEST_F(DriverTest, StoryDialoguesAreReadThroughWithScriptedEnterAndTheSongPlays)
 {
     const GameFolder folder;

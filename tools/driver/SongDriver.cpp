@@ -137,21 +137,31 @@ std::string SongDriver::run()
     }
     std::size_t nextShot = 0;
     bool drawing = false;
+    engine::Dynamic shots = engine::Dynamic::array(); // the pictures taken, with their song times
     std::stable_sort(
         options_.shots.begin(), options_.shots.end(),
         [](const DriverOptions::Shot& a, const DriverOptions::Shot& b) { return a.songTime < b.songTime; });
     const double frameMs = 1000 / options_.frameRate;
-    runner.onFrame = [&](PlayState& screen) {
+    runner.onFrame = [&](PlayState&) {
         if (drawing) {
+            // The frame just stepped drew the picture: it shows this song time.
+            shots.at(shots.size() - 1).set("songTime", Conductor::songPosition);
             runner.game().removeService(window.get());
             engine::Renderer::setCurrent(nullptr);
             drawing = false;
         }
-        if (!window || nextShot >= options_.shots.size() || screen.startingSong) return;
+        // The song clock stands at its start value through an intro and runs through the
+        // count-down, so a time of 0 or less is taken there.
+        if (!window || nextShot >= options_.shots.size()) return;
         if (Conductor::songPosition + frameMs < options_.shots[nextShot].songTime) return;
         runner.game().addService(window);
         engine::Renderer::setCurrent(&window->renderer());
-        window->requestScreenshot(options_.shots[nextShot++].path);
+        const std::string& path = options_.shots[nextShot++].path;
+        window->requestScreenshot(path);
+        engine::Dynamic shot = engine::Dynamic::object();
+        shot.set("path", path);
+        shot.set("songTime", engine::Dynamic());
+        shots.push(shot);
         drawing = true;
     };
 
@@ -179,6 +189,7 @@ std::string SongDriver::run()
     out.set("songsPlayed", s.songsPlayed);
     out.set("songEnd", s.gameOver ? "GameOverSubstate" : s.songEnded ? screenName(runner.leftTo().get()) : "none");
     out.set("frames", static_cast<int>(s.frames));
+    out.set("shots", shots);
     out.set("wallTime", wall.count());
     return engine::Json::stringify(out);
 }

@@ -17,9 +17,11 @@ public:
     bool setUp(std::string& error);
     // Plays until the song screens are left or the frame limit; returns the summary as JSON:
     // {"song", "difficulty", "score", "misses", "ratings": {"sick", "good", "bad", "shit"},
-    //  "accuracy", "health", "combo", "notesHit", "songsPlayed", "songEnd", "frames", "wallTime"}
+    //  "accuracy", "health", "combo", "notesHit", "songsPlayed", "songEnd", "frames",
+    //  "shots": [{"path", "songTime"}], "wallTime"}
     // where songEnd names the screen play went to ("GameOverSubstate" when the player died, "none"
-    // when the frame limit stopped it) and wallTime is in seconds.
+    // when the frame limit stopped it), shots lists the pictures taken with the song time each
+    // shows (null when the run ended before it was drawn), and wallTime is in seconds.
     std::string run();
 
 private:
