@@ -80,6 +80,12 @@ void KeyBindMenu::create()
 
 void KeyBindMenu::update(double elapsed)
 {
+    // The key that opened the overlay is still down in its first frame.
+    if (!opened_) {
+        opened_ = true;
+        engine::SubState::update(elapsed);
+        return;
+    }
     const engine::Keyboard& input = engine::G::keys();
     using engine::Key;
     if (state == "exiting") {

@@ -7,7 +7,8 @@
 //
 // No key ever drives two lanes: a key another lane holds is swapped with the edited lane's old
 // key, and another lane's arrow key is refused like the blacklisted names; a refused key leaves
-// the lane as it was.
+// the lane as it was. The frame the overlay opens in reads no key, so the Enter that opened it
+// does not also start an edit.
 #include "engine/core/SubState.h"
 
 #include <array>
@@ -58,4 +59,6 @@ private:
     // unless that would make the old key drive another lane too.
     KeyName swappedKey(int lane) const;
     static void playSound(const std::string& key);
+
+    bool opened_ = false; // past the frame the overlay opened in
 };

@@ -113,11 +113,13 @@ TEST_F(KeyBindMenuTest, EscapeWhileWaitingGivesTheOldKeyBackAndSavesNothing)
 {
     data().set("leftBind", "J");
     open();
+    const int written = save().writeCount();
     run->tap(Key::ENTER);
     run->tap(Key::ESCAPE);
     EXPECT_EQ(menu->state, "select");
     EXPECT_EQ(lines()[0], "> LEFT: J / LEFT ARROW");
-    EXPECT_FALSE(storedSave().has("leftBind"));
+    EXPECT_EQ(save().writeCount(), written);
+    EXPECT_EQ(stored("leftBind"), "J");
     EXPECT_NE(run->game.state()->subState(), nullptr) << "the overlay stays open";
 }
 
@@ -207,4 +209,19 @@ TEST_F(KeyBindMenuTest, EscapeSavesAndFadesOutWhileKeysOnlyRefreshTheText)
     run->step(130);
     EXPECT_EQ(run->game.state()->subState(), nullptr);
     EXPECT_EQ(stored("rightBind"), "L");
+}
+
+// The Enter that presses "Key Bindings" on the options screen is not also read by the overlay.
+TEST_F(KeyBindMenuTest, TheKeyThatOpensTheOverlayIsNotReadByIt)
+{
+    run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
+    run->step();
+    run->tap(Key::ENTER); // Gameplay
+    run->tap(Key::ENTER); // Key Bindings
+    menu = std::dynamic_pointer_cast<KeyBindMenu>(run->game.state()->subState());
+    ASSERT_NE(menu, nullptr);
+    run->step(2);
+    EXPECT_EQ(menu->state, "select");
+    EXPECT_EQ(lines()[0], "> LEFT: A / LEFT ARROW");
+    EXPECT_FALSE(OptionsMenu::instance->acceptInput);
 }
