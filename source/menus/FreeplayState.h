@@ -1,10 +1,59 @@
 #pragma once
-// The free-play song list. For now only the screen the game-over overlay's Back returns to
-// outside story mode; the list comes with the menus.
+// Free play: every song of the free-play list as a letter-text row with its character's icon,
+// the stored best score of the selected song at the selected difficulty, and the selected
+// song's instrumental as a preview. Accept fills the song context for a song outside story mode
+// and opens the character select, whose Back returns to a fresh free-play screen; Back goes to
+// the main menu.
+//
+// The list file holds one "name:character:week" line per song; a line without two ':' is
+// skipped with a trace, and a missing list gives an empty screen on which Accept does nothing.
+// A song whose chart cannot be read is traced on Accept and the screen stays as it was; a
+// missing instrumental plays silence.
 #include "frame/MusicBeatState.h"
+#include "menus/SongMetadata.h"
+
+#include "engine/core/TypedGroup.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Text;
+}
+class Alphabet;
+class HealthIcon;
 
 class FreeplayState : public MusicBeatState {
 public:
     FreeplayState();
+
+    std::vector<SongMetadata> songs;
+    int curSelected = 0;
+    int curDifficulty = 1;
+    std::shared_ptr<engine::Text> scoreText;
+    std::shared_ptr<engine::Text> diffText;
+    int lerpScore = 0;
+    int intendedScore = 0;
+    std::shared_ptr<engine::TypedGroup<Alphabet>> grpSongs;
+    std::vector<std::shared_ptr<HealthIcon>> iconArray;
+
     void create() override;
+    void update(double elapsed) override;
+    void changeSelection(int change = 0);
+    void changeDiff(int change = 0);
+    void addSong(const std::string& songName, int weekNum, const std::string& songCharacter);
+    // Adds each song of a week; a one-entry character list gives every song that character,
+    // otherwise the characters go with the songs in order. No list means ["dad"].
+    void addWeek(const std::vector<std::string>& weekSongs, int weekNum,
+                 const std::vector<std::string>* songCharacters = nullptr);
+
+    // The entries of the list file's lines, in order; a line that is not "name:character:week"
+    // (fewer than two ':') is skipped with a trace; a week that does not read as a number is 0.
+    static std::vector<SongMetadata> parseList(const std::vector<std::string>& lines);
+    // The displayed score after one frame's step towards the stored one.
+    static int stepScore(int shown, int stored);
+
+private:
+    void startSong();
 };

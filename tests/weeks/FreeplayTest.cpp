@@ -1,0 +1,221 @@
+// Free play: the list file, selection and difficulty wrap, the score count, the preview and
+// what Accept writes into the song context.
+#include "MenuFixture.h"
+
+#include "menus/Alphabet.h"
+#include "menus/FreeplayState.h"
+
+#include "characters/HealthIcon.h"
+
+#include "engine/media/Key.h"
+#include "engine/media/ModOverlay.h"
+#include "engine/media/Sound.h"
+#include "engine/media/SoundFrontEnd.h"
+#include "engine/render/Text.h"
+
+#include <fstream>
+
+namespace {
+
+using engine::Key;
+
+class Freeplay : public MenuFixture {
+protected:
+    std::vector<std::string> sounds;
+    std::vector<std::string> tracks;
+
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        if (IsSkipped()) return;
+        engine::G::sound().played.add([this](const std::string& id) { sounds.push_back(id); });
+        engine::G::sound().musicPlayed.add([this](const std::string& id) { tracks.push_back(id); });
+    }
+    void TearDown() override
+    {
+        engine::G::sound().played.removeAll();
+        engine::G::sound().musicPlayed.removeAll();
+        engine::ModOverlay::clear();
+        MenuFixture::TearDown();
+    }
+
+    // Replaces the list file through a mod folder of the test's own.
+    void useList(const std::string& text)
+    {
+        const std::filesystem::path mods = store / "mods";
+        std::filesystem::create_directories(mods / "list/assets/data");
+        std::ofstream(mods / "list/assets/data/freeplaySonglist.txt") << text;
+        engine::ModOverlay::init(mods.string(), {"list"});
+    }
+};
+
+TEST_F(Freeplay, TheListFileGivesOneEntryPerWellFormedLine)
+{
+    struct Case { const char* line; bool kept; const char* name; const char* character; int week; };
+    const Case cases[] = {
+        {"Fresh:dad:1", true, "Fresh", "dad", 1},
+        {"Dad Battle:dad:1:extra", true, "Dad Battle", "dad", 1},
+        {"Kick Punch:onion:x", true, "Kick Punch", "onion", 0},
+        {"::", true, "", "", 0},
+        {"Fresh:dad", false, "", "", 0},
+        {"Fresh", false, "", "", 0},
+        {"", false, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        traces.clear();
+        const std::vector<SongMetadata> entries = FreeplayState::parseList({c.line});
+        ASSERT_EQ(entries.size(), c.kept ? 1u : 0u);
+        if (c.kept) {
+            EXPECT_EQ(entries[0].songName, c.name);
+            EXPECT_EQ(entries[0].songCharacter, c.character);
+            EXPECT_EQ(entries[0].week, c.week);
+        } else {
+            EXPECT_EQ(traces.size(), 1u) << "a skipped line is traced";
+        }
+    }
+}
+
+TEST_F(Freeplay, AddWeekGivesTheCharactersInOrderOrOneForAll)
+{
+    FreeplayState screen;
+    screen.addWeek({"A", "B"}, 3);
+    const std::vector<std::string> one = {"pico"};
+    screen.addWeek({"C", "D"}, 4, &one);
+    const std::vector<std::string> pair = {"mom", "dad"};
+    screen.addWeek({"E", "F", "G"}, 5, &pair);
+    ASSERT_EQ(screen.songs.size(), 7u);
+    const char* expected[] = {"dad", "dad", "pico", "pico", "mom", "dad", ""};
+    for (std::size_t i = 0; i < screen.songs.size(); ++i) EXPECT_EQ(screen.songs[i].songCharacter, expected[i]) << i;
+    EXPECT_EQ(screen.songs[6].week, 5);
+}
+
+TEST_F(Freeplay, OpeningShowsTheFirstSongOnNormalAndStartsItsPreviewSilently)
+{
+    auto screen = start<FreeplayState>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->songs.size(), 22u);
+    EXPECT_EQ(screen->songs[0].songName, "Tutorial");
+    EXPECT_EQ(screen->curSelected, 0);
+    EXPECT_EQ(screen->diffText->text(), "NORMAL");
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Paths::sound("scrollMenu")), 1);
+    ASSERT_EQ(tracks, std::vector<std::string>{Paths::inst("Tutorial")});
+    EXPECT_LT(engine::G::sound().music->volume(), 0.05);
+    ASSERT_EQ(screen->iconArray.size(), 22u);
+    EXPECT_DOUBLE_EQ(screen->iconArray[0]->alpha, 1);
+    EXPECT_DOUBLE_EQ(screen->iconArray[1]->alpha, 0.6);
+    step(240);
+    EXPECT_NEAR(engine::G::sound().music->volume(), 0.7, 0.01) << "the preview fades in to 0.7 and stops";
+}
+
+TEST_F(Freeplay, SelectionAndDifficultyWrap)
+{
+    auto screen = start<FreeplayState>();
+    ASSERT_TRUE(screen);
+    const int last = static_cast<int>(screen->songs.size()) - 1;
+    press(Key::UP);
+    EXPECT_EQ(screen->curSelected, last);
+    press(Key::DOWN);
+    EXPECT_EQ(screen->curSelected, 0);
+    tracks.clear();
+    press({Key::UP, Key::DOWN});
+    EXPECT_EQ(screen->curSelected, 0) << "up and down together come back";
+    EXPECT_EQ(tracks.size(), 2u) << "and restart the preview twice";
+    press(Key::LEFT);
+    press(Key::LEFT);
+    EXPECT_EQ(screen->diffText->text(), "HARD") << "left on easy gives hard";
+    press(Key::RIGHT);
+    EXPECT_EQ(screen->diffText->text(), "EASY") << "right on hard gives easy";
+    int k = 0;
+    for (const auto& row : screen->grpSongs->members) {
+        EXPECT_DOUBLE_EQ(row->targetY, k);
+        EXPECT_DOUBLE_EQ(row->alpha, k == 0 ? 1.0 : 0.6);
+        ++k;
+    }
+}
+
+TEST_F(Freeplay, TheScoreIsLookedUpByTheListNameAndCountsUpWithASnap)
+{
+    std::vector<int> rising;
+    for (int shown = 0; shown != 1000;) rising.push_back(shown = FreeplayState::stepScore(shown, 1000));
+    EXPECT_EQ(rising, (std::vector<int>{400, 640, 784, 870, 922, 953, 971, 982, 989, 1000}));
+    std::vector<int> falling;
+    for (int shown = 1000; shown != 0;) falling.push_back(shown = FreeplayState::stepScore(shown, 0));
+    EXPECT_EQ(falling, (std::vector<int>{600, 360, 216, 129, 77, 46, 27, 16, 0}));
+
+    Highscore::setScore("Dad Battle-hard", 777);
+    auto screen = start<FreeplayState>();
+    ASSERT_TRUE(screen);
+    press(Key::DOWN);
+    press(Key::DOWN);
+    press(Key::DOWN);
+    press(Key::RIGHT);
+    EXPECT_EQ(screen->intendedScore, 777);
+    step(30);
+    EXPECT_EQ(screen->scoreText->text(), "PERSONAL BEST:777");
+    EXPECT_EQ(tracks.back(), Paths::inst("Dad Battle"));
+}
+
+TEST_F(Freeplay, AcceptWritesTheFreePlayContextForTheChosenSong)
+{
+    PlayState::isStoryMode = true;
+    PlayState::storyPlaylist = {"Unchanged"};
+    auto screen = start<FreeplayState>();
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 20; ++i) press(Key::DOWN); // "Drivers Test:mooselini:1"
+    press(Key::LEFT);
+    ASSERT_EQ(screen->songs[static_cast<std::size_t>(screen->curSelected)].songName, "Drivers Test");
+    traces.clear();
+    press(Key::ENTER);
+    ASSERT_TRUE(PlayState::SONG);
+    EXPECT_FALSE(PlayState::isStoryMode);
+    EXPECT_EQ(PlayState::storyDifficulty, 0);
+    EXPECT_EQ(PlayState::storyWeek, 1);
+    EXPECT_EQ(PlayState::storyPlaylist, std::vector<std::string>{"Unchanged"});
+    EXPECT_GE(traced("drivers-test-easy"), 1);
+    EXPECT_EQ(traced("CUR WEEK1"), 1);
+    step(2);
+    EXPECT_NE(current(), screen);
+}
+
+TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing)
+{
+    // A list without a well-formed line stands for a missing one: both give no entries.
+    useList(std::string("nothing here\n"));
+    auto screen = start<FreeplayState>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->songs.empty());
+    press(Key::UP);
+    press(Key::LEFT);
+    press(Key::ENTER);
+    step(3);
+    EXPECT_EQ(current(), screen);
+    EXPECT_FALSE(PlayState::SONG);
+    press(Key::ESCAPE);
+    step();
+    EXPECT_NE(current(), screen) << "Back still leads to the main menu";
+}
+
+TEST_F(Freeplay, AnUnreadableChartOrAnEscapingNameLeavesTheScreenAsItWas)
+{
+    useList(std::string("../../../etc/passwd:dad:1\nNo Such Song:dad:2\n"));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row == 0 ? "a name leaving the asset tree" : "a song without a chart");
+        resetContext();
+        auto screen = start<FreeplayState>();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->songs.size(), 2u);
+        if (row == 1) press(Key::DOWN);
+        traces.clear();
+        press(Key::ENTER);
+        step(3);
+        EXPECT_EQ(current(), screen);
+        EXPECT_FALSE(PlayState::SONG);
+        EXPECT_EQ(PlayState::storyWeek, 0);
+        EXPECT_EQ(traced(std::string("the chart cannot be read: ") + (row == 0 ? "../../../etc/passwd" : "no-such-song")), 1);
+        ASSERT_TRUE(engine::G::sound().music) << "a missing instrumental plays silence";
+        EXPECT_DOUBLE_EQ(engine::G::sound().music->length(), 0);
+    }
+}
+
+} // namespace
