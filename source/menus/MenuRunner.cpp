@@ -14,6 +14,7 @@
 #include "engine/media/Gamepads.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
+#include "engine/media/Mouse.h"
 #include "engine/media/MediaServices.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/WindowRecord.h"
@@ -55,6 +56,10 @@ std::optional<MenuRunner::InputEvent> MenuRunner::eventFor(const std::string& na
     InputEvent event;
     event.time = time;
     event.down = down;
+    if (name == "mouse") {
+        event.mouse = true;
+        return event;
+    }
     if (name.rfind("pad:", 0) == 0) {
         event.button = engine::GamepadButton::fromString(name.substr(4));
         if (event.button < 0)
@@ -64,6 +69,17 @@ std::optional<MenuRunner::InputEvent> MenuRunner::eventFor(const std::string& na
     event.key = engine::Key::fromString(name);
     if (event.key == engine::Key::NONE || event.key == engine::Key::ANY)
         return std::nullopt;
+    return event;
+}
+
+MenuRunner::InputEvent MenuRunner::pointerMove(double time, double x, double y)
+{
+    InputEvent event;
+    event.time = time;
+    event.mouse = true;
+    event.move = true;
+    event.x = x;
+    event.y = y;
     return event;
 }
 
@@ -101,7 +117,15 @@ void MenuRunner::inject()
     const double frameEnd = time() + frameSeconds_ * 1000;
     while (nextInput_ < inputs.size() && inputs[nextInput_].time <= frameEnd) {
         const InputEvent& event = inputs[nextInput_++];
-        if (event.key >= 0) {
+        if (event.mouse) {
+            engine::Mouse& mouse = engine::Mouse::global();
+            if (event.move)
+                mouse.moveTo(event.x, event.y);
+            else if (event.down)
+                mouse.pressButton();
+            else
+                mouse.releaseButton();
+        } else if (event.key >= 0) {
             if (event.down)
                 engine::Keyboard::global().press(event.key);
             else

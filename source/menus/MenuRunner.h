@@ -22,13 +22,17 @@ class State;
 
 class MenuRunner {
 public:
-    // A key (engine::Key code) or a button of gamepad 0 (engine::GamepadButton) going down or
-    // up at a time since the start, in ms.
+    // A key (engine::Key code), a button of gamepad 0 (engine::GamepadButton) or the left mouse
+    // button going down or up at a time since the start, in ms; or the mouse pointer moving to a
+    // point of the game screen (x, y) then.
     struct InputEvent {
         double time = 0;
         int key = -1;
         int button = -1;
         bool down = true;
+        bool mouse = false; // the left mouse button, or with move the pointer
+        bool move = false;
+        double x = 0, y = 0;
     };
 
     // frameRate: frames per second of the fixed step.
@@ -46,9 +50,11 @@ public:
     // Called after every frame.
     std::function<void()> onFrame;
 
-    // The input event for a name: "enter", "escape", "left", "a", ... (any key name), or a
-    // gamepad button as "pad:start", "pad:a", ...; nothing for an unknown name.
+    // The input event for a name: "enter", "escape", "left", "a", ... (any key name), a gamepad
+    // button as "pad:start", "pad:a", ..., or "mouse" (the left button); nothing for an unknown name.
     static std::optional<InputEvent> eventFor(const std::string& name, double time, bool down);
+    // The pointer moving to (x, y) on the game screen at a time.
+    static InputEvent pointerMove(double time, double x, double y);
 
     // Opens a hidden window of the game's size for screenshots; false (with a trace) when no
     // window or OpenGL context can be made.

@@ -6,6 +6,22 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+// A whole word read as a finite number.
+bool readNumber(const std::string& word, double& out)
+{
+    try {
+        std::size_t used = 0;
+        out = std::stod(word, &used);
+        return used == word.size() && std::isfinite(out);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
 std::vector<MenuRunner::InputEvent> MenuScript::parse(const std::string& text)
 {
     std::vector<MenuRunner::InputEvent> events;
@@ -27,11 +43,16 @@ std::vector<MenuRunner::InputEvent> MenuScript::parse(const std::string& text)
         } catch (const std::exception&) {
         }
         std::optional<MenuRunner::InputEvent> event;
-        if (std::isfinite(time) && (direction == "down" || direction == "up") && !(words >> extra))
+        if (std::isfinite(time) && direction == "move") {
+            double x = NAN, y = NAN;
+            if (readNumber(name, x) && (words >> extra) && readNumber(extra, y) && !(words >> extra))
+                event = MenuRunner::pointerMove(time, x, y);
+        } else if (std::isfinite(time) && (direction == "down" || direction == "up") && !(words >> extra)) {
             event = MenuRunner::eventFor(name, time, direction == "down");
+        }
         if (!event) {
             ZQ_TRACE("key script line " + std::to_string(number) + " skipped: \"" + line +
-                     "\" (expected: <time ms> down|up <key name or pad:button>)");
+                     "\" (expected: <time ms> down|up <key name, pad:button or mouse>, or <time ms> move <x> <y>)");
             continue;
         }
         events.push_back(*event);

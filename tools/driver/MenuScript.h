@@ -5,6 +5,10 @@
 //   # time (ms)  down|up  key (enter, escape, left, right, up, down, a letter, ... or pad:start)
 //   11000 down enter
 //   11050 up enter
+//   # the mouse: the pointer to a point of the 1280 x 720 game screen, the left button
+//   12000 move 640 360
+//   12100 down mouse
+//   12400 up mouse
 //
 // Blank lines and lines starting with '#' are skipped; a line that cannot be read is traced
 // with its number and skipped.
