@@ -4,6 +4,7 @@
 
 #include "menus/CharacterState.h"
 #include "menus/MenuRunner.h"
+#include "play/PlayState.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,27 @@ std::string TitleDriver::run()
             save.set("distractions", *options_.distractions);
         if (!options_.character.empty())
             CharacterState::selectedChar = options_.character;
+    };
+
+    // The results of the last song screen that ran, kept as it plays (the screen goes at its end).
+    struct SongResult {
+        int score = 0, misses = 0, notesHit = 0;
+        double accuracy = 0;
+    };
+    std::optional<SongResult> song;
+    int songsPlayed = 0;
+    const PlayState* lastSong = nullptr;
+    runner.onFrame = [&] {
+        const PlayState* playing = PlayState::instance;
+        if (!playing)
+            return;
+        if (playing != lastSong) {
+            lastSong = playing;
+            ++songsPlayed;
+        }
+        song = SongResult{playing->judgement.songScore, PlayState::misses,
+                          PlayState::sicks + PlayState::goods + PlayState::bads + PlayState::shits,
+                          playing->judgement.accuracy};
     };
 
     std::stable_sort(
@@ -71,6 +94,13 @@ std::string TitleDriver::run()
     out.set("screens", screens);
     out.set("frames", static_cast<int>(runner.frames()));
     out.set("time", runner.time());
+    if (song) {
+        out.set("songsPlayed", songsPlayed);
+        out.set("score", song->score);
+        out.set("misses", song->misses);
+        out.set("notesHit", song->notesHit);
+        out.set("accuracy", song->accuracy);
+    }
     out.set("wallTime", wall.count());
     return engine::Json::stringify(out);
 }

@@ -15,7 +15,8 @@ public:
     // screenshot) or the frame limit; returns the summary as JSON:
     // {"screen", "subState", "screens", "frames", "time", "wallTime"}, where screen names the
     // screen current at the end ("MainMenuState"), subState its open overlay ("none"), screens
-    // every screen that became current in order, and time the ms since the start.
+    // every screen that became current in order, and time the ms since the start; when a song
+    // screen ran, also songsPlayed and the last song's score, misses, notesHit and accuracy.
     std::string run();
 
 private:
