@@ -56,6 +56,13 @@ Sound& Sound::loadEmbedded(const std::string& id, bool loop, bool destroyWhenDon
     return *this;
 }
 
+double Sound::lengthOf(const std::string& id) {
+    const std::string path = Assets::resolvePath(id);
+    if (path.empty()) return 0;
+    const std::unique_ptr<VorbisStream> file = VorbisStream::open(path);
+    return file ? static_cast<double>(file->totalFrames()) * 1000.0 / file->rate() : 0;
+}
+
 void Sound::startAt(double ms, bool running) {
     positionMs_ = floorMs_ = std::clamp(ms, 0.0, lengthMs_);
     loopsDone_ = 0;

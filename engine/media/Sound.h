@@ -27,6 +27,9 @@ public:
     Sound& loadEmbedded(const std::string& id, bool looped = false, bool autoDestroy = false,
                         std::function<void()> onComplete = {}, bool stream = false);
 
+    // The length in ms of the sound asset at id as its file states it; 0 when it cannot be read.
+    static double lengthOf(const std::string& id);
+
     // Starts at startTime ms; a playing sound only restarts with forceRestart, a paused one resumes.
     void play(bool forceRestart = false, double startTime = 0);
     void pause();

@@ -5,6 +5,7 @@
 #include "engine/core/Trace.h"
 #include "engine/media/Save.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,7 +39,9 @@ void Conductor::TempoWalk::section(bool changesBpm, double sectionBpm, int lengt
         bpm_ = sectionBpm;
         changes_.push_back({steps_, time_, bpm_});
     }
-    steps_ += lengthInSteps;
+    // Counted in 64 bits and held at the int range: a chart may be long and its sections odd.
+    steps_ = static_cast<int>(std::clamp<long long>(static_cast<long long>(steps_) + lengthInSteps,
+                                                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     time_ += (60.0 / bpm_) * 1000.0 / 4.0 * lengthInSteps;
 }
 

@@ -19,6 +19,8 @@ public:
     static inline double safeZoneOffset = 166; // hit window in ms: floor(safeFrames / 60 * 1000)
     static inline double timeScale = 1;        // safeZoneOffset / 166, the rating window factor
     static inline std::vector<BpmChange> bpmChangeMap;
+    // The fastest tempo a chart may ask for; anything faster is a broken chart.
+    static constexpr double maxBpm = 1000;
 
     // Takes the safe frames from the save key "frames" and derives the window size and scale.
     static void recalculateTimings();

@@ -123,7 +123,7 @@ void LaneInput::press(const Lanes& lanes)
     }
     // Notes less than 1 ms apart count as equal.
     std::stable_sort(chosen.begin(), chosen.end(), [](const auto& a, const auto& b) {
-        return static_cast<int>(a->strumTime - b->strumTime) < 0;
+        return std::trunc(a->strumTime - b->strumTime) < 0;
     });
 
     const bool ghost = engine::G::save().data.get("ghost").asBool();

@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::shared_ptr<SongData> PlayState::SONG;
 bool PlayState::isStoryMode = false;
@@ -121,6 +122,14 @@ std::string lower(const std::string& text)
 std::string difficultySuffix(int difficulty)
 {
     return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : "";
+}
+
+// The instrumental a song plays: quillop has a tutorial of its own.
+std::string instrumentalOf(const std::string& name)
+{
+    const bool ownTutorial = CharacterState::selectedIs("quillop") && (name == "Tutorial" || name == "tutorial" ||
+                                                       name == "tutorial/tutorial");
+    return ownTutorial ? "songs:assets/songs/tutorial/Instp.ogg" : Paths::inst(name);
 }
 
 int rounded(double value)
@@ -389,6 +398,7 @@ void PlayState::generateSong(const std::string&)
 
     const double offset = save().data.get("offset").asNumber() + songOffset;
     const double half = engine::G::width / 2.0;
+    const double songEnd = engine::Sound::lengthOf(instrumentalOf(SONG->song));
     for (const SectionData& section : SONG->notes) {
         for (const NoteEntry& entry : section.sectionNotes) {
             const double strumTime = std::max(0.0, entry.strumTime + offset);
@@ -396,11 +406,13 @@ void PlayState::generateSong(const std::string&)
             const bool playerSide = entry.lane > 3 ? !section.mustHitSection : section.mustHitSection;
             std::shared_ptr<Note> previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
             auto head = std::make_shared<Note>(strumTime, lane, previous, false);
-            head->sustainLength = entry.sustainLength;
+            // A sustain never reaches past the end of the song.
+            head->sustainLength = std::min(entry.sustainLength, std::max(0.0, songEnd - strumTime));
             head->scrollFactor = {0, 0};
             unspawnNotes.push_back(head);
 
-            const int pieces = static_cast<int>(std::floor(head->sustainLength / Conductor::stepCrochet));
+            const double pieceCount = std::floor(head->sustainLength / Conductor::stepCrochet);
+            const int pieces = pieceCount > 0 ? static_cast<int>(std::min(pieceCount, double(std::numeric_limits<int>::max()))) : 0;
             for (int k = 0; k < pieces; ++k) {
                 auto piece = std::make_shared<Note>(strumTime + Conductor::stepCrochet * k + Conductor::stepCrochet,
                                                     lane, unspawnNotes.back(), true);
@@ -625,10 +637,7 @@ void PlayState::startSong()
     lastReportedPlayheadPosition = 0;
 
     if (!paused) {
-        const std::string& name = SONG->song;
-        const bool ownTutorial = CharacterState::selectedIs("quillop") && (name == "Tutorial" || name == "tutorial" ||
-                                                           name == "tutorial/tutorial");
-        engine::G::sound().playMusic(ownTutorial ? "songs:assets/songs/tutorial/Instp.ogg" : Paths::inst(name), 1, false);
+        engine::G::sound().playMusic(instrumentalOf(SONG->song), 1, false);
     }
     std::shared_ptr<engine::Sound> music = engine::G::sound().music;
     if (music)

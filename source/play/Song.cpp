@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 #include "engine/media/Assets.h"
 #include "engine/media/Json.h"
+#include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "play/ChartText.h"
 #include "play/HelperFunctions.h"
@@ -28,10 +29,17 @@ bool readFlag(const Dynamic& value)
     return value.asBool();
 }
 
-bool isPositiveTempo(const Dynamic& value)
+// A tempo the song can be timed by: above 0 and at most Conductor::maxBpm.
+bool isPlayableTempo(const Dynamic& value)
 {
-    return value.isNumber() && std::isfinite(value.asNumber()) && value.asNumber() > 0;
+    return value.isNumber() && std::isfinite(value.asNumber()) && value.asNumber() > 0
+           && value.asNumber() <= Conductor::maxBpm;
 }
+
+const std::string tempoRule = "a number above 0 and at most " + std::to_string(static_cast<int>(Conductor::maxBpm));
+
+// Sections are a few bars long; a length past this is a broken chart and reads as the usual 16.
+constexpr int maxSectionSteps = 1 << 16;
 
 // One note entry [strum time, lane, sustain]; false when it cannot be played.
 bool readNoteEntry(const Dynamic& entry, NoteEntry& note)
@@ -72,13 +80,19 @@ SectionData readSection(const Dynamic& record, std::size_t index)
                      + " has no playable time or lane 0-7; left out");
     }
     section.lengthInSteps = record.get("lengthInSteps").asInt();
+    if (section.lengthInSteps < 0 || section.lengthInSteps > maxSectionSteps) {
+        ZQ_TRACE("chart section " + std::to_string(index) + " is " + std::to_string(section.lengthInSteps)
+                 + " steps long; read as 16");
+        section.lengthInSteps = 16;
+    }
     section.typeOfSection = record.get("typeOfSection").asInt();
     section.mustHitSection = readFlag(record.get("mustHitSection"));
     section.bpm = record.get("bpm").asNumber();
     section.changeBPM = readFlag(record.get("changeBPM"));
     section.altAnim = readFlag(record.get("altAnim"));
-    if (section.changeBPM && !isPositiveTempo(record.get("bpm"))) {
-        ZQ_TRACE("chart section " + std::to_string(index) + " changes to a tempo that is not above 0; change left out");
+    if (section.changeBPM && !isPlayableTempo(record.get("bpm"))) {
+        ZQ_TRACE("chart section " + std::to_string(index) + " changes to a tempo that is not " + tempoRule
+                 + "; change left out");
         section.changeBPM = false;
     }
     section.members = ChartText::fileMembers(record, ChartText::sectionKeys());
@@ -127,8 +141,8 @@ std::shared_ptr<SongData> Song::parseJSONshit(const std::string& text)
     const Dynamic sections = record.get("notes");
     if (!sections.isArray())
         return rejectChart("\"notes\" is not a list of sections");
-    if (!isPositiveTempo(record.get("bpm")))
-        return rejectChart("\"bpm\" is not a number above 0");
+    if (!isPlayableTempo(record.get("bpm")))
+        return rejectChart("\"bpm\" is not " + tempoRule);
 
     auto song = std::make_shared<SongData>();
     song->song = record.get("song").asString();

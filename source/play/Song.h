@@ -33,8 +33,9 @@ public:
 
     // Reads a chart from its JSON text: the root's "song" record, with validScore set to true.
     // Rejected (null) when the text is not JSON, has no "song" record, its "notes" is not an
-    // array or its "bpm" is not a number above 0; note entries with a time that is not a
-    // number or a lane outside 0-7, and tempo changes to a tempo that is not above 0, are
-    // left out with a trace line each.
+    // array or its "bpm" is not a number above 0 and at most Conductor::maxBpm; note entries
+    // with a time that is not a number or a lane outside 0-7, and tempo changes to a tempo
+    // outside that range, are left out with a trace line each. A section length outside
+    // 0-65536 steps reads as 16.
     static std::shared_ptr<SongData> parseJSONshit(const std::string& text);
 };

@@ -55,6 +55,28 @@ TEST_F(SongStart, ChartBecomesSortedNotesWithSidesLanesAndSustainPieces)
     EXPECT_EQ(screen.curSong, "Tutorial");
 }
 
+TEST_F(SongStart, SustainsEndAtTheEndOfTheInstrumental)
+{
+    // The tutorial's instrumental is far shorter than either sustain; 1e308 is past any int too.
+    const double songEnd = engine::Sound::lengthOf(Paths::inst("Tutorial"));
+    ASSERT_GT(songEnd, 4000);
+    PlayState::SONG = fixtureChart();
+    PlayState::SONG->notes[1].sectionNotes = {entry(3600, 4, 3e9), entry(4000, 5, 1e308)};
+    SongRunner runner;
+    runner.step();
+    PlayState& screen = *runner.screen();
+
+    const double step = 125;
+    const std::size_t pieces = 2 + static_cast<std::size_t>(std::floor((songEnd - 3600) / step))
+                               + static_cast<std::size_t>(std::floor((songEnd - 4000) / step));
+    const auto notes = allNotes(screen);
+    EXPECT_EQ(notes.size(), 7 + pieces);
+    for (const auto& note : notes) {
+        EXPECT_LE(note->strumTime, songEnd);
+        EXPECT_LE(note->strumTime + note->sustainLength, songEnd);
+    }
+}
+
 TEST_F(SongStart, CountdownTicksOnEveryBeatWithItsSoundsThenTheSongStartsAtZero)
 {
     PlayState::SONG = fixtureChart();

@@ -82,6 +82,14 @@ TEST(ChartReader, TextAroundTheObjectIsIgnored)
         ASSERT_TRUE(song) << "tail " << tail;
         EXPECT_EQ(*song, expectedFullChart()) << "tail " << tail;
     }
+    // Editors may start the file with a byte-order mark.
+    for (const std::string& head : {std::string("\xEF\xBB\xBF"), std::string(" \n\xEF\xBB\xBF")}) {
+        ScratchFolder folder;
+        folder.write("assets/data/dad-battle/dad-battle.json", head + fullChart + "\n");
+        const auto song = Song::loadFromJson("Dad Battle", "Dad Battle");
+        ASSERT_TRUE(song) << "head of " << head.size();
+        EXPECT_EQ(*song, expectedFullChart()) << "head of " << head.size();
+    }
 }
 
 TEST(ChartReader, ChartNamesBecomeLowerCaseDashedPaths)
@@ -123,6 +131,11 @@ TEST(ChartReader, UnplayableChartsAreReportedAsUnreadable)
         {"bpm zero", R"({"song":{"notes":[],"bpm":0}})"},
         {"bpm negative", R"({"song":{"notes":[],"bpm":-120}})"},
         {"bpm a text", R"({"song":{"notes":[],"bpm":"120"}})"},
+        {"bpm above 1000", R"({"song":{"notes":[],"bpm":1000.5}})"},
+        {"bpm 1e9", R"({"song":{"notes":[],"bpm":1e9}})"},
+        {"bpm 1e308", R"({"song":{"notes":[],"bpm":1e308}})"},
+        {"bpm read from zeros", R"({"song":{"notes":[],"bpm":0.0000000000000000000000000000000000000000}})"},
+        {"nested too deep", R"({"song":{"notes":)" + std::string(300, '[') + std::string(300, ']') + R"(,"bpm":100}})"},
         {"root not an object", R"([1,2,3])"},
     };
     for (const Case& c : cases) {
@@ -153,9 +166,10 @@ TEST(ChartReader, UnplayableNotesAndTempoChangesAreLeftOut)
         R"([500,7.5,0],[600,-0.5,0],[700,3],[800],"note",[900,2,null]],)"
         R"("changeBPM":true,"bpm":0},)"
         R"({"changeBPM":1,"bpm":-5},{"changeBPM":1,"bpm":90,"sectionNotes":"none"},)"
-        R"({"changeBPM":true,"bpm":"fast"}]}})");
+        R"({"changeBPM":true,"bpm":"fast"},{"changeBPM":true,"bpm":1e9,"lengthInSteps":1e9},)"
+        R"({"changeBPM":true,"bpm":1000,"lengthInSteps":-4},{"lengthInSteps":65536}]}})");
     ASSERT_TRUE(song);
-    ASSERT_EQ(song->notes.size(), 4u);
+    ASSERT_EQ(song->notes.size(), 7u);
     const std::vector<NoteEntry> kept = {{100, 0, 0}, {500, 7.5, 0}, {600, -0.5, 0}, {700, 3, 0}, {900, 2, 0}};
     EXPECT_EQ(song->notes[0].sectionNotes, kept);
     EXPECT_FALSE(song->notes[0].changeBPM);
@@ -164,6 +178,12 @@ TEST(ChartReader, UnplayableNotesAndTempoChangesAreLeftOut)
     EXPECT_EQ(song->notes[2].bpm, 90);
     EXPECT_TRUE(song->notes[2].sectionNotes.empty());
     EXPECT_FALSE(song->notes[3].changeBPM);
+    EXPECT_FALSE(song->notes[4].changeBPM);
+    EXPECT_TRUE(song->notes[5].changeBPM);
+    // Section lengths past what a chart can mean read as 16.
+    EXPECT_EQ(song->notes[4].lengthInSteps, 16);
+    EXPECT_EQ(song->notes[5].lengthInSteps, 16);
+    EXPECT_EQ(song->notes[6].lengthInSteps, 65536);
 }
 
 } // namespace
