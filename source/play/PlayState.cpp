@@ -811,8 +811,10 @@ void PlayState::storyEnd()
         transOut = engine::State::defaultTransOut;
         engine::G::switchState(std::make_shared<MainMenuState>());
         std::vector<bool>& unlocked = StoryMenuState::weekUnlocked;
-        if (!unlocked.empty())
-            unlocked[static_cast<std::size_t>(std::min<int>(storyWeek + 1, static_cast<int>(unlocked.size()) - 1))] = true;
+        if (!unlocked.empty()) {
+            const long long next = std::clamp<long long>(storyWeek + 1LL, 0, static_cast<long long>(unlocked.size()) - 1);
+            unlocked[static_cast<std::size_t>(next)] = true;
+        }
         if (SONG->validScore)
             Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
         engine::Dynamic list = engine::Dynamic::array();
