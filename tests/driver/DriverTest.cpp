@@ -196,6 +196,17 @@ TEST_F(DriverTest, WrongArgumentsAndMissingChartsFailWithAReason)
         {"--song Tutorial --option botplay", 2, "needs KEY=VALUE"},
         {"--song Tutorial --option =true", 2, "needs KEY=VALUE"},
         {"--song 'No Such Song' --botplay", 1, "no readable chart"},
+        {"--song Tutorial --max-frames 1e20", 2, "needs a whole frame count"},
+        {"--song Tutorial --max-frames 0.5", 2, "needs a whole frame count"},
+        {"--song Tutorial --week 1e20", 2, "needs a week number"},
+        {"--song Tutorial --week 2147483647 --story", 2, "needs a week number"},
+        {"--song Tutorial --week -1", 2, "needs a week number"},
+        {"--song Tutorial --seed 1e20", 2, "needs a whole number"},
+        {"--song Tutorial --seed -3", 2, "needs a whole number"},
+        {"--song Tutorial --fps nan", 2, "needs a frame rate"},
+        {"--from-title --until 1e300", 2, "needs a time in ms"},
+        {"--song Tutorial --screenshot 1e300=x.png", 2, "needs MS=PATH"},
+        {"--replay /nonexistent/replay.tolvanReplay", 1, "could not be read"},
     };
     const GameFolder folder;
     for (const Case& c : cases) {
@@ -280,6 +291,19 @@ TEST_F(DriverTest, StoryDialoguesAreReadThroughWithScriptedEnterAndTheSongPlays)
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_GT(run.summary.get("notesHit").asInt(), 0) << run.output;
         EXPECT_EQ(run.summary.get("misses").asInt(), 0);
+    }
+}
+
+TEST_F(DriverTest, AnUnreadableReplayFailsTheRunInsteadOfPlayingTheDefaultRecord)
+{
+    const GameFolder folder;
+    for (const char* text : {"{\"songNotes\":[1,2", "[]", "{\"songNotes\":[],\"songName\":\"tutorial\"}"}) {
+        SCOPED_TRACE(text);
+        folder.write("assets/replays/broken.tolvanReplay", text);
+        const DriverRun run = runDriver(folder, "--replay assets/replays/broken.tolvanReplay");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find("could not be read"), std::string::npos) << run.output;
+        EXPECT_TRUE(run.summary.isNull());
     }
 }
 

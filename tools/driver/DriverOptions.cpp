@@ -18,6 +18,12 @@ std::optional<double> number(const std::string& text)
     return std::nullopt;
 }
 
+// Bounds of the numeric options: far past any real run, well inside what they are stored in.
+constexpr long long maxWeek = 999;
+constexpr long long maxFrameCount = 1000000000;
+constexpr long long maxSeed = 1LL << 53; // every whole number up to here is exact as read
+constexpr long long maxTimeMs = 1000000000;
+
 std::optional<int> difficultyOf(const std::string& name)
 {
     if (name == "easy") return 0;
@@ -81,6 +87,12 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             const auto v = value();
             return v ? number(*v) : std::nullopt;
         };
+        // A whole number from low to high, or nothing.
+        const auto wholeValue = [&](double low, double high) -> std::optional<double> {
+            const auto n = numberValue();
+            if (!n || *n < low || *n > high || *n != std::floor(*n)) return std::nullopt;
+            return n;
+        };
         const auto fail = [&](const std::string& why) {
             error = arg + ": " + why;
             return std::nullopt;
@@ -102,8 +114,8 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             if (!d) return fail("needs easy, normal or hard");
             o.difficulty = *d;
         } else if (arg == "--week") {
-            const auto n = numberValue();
-            if (!n || *n < 0 || *n != std::floor(*n)) return fail("needs a week number");
+            const auto n = wholeValue(0, maxWeek);
+            if (!n) return fail("needs a week number from 0 to " + std::to_string(maxWeek));
             o.week = static_cast<int>(*n);
         } else if (arg == "--story") {
             o.story = true;
@@ -119,14 +131,14 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             if (!n || *n < 1 || *n > 1000) return fail("needs a frame rate from 1 to 1000");
             o.frameRate = *n;
         } else if (arg == "--max-frames") {
-            const auto n = numberValue();
-            if (!n || *n < 1) return fail("needs a frame count above 0");
+            const auto n = wholeValue(1, maxFrameCount);
+            if (!n) return fail("needs a whole frame count from 1 to " + std::to_string(maxFrameCount));
             o.maxFrames = static_cast<long long>(*n);
         } else if (arg == "--screenshot") {
             const auto v = value();
             const std::size_t eq = v ? v->find('=') : std::string::npos;
             const auto t = eq != std::string::npos ? number(v->substr(0, eq)) : std::nullopt;
-            if (!t || eq + 1 >= v->size()) return fail("needs MS=PATH");
+            if (!t || *t < -maxTimeMs || *t > maxTimeMs || eq + 1 >= v->size()) return fail("needs MS=PATH");
             o.shots.push_back({*t, v->substr(eq + 1)});
         } else if (arg == "--distractions") {
             const auto v = value();
@@ -142,14 +154,14 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             if (eq == std::string::npos || eq == 0) return fail("needs KEY=VALUE");
             o.saveOverrides.emplace_back(v->substr(0, eq), saveValue(v->substr(eq + 1)));
         } else if (arg == "--seed") {
-            const auto n = numberValue();
-            if (!n || *n < 0) return fail("needs a number");
+            const auto n = wholeValue(0, maxSeed);
+            if (!n) return fail("needs a whole number from 0 to " + std::to_string(maxSeed));
             o.seed = static_cast<unsigned long long>(*n);
         } else if (arg == "--from-title") {
             o.fromTitle = true;
         } else if (arg == "--until") {
             const auto n = numberValue();
-            if (!n || *n < 0) return fail("needs a time in ms");
+            if (!n || *n < 0 || *n > maxTimeMs) return fail("needs a time in ms from 0 to " + std::to_string(maxTimeMs));
             o.until = *n;
         } else {
             return fail("unknown option");

@@ -96,7 +96,8 @@ bool SongDriver::setUp(std::string& error)
         std::string name = options_.playerFile;
         if (std::filesystem::exists(name)) name = std::filesystem::relative(name, "assets/replays").generic_string();
         PlayState::rep = Replay::LoadReplay(name);
-        if (PlayState::rep->replay.songNotes.empty() && PlayState::rep->replay.timestamp.empty()) {
+        // The game plays the default record instead; a run asked to play this file fails.
+        if (!PlayState::rep->loaded) {
             error = "the replay \"" + options_.playerFile + "\" could not be read";
             return false;
         }
