@@ -35,6 +35,33 @@ std::shared_ptr<Graphic> emptyGraphic(const std::string& key) {
     return std::make_shared<Graphic>(key, 0, 0, std::vector<std::uint8_t>{});
 }
 
+// The size a PNG file declares in its header, read without decoding; false for other files.
+bool declaredPngSize(const std::string& path, std::uint32_t& width, std::uint32_t& height) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char head[24];
+    const bool read = SDL_RWread(file, head, 1, sizeof head) == sizeof head;
+    SDL_RWclose(file);
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!read || std::memcmp(head, signature, sizeof signature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    const auto big = [&](int at) {
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
+               head[at + 3];
+    };
+    width = big(16);
+    height = big(20);
+    return true;
+}
+
+bool tooLarge(std::uint64_t width, std::uint64_t height) {
+    return width > std::uint64_t(Graphic::maxFileSide) || height > std::uint64_t(Graphic::maxFileSide);
+}
+
+std::string sizeText(std::uint64_t width, std::uint64_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
 char hexDigit(unsigned v) { return "0123456789ABCDEF"[v & 0xF]; }
 } // namespace
 
@@ -68,9 +95,19 @@ void Graphic::clearCache() {
 std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::string& key) {
     const std::string& cacheKey = key.empty() ? path : key;
     if (auto cached = get(cacheKey)) return cached;
+    const std::string limit = " is larger than " + sizeText(maxFileSide, maxFileSide) + "; not loaded";
+    if (std::uint32_t w = 0, h = 0; declaredPngSize(path, w, h) && tooLarge(w, h)) {
+        ZQ_TRACE("Image " + path + " of " + sizeText(w, h) + limit);
+        return emptyGraphic(cacheKey);
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         ZQ_TRACE("Could not load image " + path + ": " + SDL_GetError());
+        return emptyGraphic(cacheKey);
+    }
+    if (tooLarge(static_cast<std::uint64_t>(loaded->w), static_cast<std::uint64_t>(loaded->h))) {
+        ZQ_TRACE("Image " + path + " of " + sizeText(loaded->w, loaded->h) + limit);
+        SDL_FreeSurface(loaded);
         return emptyGraphic(cacheKey);
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

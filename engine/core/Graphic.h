@@ -23,8 +23,12 @@ public:
     Graphic(const Graphic&) = delete;
     Graphic& operator=(const Graphic&) = delete;
 
+    // The largest side of an image file that is loaded; larger ones are refused before decoding
+    // (a small file can declare a picture of gigabytes), far past any sheet the game draws.
+    static constexpr int maxFileSide = 8192;
     // The cached image decoded from a PNG (or any format SDL2_image reads) at `path`, cached
-    // under `key` (the path when empty). Missing or unreadable: a trace and an empty graphic.
+    // under `key` (the path when empty). Missing, unreadable or too large: a trace and an empty
+    // graphic.
     static std::shared_ptr<Graphic> fromFile(const std::string& path, const std::string& key = "");
     // A plain rectangle of one ARGB colour, cached under a key built from size and colour
     // unless `unique` asks for a fresh one (or a key is given).

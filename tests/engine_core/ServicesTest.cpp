@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 
@@ -171,5 +172,35 @@ TEST(GraphicFiles, DecodesPngAndFallsBackOnBrokenFiles) {
     EXPECT_TRUE(Graphic::fromPixels(2, 2, std::vector<std::uint8_t>(3))->empty());
     setTraceHook({});
     EXPECT_EQ(lines.size(), 3u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GraphicFiles, ImagesLargerThanAnySheetAreRefusedBeforeDecoding) {
+    auto dir = std::filesystem::temp_directory_path() / "zq_core_graphic_large";
+    std::filesystem::create_directories(dir);
+    const auto save = [&](int width, int height, const std::string& name) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        const std::string path = (dir / name).string();
+        EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+        SDL_FreeSurface(surface);
+        return path;
+    };
+    EXPECT_EQ(Graphic::fromFile(save(Graphic::maxFileSide, 1, "widest.png"))->width(), Graphic::maxFileSide);
+    std::vector<std::string> lines;
+    setTraceHook([&](const std::string& l) { lines.push_back(l); });
+    EXPECT_TRUE(Graphic::fromFile(save(1, Graphic::maxFileSide + 1, "tall.png"))->empty());
+    // A small file whose header claims 16384 x 16384 (a gigabyte decoded) is not decoded at all.
+    const std::string claimed = save(4, 4, "claims.png");
+    {
+        std::fstream file(claimed, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(16);
+        const char size[8] = {0, 0, 0x40, 0, 0, 0, 0x40, 0};
+        file.write(size, sizeof size);
+    }
+    EXPECT_TRUE(Graphic::fromFile(claimed)->empty());
+    setTraceHook({});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("larger than 8192x8192"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("of 16384x16384 is larger than 8192x8192"), std::string::npos) << lines[1];
     std::filesystem::remove_all(dir);
 }
