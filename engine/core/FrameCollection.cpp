@@ -44,6 +44,8 @@ bool insideImage(const Rect& r, const Graphic& g) {
     return r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 && r.right() <= g.width() && r.bottom() <= g.height();
 }
 
+std::string imageSize(const Graphic& g) { return std::to_string(g.width()) + "x" + std::to_string(g.height()); }
+
 bool parseNumber(const char* text, double& out) {
     std::string_view s(text);
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -75,7 +77,7 @@ bool readAttributes(const pugi::xml_node& node, const std::array<const char*, 4>
     return true;
 }
 
-bool parseSubTexture(const pugi::xml_node& node, const Graphic& image, Frame& frame, std::string& error) {
+bool parseSubTexture(const pugi::xml_node& node, Frame& frame, std::string& error) {
     pugi::xml_attribute name = node.attribute("name");
     if (!name) {
         error = "missing attribute name";
@@ -89,11 +91,6 @@ bool parseSubTexture(const pugi::xml_node& node, const Graphic& image, Frame& fr
     }
     frame.region = Rect(region[0], region[1], region[2], region[3]);
     frame.rotated = std::string_view(node.attribute("rotated").value()) == "true";
-    if (!insideImage(frame.region, image)) {
-        error = "frame \"" + frame.name + "\" lies outside its " + std::to_string(image.width()) + "x" +
-                std::to_string(image.height()) + " image";
-        return false;
-    }
     frame.sourceWidth = frame.uprightWidth();
     frame.sourceHeight = frame.uprightHeight();
     if (node.attribute("frameX") || node.attribute("frameWidth")) {
@@ -176,9 +173,15 @@ std::shared_ptr<const FrameCollection> FrameCollection::fromSparrow(const std::s
     for (pugi::xml_node node : root.children("SubTexture")) {
         Frame frame;
         std::string error;
-        if (!parseSubTexture(node, *graphic, frame, error)) {
+        if (!parseSubTexture(node, frame, error)) {
             ZQ_TRACE("Atlas " + source + ": " + error);
             return emptySet(graphic);
+        }
+        // One bad frame (a mod may append one) costs only that frame.
+        if (!insideImage(frame.region, *graphic)) {
+            ZQ_TRACE("Atlas " + source + ": frame \"" + frame.name + "\" lies outside its " + imageSize(*graphic) +
+                     " image; left out");
+            continue;
         }
         frames.push_back(std::move(frame));
     }
@@ -217,8 +220,9 @@ std::shared_ptr<const FrameCollection> FrameCollection::fromSpriteSheetPacker(co
         frame.sourceWidth = w;
         frame.sourceHeight = h;
         if (!insideImage(frame.region, *graphic)) {
-            ZQ_TRACE("Sprite sheet " + source + ": frame \"" + name + "\" lies outside its image");
-            return emptySet(graphic);
+            ZQ_TRACE("Sprite sheet " + source + ": frame \"" + name + "\" lies outside its " + imageSize(*graphic) +
+                     " image; left out");
+            continue;
         }
         frames.push_back(std::move(frame));
     }

@@ -2,8 +2,9 @@
 // The frames cut from one image: a grid (the whole image is a 1 x 1 grid), a sparrow XML atlas
 // or a sprite-sheet packer text list. Collections are immutable once built and shared between
 // sprites, and so are the animation tables made from them (see AnimationTable); grid cuts are
-// cached by image key and cell size. A broken description (malformed XML, missing attributes, a
-// frame outside its image) is traced with the source name and gives an empty set.
+// cached by image key and cell size. A broken description (malformed XML, missing attributes) is
+// traced with the source name and gives an empty set; a frame outside its image is traced and
+// left out.
 //
 // Sparrow XML: <TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth
 // frameHeight] [rotated="true"]/>...</TextureAtlas>; frameX/frameY are the negated position of

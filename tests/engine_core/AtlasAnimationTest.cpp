@@ -99,6 +99,26 @@ TEST(Atlas, BrokenDescriptionsGiveAnEmptySetAndATraceNamingTheFile) {
     EXPECT_TRUE(trace.mentions("missing.xml"));
 }
 
+TEST(Atlas, AFrameOutsideTheImageIsLeftOutAndTheRestKept) {
+    {
+        const std::string xml = std::string(kAtlas).replace(
+            std::string(kAtlas).find("</TextureAtlas>"), 15,
+            "<SubTexture name=\"modded0000\" x=\"200\" y=\"100\" width=\"100\" height=\"100\"/>"
+            "<SubTexture name=\"nan0000\" x=\"nan\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>");
+        TraceCapture trace;
+        auto frames = FrameCollection::fromSparrow(sheet(), xml, "appended.xml");
+        EXPECT_EQ(frames->size(), 5u);
+        EXPECT_EQ(frames->getByName("modded0000"), nullptr);
+        EXPECT_TRUE(trace.mentions("appended.xml: frame \"modded0000\" lies outside its 256x128 image"));
+        EXPECT_TRUE(trace.mentions("\"nan0000\""));
+    }
+    TraceCapture trace;
+    auto packed = FrameCollection::fromSpriteSheetPacker(sheet(), "a = 0 0 8 8\nb = 250 0 8 8\nc = 8 0 8 8\n", "trees.txt");
+    ASSERT_EQ(packed->size(), 2u);
+    EXPECT_EQ(packed->at(1)->name, "c");
+    EXPECT_TRUE(trace.mentions("trees.txt: frame \"b\" lies outside"));
+}
+
 TEST(Atlas, PackerTextAndGrid) {
     auto packed = FrameCollection::fromSpriteSheetPacker(sheet(), "tree_0 = 0 0 64 64\r\ntree_1 = 64 0 64 64\n\n", "trees.txt");
     ASSERT_EQ(packed->size(), 2u);
