@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -70,12 +71,23 @@ bool writeAll(int fd, const std::string& text) {
 
 bool Files::writeText(const std::string& path, const std::string& text) {
     if (path.empty()) return false;
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        ZQ_TRACE("cannot write " + temporary + ": " + std::strerror(errno));
+    // Only a regular file (or a link to one) is replaced, or a new name written: a device, pipe or
+    // folder at the path is left as it is.
+    struct stat target {};
+    const bool replacing = ::stat(path.c_str(), &target) == 0;
+    if (replacing && !S_ISREG(target.st_mode)) {
+        ZQ_TRACE("not writing " + path + ": it is not a regular file");
         return false;
     }
+    // The temporary file is always a new one of our own beside the target, never whatever an
+    // existing name points at.
+    std::string temporary = path + ".XXXXXX.tmp";
+    const int fd = ::mkostemps(temporary.data(), 4, O_CLOEXEC);
+    if (fd < 0) {
+        ZQ_TRACE("cannot write " + path + ".tmp: " + std::strerror(errno));
+        return false;
+    }
+    ::fchmod(fd, replacing ? (target.st_mode & 07777) : 0644);
     const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
     const int error = errno;
     const bool closed = ::close(fd) == 0;

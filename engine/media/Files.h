@@ -17,7 +17,9 @@ public:
     static std::string extension(const std::string& path);
     // Reads the whole file into out; false (out unchanged) when it cannot be read.
     static bool readText(const std::string& path, std::string& out);
-    // Writes text through a temporary file and a rename; false (target untouched) on any failure.
+    // Writes text (any bytes) through a new temporary file beside the target and a rename; false
+    // (target untouched) on any failure. Only a regular file is replaced: a path naming a device,
+    // pipe or folder is refused with a trace.
     static bool writeText(const std::string& path, const std::string& text);
     // Renames (moves) a file; false when it fails.
     static bool rename(const std::string& from, const std::string& to);

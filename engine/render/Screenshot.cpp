@@ -1,12 +1,12 @@
 #include "engine/render/Screenshot.h"
 
 #include "engine/core/Trace.h"
+#include "engine/media/Files.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
 
-#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -38,6 +38,35 @@ std::uint32_t Screenshot::pixel(int x, int y) const {
     return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
 }
 
+namespace {
+
+// PNG bytes collected in memory: the encoder only ever writes forward.
+SDL_RWops* memoryWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return (whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0 ? size : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+} // namespace
+
 bool Screenshot::savePng(const std::string& path) const {
     if (width <= 0 || height <= 0) {
         ZQ_TRACE("empty screenshot not written: " + path);
@@ -49,12 +78,17 @@ bool Screenshot::savePng(const std::string& path) const {
         ZQ_TRACE("screenshot not written: " + path + " (" + SDL_GetError() + ")");
         return false;
     }
-    const std::string temporary = path + ".tmp";
-    const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
+    std::string png;
+    SDL_RWops* out = memoryWriter(png);
+    const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
     SDL_FreeSurface(surface);
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!encoded) {
         ZQ_TRACE("screenshot not written: " + path + " (" + SDL_GetError() + ")");
-        std::remove(temporary.c_str());
+        return false;
+    }
+    // The file writer replaces only a regular file, through a temporary one and a rename.
+    if (!Files::writeText(path, png)) {
+        ZQ_TRACE("screenshot not written: " + path);
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace engine;
 using testing_media::TempFolder;
@@ -95,7 +96,9 @@ TEST_F(SaveTest, AFlushCutShortLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(flushed);
     EXPECT_EQ(testing_media::readFile(slotFile()), before);
-    EXPECT_FALSE(std::filesystem::exists(slotFile() + ".tmp"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(Files::readDirectory(std::filesystem::path(slotFile()).parent_path().string()),
+              std::vector<std::string>{std::filesystem::path(slotFile()).filename().string()});
     Save reread;
     reread.bind("zemtor", "tamberlow");
     EXPECT_EQ(reread.data.get("offset").asInt(), 5);
@@ -167,6 +170,40 @@ TEST_F(SaveTest, SlotNamesCannotLeaveTheStore) {
     for (auto [name, path] : {std::pair{"../x", "tamberlow"}, {"zemtor", ".."}, {"", "p"}, {"a", "b/c"}})
         EXPECT_FALSE(save.bind(name, path)) << name << " " << path;
     EXPECT_FALSE(save.isBound());
+}
+
+TEST(FileWrites, OnlyARegularFileOrANewNameIsReplaced) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zq-file-writes";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder");
+    const auto isFifo = [](const std::filesystem::path& p) {
+        struct stat s {};
+        return lstat(p.c_str(), &s) == 0 && S_ISFIFO(s.st_mode);
+    };
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "pipe", dir / "link-to-pipe");
+    setTraceHook([](const std::string&) {});
+    for (const char* name : {"pipe", "link-to-pipe", "folder"}) {
+        EXPECT_FALSE(Files::writeText((dir / name).string(), "text")) << name;
+    }
+    setTraceHook({});
+    EXPECT_TRUE(isFifo(dir / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link-to-pipe"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+
+    // A pipe where the old writer put its temporary file neither blocks nor is replaced.
+    ASSERT_EQ(mkfifo((dir / "new.json.tmp").c_str(), 0600), 0);
+    EXPECT_TRUE(Files::writeText((dir / "new.json").string(), "{}"));
+    EXPECT_EQ(testing_media::readFile((dir / "new.json").string()), "{}");
+    EXPECT_TRUE(isFifo(dir / "new.json.tmp"));
+    // An existing file is replaced and keeps its permissions.
+    std::filesystem::permissions(dir / "new.json", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(Files::writeText((dir / "new.json").string(), "[]"));
+    EXPECT_EQ(testing_media::readFile((dir / "new.json").string()), "[]");
+    EXPECT_EQ(std::filesystem::status(dir / "new.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Files::readDirectory(dir.string()).size(), 5u);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Drawing : public test::PixelScene {};
@@ -143,6 +145,15 @@ TEST_F(Drawing, ScreenshotIsWrittenAsPng) {
 
     engine::setTraceHook([](const std::string&) {});
     EXPECT_FALSE(shot.savePng(::testing::TempDir() + "no-such-folder/shot.png"));
+    // A pipe (or a device) at the path is not replaced by a file.
+    const std::string pipe = ::testing::TempDir() + "render-shot.fifo";
+    std::remove(pipe.c_str());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(shot.savePng(pipe));
+    struct stat kept {};
+    ASSERT_EQ(stat(pipe.c_str(), &kept), 0);
+    EXPECT_TRUE(S_ISFIFO(kept.st_mode));
+    std::remove(pipe.c_str());
     engine::setTraceHook({});
 }
 
