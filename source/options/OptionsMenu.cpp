@@ -78,6 +78,15 @@ OptionsMenu::~OptionsMenu()
     if (instance == this) instance = nullptr;
 }
 
+void OptionsMenu::destroy()
+{
+    if (instance == this) {
+        instance = nullptr;
+        versionShit.reset();
+    }
+    MusicBeatState::destroy();
+}
+
 std::string OptionsMenu::offsetLine() const
 {
     const double offset = engine::G::save().data.get("offset").asNumber();

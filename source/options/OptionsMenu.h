@@ -25,7 +25,7 @@ class OptionsMenu : public MusicBeatState {
 public:
     // The screen, set when it is created; the key-binding overlay opens on it.
     static inline OptionsMenu* instance = nullptr;
-    // The bottom line of the screen made last.
+    // The bottom line of the running screen; dropped with it.
     static inline std::shared_ptr<engine::Text> versionShit;
 
     int curSelected = 0;
@@ -42,6 +42,7 @@ public:
     ~OptionsMenu() override;
     void create() override;
     void update(double elapsed) override;
+    void destroy() override;
     void changeSelection(int change = 0);
 
     // "Offset (Left, Right, Shift for slow): <offset> - Description - <description>".
