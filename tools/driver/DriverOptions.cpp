@@ -69,6 +69,8 @@ const char* DriverOptions::usage()
            "                         the start\n"
            "  --until MS             title mode: end the run at MS ms since the start (default 3 s\n"
            "                         after the last key or screenshot)\n"
+           "  --end-on SCREEN        title mode: end the run once SCREEN (a class name such as\n"
+           "                         MainMenuState) is current after the last key\n"
            "  --option KEY=VALUE     a save key for this run only, never stored (repeatable);\n"
            "                         VALUE is JSON (true, 2.5, \"text\") or else plain text\n"
            "Prints a JSON summary of the run on the last line of its output.\n";
@@ -159,6 +161,10 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             o.seed = static_cast<unsigned long long>(*n);
         } else if (arg == "--from-title") {
             o.fromTitle = true;
+        } else if (arg == "--end-on") {
+            const auto v = value();
+            if (!v || v->empty()) return fail("needs a screen name");
+            o.endOn = *v;
         } else if (arg == "--until") {
             const auto n = numberValue();
             if (!n || *n < 0 || *n > maxTimeMs) return fail("needs a time in ms from 0 to " + std::to_string(maxTimeMs));

@@ -32,6 +32,8 @@ struct DriverOptions {
     // key script and screenshot times count from the start.
     bool fromTitle = false;
     std::optional<double> until; // title mode: where the run ends, in ms since the start
+    // Title mode: the run ends once this screen is current after the key script's last key.
+    std::optional<std::string> endOn;
     // Save keys set for the run only (--option KEY=VALUE), in command-line order; never stored.
     std::vector<std::pair<std::string, engine::Dynamic>> saveOverrides;
 

@@ -3,6 +3,7 @@
 #include "MenuScript.h"
 
 #include "menus/CharacterState.h"
+#include "menus/GameOverSubstate.h"
 #include "menus/MenuRunner.h"
 #include "play/PlayState.h"
 
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,12 @@ std::string TitleDriver::run()
     std::optional<SongResult> song;
     int songsPlayed = 0;
     const PlayState* lastSong = nullptr;
+    // When each song screen's song started and each game-over overlay opened, in ms since the
+    // start; play goes on past a game over (the script retries or goes back).
+    std::vector<double> songStarts;
+    std::vector<double> gameOvers;
+    const PlayState* started = nullptr;
+    const engine::SubState* deathSeen = nullptr;
     runner.onFrame = [&] {
         const PlayState* playing = PlayState::instance;
         if (!playing)
@@ -55,6 +64,15 @@ std::string TitleDriver::run()
         if (playing != lastSong) {
             lastSong = playing;
             ++songsPlayed;
+        }
+        if (playing->songStarted && playing != started) {
+            started = playing;
+            songStarts.push_back(runner.time());
+        }
+        const engine::SubState* overlay = playing->subState().get();
+        if (overlay && overlay != deathSeen && dynamic_cast<const GameOverSubstate*>(overlay)) {
+            deathSeen = overlay;
+            gameOvers.push_back(runner.time());
         }
         song = SongResult{playing->judgement.songScore, PlayState::misses,
                           PlayState::sicks + PlayState::goods + PlayState::bads + PlayState::shits,
@@ -65,12 +83,18 @@ std::string TitleDriver::run()
         options_.shots.begin(), options_.shots.end(),
         [](const DriverOptions::Shot& a, const DriverOptions::Shot& b) { return a.songTime < b.songTime; });
     double end = 0;
-    for (const auto& event : runner.inputs)
+    double lastKey = 0;
+    for (const auto& event : runner.inputs) {
         end = std::max(end, event.time + settleMs);
+        lastKey = std::max(lastKey, event.time);
+    }
     for (const auto& shot : options_.shots)
         end = std::max(end, shot.songTime + settleMs);
+    if (options_.endOn)
+        end = std::numeric_limits<double>::infinity(); // the screen ends it, or the frame limit
     if (options_.until)
         end = *options_.until;
+
     if (!options_.shots.empty())
         runner.openWindow();
 
@@ -82,6 +106,8 @@ std::string TitleDriver::run()
         if (nextShot < options_.shots.size() && runner.time() + frameMs >= options_.shots[nextShot].songTime)
             runner.screenshotNextFrame(options_.shots[nextShot++].path);
         runner.step();
+        if (options_.endOn && runner.time() >= lastKey && runner.screenName() == *options_.endOn)
+            break;
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
 
@@ -92,6 +118,14 @@ std::string TitleDriver::run()
     for (const std::string& name : runner.screens())
         screens.push(name);
     out.set("screens", screens);
+    engine::Dynamic starts = engine::Dynamic::array();
+    for (double at : songStarts)
+        starts.push(at);
+    out.set("songStarts", starts);
+    engine::Dynamic deaths = engine::Dynamic::array();
+    for (double at : gameOvers)
+        deaths.push(at);
+    out.set("gameOvers", deaths);
     out.set("frames", static_cast<int>(runner.frames()));
     out.set("time", runner.time());
     if (song) {

@@ -12,11 +12,14 @@ public:
     explicit TitleDriver(DriverOptions options);
 
     // Runs to options.until ms since the start (by default 3 s after the last key or
-    // screenshot) or the frame limit; returns the summary as JSON:
-    // {"screen", "subState", "screens", "frames", "time", "wallTime"}, where screen names the
-    // screen current at the end ("MainMenuState"), subState its open overlay ("none"), screens
-    // every screen that became current in order, and time the ms since the start; when a song
-    // screen ran, also songsPlayed and the last song's score, misses, notesHit and accuracy.
+    // screenshot), until options.endOn is current after the last key, or to the frame limit;
+    // returns the summary as JSON:
+    // {"screen", "subState", "screens", "songStarts", "gameOvers", "frames", "time", "wallTime"},
+    // where screen names the screen current at the end ("MainMenuState"), subState its open
+    // overlay ("none"), screens every screen that became current in order, songStarts and
+    // gameOvers the ms since the start at which each song's music started and each game-over
+    // overlay opened, and time the ms since the start; when a song screen ran, also
+    // songsPlayed and the last song's score, misses, notesHit and accuracy.
     std::string run();
 
 private:
