@@ -29,7 +29,11 @@ constexpr std::array<int, 4> laneKeys{engine::Key::LEFT, engine::Key::DOWN, engi
 SongRunner::SongRunner(double frameRate)
     : frameSeconds_(1.0 / frameRate), clock_(std::make_shared<engine::ManualClock>())
 {
-    game_ = std::make_unique<engine::Game>(1280, 720, [] { return LoadingState::getNextState(std::make_shared<PlayState>()); }, 1,
+    game_ = std::make_unique<engine::Game>(1280, 720, [this] {
+        auto screen = std::make_shared<PlayState>();
+        if (onScreenMade) onScreenMade(*screen);
+        return LoadingState::getNextState(screen);
+    }, 1,
                                            static_cast<int>(frameRate), static_cast<int>(frameRate));
     game_->setClock(clock_);
     engine::MediaServices::install(*game_, {true});

@@ -63,6 +63,9 @@ public:
     // Key presses and releases, in any order; set before the first step (they are put in time
     // order once, when the song screen opens).
     std::vector<KeyEvent> keys;
+    // Called with the first song screen once it is made, before its set-up runs (fields
+    // written by name there, such as executeModchart, hold from the start).
+    std::function<void(PlayState&)> onScreenMade;
     // Called after every frame while a song screen runs.
     std::function<void(PlayState&)> onFrame;
     // Whether stepping stops once the game-over overlay is open on the song screen; off, the
