@@ -1,34 +1,557 @@
 #include "modchart/ModchartState.h"
 
+#include "characters/Boyfriend.h"
+#include "characters/Character.h"
+#include "characters/HealthIcon.h"
+#include "frame/Conductor.h"
+#include "frame/LoadingState.h"
+#include "frame/Paths.h"
+#include "menus/MainMenuState.h"
+#include "modchart/LuaCallbacks.h"
+#include "modchart/LuaValues.h"
+#include "modchart/ModchartActorFunctions.h"
+#include "modchart/ModchartNoteFunctions.h"
+#include "modchart/ModchartStageFunctions.h"
+#include "modchart/ModchartTweenFunctions.h"
+#include "modchart/ModchartWindow.h"
+#include "modchart/ModchartWindowFunctions.h"
+#include "play/HelperFunctions.h"
+#include "play/PlayOptions.h"
+#include "play/PlayState.h"
+
+#include "engine/core/BitmapDraw.h"
+#include "engine/core/Camera.h"
+#include "engine/core/FrameCollection.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/G.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
+#include "engine/media/Assets.h"
+#include "engine/media/Json.h"
+#include "engine/media/Save.h"
+
+#include <lua.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+lua_State* ModchartState::lua = nullptr;
+std::map<std::string, std::shared_ptr<engine::Sprite>> ModchartState::luaSprites;
+
+namespace {
+
+const char* const sourceFile = "source/ModchartState";
+
+// Which bridge owns the open state: a bridge acts only while its number is the live one, so a
+// bridge replaced by a newer one (or closed) sends nothing to the script any more.
+unsigned liveGeneration = 0;
+
+int scriptPrint(lua_State* L)
+{
+    const int count = lua_gettop(L);
+    for (int i = 1; i <= count; ++i) {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        if (!lua_isstring(L, -1)) {
+            lua_pop(L, 1);
+            lua_pushliteral(L, "?");
+        }
+        if (i < count) lua_pushliteral(L, "\t");
+    }
+    if (count == 0) lua_pushliteral(L, "");
+    else lua_concat(L, 2 * count - 1);
+    engine::trace("modchart.lua", 0, lua_tostring(L, -1));
+    return 0;
+}
+
+// The libraries a script gets, and the parts of them it does not.
+void openConfinedLibraries(lua_State* L)
+{
+    static const luaL_Reg libraries[] = {{"", luaopen_base},           {LUA_TABLIBNAME, luaopen_table},
+                                         {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},
+                                         {LUA_BITLIBNAME, luaopen_bit},   {LUA_OSLIBNAME, luaopen_os}};
+    for (const luaL_Reg& library : libraries) {
+        lua_pushcfunction(L, library.func);
+        lua_pushstring(L, library.name);
+        lua_call(L, 1, 0);
+    }
+    static const char* const confine = R"(
+        local time, clock, date, difftime = os.time, os.clock, os.date, os.difftime
+        os = { time = time, clock = clock, date = date, difftime = difftime }
+        dofile, loadfile, load = nil, nil, nil
+        string.dump = nil
+        local plain = loadstring
+        loadstring = function(text, name)
+            if type(text) == "string" and text:byte(1) == 27 then
+                return nil, "compiled chunks are not loaded"
+            end
+            return plain(text, name)
+        end
+    )";
+    if (luaL_dostring(L, confine) != 0) {
+        ZQ_TRACE(std::string("the script library set-up failed: ") + lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_getfield(L, LUA_GLOBALSINDEX, "tostring");
+    lua_pushcclosure(L, scriptPrint, 1);
+    lua_setfield(L, LUA_GLOBALSINDEX, "print");
+}
+
+bool safeName(const std::string& name)
+{
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos && name.find(':') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+std::string songKey()
+{
+    return PlayState::SONG ? HelperFunctions::toLowerCase(PlayState::SONG->song) : std::string();
+}
+
+// The whole number at the start of a text: hexadecimal after "0x", decimal otherwise.
+std::optional<long long> leadingInteger(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    int base = 10;
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    long long value = 0;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0) break;
+        any = true;
+        if (value < (1LL << 52)) value = value * base + digit;
+    }
+    if (!any) return std::nullopt;
+    return negative ? -value : value;
+}
+
+} // namespace
 
 std::shared_ptr<ModchartState> ModchartState::createModchartState()
 {
-    ZQ_TRACE("song scripts are not supported yet; the song plays without its script");
+    if (lua) {
+        lua_close(lua);
+        lua = nullptr;
+    }
     return std::make_shared<ModchartState>();
 }
 
-std::string ModchartState::executeState(const std::string&, const std::vector<engine::Dynamic>&)
+ModchartState::ModchartState() : generation_(++liveGeneration)
 {
-    return "";
+    engine::trace(sourceFile, 339, "opening a lua state (because we are cool :))");
+    lua = luaL_newstate();
+    if (!lua) {
+        ModchartWindow::alert("LUA COMPILE ERROR:\nno memory for a Lua state", alertTitle);
+        return;
+    }
+    openConfinedLibraries(lua);
+    engine::trace(sourceFile, 342, std::string("Lua version: ") + LUA_VERSION);
+    engine::trace(sourceFile, 343, std::string("LuaJIT version: ") + LUAJIT_VERSION);
+    if (!load()) return;
+    publishGlobals();
+    registerFunctions();
+    publishReceptorDefaults();
 }
 
-void ModchartState::setVar(const std::string& name, double value)
+bool ModchartState::open() const
 {
-    globals_[name] = value;
+    return lua && generation_ == liveGeneration;
 }
 
-engine::Dynamic ModchartState::getVar(const std::string& name, const std::string& type) const
+bool ModchartState::load()
 {
-    auto it = globals_.find(name);
-    if (it == globals_.end())
-        return engine::Dynamic();
-    if (type == "bool")
-        return engine::Dynamic(it->second != 0);
-    return engine::Dynamic(it->second);
+    std::string error;
+    const std::string song = songKey();
+    if (!PlayState::SONG) {
+        error = "no song is set";
+    } else if (!safeName(song)) {
+        error = "the song name \"" + PlayState::SONG->song + "\" cannot name a script folder";
+    } else {
+        const std::string id = Paths::getPath("data/" + song + "/modchart.lua", engine::AssetType::Text);
+        const std::string path = engine::Assets::resolvePath(id);
+        if (path.empty()) {
+            error = "cannot open " + id;
+        } else {
+            int status = luaL_loadfile(lua, path.c_str());
+            if (status == 0) status = lua_pcall(lua, 0, LUA_MULTRET, 0);
+            if (status != 0) {
+                const char* message = lua_tostring(lua, -1);
+                error = message ? message : "the script failed";
+            }
+        }
+    }
+    if (error.empty()) {
+        lua_settop(lua, 0);
+        return true;
+    }
+    ModchartWindow::alert("LUA COMPILE ERROR:\n" + error, alertTitle);
+    lua_close(lua);
+    lua = nullptr;
+    engine::G::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false));
+    return false;
+}
+
+void ModchartState::publishGlobals()
+{
+    PlayState* screen = PlayState::instance;
+    const auto& camera = engine::G::camera();
+    const auto hud = screen ? screen->camHUD : nullptr;
+    const double savedSpeed = PlayOptions::hasScrollSpeed() ? PlayOptions::scrollSpeed() : 1;
+    setVar("difficulty", PlayState::storyDifficulty);
+    setVar("bpm", Conductor::bpm);
+    setVar("scrollspeed", savedSpeed != 1 ? savedSpeed : (PlayState::SONG ? PlayState::SONG->speed : 1));
+    setVar("fpsCap", engine::G::save().data.get("fpsCap").asNumber());
+    setVar("downscroll", PlayOptions::downscroll());
+    setVar("curStep", 0);
+    setVar("curBeat", 0);
+    setVar("crochet", Conductor::stepCrochet);
+    setVar("safeZoneOffset", Conductor::safeZoneOffset);
+    setVar("hudZoom", hud ? hud->zoom : 1);
+    setVar("cameraZoom", camera ? camera->zoom : 1);
+    setVar("cameraAngle", camera ? camera->angle : 0);
+    setVar("camHudAngle", hud ? hud->angle : 0);
+    setVar("followXOffset", 0);
+    setVar("followYOffset", 0);
+    setVar("showOnlyStrums", false);
+    setVar("strumLine1Visible", true);
+    setVar("strumLine2Visible", true);
+    setVar("screenWidth", engine::G::width);
+    setVar("screenHeight", engine::G::height);
+    setVar("windowWidth", engine::G::width);
+    setVar("windowHeight", engine::G::height);
+    setVar("hudWidth", hud ? hud->width : 0);
+    setVar("hudHeight", hud ? hud->height : 0);
+    setVar("mustHit", false);
+    setVar("strumLineY", screen && screen->strumLine ? screen->strumLine->y : 0);
+}
+
+void ModchartState::registerFunctions()
+{
+    ModchartStageFunctions::add(lua);
+    ModchartNoteFunctions::add(lua);
+    ModchartActorFunctions::add(lua);
+    ModchartWindowFunctions::add(lua);
+    ModchartTweenFunctions::add(lua, generation_);
+}
+
+void ModchartState::publishReceptorDefaults()
+{
+    if (!PlayState::strumLineNotes) return;
+    const auto& receptors = PlayState::strumLineNotes->members;
+    for (std::size_t i = 0; i < receptors.size(); ++i) {
+        const auto& receptor = receptors[i];
+        if (!receptor) continue;
+        const std::string index = std::to_string(i);
+        engine::trace(sourceFile, 816,
+                      engine::numberToText(receptor->x) + " " + engine::numberToText(receptor->y) + " " +
+                          engine::numberToText(receptor->angle) + " | strum" + index);
+        setVar("defaultStrum" + index + "X", std::floor(receptor->x));
+        setVar("defaultStrum" + index + "Y", std::floor(receptor->y));
+        setVar("defaultStrum" + index + "Angle", std::floor(receptor->angle));
+        engine::trace(sourceFile, 823, "Adding strum" + index);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calls
+
+std::string ModchartState::executeState(const std::string& name, const Args& args)
+{
+    if (!open()) return "";
+    return protectedCall(name, args).second.value_or("");
+}
+
+engine::Dynamic ModchartState::callLua(const std::string& name, const Args& args, const std::optional<std::string>& type)
+{
+    if (!open()) return engine::Dynamic();
+    return convert(engine::Dynamic(protectedCall(name, args).first), type);
+}
+
+void ModchartState::callLive(unsigned generation, const std::string& name, const Args& args)
+{
+    if (lua && generation == liveGeneration) protectedCall(name, args);
+}
+
+std::pair<int, std::optional<std::string>> ModchartState::protectedCall(const std::string& name, const Args& args)
+{
+    lua_State* L = lua;
+    const int height = lua_gettop(L);
+    if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) return {LUA_ERRMEM, std::nullopt};
+    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+    const bool defined = lua_isfunction(L, -1);
+    int pushed = 0;
+    for (const engine::Dynamic& arg : args)
+        if (toLua(L, arg)) ++pushed;
+    const int status = lua_pcall(L, pushed, 1, 0);
+    // The call may have closed the state (a script cannot, but stay safe).
+    if (L != lua) return {status, std::nullopt};
+    std::optional<std::string> message = getLuaErrorMessage(L);
+    if (status != 0 && defined) ZQ_TRACE("LUA ERROR: " + name + ": " + message.value_or("(no message)"));
+    lua_settop(L, height);
+    return {status, message};
+}
+
+std::optional<std::string> ModchartState::getLuaErrorMessage(lua_State* L)
+{
+    std::optional<std::string> text;
+    if (lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER) {
+        std::size_t length = 0;
+        const char* chars = lua_tolstring(L, -1, &length);
+        text = std::string(chars, length);
+    }
+    lua_pop(L, 1);
+    return text;
 }
 
 void ModchartState::die()
 {
-    globals_.clear();
+    if (lua) lua_close(lua);
+    lua = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+void ModchartState::setVar(const std::string& name, const engine::Dynamic& value)
+{
+    if (!open()) return;
+    double number = 0;
+    if (value.isNumber()) number = value.asNumber();
+    else if (value.isBool()) number = value.asBool() ? 1 : 0;
+    else if (value.isString()) {
+        const char* text = value.asString().c_str();
+        char* end = nullptr;
+        const double read = std::strtod(text, &end);
+        number = end == text ? 0 : read;
+    }
+    lua_pushnumber(lua, number);
+    lua_setfield(lua, LUA_GLOBALSINDEX, name.c_str());
+}
+
+engine::Dynamic ModchartState::getVar(const std::string& name, const std::string& type)
+{
+    if (!open()) return engine::Dynamic();
+    lua_getfield(lua, LUA_GLOBALSINDEX, name.c_str());
+    const engine::Dynamic read = LuaValues::read(lua, -1);
+    lua_pop(lua, 1);
+    if (read.isNull()) return read;
+    return convert(read, type);
+}
+
+engine::Dynamic ModchartState::convert(const engine::Dynamic& value, const std::optional<std::string>& type)
+{
+    if (!value.isString() || !type) return value;
+    const std::string& text = value.asString();
+    if (*type == "float") {
+        std::size_t start = 0;
+        while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+        const char* from = text.c_str() + start;
+        char* end = nullptr;
+        const double read = std::strtod(from, &end);
+        return engine::Dynamic(end == from ? std::numeric_limits<double>::quiet_NaN() : read);
+    }
+    if (*type == "int") {
+        const std::optional<long long> read = leadingInteger(text);
+        if (!read) return engine::Dynamic();
+        return engine::Dynamic(*read);
+    }
+    if (*type == "bool") return engine::Dynamic(text == "true");
+    return value;
+}
+
+bool ModchartState::toLua(lua_State* L, const engine::Dynamic& value)
+{
+    if (value.isObject()) {
+        objectToLua(L, value);
+        return true;
+    }
+    if (LuaValues::push(L, value)) return true;
+    engine::trace(sourceFile, 78, "Unsupported value: " + engine::Json::stringify(value) + " which is a type of unknown");
+    return false;
+}
+
+void ModchartState::objectToLua(lua_State* L, const engine::Dynamic& object)
+{
+    const auto* members = object.objectData();
+    const int count = members ? static_cast<int>(members->size()) : 0;
+    if (members)
+        for (std::size_t i = 0; i < members->size(); ++i) engine::trace(sourceFile, 91, "String");
+    lua_createtable(L, 0, count);
+    if (!members) return;
+    for (const auto& [name, member] : *members) {
+        lua_pushlstring(L, name.data(), name.size());
+        if (!toLua(L, member)) lua_pushnil(L);
+        lua_settable(L, -3);
+    }
+}
+
+engine::Dynamic ModchartState::getType(lua_State* L, int index)
+{
+    switch (lua_type(L, index)) {
+    case LUA_TNIL: return engine::Dynamic();
+    case LUA_TNUMBER: return engine::Dynamic(static_cast<double>(lua_tonumber(L, index)));
+    case LUA_TSTRING: return engine::Dynamic(std::string(lua_tostring(L, index)));
+    case LUA_TBOOLEAN: return engine::Dynamic(lua_toboolean(L, index) != 0);
+    default:
+        throw std::runtime_error("you don goofed up. lua type error (" + std::to_string(lua_type(L, index)) + ")");
+    }
+}
+
+engine::Dynamic ModchartState::getReturnValues(lua_State* L)
+{
+    engine::Dynamic result;
+    while (lua_gettop(L) > 0) {
+        try {
+            const engine::Dynamic value = getType(L, -1);
+            result = convert(value, value.isNull() ? std::nullopt : std::optional<std::string>(value.asString("")));
+        } catch (const std::exception& e) {
+            ZQ_TRACE(e.what());
+            result = engine::Dynamic();
+        }
+        lua_pop(L, 1);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sprites and actors
+
+std::optional<std::string> ModchartState::songFile(const std::string& name, const std::string& extension)
+{
+    const std::string song = songKey();
+    if (name.empty() || !safeName(name) || !safeName(song) || song.empty()) return std::nullopt;
+    return "assets/data/" + song + "/" + name + "." + extension;
+}
+
+namespace {
+
+PlayState& screenOrFail()
+{
+    if (!PlayState::instance) throw std::runtime_error("no song screen is running");
+    return *PlayState::instance;
+}
+
+// The readable image of a script sprite, or a script error.
+std::shared_ptr<engine::Graphic> scriptImage(const std::string& function, const std::string& name)
+{
+    const std::optional<std::string> id = ModchartState::songFile(name, "png");
+    if (!id) throw std::runtime_error(function + ": the image name \"" + name + "\" is refused");
+    const std::string path = engine::Assets::resolvePath(*id);
+    std::string why;
+    auto image = path.empty() ? nullptr : engine::BitmapDraw::readPng(path, ModchartState::largestImageSide, why);
+    if (!image) throw std::runtime_error(function + ": cannot read image " + name + (why.empty() ? "" : " (" + why + ")"));
+    return image;
+}
+
+} // namespace
+
+std::string ModchartState::makeLuaSprite(const std::string& name, const std::string& id, bool drawBehind)
+{
+    PlayState& screen = screenOrFail();
+    const auto image = scriptImage("makeSprite", name);
+    const double w = image->width(), h = image->height();
+    const double scale = std::min({engine::G::width / w, engine::G::height / h, 1.0});
+    const int width = std::max(1, static_cast<int>(std::trunc(w * scale)));
+    const int height = std::max(1, static_cast<int>(std::trunc(h * scale)));
+
+    auto sprite = std::make_shared<engine::Sprite>(0, 0);
+    sprite->loadGraphic(engine::BitmapDraw::drawScaled(*image, scale, width, height));
+    luaSprites[id] = sprite;
+    const std::array<std::shared_ptr<engine::Basic>, 3> singers{PlayState::gf, PlayState::boyfriend, PlayState::dad};
+    if (drawBehind)
+        for (const auto& singer : singers)
+            if (singer) screen.removeObject(singer);
+    screen.addObject(sprite);
+    if (drawBehind)
+        for (const auto& singer : singers)
+            if (singer) screen.addObject(singer);
+    return id;
+}
+
+std::string ModchartState::makeAnimatedLuaSprite(const std::string& name, const std::vector<std::string>& names,
+                                                 const std::vector<std::string>& prefixes,
+                                                 const std::string& startAnim, const std::string& id)
+{
+    PlayState& screen = screenOrFail();
+    const auto image = scriptImage("makeAnimatedSprite", name);
+    const std::optional<std::string> atlasId = songFile(name, "xml");
+    const std::string atlasPath = atlasId ? engine::Assets::resolvePath(*atlasId) : std::string();
+    const std::string atlas = atlasPath.empty() ? std::string() : engine::Assets::getText(*atlasId);
+    if (atlas.empty()) throw std::runtime_error("makeAnimatedSprite: cannot read atlas " + name);
+    auto frames = engine::FrameCollection::fromSparrow(image, atlas, *atlasId);
+    if (!frames || frames->frames().empty()) throw std::runtime_error("makeAnimatedSprite: cannot read atlas " + name);
+
+    auto sprite = std::make_shared<engine::Sprite>(0, 0);
+    sprite->setFrames(frames);
+    engine::trace(sourceFile, 264, std::to_string(frames->frames().size()));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        sprite->animation.addByPrefix(names[i], i < prefixes.size() ? prefixes[i] : std::string(), 24, false);
+    luaSprites[id] = sprite;
+    screen.addObject(sprite);
+    sprite->animation.play(startAnim);
+    return id;
+}
+
+std::shared_ptr<engine::Basic> ModchartState::getActorByName(const std::string& id)
+{
+    if (id == "boyfriend") return PlayState::boyfriend;
+    if (id == "dad") return PlayState::dad;
+    if (id == "girlfriend") return PlayState::gf;
+    if (auto found = luaSprites.find(id); found != luaSprites.end()) return found->second;
+    if (const std::optional<long long> index = leadingInteger(id)) {
+        if (!PlayState::strumLineNotes || *index < 0 ||
+            *index >= static_cast<long long>(PlayState::strumLineNotes->members.size()))
+            return nullptr;
+        return PlayState::strumLineNotes->members[static_cast<std::size_t>(*index)];
+    }
+    PlayState* screen = PlayState::instance;
+    if (!screen || !engine::Reflection::has(*screen, id)) return nullptr;
+    return engine::Reflection::get(*screen, id).asBasic();
+}
+
+engine::Dynamic ModchartState::getPropertyByName(const std::string& name)
+{
+    PlayState* screen = PlayState::instance;
+    if (!screen || !engine::Reflection::has(*screen, name)) return engine::Dynamic();
+    return LuaValues::fromValue(engine::Reflection::get(*screen, name));
+}
+
+void ModchartState::changeDadCharacter(const std::string& character)
+{
+    PlayState& screen = screenOrFail();
+    const double x = PlayState::dad ? PlayState::dad->x : 100, y = PlayState::dad ? PlayState::dad->y : 100;
+    if (PlayState::dad) screen.removeObject(PlayState::dad);
+    PlayState::dad = std::make_shared<Character>(x, y, character);
+    screen.addObject(PlayState::dad);
+    if (screen.iconP2) screen.iconP2->animation.play(character);
+}
+
+void ModchartState::changeBoyfriendCharacter(const std::string& character)
+{
+    PlayState& screen = screenOrFail();
+    const double x = PlayState::boyfriend ? PlayState::boyfriend->x : 770;
+    const double y = PlayState::boyfriend ? PlayState::boyfriend->y : 450;
+    if (PlayState::boyfriend) screen.removeObject(PlayState::boyfriend);
+    PlayState::boyfriend = std::make_shared<Boyfriend>(x, y, character);
+    screen.addObject(PlayState::boyfriend);
+    if (screen.iconP1) screen.iconP1->animation.play(character);
 }

@@ -511,9 +511,16 @@ void PlayState::startCountdown()
     inCutscene = false;
     generateStaticArrows(0);
     generateStaticArrows(1);
+    // A bridge left open by an earlier song never hears this one.
+    if (luaModchart && luaModchart != ownModchart_) {
+        luaModchart->die();
+        luaModchart.reset();
+    }
     if (executeModchart) {
         luaModchart = ModchartState::createModchartState();
-        luaModchart->executeState("start", {engine::Dynamic(SONG->song)});
+        ownModchart_ = luaModchart;
+        if (luaModchart->open())
+            luaModchart->executeState("start", {engine::Dynamic(SONG->song)});
     }
     talking = false;
     startedCountdown = true;
@@ -730,6 +737,12 @@ void PlayState::destroy()
     // Whichever road leaves the screen, the replay's settings end with it; a screen that goes on
     // with the replay (a retry, a restart) lays them again in its set-up.
     ReplayOptions::clear();
+    // The script of this song ends with its screen (a restart or a retry opens it again).
+    if (luaModchart && luaModchart == ownModchart_) {
+        luaModchart->die();
+        luaModchart.reset();
+    }
+    ownModchart_.reset();
     // The instrumental may play on after the screen is gone; its end is no longer this song's.
     if (songStarted && engine::G::sound().music)
         engine::G::sound().music->onComplete = nullptr;
@@ -875,7 +888,7 @@ void PlayState::update(double elapsed)
     if (PlayOptions::botplay() && keys.justPressed(engine::Key::ONE))
         camHUD->visible = !camHUD->visible;
 
-    if (executeModchart && luaModchart && songStarted) {
+    if (executeModchart && luaModchart && luaModchart->open() && songStarted) {
         luaModchart->setVar("songPos", Conductor::songPosition);
         luaModchart->setVar("hudZoom", camHUD->zoom);
         luaModchart->setVar("cameraZoom", camGame->zoom);
@@ -886,13 +899,18 @@ void PlayState::update(double elapsed)
         }
         camGame->angle = luaModchart->getVar("cameraAngle", "float").asNumber();
         camHUD->angle = luaModchart->getVar("camHudAngle", "float").asNumber();
-        const bool onlyStrums = luaModchart->getVar("showOnlyStrums", "bool").asBool();
+        // Every published global is a number, so a flag read back is a number as often as not.
+        const auto flag = [this](const std::string& name) {
+            const engine::Dynamic value = luaModchart->getVar(name, "bool");
+            return value.isNumber() ? value.asNumber() != 0 : value.asBool();
+        };
+        const bool onlyStrums = flag("showOnlyStrums");
         for (engine::Basic* hud : std::initializer_list<engine::Basic*>{healthBarBG.get(), tolvanEngineWatermark.get(),
                                                                         healthBar.get(), iconP1.get(), iconP2.get(),
                                                                         scoreTxt.get()})
             hud->visible = !onlyStrums;
-        const bool opponentRow = luaModchart->getVar("strumLine1Visible", "bool").asBool();
-        const bool playerRow = luaModchart->getVar("strumLine2Visible", "bool").asBool();
+        const bool opponentRow = flag("strumLine1Visible");
+        const bool playerRow = flag("strumLine2Visible");
         for (std::size_t i = 0; i < 4; ++i) {
             if (i < strumLineNotes->members.size() && strumLineNotes->members[i])
                 strumLineNotes->members[i]->visible = opponentRow;
@@ -1174,7 +1192,8 @@ void PlayState::notePass(const std::shared_ptr<Note>& note)
             note->angle = receptor->angle;
         note->alpha = receptor->alpha;
     }
-    if (note->isSustainNote)
+    // The hold offset belongs to the placement above: a piece the script placed keeps its x.
+    if (note->isSustainNote && !note->modifiedByLua)
         note->x += note->width / 2 + 17;
 
     if (note->mustPress && note->tooLate) {

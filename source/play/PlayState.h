@@ -272,6 +272,8 @@ private:
     std::string presenceSong() const;
 
     LaneInput laneInput_;
+    // The script bridge this screen opened, so that only it closes that one.
+    std::shared_ptr<ModchartState> ownModchart_;
     void presencePlaying(bool withTime);
     const SectionData* currentSection() const;
     double nowMs() const;
