@@ -990,8 +990,13 @@ void PlayState::update(double elapsed)
         unspawnNotes.pop_front();
     }
 
-    if (generatedMusic)
+    if (generatedMusic) {
+        const double option = PlayOptions::scrollSpeed();
+        noteScroll_.speed = HelperFunctions::truncateFloat(option == 1 ? SONG->speed : option, 2);
+        noteScroll_.down = PlayOptions::downscroll();
+        noteScroll_.botplay = PlayOptions::botplay();
         notes->forEachAlive([this](const std::shared_ptr<Note>& note) { notePass(note); });
+    }
 
     if (saveFlag("cpuStrums")) {
         cpuStrums->forEach([](const std::shared_ptr<engine::Sprite>& receptor) {
@@ -1129,10 +1134,8 @@ void PlayState::dropNote(const std::shared_ptr<Note>& note, bool destroyIt)
 
 void PlayState::placeNote(Note& note, const engine::Sprite& receptor)
 {
-    const double option = PlayOptions::scrollSpeed();
-    const double speed = HelperFunctions::truncateFloat(option == 1 ? SONG->speed : option, 2);
-    const double distance = 0.45 * (Conductor::songPosition - note.strumTime) * speed;
-    const bool down = PlayOptions::downscroll();
+    const double distance = 0.45 * (Conductor::songPosition - note.strumTime) * noteScroll_.speed;
+    const bool down = noteScroll_.down;
     if (down) {
         note.y = receptor.y + distance;
         if (note.isSustainNote)
@@ -1150,7 +1153,7 @@ void PlayState::placeNote(Note& note, const engine::Sprite& receptor)
                               (note.prevNote && note.prevNote->wasGoodHit && !note.canBeHit);
     const bool reached = down ? note.y - note.offset.y * note.scale.y + note.height >= line
                               : note.y + note.offset.y * note.scale.y <= line;
-    if (!(PlayOptions::botplay() || (holdEligible && reached)))
+    if (!(noteScroll_.botplay || (holdEligible && reached)))
         return;
     const auto lane = static_cast<std::size_t>(std::floor(std::abs(note.noteData)));
     if (lane >= strumLineNotes->members.size() || !strumLineNotes->members[lane])

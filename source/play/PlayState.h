@@ -264,6 +264,13 @@ private:
     void gameOver();
     void notePass(const std::shared_ptr<Note>& note);
     void placeNote(Note& note, const engine::Sprite& receptor);
+    // The options every note's placement reads, taken once a frame before the notes move.
+    struct NoteScroll {
+        double speed = 1;     // the chart's speed unless the scroll-speed option overrides it
+        bool down = false;    // downscroll
+        bool botplay = false;
+    };
+    NoteScroll noteScroll_;
     void opponentHit(const std::shared_ptr<Note>& note);
     void storyEnd();
     std::string rankText() const;
