@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -62,6 +63,8 @@ std::string sizeText(std::uint64_t width, std::uint64_t height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
+std::atomic<int> decodedFiles{0};
+
 char hexDigit(unsigned v) { return "0123456789ABCDEF"[v & 0xF]; }
 } // namespace
 
@@ -87,6 +90,8 @@ std::shared_ptr<Graphic> Graphic::get(const std::string& key) {
     return g;
 }
 
+int Graphic::filesDecoded() { return decodedFiles.load(); }
+
 void Graphic::clearCache() {
     std::lock_guard<std::mutex> lock(cacheMutex);
     cache().clear();
@@ -101,6 +106,7 @@ std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::s
         return emptyGraphic(cacheKey);
     }
     SDL_Surface* loaded = IMG_Load(path.c_str());
+    ++decodedFiles;
     if (!loaded) {
         ZQ_TRACE("Could not load image " + path + ": " + SDL_GetError());
         return emptyGraphic(cacheKey);

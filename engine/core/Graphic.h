@@ -38,6 +38,9 @@ public:
     // a pixel buffer of the wrong size is traced and gives an empty graphic.
     static std::shared_ptr<Graphic> fromPixels(int width, int height, std::vector<std::uint8_t> pixels,
                                                const std::string& key = "");
+    // How many image files were decoded so far (cache hits do not count); lets a screen check
+    // that it decodes nothing while it runs.
+    static int filesDecoded();
     // The cached graphic under `key`, or null.
     static std::shared_ptr<Graphic> get(const std::string& key);
     // Drops every cache entry (persisting graphics included); images in use stay alive.

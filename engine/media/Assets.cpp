@@ -105,13 +105,17 @@ bool Assets::hasCachedSound(const std::string& id) {
     return !file.empty() && SoundBuffer::isCached(file);
 }
 
-bool Assets::preloadSound(const std::string& id) {
+std::shared_ptr<const SoundBuffer> Assets::getSound(const std::string& id) {
     const std::string file = resolvePath(id);
     if (file.empty()) {
         ZQ_TRACE("missing sound \"" + id + "\"");
-        return false;
+        return nullptr;
     }
-    auto buffer = SoundBuffer::load(file);
+    return SoundBuffer::load(file);
+}
+
+bool Assets::preloadSound(const std::string& id) {
+    auto buffer = getSound(id);
     if (!buffer) return false;
     preloaded().push_back(std::move(buffer));
     return true;

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Graphic;
+class SoundBuffer;
 
 enum class AssetType { Any, Text, Image, Sound, Music, Font };
 
@@ -34,6 +35,9 @@ public:
     // empty (with a trace) for an id that would leave the asset roots.
     static std::string idToPath(const std::string& id);
 
+    // The decoded samples of a sound asset, shared while anyone holds them; null (traced) when
+    // missing or undecodable.
+    static std::shared_ptr<const SoundBuffer> getSound(const std::string& id);
     // True while the decoded samples of a sound asset are held.
     static bool hasCachedSound(const std::string& id);
     // Decodes a sound asset now and holds it until clearSoundCache(); false (traced) when missing.

@@ -13,6 +13,7 @@ namespace {
 struct Cache {
     std::mutex lock;
     std::map<std::string, std::weak_ptr<const SoundBuffer>> buffers;
+    int decoded = 0;
 };
 
 Cache& cache() {
@@ -28,6 +29,11 @@ bool SoundBuffer::isCached(const std::string& path) {
     return it != cache().buffers.end() && !it->second.expired();
 }
 
+int SoundBuffer::filesDecoded() {
+    std::lock_guard<std::mutex> guard(cache().lock);
+    return cache().decoded;
+}
+
 std::shared_ptr<const SoundBuffer> SoundBuffer::load(const std::string& path) {
     std::lock_guard<std::mutex> guard(cache().lock);
     if (auto cached = cache().buffers[path].lock()) return cached;
@@ -41,6 +47,7 @@ std::shared_ptr<const SoundBuffer> SoundBuffer::load(const std::string& path) {
     const int got = stream->read(buffer->samples.data(), static_cast<int>(stream->totalFrames()));
     buffer->samples.resize(static_cast<std::size_t>(got) * buffer->channels);
     cache().buffers[path] = buffer;
+    ++cache().decoded;
     return buffer;
 }
 

@@ -22,6 +22,9 @@ public:
     static std::shared_ptr<const SoundBuffer> load(const std::string& path);
     // True while a decoded copy of the file is alive.
     static bool isCached(const std::string& path);
+    // How many files were decoded so far (cache hits do not count); lets a screen check that it
+    // decodes nothing while it runs.
+    static int filesDecoded();
 };
 
 } // namespace engine

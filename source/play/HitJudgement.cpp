@@ -1,5 +1,8 @@
 #include "play/HitJudgement.h"
 
+#include "engine/media/Assets.h"
+#include "engine/media/SoundBuffer.h"
+
 #include "engine/core/G.h"
 #include "engine/media/Time.h"
 #include "frame/Conductor.h"
@@ -59,9 +62,32 @@ bool isLane(int lane)
     return lane >= 0 && lane < 4;
 }
 
+// The miss sounds: two of the crossover character's, three of the others'.
+int missSoundCount(bool crossover)
+{
+    return crossover ? 2 : 3;
+}
+
+std::string missSound(bool crossover, int n)
+{
+    return (crossover ? "quillop_miss" : "missnote") + std::to_string(n);
+}
+
 } // namespace
 
 HitJudgement::HitJudgement(HitJudgementHost& host) : popUp(host), host_(host) {}
+
+void HitJudgement::preload()
+{
+    std::vector<std::string> ratings;
+    for (const RatingEffect& effect : ratingEffects)
+        ratings.emplace_back(effect.rating);
+    popUp.preload(ratings);
+    const bool crossover = host_.selectedCharacter() == "quillop";
+    for (int n = 1; n <= missSoundCount(crossover); ++n)
+        if (auto sound = engine::Assets::getSound(Paths::sound(missSound(crossover, n))))
+            sounds_.push_back(std::move(sound));
+}
 
 void HitJudgement::goodNoteHit(const std::shared_ptr<Note>& note, bool resetMashViolation)
 {
@@ -154,8 +180,7 @@ void HitJudgement::noteMiss(int direction, const Note*)
     // The sound is drawn before its volume.
     engine::Random& random = engine::G::random();
     const bool crossover = host_.selectedCharacter() == "quillop";
-    const std::string sound = crossover ? "quillop_miss" + std::to_string(random.integer(1, 2))
-                                        : "missnote" + std::to_string(random.integer(1, 3));
+    const std::string sound = missSound(crossover, random.integer(1, missSoundCount(crossover)));
     const double volume = crossover ? random.real(0.5, 0.8) : random.real(0.1, 0.2);
     host_.playSound(Paths::sound(sound), volume);
     if (isLane(direction))

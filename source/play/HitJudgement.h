@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class SoundBuffer;
+}
 class HitJudgementHost;
 class Note;
 
@@ -44,6 +47,8 @@ public:
     void popUpScore(Note& note);
     // A miss in a lane (a note that scrolled past, or a press without a note); the note is not used.
     void noteMiss(int direction = 1, const Note* note = nullptr);
+    // Loads what judging shows, before the song starts: the pop-up's images of every rating.
+    void preload();
     // One more judged note: accuracy = totalNotesHit / totalPlayed in percent, at least 0.
     void updateAccuracy();
 
@@ -51,4 +56,5 @@ private:
     void recordOffset(double timing);
 
     HitJudgementHost& host_;
+    std::vector<std::shared_ptr<const engine::SoundBuffer>> sounds_; // the miss sounds, kept decoded
 };

@@ -33,6 +33,9 @@
 #include "play/SongHud.h"
 #include "play/Stage.h"
 
+#include "engine/core/Graphic.h"
+#include "engine/media/Assets.h"
+#include "engine/media/SoundBuffer.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CameraFrontEnd.h"
 #include "engine/core/Ease.h"
@@ -301,6 +304,7 @@ void PlayState::create()
 
     startingSong = true;
     engine::trace(sourceFile, 1236, "starting");
+    preloadPlay();
 
     const std::string song = lower(curSong);
     if (isStoryMode && song == "winter-horrorland") {
@@ -533,24 +537,47 @@ void PlayState::startCountdown()
     }, 5);
 }
 
+bool PlayState::pixelCountdown() const
+{
+    return curStage == "school" || curStage == "schoolEvil";
+}
+
+std::string PlayState::countdownImage(int counter) const
+{
+    static const std::array<std::string, 3> normalImages{"ready", "set", "go"};
+    static const std::array<std::string, 3> pixelImages{"weeb/pixelUI/ready-pixel", "weeb/pixelUI/set-pixel",
+                                                        "weeb/pixelUI/date-pixel"};
+    return Paths::image((pixelCountdown() ? pixelImages : normalImages)[static_cast<std::size_t>(counter - 1)]);
+}
+
+std::string PlayState::countdownSound(int counter) const
+{
+    static const std::array<const char*, 4> sounds{"intro3", "intro2", "intro1", "introGo"};
+    return Paths::sound(std::string(sounds[static_cast<std::size_t>(counter)]) + (pixelCountdown() ? "-pixel" : ""));
+}
+
+void PlayState::preloadPlay()
+{
+    judgement.preload();
+    for (int counter = 0; counter <= 3; ++counter) {
+        if (counter >= 1)
+            keptImages_.push_back(engine::Assets::getGraphic(countdownImage(counter)));
+        if (auto sound = engine::Assets::getSound(countdownSound(counter)))
+            keptSounds_.push_back(std::move(sound));
+    }
+}
+
 void PlayState::countdownTick(int counter)
 {
     dad->dance();
     gf->dance();
     boyfriend->playAnim("idle");
 
-    const bool pixel = curStage == "school" || curStage == "schoolEvil";
-    static const std::array<std::string, 3> normalImages{"ready", "set", "go"};
-    static const std::array<std::string, 3> pixelImages{"weeb/pixelUI/ready-pixel", "weeb/pixelUI/set-pixel",
-                                                        "weeb/pixelUI/date-pixel"};
-    static const std::array<const char*, 4> sounds{"intro3", "intro2", "intro1", "introGo"};
-    const std::string suffix = pixel ? "-pixel" : "";
     if (counter < 0 || counter > 3)
         return;
     if (counter >= 1) {
-        const std::string& key = (pixel ? pixelImages : normalImages)[static_cast<std::size_t>(counter - 1)];
         auto image = std::make_shared<engine::Sprite>();
-        image->loadGraphic(Paths::image(key));
+        image->loadGraphic(countdownImage(counter));
         image->scrollFactor = {0, 0};
         if (onSchoolStage())
             image->setGraphicSize(std::trunc(image->width * daPixelZoom));
@@ -568,7 +595,7 @@ void PlayState::countdownTick(int counter)
         };
         engine::Tween::tween(image, {{"y", image->y}, {"alpha", 0}}, Conductor::crochet / 1000, options);
     }
-    playSound(Paths::sound(std::string(sounds[static_cast<std::size_t>(counter)]) + suffix), 0.6);
+    playSound(countdownSound(counter), 0.6);
 }
 
 void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)

@@ -38,8 +38,10 @@
 namespace engine {
 class Bar;
 class Camera;
+class Graphic;
 class Object;
 class Sound;
+class SoundBuffer;
 class Sprite;
 class Text;
 class Timer;
@@ -258,6 +260,15 @@ private:
     // A timer of this screen (it stops with the screen).
     std::shared_ptr<engine::Timer> after(double seconds, std::function<void(engine::Timer&)> callback, int loops = 1);
     void countdownTick(int counter);
+    // Loads and keeps what the song shows and plays from the count-down on (count-down images and
+    // sounds, the rating pop-ups, the miss sounds), so that nothing is decoded during play.
+    void preloadPlay();
+    bool pixelCountdown() const;
+    // The asset id of the count-down's image at beat 1 to 3, and of its sound at beat 0 to 3.
+    std::string countdownImage(int counter) const;
+    std::string countdownSound(int counter) const;
+    std::vector<std::shared_ptr<engine::Graphic>> keptImages_;
+    std::vector<std::shared_ptr<const engine::SoundBuffer>> keptSounds_;
     void updateClock();
     void sectionCamera();
     void headbang();

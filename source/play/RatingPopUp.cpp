@@ -1,9 +1,11 @@
 #include "play/RatingPopUp.h"
 
 #include "engine/core/G.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Tween.h"
+#include "engine/media/Assets.h"
 #include "engine/render/Text.h"
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
@@ -44,13 +46,32 @@ void fadeOut(const std::shared_ptr<engine::Sprite>& object, double delay, engine
 
 RatingPopUp::RatingPopUp(HitJudgementHost& host) : host_(host) {}
 
-std::shared_ptr<engine::Sprite> RatingPopUp::makeImage(const std::string& key) const
+void RatingPopUp::preload(const std::vector<std::string>& ratings)
+{
+    for (const std::string& rating : ratings)
+        image(rating);
+    image("combo");
+    for (char digit = '0'; digit <= '9'; ++digit)
+        image(std::string("num") + digit);
+}
+
+std::shared_ptr<engine::Graphic> RatingPopUp::image(const std::string& key)
+{
+    const bool school = PlayState::onSchoolStage();
+    if (school != schoolImages_) {
+        images_.clear();
+        schoolImages_ = school;
+    }
+    std::shared_ptr<engine::Graphic>& kept = images_[key];
+    if (!kept)
+        kept = engine::Assets::getGraphic(school ? Paths::image("weeb/pixelUI/" + key + "-pixel") : Paths::image(key));
+    return kept;
+}
+
+std::shared_ptr<engine::Sprite> RatingPopUp::makeImage(const std::string& key)
 {
     auto sprite = std::make_shared<engine::Sprite>();
-    if (PlayState::onSchoolStage())
-        sprite->loadGraphic(Paths::image("weeb/pixelUI/" + key + "-pixel"));
-    else
-        sprite->loadGraphic(Paths::image(key));
+    sprite->loadGraphic(image(key));
     sprite->screenCenter();
     return sprite;
 }

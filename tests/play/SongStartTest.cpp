@@ -9,6 +9,7 @@
 #include "play/Note.h"
 #include "characters/Boyfriend.h"
 #include "engine/media/Sound.h"
+#include "engine/media/SoundBuffer.h"
 #include "engine/media/SoundFrontEnd.h"
 
 #include <algorithm>
@@ -115,6 +116,31 @@ TEST_F(SongStart, CountdownTicksOnEveryBeatWithItsSoundsThenTheSongStartsAtZero)
     EXPECT_LT(firstAfter, 8.4);
     ASSERT_TRUE(engine::G::sound().music);
     EXPECT_TRUE(engine::G::sound().music->playing());
+}
+
+TEST_F(SongStart, NothingIsDecodedFromTheCountdownOnWhetherNotesAreHitOrMissed)
+{
+    // Bot play hits every player note (rating and digit pop-ups, timing texts); without it and
+    // without keys every player note is missed (miss sounds). Normal and pixel stages alike.
+    struct Case { bool botplay; const char* stage; const char* noteStyle; };
+    for (const Case c : {Case{true, "stage", "normal"}, Case{false, "stage", "normal"}, Case{true, "school", "pixel"}}) {
+        SCOPED_TRACE(std::string(c.botplay ? "bot play on " : "no keys on ") + c.stage);
+        resetContext();
+        setOption("botplay", c.botplay);
+        auto chart = fixtureChart();
+        chart->stage = c.stage;
+        chart->noteStyle = c.noteStyle;
+        PlayState::SONG = chart;
+        SongRunner runner;
+        runner.step();
+        const int images = engine::Graphic::filesDecoded();
+        const int sounds = engine::SoundBuffer::filesDecoded();
+        runner.runUntil(4000);
+        EXPECT_EQ(c.botplay ? PlayState::misses : runner.screen()->judgement.combo, 0);
+        EXPECT_GT(c.botplay ? runner.screen()->judgement.songScore : PlayState::misses, 0);
+        EXPECT_EQ(engine::Graphic::filesDecoded(), images);
+        EXPECT_EQ(engine::SoundBuffer::filesDecoded(), sounds);
+    }
 }
 
 TEST_F(SongStart, VocalsAndClockFollowTheInstrumentalOnlyBeyondTwentyMilliseconds)
