@@ -80,13 +80,12 @@ std::shared_ptr<engine::Text> RatingPopUp::makeTimingText(const std::string& rat
 {
     if (currentTimingShown)
         host_.removePopUp(currentTimingShown);
-    auto text = std::make_shared<engine::Text>(0, 0, 0, "0ms");
+    // Made with its text and size at once: each change after that lays the text out again.
+    auto text = std::make_shared<engine::Text>(0, 0, 0, engine::numberToText(timing) + "ms", 20);
     currentTimingShown = text;
     timeShown = 0;
     text->color = timingColour(rating, text->color);
     text->setBorderStyle(engine::BorderStyle::Outline, engine::Color::BLACK, 1);
-    text->setText(engine::numberToText(timing) + "ms");
-    text->setSize(20);
     return text;
 }
 
