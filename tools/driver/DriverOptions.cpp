@@ -1,6 +1,10 @@
 #include "DriverOptions.h"
 
+#include "frame/TolvanEngineData.h"
+
+#include "engine/core/G.h"
 #include "engine/media/Json.h"
+#include "engine/media/Save.h"
 
 #include <cmath>
 #include <exception>
@@ -41,6 +45,18 @@ engine::Dynamic saveValue(const std::string& text)
 }
 
 } // namespace
+
+void DriverOptions::layOverSave() const
+{
+    engine::Save& save = engine::G::save();
+    // A song's key script plays the song itself; a title run's script only walks the menus.
+    if (player == Player::Bot || (player == Player::Script && !fromTitle))
+        save.overrideField("botplay", player == Player::Bot);
+    if (distractions) save.overrideField("distractions", *distractions);
+    for (const auto& [key, value] : saveOverrides)
+        save.overrideField(key, value);
+    TolvanEngineData::initSave();
+}
 
 const char* DriverOptions::usage()
 {

@@ -37,6 +37,11 @@ struct DriverOptions {
     // Save keys set for the run only (--option KEY=VALUE), in command-line order; never stored.
     std::vector<std::pair<std::string, engine::Dynamic>> saveOverrides;
 
+    // Lays the run's settings (bot play, distractions, the --option keys) over the bound save for
+    // this run only (no flush stores them), then lets what the game derives from the save (hit
+    // windows, key bindings) follow them.
+    void layOverSave() const;
+
     // Reads argv; on a wrong argument returns nothing and sets error.
     static std::optional<DriverOptions> parse(int argc, char** argv, std::string& error);
     // The usage text.

@@ -6,7 +6,6 @@
 #include "frame/CoolUtil.h"
 #include "frame/Highscore.h"
 #include "frame/Paths.h"
-#include "frame/TolvanEngineData.h"
 #include "menus/CharacterState.h"
 #include "menus/TitleState.h"
 #include "play/HelperFunctions.h"
@@ -19,7 +18,6 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Json.h"
-#include "engine/media/Save.h"
 #include "engine/render/GameWindow.h"
 
 #include <algorithm>
@@ -73,15 +71,7 @@ void SongDriver::startUp() const
     // overlay, the player's save under $XDG_DATA_HOME with its defaults, the scores, presence).
     SongRunner::prepare();
     TitleState::startUp();
-    // The run's own settings lie over the player's save for this run only: no flush stores them.
-    engine::Save& save = engine::G::save();
-    if (options_.player == DriverOptions::Player::Bot || options_.player == DriverOptions::Player::Script)
-        save.overrideField("botplay", options_.player == DriverOptions::Player::Bot);
-    if (options_.distractions) save.overrideField("distractions", *options_.distractions);
-    for (const auto& [key, value] : options_.saveOverrides)
-        save.overrideField(key, value);
-    // What the game derives from the save (hit windows, key bindings) follows the overrides.
-    TolvanEngineData::initSave();
+    options_.layOverSave();
 }
 
 bool SongDriver::setUp(std::string& error)

@@ -10,7 +10,6 @@
 #include "engine/core/G.h"
 #include "engine/core/Random.h"
 #include "engine/media/Json.h"
-#include "engine/media/Save.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,11 +33,7 @@ std::string TitleDriver::run()
     if (options_.player == DriverOptions::Player::Script)
         runner.inputs = MenuScript::load(options_.playerFile);
     runner.onStartUp = [this] {
-        engine::Dynamic& save = engine::G::save().data;
-        if (options_.player == DriverOptions::Player::Bot)
-            save.set("botplay", true);
-        if (options_.distractions)
-            save.set("distractions", *options_.distractions);
+        options_.layOverSave();
         if (!options_.character.empty())
             CharacterState::selectedChar = options_.character;
     };
