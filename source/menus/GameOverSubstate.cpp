@@ -8,7 +8,6 @@
 #include "menus/FreeplayState.h"
 #include "menus/StoryMenuState.h"
 #include "play/PlayState.h"
-#include "play/ReplayOptions.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
@@ -80,9 +79,8 @@ void GameOverSubstate::update(double elapsed)
                 engine::G::switchState(std::make_shared<StoryMenuState>());
             else
                 engine::G::switchState(std::make_shared<FreeplayState>());
-            PlayState::loadRep = false;
             // The player's own options come back with the end of the replay.
-            ReplayOptions::clear();
+            PlayState::endReplay();
         }
     }
     ready_ = true;

@@ -3,7 +3,6 @@
 #include "frame/Paths.h"
 #include "menus/MainMenuState.h"
 #include "play/PlayState.h"
-#include "play/ReplayOptions.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Reflection.h"
@@ -63,8 +62,7 @@ void GitarooPause::update(double elapsed)
             engine::G::switchState(std::make_shared<PlayState>());
         } else {
             // Leaving ends a replay: the player's own options come back.
-            PlayState::loadRep = false;
-            ReplayOptions::clear();
+            PlayState::endReplay();
             engine::G::switchState(std::make_shared<MainMenuState>());
         }
     }

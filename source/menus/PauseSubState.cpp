@@ -8,7 +8,6 @@
 #include "menus/OffsetMarker.h"
 #include "modchart/ModchartState.h"
 #include "play/PlayState.h"
-#include "play/ReplayOptions.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Ease.h"
@@ -190,9 +189,7 @@ void PauseSubState::choose()
     } else if (chosen == "Exit to menu") {
         // The replay's settings were a layer over the player's own options; dropping it brings
         // those back as they were (nothing of the replay was ever written into the save).
-        if (PlayState::loadRep)
-            ReplayOptions::clear();
-        PlayState::loadRep = false;
+        PlayState::endReplay();
         if (PlayState::luaModchart) {
             PlayState::luaModchart->die();
             PlayState::luaModchart.reset();

@@ -183,6 +183,12 @@ bool PlayState::mayStoreScore()
     return SONG && SONG->validScore && !loadRep;
 }
 
+void PlayState::endReplay()
+{
+    loadRep = false;
+    ReplayOptions::clear();
+}
+
 bool PlayState::onSchoolStage()
 {
     return curStage.starts_with("school");
@@ -807,9 +813,7 @@ void PlayState::presencePlaying(bool withTime)
 
 void PlayState::endSong()
 {
-    if (loadRep)
-        ReplayOptions::clear();
-    else if (rep)
+    if (!loadRep && rep)
         rep->SaveReplay(judgement.saveNotes);
 
     Main* root = Main::root();
@@ -825,6 +829,8 @@ void PlayState::endSong()
     vocals->setVolume(0);
     if (mayStoreScore())
         Highscore::saveScore(SONG->song, rounded(judgement.songScore), storyDifficulty);
+    // A replay played to its end is over: the next song is the player's own again.
+    endReplay();
 
     if (offsetTesting) {
         engine::G::sound().playMusic(Paths::music("freakyMenu"));

@@ -114,6 +114,9 @@ public:
     // reader marked valid, and a replay played back never counts (its hits are automatic, and
     // the song end turns bot play off before it saves). The song end asks this before saving.
     static bool mayStoreScore();
+    // Ends a replay's playback: loadRep off and the replay's settings lifted. Every road out of
+    // a replay (the song end, the overlays' ways back to the menus) calls it.
+    static void endReplay();
 
     // Transition data in and out, passed on to the base screen (none as a rule).
     explicit PlayState(std::shared_ptr<engine::TransitionData> transIn = nullptr,

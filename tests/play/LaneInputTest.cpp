@@ -139,6 +139,7 @@ TEST_F(LaneInput, RunWritesOneReplayThatPlaysBackExactlyItsNotesAndKeepsTheOptio
         EXPECT_TRUE(runner.summary().songEnded);
         EXPECT_TRUE(sawReplaySettings);
     }
+    EXPECT_FALSE(PlayState::loadRep) << "the song after a replay played to its end is the player's own";
     std::filesystem::remove(written[0]);
     EXPECT_EQ(replayFiles(), before) << "playing a replay back writes none";
     EXPECT_FALSE(ReplayOptions::active());
