@@ -121,10 +121,8 @@ void LaneInput::press(const Lanes& lanes)
         else if (lanes.pressed[lane])
             unmatched = true;
     }
-    // Notes less than 1 ms apart count as equal.
-    std::stable_sort(chosen.begin(), chosen.end(), [](const auto& a, const auto& b) {
-        return std::trunc(a->strumTime - b->strumTime) < 0;
-    });
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const auto& a, const auto& b) { return PlayState::sortByShit(a, b) < 0; });
 
     const bool ghost = engine::G::save().data.get("ghost").asBool();
     if (!chosen.empty() && !unmatched) {

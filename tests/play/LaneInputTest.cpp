@@ -97,6 +97,18 @@ void finishSong(SongRunner& runner)
     runner.run(200);
 }
 
+TEST_F(LaneInput, NotesPressedTogetherAreJudgedInTheOrderOfTheirTimesEvenUnderAMillisecondApart)
+{
+    auto chart = fixtureChart();
+    chart->notes[0].sectionNotes = {entry(1000.6, 0), entry(1000.1, 1), entry(1000.35, 2)};
+    PlayState::SONG = chart;
+    SongRunner runner(frameRate);
+    runner.keys = {{1005, 0, true}, {1005, 1, true}, {1005, 2, true},
+                   {1050, 0, false}, {1050, 1, false}, {1050, 2, false}};
+    runner.runUntil(1200);
+    EXPECT_EQ(runner.screen()->judgement.saveNotes, (std::vector<double>{1000.1, 1000.35, 1000.6}));
+}
+
 TEST_F(LaneInput, RunWritesOneReplayThatPlaysBackExactlyItsNotesAndKeepsTheOptions)
 {
     setOption("scrollSpeed", engine::Dynamic(2.5));
