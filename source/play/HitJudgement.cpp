@@ -93,6 +93,13 @@ void HitJudgement::goodNoteHit(const std::shared_ptr<Note>& note, bool resetMash
 {
     mashing = 0;
     note->rating = Ratings::CalculateRating(std::fabs(note->strumTime - Conductor::songPosition));
+    if (!note->isSustainNote && !note->wasGoodHit && note->rating == "miss") {
+        // Pressed in the frame its window closed (it was hittable by the clock of the frame
+        // before): a miss like any other, and the note is judged and goes.
+        noteMiss(note->noteData, note.get());
+        host_.removeNote(note);
+        return;
+    }
     if (!note->isSustainNote)
         notesHitArray.push_front(engine::Time::now());
     if (!resetMashViolation && mashViolations >= 1)

@@ -41,7 +41,8 @@ public:
     explicit HitJudgement(HitJudgementHost& host);
 
     // A hit of a player note (head or sustain piece). resetMashViolation false lets the hit
-    // lower the mash count. A note already hit only refreshes its rating and time stamp.
+    // lower the mash count. A note already hit only refreshes its rating and time stamp. A head
+    // note whose rating comes out "miss" (pressed just after its window) is judged a miss.
     void goodNoteHit(const std::shared_ptr<Note>& note, bool resetMashViolation = true);
     // Judges a head note: score, health, counters, accuracy weight and the pop-up.
     void popUpScore(Note& note);

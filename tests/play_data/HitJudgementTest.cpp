@@ -137,6 +137,37 @@ TEST_F(HitJudgementTest, EachRatingScoresAndHeals)
     }
 }
 
+TEST_F(HitJudgementTest, APressRatedMissCountsAsAMissInBothAccuracyModes)
+{
+    // Hittable by the previous frame's clock, rated by this one: 170 ms late, past the 166 ms window.
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        FreshSong fresh;
+        FreshSong::setOption("accuracyMod", mode);
+        RecordingHost recorder;
+        HitJudgement run(recorder);
+        run.combo = 10;
+        auto note = std::make_shared<Note>(10000, 3);
+        note->mustPress = true;
+        Conductor::songPosition = 10170;
+        run.goodNoteHit(note);
+        EXPECT_EQ(note->rating, "miss");
+        EXPECT_EQ(run.songScore, -10);
+        EXPECT_DOUBLE_EQ(run.health, 0.96);
+        EXPECT_EQ(PlayState::misses, 1);
+        EXPECT_EQ(PlayState::sicks + PlayState::goods + PlayState::bads + PlayState::shits, 0);
+        EXPECT_EQ(run.combo, 0);
+        EXPECT_DOUBLE_EQ(run.totalNotesHit, mode == 1 ? -1 : 0);
+        EXPECT_EQ(run.totalPlayed, 1);
+        EXPECT_TRUE(run.saveNotes.empty()) << "a miss is not in the replay";
+        EXPECT_TRUE(run.notesHitArray.empty());
+        EXPECT_EQ(recorder.removed.size(), 1u) << "the note is judged and goes";
+        EXPECT_EQ(recorder.playerAnims, std::vector<std::string>{"singRIGHTmiss"});
+        EXPECT_FALSE(note->wasGoodHit);
+        EXPECT_TRUE(recorder.onScreen.empty());
+    }
+}
+
 TEST_F(HitJudgementTest, HealthRisesOnlyBelowTwo)
 {
     judgement.health = 1.98;
