@@ -1,5 +1,7 @@
 #include "play/Replay.h"
 
+#include "play/Song.h"
+
 #include "engine/core/NumberText.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
@@ -43,6 +45,8 @@ bool Replay::SaveReplay(const std::vector<double>& notes) const
     record.songDiff = PlayState::storyDifficulty;
     const bool ownSpeed = PlayOptions::hasScrollSpeed() && PlayOptions::scrollSpeed() > 1;
     record.noteSpeed = ownSpeed ? PlayOptions::scrollSpeed() : song.speed;
+    if (!(record.noteSpeed > 0)) // the reader takes speeds above 0 only, as the chart reader does
+        record.noteSpeed = Song::defaultSpeed;
     record.isDownscroll = PlayOptions::downscroll();
     record.songNotes = notes;
     const auto savedAt = engine::Time::now();

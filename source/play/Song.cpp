@@ -1,5 +1,6 @@
 #include "play/Song.h"
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Assets.h"
 #include "engine/media/Json.h"
@@ -34,6 +35,12 @@ bool isPlayableTempo(const Dynamic& value)
 {
     return value.isNumber() && std::isfinite(value.asNumber()) && value.asNumber() > 0
            && value.asNumber() <= Conductor::maxBpm;
+}
+
+// A scroll speed the notes can move at: a number above 0.
+bool isPositiveNumber(const Dynamic& value)
+{
+    return value.isNumber() && std::isfinite(value.asNumber()) && value.asNumber() > 0;
 }
 
 const std::string tempoRule = "a number above 0 and at most " + std::to_string(static_cast<int>(Conductor::maxBpm));
@@ -152,6 +159,12 @@ std::shared_ptr<SongData> Song::parseJSONshit(const std::string& text)
     song->bpm = record.get("bpm").asNumber();
     song->needsVoices = readFlag(record.get("needsVoices"));
     song->speed = record.get("speed").asNumber();
+    if (!isPositiveNumber(record.get("speed"))) {
+        // A speed of 0 would keep every note on the receptor line.
+        ZQ_TRACE("chart \"speed\" is missing or not above 0; the notes scroll at " +
+                 engine::numberToText(Song::defaultSpeed));
+        song->speed = Song::defaultSpeed;
+    }
     song->player1 = record.get("player1").asString();
     song->player2 = record.get("player2").asString();
     song->gfVersion = record.get("gfVersion").asString();

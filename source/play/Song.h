@@ -12,11 +12,14 @@
 
 class Song {
 public:
+    // The scroll speed of a chart that gives none (or one not above 0).
+    static constexpr double defaultSpeed = 1;
+
     std::string song;
     std::vector<SectionData> notes;
     double bpm;
     bool needsVoices = true;
-    double speed = 1;
+    double speed = defaultSpeed;
     std::string player1 = "bf";
     std::string player2 = "dad";
     std::string gfVersion = "gf";

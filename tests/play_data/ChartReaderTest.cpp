@@ -62,9 +62,27 @@ TEST(ChartReader, MissingMembersReadAsTheirNullValues)
     ASSERT_TRUE(song);
     SongData expected;
     expected.bpm = 100;
+    expected.speed = Song::defaultSpeed; // a chart without a speed scrolls at the class default
     expected.notes.resize(1);
     expected.validScore = true;
     EXPECT_EQ(*song, expected);
+}
+
+TEST(ChartReader, ASpeedMissingOrNotAboveZeroIsTheDefaultWithATrace)
+{
+    struct Case { const char* member; double speed; bool traced; };
+    const Case cases[] = {
+        {"", 1, true}, {R"(,"speed":0)", 1, true}, {R"(,"speed":-2)", 1, true},
+        {R"(,"speed":"fast")", 1, true}, {R"(,"speed":null)", 1, true}, {R"(,"speed":2.5)", 2.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        TraceCapture traces;
+        const auto song = Song::parseJSONshit(chartText(c.member));
+        ASSERT_TRUE(song);
+        EXPECT_EQ(song->speed, c.speed);
+        EXPECT_EQ(traces.contains("\"speed\""), c.traced);
+    }
 }
 
 TEST(ChartReader, TextAroundTheObjectIsIgnored)

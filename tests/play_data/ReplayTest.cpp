@@ -1,6 +1,7 @@
 // Replays: the file a run writes (name, member order, numbers), reading it back byte for byte,
 // files that are not replays, song names that cannot stand in a file name, and failed writes.
 #include "play/Replay.h"
+#include "play/Song.h"
 
 #include "engine/media/Files.h"
 #include "engine/media/Time.h"
@@ -83,6 +84,21 @@ TEST_F(ReplayTest, NoteSpeedIsThePlayersOnlyAboveOne)
         const auto loaded = Replay::LoadReplay(files[0]);
         EXPECT_EQ(loaded->replay.noteSpeed, noteSpeed);
         EXPECT_TRUE(loaded->replay.songNotes.empty());
+    }
+}
+
+TEST_F(ReplayTest, AChartSpeedNotAboveZeroIsWrittenAsTheDefaultTheReaderTakes)
+{
+    for (double chartSpeed : {0.0, -1.0}) {
+        SCOPED_TRACE(chartSpeed);
+        ScratchFolder scratch;
+        PlayState::SONG->speed = chartSpeed;
+        ASSERT_TRUE(Replay("na").SaveReplay({500}));
+        const auto files = scratch.list("assets/replays");
+        ASSERT_EQ(files.size(), 1u);
+        const auto loaded = Replay::LoadReplay(files[0]);
+        EXPECT_EQ(loaded->replay.noteSpeed, Song::defaultSpeed);
+        EXPECT_EQ(loaded->replay.songNotes, std::vector<double>{500}) << "the record is read, not refused";
     }
 }
 
