@@ -1,5 +1,7 @@
 #include "frame/Conductor.h"
 
+#include "frame/TolvanEngineData.h"
+
 #include "engine/core/G.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Trace.h"
@@ -70,5 +72,16 @@ int Conductor::stepAt(double position, bool strictlyPast) {
 }
 
 void Conductor::recalculateTimings() {
-    setSafeFrames(engine::G::save().data.get("frames").asInt());
+    int frames = engine::G::save().data.get("frames").asInt();
+    if (frames <= 0) {
+        // No hit window at all would make every note unhittable.
+        static bool traced = false;
+        if (!traced) {
+            traced = true;
+            ZQ_TRACE("the save key \"frames\" (" + std::to_string(frames) + ") is not above 0; using " +
+                     std::to_string(TolvanEngineData::defaultFrames));
+        }
+        frames = TolvanEngineData::defaultFrames;
+    }
+    setSafeFrames(frames);
 }

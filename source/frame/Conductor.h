@@ -22,7 +22,8 @@ public:
     // The fastest tempo a chart may ask for; anything faster is a broken chart.
     static constexpr double maxBpm = 1000;
 
-    // Takes the safe frames from the save key "frames" and derives the window size and scale.
+    // Takes the safe frames from the save key "frames" and derives the window size and scale; a
+    // value not above 0 counts as the default (traced once).
     static void recalculateTimings();
     // The same from a given number of safe frames.
     static void setSafeFrames(int frames);

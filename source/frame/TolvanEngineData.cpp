@@ -26,7 +26,7 @@ const OptionDefault optionsBeforeCap[] = {
     {"fpsCap", TolvanEngineData::defaultFpsCap},
 };
 const OptionDefault optionsAfterCap[] = {
-    {"scrollSpeed", 1}, {"npsDisplay", false}, {"frames", 10}, {"accuracyMod", 1}, {"watermark", true}, {"ghost", true},
+    {"scrollSpeed", 1}, {"npsDisplay", false}, {"frames", TolvanEngineData::defaultFrames}, {"accuracyMod", 1}, {"watermark", true}, {"ghost", true},
     {"distractions", true}, {"flashing", true}, {"resetButton", false}, {"botplay", false},
     {"cpuStrums", false}, {"strumline", false}, {"customStrumLine", 0},
 };

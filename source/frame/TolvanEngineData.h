@@ -11,4 +11,6 @@ public:
     static constexpr int minFpsCap = 60;
     static constexpr int maxFpsCap = 290;
     static constexpr int defaultFpsCap = 120;
+    // The safe frames of the hit window ("frames") by default.
+    static constexpr int defaultFrames = 10;
 };

@@ -1,7 +1,13 @@
 #include "frame/Conductor.h"
 
+#include "engine/core/G.h"
+#include "engine/core/Trace.h"
+#include "engine/media/Save.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,6 +48,26 @@ TEST_F(ConductorTest, SafeFramesGiveWindowAndScale) {
         EXPECT_DOUBLE_EQ(Conductor::safeZoneOffset, c.zone) << c.frames;
         EXPECT_DOUBLE_EQ(Conductor::timeScale, c.scale) << c.frames;
     }
+    Conductor::setSafeFrames(10);
+}
+
+TEST_F(ConductorTest, SavedFramesOfZeroOrLessGiveTheDefaultWindowWithOneTrace) {
+    std::vector<std::string> traces;
+    engine::setTraceHook([&traces](const std::string& line) { traces.push_back(line); });
+    engine::Dynamic& data = engine::G::save().data;
+    struct Case { engine::Dynamic frames; double zone; };
+    const Case cases[] = {{engine::Dynamic(0), 166}, {engine::Dynamic(-3), 166}, {engine::Dynamic(5), 83},
+                          {engine::Dynamic(), 166}, {engine::Dynamic(-1), 166}};
+    for (const Case& c : cases) {
+        data.set("frames", c.frames);
+        Conductor::recalculateTimings();
+        EXPECT_DOUBLE_EQ(Conductor::safeZoneOffset, c.zone);
+    }
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string& l) { return l.find("\"frames\"") != std::string::npos; }),
+              1);
+    engine::setTraceHook({});
+    data.remove("frames");
     Conductor::setSafeFrames(10);
 }
 
