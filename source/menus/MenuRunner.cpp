@@ -30,6 +30,7 @@ MenuRunner::MenuRunner(double frameRate)
     ManifestResources::init();
     ManifestResources::preload();
     Main& root = Main::main(1280, 720);
+    root_ = &root;
     root.game->setUpdateFramerate(static_cast<int>(frameRate));
     root.game->setDrawFramerate(static_cast<int>(frameRate));
     root.game->setClock(clock_);
@@ -40,7 +41,8 @@ MenuRunner::~MenuRunner()
 {
     engine::Keyboard::global().releaseAll();
     engine::Gamepads::global().reset();
-    Main::clearRoot();
+    if (Main::root() == root_)
+        Main::clearRoot();
     if (window_ && engine::Renderer::current() == &window_->renderer())
         engine::Renderer::setCurrent(nullptr);
     window_.reset();

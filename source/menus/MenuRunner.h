@@ -20,6 +20,8 @@ class ManualClock;
 class State;
 }
 
+class Main;
+
 class MenuRunner {
 public:
     // A key (engine::Key code), a button of gamepad 0 (engine::GamepadButton) or the left mouse
@@ -86,6 +88,7 @@ private:
     void inject();
 
     double frameSeconds_;
+    const Main* root_ = nullptr;
     std::shared_ptr<engine::ManualClock> clock_;
     std::shared_ptr<engine::GameWindow> window_;
     std::vector<std::string> screens_;
