@@ -24,6 +24,13 @@ public:
     void removeAll() {
         for (auto& e : entries_) e.fn = nullptr;
     }
+    // Listeners kept now.
+    std::size_t size() const {
+        std::size_t n = 0;
+        for (const auto& e : entries_)
+            if (e.fn) ++n;
+        return n;
+    }
     bool empty() const {
         for (const auto& e : entries_)
             if (e.fn) return false;

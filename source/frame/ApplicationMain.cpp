@@ -66,7 +66,6 @@ int ApplicationMain::create(const std::vector<std::string>& arguments) {
     ManifestResources::preload();
 
     Main& root = Main::main(std::move(window));
-    root.game->onExit.add(DiscordClient::shutdown);
     // A normal exit writes the save object, as every flush does.
     root.game->onExit.add([] {
         if (engine::G::save().isBound()) engine::G::save().flush();

@@ -71,6 +71,10 @@ void Main::toggleFPS(bool visible) {
     fpsCounter->visible = visible;
 }
 
+void Main::toggleFullscreen() {
+    if (window_) window_->setFullscreen(!window_->fullscreen());
+}
+
 void Main::changeFPSColor(std::uint32_t argb) {
     fpsCounter->textColor = argb;
 }

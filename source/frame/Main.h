@@ -42,6 +42,8 @@ public:
     // when the current save says "fps".
     void setupGame();
     void toggleFPS(bool visible);
+    // Switches the window between fullscreen and windowed; nothing without a window.
+    void toggleFullscreen();
     void changeFPSColor(std::uint32_t argb);
     // Sets the frame rate the loop is paced to; a cap that is not a positive number is ignored.
     void setFPSCap(double cap);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(TitleDriverTest, WithoutKeysTheRunStaysOnTheTitle)
@@ -26,6 +30,80 @@ TEST(TitleDriverTest, UnreadableScriptLinesAreTracedAndSkipped)
     EXPECT_NE(run.output.find("key script line 4 skipped"), std::string::npos);
     EXPECT_NE(run.output.find("key script line 5 skipped"), std::string::npos);
     EXPECT_EQ(run.output.find("key script line 2 skipped"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Enter taps at the given times (ms since the start), one line pair each.
+std::string taps(const std::vector<std::pair<double, std::string>>& keys)
+{
+    std::string script;
+    for (const auto& [time, key] : keys)
+        script += std::to_string(static_cast<int>(time)) + " down " + key + "\n" +
+                  std::to_string(static_cast<int>(time) + 50) + " up " + key + "\n";
+    return script;
+}
+
+// Skip the intro, confirm: the failed update check leads to the main menu at about 5.3 s.
+const std::vector<std::pair<double, std::string>> toMainMenu = {{1500, "enter"}, {2500, "enter"}};
+
+std::vector<std::pair<double, std::string>> then(std::vector<std::pair<double, std::string>> keys,
+                                                 const std::vector<std::pair<double, std::string>>& more)
+{
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+TEST(TitleDriverTest, EnterTwiceReachesTheMainMenu)
+{
+    const TitleRun run = runFromTitle(taps(toMainMenu), "--until 8000");
+    EXPECT_EQ(run.screen(), "MainMenuState") << run.output;
+    EXPECT_EQ(run.road(), "TitleState > MainMenuState");
+}
+
+TEST(TitleDriverTest, AGamepadsStartReachesTheMainMenu)
+{
+    const TitleRun run = runFromTitle(taps({{1500, "pad:start"}, {2500, "pad:start"}}), "--until 8000");
+    EXPECT_EQ(run.screen(), "MainMenuState") << run.output;
+}
+
+TEST(TitleDriverTest, HoldingRightOnTheMainMenuOpensTheCredits)
+{
+    const TitleRun run = runFromTitle(taps(toMainMenu) + "7000 down right\n7500 up right\n", "--until 9000");
+    EXPECT_EQ(run.screen(), "OutdatedSubState") << run.output;
+    EXPECT_EQ(run.road(), "TitleState > MainMenuState > OutdatedSubState");
+}
+
+TEST(TitleDriverTest, StoryModeOpensTheGameSelect)
+{
+    const TitleRun run = runFromTitle(taps(then(toMainMenu, {{7000, "enter"}})), "--until 10500");
+    EXPECT_EQ(run.screen(), "SelectState") << run.output;
+}
+
+TEST(TitleDriverTest, TheBaseGameGoesThroughItsNoticeToTheStoryMenu)
+{
+    const TitleRun run = runFromTitle(taps(then(toMainMenu, {{7000, "enter"}, {11000, "enter"}, {14000, "enter"}})),
+                                      "--until 16500");
+    EXPECT_EQ(run.screen(), "StoryMenuState") << run.output;
+    EXPECT_EQ(run.road(), "TitleState > MainMenuState > SelectState > DisclaimerState > StoryMenuState");
+}
+
+TEST(TitleDriverTest, TheCrossoverGameGoesToItsStoryMenu)
+{
+    const TitleRun run =
+        runFromTitle(taps(then(toMainMenu, {{7000, "enter"}, {11000, "right"}, {11500, "enter"}})), "--until 14000");
+    EXPECT_EQ(run.screen(), "StoryMenuState1") << run.output;
+    EXPECT_EQ(run.road(), "TitleState > MainMenuState > SelectState > StoryMenuState1");
+}
+
+TEST(TitleDriverTest, FreePlayGoesThroughItsNotice)
+{
+    const TitleRun run =
+        runFromTitle(taps(then(toMainMenu, {{7000, "down"}, {7200, "enter"}, {11000, "enter"}})), "--until 13000");
+    EXPECT_EQ(run.screen(), "FreeplayState") << run.output;
+    EXPECT_EQ(run.road(), "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState");
 }
 
 } // namespace
