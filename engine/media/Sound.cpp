@@ -166,8 +166,14 @@ void Sound::update(double elapsed) {
             loopsDone_ += 1;
             if (onComplete) onComplete();
         }
-    } else if (voice_->snapshot().ended && ms >= lengthMs_ - 1e-9) {
-        complete();
+    } else if (const Voice::Snapshot s = voice_->snapshot(); s.ended) {
+        // The decoder may run out before the length the file states (a damaged page, a lying
+        // last granule): the sound ends where its samples do.
+        const double endMs = std::min(lengthMs_, s.end * 1000.0 / rate_);
+        if (ms >= endMs - 1e-9) {
+            lengthMs_ = endMs;
+            complete();
+        }
     }
 }
 

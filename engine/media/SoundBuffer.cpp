@@ -43,9 +43,18 @@ std::shared_ptr<const SoundBuffer> SoundBuffer::load(const std::string& path) {
     auto buffer = std::make_shared<SoundBuffer>();
     buffer->rate = stream->rate();
     buffer->channels = stream->channels();
-    buffer->samples.resize(static_cast<std::size_t>(stream->totalFrames() * buffer->channels));
-    const int got = stream->read(buffer->samples.data(), static_cast<int>(stream->totalFrames()));
-    buffer->samples.resize(static_cast<std::size_t>(got) * buffer->channels);
+    // Decoded as far as the decoder goes (at most the stated length): the length a file states
+    // may be far longer than what it holds, so nothing is reserved from it.
+    constexpr int block = 4096;
+    std::vector<float> chunk(static_cast<std::size_t>(block) * buffer->channels);
+    for (std::int64_t frames = 0; frames < stream->totalFrames();) {
+        const int want = static_cast<int>(std::min<std::int64_t>(block, stream->totalFrames() - frames));
+        const int got = stream->read(chunk.data(), want);
+        if (got <= 0) break;
+        buffer->samples.insert(buffer->samples.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(got) * buffer->channels);
+        frames += got;
+    }
+    buffer->samples.shrink_to_fit();
     cache().buffers[path] = buffer;
     ++cache().decoded;
     return buffer;
