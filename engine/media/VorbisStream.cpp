@@ -1,6 +1,7 @@
 #include "engine/media/VorbisStream.h"
 
 #include "engine/core/Trace.h"
+#include "engine/media/VorbisHeaderCheck.h"
 
 #include <vorbis/vorbisfile.h>
 
@@ -17,6 +18,11 @@ struct VorbisStream::File {
 };
 
 std::unique_ptr<VorbisStream> VorbisStream::open(const std::string& path) {
+    // The decoder trusts the setup header's counts; a damaged one can crash it mid-song.
+    if (const std::string problem = VorbisHeaderCheck::checkFile(path); !problem.empty()) {
+        ZQ_TRACE("cannot decode sound " + path + ": " + problem);
+        return nullptr;
+    }
     std::unique_ptr<VorbisStream> stream(new VorbisStream());
     stream->file_ = std::make_unique<File>();
     OggVorbis_File& vf = stream->file_->vf;

@@ -9,7 +9,8 @@ namespace engine {
 
 class VorbisStream : public SampleSource {
 public:
-    // Opens the file; null (with a trace) when it is missing or not Ogg Vorbis.
+    // Opens the file; null (with a trace) when it is missing, not Ogg Vorbis or its headers fail
+    // VorbisHeaderCheck.
     static std::unique_ptr<VorbisStream> open(const std::string& path);
     ~VorbisStream() override;
 
