@@ -3,6 +3,8 @@
 #   scripts/build.sh play      install missing packages, build, generate assets, start the game
 #   scripts/build.sh test      install missing packages, build, generate assets, run every test
 #   scripts/build.sh sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   scripts/build.sh fuzz [S]  the libFuzzer targets in fuzz/ (clang, ASan + UBSan), each run for S
+#                              seconds (default 60) from a seed corpus taken from the generated assets
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -51,8 +53,40 @@ case "$mode" in
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
+  fuzz)
+    install_deps
+    seconds=${2:-60}
+    if [ ! -f assets/.generated ]; then
+      configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    CC=clang CXX=clang++ configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON \
+      -DZQ_GENERATE_ASSETS=OFF -DZQ_BUILD_BENCH=OFF
+    scripts/fuzz-seeds.sh build-fuzz/corpus
+    rm -rf build-fuzz/artifacts build-fuzz/logs
+    mkdir -p build-fuzz/artifacts build-fuzz/logs
+    # The save and mod targets write small files each run: a memory file system keeps that quick.
+    [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+    targets=$(cd build-fuzz/fuzz && ls fuzz_* | sed 's/^fuzz_//')
+    # At most four at once, at the lowest priority: the machine is shared.
+    printf '%s\n' $targets | xargs -P 4 -I{} sh -c \
+      'mkdir -p build-fuzz/artifacts/{} && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+       nice -n 19 build-fuzz/fuzz/fuzz_{} -max_total_time='"$seconds"' -rss_limit_mb=2048 -timeout=10 \
+       -artifact_prefix=build-fuzz/artifacts/{}/ build-fuzz/corpus/{} > build-fuzz/logs/{}.log 2>&1' || true
+    failed=0
+    for t in $targets; do
+      runs=$(grep -ao "Done [0-9]* runs" "build-fuzz/logs/$t.log" | grep -o "[0-9]*" || true)
+      if [ -n "$runs" ] && ! ls build-fuzz/artifacts/"$t"/* >/dev/null 2>&1; then
+        echo "fuzz $t: $runs runs in ${seconds} s, clean"
+      else
+        echo "fuzz $t: FAILED (see build-fuzz/logs/$t.log and build-fuzz/artifacts/$t/)"
+        grep -a -A30 "ERROR\|SUMMARY" "build-fuzz/logs/$t.log" | head -60 || true
+        failed=1
+      fi
+    done
+    exit $failed
+    ;;
   *)
-    echo "usage: scripts/build.sh play|test|sanitize" >&2
+    echo "usage: scripts/build.sh play|test|sanitize|fuzz [seconds]" >&2
     exit 2
     ;;
 esac
