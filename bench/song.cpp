@@ -5,7 +5,8 @@
 // synthetic chart of 10,000 notes over the longest instrumental, which shows whether the per-frame
 // cost grows with the chart's length. Drawing goes to a hidden window (run with
 // SDL_VIDEODRIVER=offscreen) and only in the measured windows, where each frame waits for the
-// GPU to finish; without a window only the update is measured.
+// GPU to finish; without a window only the update is measured. Goals, printed beside the
+// figures: update p99 <= 0.5 ms in every window, and at most 8 draw calls in a frame.
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "play/PlayState.h"
@@ -38,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 120;
 constexpr int kWindowFrames = 600;
 constexpr int kSyntheticNotes = 10000;
+constexpr double kUpdateGoalMs = 0.5;
+constexpr int kDrawCallGoal = 8;
 
 // Marks the end of each frame's update: it runs after the state, timers, tweens and the other
 // services' per-frame work, just before the draw pass.
@@ -63,6 +66,7 @@ Percentiles percentiles(std::vector<double> ms)
 struct Window {
     std::vector<double> update;
     std::vector<double> draw;
+    std::vector<double> drawCalls;
 };
 
 double lastNoteTime(const SongData& song)
@@ -168,8 +172,10 @@ void playSong(Window& start, Window& end, double endFrom, const std::shared_ptr<
         }
         const Clock::time_point after = Clock::now();
         measuring->update.push_back(std::chrono::duration<double, std::milli>(mark->at - before).count());
-        if (engine::Renderer::current())
+        if (engine::Renderer::current()) {
             measuring->draw.push_back(std::chrono::duration<double, std::milli>(after - mark->at).count());
+            measuring->drawCalls.push_back(window->renderer().drawCallsLastFrame());
+        }
     }
     engine::Renderer::setCurrent(nullptr);
     if (window) runner.game().removeService(window.get());
@@ -191,6 +197,14 @@ void report(benchmark::State& state, const char* name, const Window& w)
                 "(budget %.1f ms: %s)\n",
                 name, w.update.size(), u.median, u.p99, d.median, d.p99, kBudgetMs,
                 u.p99 + d.p99 <= kBudgetMs ? "within" : "OVER");
+    std::printf("         update p99 %.3f ms, goal <= %.1f ms: %s\n", u.p99, kUpdateGoalMs,
+                u.p99 <= kUpdateGoalMs ? "met" : "NOT met");
+    if (!w.drawCalls.empty()) {
+        const double most = *std::max_element(w.drawCalls.begin(), w.drawCalls.end());
+        state.counters[n + "_draw_calls_max"] = most;
+        std::printf("         draw calls median %.0f, most %.0f, goal <= %d: %s\n", percentiles(w.drawCalls).median,
+                    most, kDrawCallGoal, most <= kDrawCallGoal ? "met" : "NOT met");
+    }
 }
 
 std::shared_ptr<engine::GameWindow> openWindow()
