@@ -97,41 +97,96 @@ void Graphic::clearCache() {
     cache().clear();
 }
 
-std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::string& key) {
-    const std::string& cacheKey = key.empty() ? path : key;
-    if (auto cached = get(cacheKey)) return cached;
-    const std::string limit = " is larger than " + sizeText(maxFileSide, maxFileSide) + "; not loaded";
-    if (std::uint32_t w = 0, h = 0; declaredPngSize(path, w, h) && tooLarge(w, h)) {
-        ZQ_TRACE("Image " + path + " of " + sizeText(w, h) + limit);
-        return emptyGraphic(cacheKey);
-    }
+namespace {
+// Decodes an image file into RGBA8 rows; false (with the reason in `error`) when it cannot be
+// read or is larger than Graphic::maxFileSide on a side.
+bool decodeFile(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& pixels,
+                std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ++decodedFiles;
     if (!loaded) {
-        ZQ_TRACE("Could not load image " + path + ": " + SDL_GetError());
-        return emptyGraphic(cacheKey);
+        error = "Could not load image " + path + ": " + SDL_GetError();
+        return false;
     }
     if (tooLarge(static_cast<std::uint64_t>(loaded->w), static_cast<std::uint64_t>(loaded->h))) {
-        ZQ_TRACE("Image " + path + " of " + sizeText(loaded->w, loaded->h) + limit);
+        error = "Image " + path + " of " + sizeText(loaded->w, loaded->h) + " is larger than " +
+                sizeText(Graphic::maxFileSide, Graphic::maxFileSide) + "; not loaded";
         SDL_FreeSurface(loaded);
-        return emptyGraphic(cacheKey);
+        return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        ZQ_TRACE("Could not convert image " + path + ": " + SDL_GetError());
-        return emptyGraphic(cacheKey);
+        error = "Could not convert image " + path + ": " + SDL_GetError();
+        return false;
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    width = rgba->w;
+    height = rgba->h;
+    pixels.assign(static_cast<std::size_t>(rgba->w) * rgba->h * 4, 0);
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row)
         std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto g = std::make_shared<Graphic>(cacheKey, rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
+    return true;
+}
+} // namespace
+
+std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::string& key) {
+    const std::string& cacheKey = key.empty() ? path : key;
+    if (auto cached = get(cacheKey)) return cached;
+    if (std::uint32_t w = 0, h = 0; declaredPngSize(path, w, h) && tooLarge(w, h)) {
+        ZQ_TRACE("Image " + path + " of " + sizeText(w, h) + " is larger than " + sizeText(maxFileSide, maxFileSide) +
+                 "; not loaded");
+        return emptyGraphic(cacheKey);
+    }
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::string error;
+    if (!decodeFile(path, width, height, pixels, error)) {
+        ZQ_TRACE(error);
+        return emptyGraphic(cacheKey);
+    }
+    auto g = std::make_shared<Graphic>(cacheKey, width, height, std::move(pixels));
+    g->file_ = path;
     return remember(g);
+}
+
+void Graphic::restorePixels() const {
+    if (!released_) return;
+    released_ = false;
+    int width = 0;
+    int height = 0;
+    std::string error;
+    if (decodeFile(file_, width, height, pixels_, error) && width == width_ && height == height_) return;
+    // The file changed or went away since: keep the size everyone relies on, transparent.
+    ZQ_TRACE("Image " + file_ + " could not be read again; it shows transparent");
+    pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+}
+
+const std::vector<std::uint8_t>& Graphic::pixels() const {
+    std::lock_guard<std::mutex> lock(pixelsMutex_);
+    restorePixels();
+    return pixels_;
+}
+
+std::vector<std::uint8_t>& Graphic::editPixels() {
+    std::lock_guard<std::mutex> lock(pixelsMutex_);
+    restorePixels();
+    return pixels_;
+}
+
+std::vector<std::uint8_t> Graphic::pixelsForUpload() const {
+    std::lock_guard<std::mutex> lock(pixelsMutex_);
+    restorePixels();
+    if (file_.empty() || empty()) return pixels_;
+    released_ = true;
+    std::vector<std::uint8_t> taken = std::move(pixels_);
+    pixels_ = {};
+    return taken;
 }
 
 std::shared_ptr<Graphic> Graphic::make(int width, int height, ColorValue argb, bool unique, const std::string& key) {
@@ -164,7 +219,7 @@ std::shared_ptr<Graphic> Graphic::fromPixels(int width, int height, std::vector<
 
 ColorValue Graphic::getPixel(int px, int py) const {
     if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(py) * width_ + px) * 4];
+    const std::uint8_t* p = &pixels()[(static_cast<std::size_t>(py) * width_ + px) * 4];
     return Color::fromRGB(p[0], p[1], p[2], p[3]);
 }
 
@@ -173,9 +228,11 @@ void Graphic::replacePixels(int width, int height, std::vector<std::uint8_t> pix
         ZQ_TRACE("Pixel buffer does not match its size for " + key_);
         return;
     }
+    std::lock_guard<std::mutex> lock(pixelsMutex_);
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    released_ = false;
     touch();
 }
 

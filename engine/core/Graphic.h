@@ -3,11 +3,14 @@
 // R G B A in memory) and the key it is cached under. Images are immutable once loaded, except
 // generated ones (text) that rewrite their pixels through editPixels(), which bumps the revision
 // so the renderer uploads them again. The cache holds weak references, so an image lives as long
-// as someone uses it, unless it is marked `persist`.
+// as someone uses it, unless it is marked `persist`. An image decoded from a file gives its pixels
+// up to the renderer when it is uploaded (the texture holds them from then on) and decodes the
+// file again only if something reads them afterwards.
 // A missing or broken image file is traced and gives an empty graphic (0 x 0), never a crash.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,14 +53,15 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // The pixels (decoded again from the file when they were handed to the renderer).
+    const std::vector<std::uint8_t>& pixels() const;
     // The ARGB colour at a pixel; 0 outside the image.
     ColorValue getPixel(int px, int py) const;
 
     // Rewrites the image (size may change); bumps the revision. For generated images only.
     void replacePixels(int width, int height, std::vector<std::uint8_t> pixels);
     // Direct pixel access for in-place edits; call touch() afterwards.
-    std::vector<std::uint8_t>& editPixels() { return pixels_; }
+    std::vector<std::uint8_t>& editPixels();
     void touch() { ++revision_; }
     // Increases whenever the pixels change; the renderer re-uploads when it differs from its copy.
     std::uint64_t revision() const { return revision_; }
@@ -65,6 +69,10 @@ public:
     // Keeps the graphic in the cache even when no one uses it.
     void setPersist(bool persist);
     bool persist() const { return persist_; }
+
+    // The pixels for the renderer to upload: an image decoded from a file hands over its own
+    // copy and keeps none; any other gives a copy.
+    std::vector<std::uint8_t> pixelsForUpload() const;
 
     // Renderer slot: its texture name for this image and the revision it uploaded.
     mutable unsigned textureId = 0;
@@ -75,10 +83,16 @@ public:
 private:
     static std::shared_ptr<Graphic> remember(std::shared_ptr<Graphic> graphic);
 
+    // Decodes the file again when the pixels were handed over (call with pixelsMutex_ held).
+    void restorePixels() const;
+
     std::string key_;
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    std::string file_; // the file the pixels were decoded from; empty for generated images
+    mutable std::mutex pixelsMutex_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable bool released_ = false; // pixels_ was handed to the renderer
     std::uint64_t revision_ = 1;
     bool persist_ = false;
 };

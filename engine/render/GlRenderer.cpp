@@ -155,21 +155,20 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
     } else if (batch_.state().texture == graphic.textureId) {
         batch_.flush(); // queued quads still show the old pixels
     }
-    // Upload premultiplied, so filtering and blending treat transparent edges right.
-    const std::vector<std::uint8_t>& pixels = graphic.pixels();
-    uploadBuffer_.resize(pixels.size());
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const unsigned a = pixels[i + 3];
-        uploadBuffer_[i] = std::uint8_t((pixels[i] * a + 127) / 255);
-        uploadBuffer_[i + 1] = std::uint8_t((pixels[i + 1] * a + 127) / 255);
-        uploadBuffer_[i + 2] = std::uint8_t((pixels[i + 2] * a + 127) / 255);
-        uploadBuffer_[i + 3] = std::uint8_t(a);
+    // Upload premultiplied, so filtering and blending treat transparent edges right. The buffer
+    // lives for this upload only (a decoded image hands its own pixels over).
+    std::vector<std::uint8_t> upload = graphic.pixelsForUpload();
+    for (size_t i = 0; i + 3 < upload.size(); i += 4) {
+        const unsigned a = upload[i + 3];
+        upload[i] = std::uint8_t((upload[i] * a + 127) / 255);
+        upload[i + 1] = std::uint8_t((upload[i + 1] * a + 127) / 255);
+        upload[i + 2] = std::uint8_t((upload[i + 2] * a + 127) / 255);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, graphic.textureId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, graphic.width(), graphic.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 uploadBuffer_.data());
+                 upload.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glBindTexture(GL_TEXTURE_2D, batch_.state().texture);
     graphic.textureRevision = graphic.revision();

@@ -62,7 +62,6 @@ private:
     // Programs whose source failed, so they are traced once and then drawn as standard.
     std::set<std::string> brokenSources_;
     std::map<unsigned, const Graphic*> uploaded_;
-    std::vector<std::uint8_t> uploadBuffer_;
     std::shared_ptr<Graphic> white_;
     int gameWidth_;
     int gameHeight_;
