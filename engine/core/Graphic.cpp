@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/Trace.h"
@@ -97,13 +101,25 @@ void Graphic::clearCache() {
     cache().clear();
 }
 
+// An image file being decoded on a worker thread; the graphic takes the result when it first
+// needs its pixels.
+struct GraphicDecode {
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool done = false;
+    bool ok = false;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::string error;
+};
+
 namespace {
 // Decodes an image file into RGBA8 rows; false (with the reason in `error`) when it cannot be
-// read or is larger than Graphic::maxFileSide on a side.
+// read or is larger than Graphic::maxFileSide on a side. Safe on any thread.
 bool decodeFile(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& pixels,
                 std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    ++decodedFiles;
     if (!loaded) {
         error = "Could not load image " + path + ": " + SDL_GetError();
         return false;
@@ -114,8 +130,12 @@ bool decodeFile(const std::string& path, int& width, int& height, std::vector<st
         SDL_FreeSurface(loaded);
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Most files decode straight to RGBA; only others take a converted copy.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         error = "Could not convert image " + path + ": " + SDL_GetError();
         return false;
@@ -132,15 +152,105 @@ bool decodeFile(const std::string& path, int& width, int& height, std::vector<st
     SDL_FreeSurface(rgba);
     return true;
 }
+
+// A few threads that decode image files, so that the images a screen loads one after another
+// decode side by side (decoding is most of the time a stage takes to build).
+class DecodePool {
+public:
+    static DecodePool& instance() {
+        static DecodePool pool;
+        return pool;
+    }
+
+    void submit(std::string path, std::shared_ptr<GraphicDecode> decode) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (threads_.empty()) {
+            // A few at once: each decode holds two copies of its image for a moment.
+            const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
+            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+        }
+        jobs_.emplace_back(std::move(path), std::move(decode));
+        wake_.notify_one();
+    }
+
+    ~DecodePool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            // Nobody waits for these any more (the program is ending); mark them failed anyway.
+            for (auto& [path, decode] : jobs_) finish(*decode, false, "the program is ending");
+            jobs_.clear();
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+private:
+    DecodePool() = default;
+
+    static void finish(GraphicDecode& decode, bool ok, std::string error) {
+        {
+            std::lock_guard<std::mutex> lock(decode.mutex);
+            decode.ok = ok;
+            decode.error = std::move(error);
+            decode.done = true;
+        }
+        decode.ready.notify_all();
+    }
+
+    void work() {
+        for (;;) {
+            std::pair<std::string, std::shared_ptr<GraphicDecode>> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (stopping_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            GraphicDecode& decode = *job.second;
+            std::string error;
+            const bool ok = decodeFile(job.first, decode.width, decode.height, decode.pixels, error);
+            finish(decode, ok, std::move(error));
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::pair<std::string, std::shared_ptr<GraphicDecode>>> jobs_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+// The image loader sets itself up on first use, which is not safe on several threads at once.
+void prepareImageLoader() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+}
 } // namespace
 
 std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::string& key) {
     const std::string& cacheKey = key.empty() ? path : key;
     if (auto cached = get(cacheKey)) return cached;
-    if (std::uint32_t w = 0, h = 0; declaredPngSize(path, w, h) && tooLarge(w, h)) {
+    std::uint32_t w = 0;
+    std::uint32_t h = 0;
+    const bool png = declaredPngSize(path, w, h);
+    if (png && tooLarge(w, h)) {
         ZQ_TRACE("Image " + path + " of " + sizeText(w, h) + " is larger than " + sizeText(maxFileSide, maxFileSide) +
                  "; not loaded");
         return emptyGraphic(cacheKey);
+    }
+    ++decodedFiles;
+    if (png && w > 0 && h > 0) {
+        // The header gives the size, which is all that building a scene needs: the pixels are
+        // decoded on a worker and waited for only when something (an upload) needs them.
+        prepareImageLoader();
+        auto g = std::make_shared<Graphic>(cacheKey, static_cast<int>(w), static_cast<int>(h),
+                                           std::vector<std::uint8_t>{});
+        g->file_ = path;
+        g->pending_ = std::make_shared<GraphicDecode>();
+        DecodePool::instance().submit(path, g->pending_);
+        return remember(g);
     }
     int width = 0;
     int height = 0;
@@ -156,11 +266,26 @@ std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::s
 }
 
 void Graphic::restorePixels() const {
+    if (pending_) {
+        const std::shared_ptr<GraphicDecode> decode = std::move(pending_);
+        pending_.reset();
+        std::unique_lock<std::mutex> lock(decode->mutex);
+        decode->ready.wait(lock, [&] { return decode->done; });
+        if (decode->ok && decode->width == width_ && decode->height == height_) {
+            pixels_ = std::move(decode->pixels);
+            return;
+        }
+        ZQ_TRACE(decode->ok ? "Image " + file_ + " is not the size its header gives; it shows transparent"
+                            : decode->error + "; it shows transparent");
+        pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+        return;
+    }
     if (!released_) return;
     released_ = false;
     int width = 0;
     int height = 0;
     std::string error;
+    ++decodedFiles;
     if (decodeFile(file_, width, height, pixels_, error) && width == width_ && height == height_) return;
     // The file changed or went away since: keep the size everyone relies on, transparent.
     ZQ_TRACE("Image " + file_ + " could not be read again; it shows transparent");
@@ -233,6 +358,7 @@ void Graphic::replacePixels(int width, int height, std::vector<std::uint8_t> pix
     height_ = height;
     pixels_ = std::move(pixels);
     released_ = false;
+    pending_.reset();
     touch();
 }
 

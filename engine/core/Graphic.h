@@ -5,8 +5,11 @@
 // so the renderer uploads them again. The cache holds weak references, so an image lives as long
 // as someone uses it, unless it is marked `persist`. An image decoded from a file gives its pixels
 // up to the renderer when it is uploaded (the texture holds them from then on) and decodes the
-// file again only if something reads them afterwards.
-// A missing or broken image file is traced and gives an empty graphic (0 x 0), never a crash.
+// file again only if something reads them afterwards. A PNG file's size is read from its header
+// and its pixels are decoded on a worker thread, so the images a screen loads decode side by side;
+// whoever needs the pixels first (the upload) waits for them.
+// A missing or broken image file is traced and gives an empty graphic (0 x 0), never a crash; a
+// PNG whose header reads but whose pixels do not is traced and shows transparent at that size.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +20,8 @@
 #include "engine/core/Color.h"
 
 namespace engine {
+
+struct GraphicDecode;
 
 class Graphic {
 public:
@@ -93,6 +98,7 @@ private:
     mutable std::mutex pixelsMutex_;
     mutable std::vector<std::uint8_t> pixels_;
     mutable bool released_ = false; // pixels_ was handed to the renderer
+    mutable std::shared_ptr<GraphicDecode> pending_; // the file still being decoded
     std::uint64_t revision_ = 1;
     bool persist_ = false;
 };
