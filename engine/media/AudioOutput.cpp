@@ -30,8 +30,8 @@ void AudioOutput::useNullDevice(int rate) {
     output().device = std::make_unique<NullAudioDevice>(mixer(), rate);
 }
 
-bool AudioOutput::useSoundCard() {
-    auto card = SdlAudioDevice::open(mixer());
+bool AudioOutput::useSoundCard(int bufferFrames) {
+    auto card = SdlAudioDevice::open(mixer(), bufferFrames);
     if (!card) return false;
     output().device.reset();
     output().device = std::move(card);

@@ -12,8 +12,9 @@ public:
     static AudioDevice& device();
     // Switches to the null device at this rate; its clock starts at zero.
     static void useNullDevice(int rate = 44100);
-    // Opens the sound card; false (the null device stays) when there is none.
-    static bool useSoundCard();
+    // Opens the sound card with a buffer of that many frames (512 unless told otherwise; a card
+    // that runs dry moves to 1024 by itself); false (the null device stays) when there is none.
+    static bool useSoundCard(int bufferFrames = 512);
     // Drops every voice and returns to a fresh null device (tests).
     static void reset();
 };

@@ -22,7 +22,7 @@ std::shared_ptr<InputService>& installedInput() {
 } // namespace
 
 void MediaServices::install(Game& game, const Options& options) {
-    if (options.headless || options.nullAudio || !AudioOutput::useSoundCard())
+    if (options.headless || options.nullAudio || !AudioOutput::useSoundCard(options.audioBufferFrames))
         AudioOutput::useNullDevice(options.nullAudioRate);
     UrlOpener::setRecording(options.headless);
     installedInput() = std::make_shared<InputService>(!options.headless);

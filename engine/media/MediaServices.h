@@ -20,6 +20,8 @@ public:
         bool headless = false;
         bool nullAudio = false;
         int nullAudioRate = 44100;
+        // Frames of the sound card's buffer (a card that runs dry with fewer moves to 1024).
+        int audioBufferFrames = 512;
     };
 
     static void install(Game& game, const Options& options);
