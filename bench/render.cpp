@@ -1,6 +1,7 @@
 // Draws one scene, 2,000 animated 64 x 64 sprites from one atlas over a 1280 x 720
 // background, with our GL renderer and with SDL2's own SDL_Renderer (its opengl backend),
-// in one run, and prints both frame rates, their ratio and our draw calls per frame.
+// in one run, and prints both frame rates, both main-thread CPU times a frame, their ratios and
+// our draw calls per frame.
 // Run headless with SDL_VIDEODRIVER=offscreen.
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <cstdio>
 #include <memory>
@@ -205,16 +207,39 @@ void BM_SdlRenderer(benchmark::State& state) { drawFrames<SdlScene>(state); }
 BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-double secondsFor(int frames, const std::function<void()>& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Wall and main-thread CPU seconds of a number of frames.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Both renderers in alternating rounds, so a busy machine slows both alike; the median
-// round of each gives its frame rate.
+Cost costOf(int frames, const std::function<void()>& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuSeconds();
+    for (int i = 0; i < frames; ++i) frame();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            threadCpuSeconds() - cpuStart};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Both renderers in pairs of rounds, the one going first taking turns, so a busy machine slows
+// both sides of a pair alike; each pair gives a ratio and the median pair is reported. On a
+// software rasteriser most of a frame is rasterising the same pixels for both, on other threads:
+// the main thread's CPU time shows what each renderer itself costs. Goal: ours at least 1.5 times
+// as fast on the main thread.
 void compareInterleaved() {
-    constexpr int kRounds = 7, kFramesPerRound = 15;
+    constexpr int kRounds = 9, kFramesPerRound = 15;
+    constexpr double kMainThreadGoal = 1.5;
     OurScene ours;
     SdlScene theirs;
     if (!ours.open() || !theirs.open()) {
@@ -223,20 +248,33 @@ void compareInterleaved() {
     }
     ours.frame(); // first uploads
     theirs.frame();
-    std::vector<double> ourTimes, theirTimes;
+    std::vector<double> ourWall, theirWall, ourCpu, theirCpu, wallRatio, cpuRatio;
     for (int round = 0; round < kRounds; ++round) {
-        ourTimes.push_back(secondsFor(kFramesPerRound, [&] { ours.frame(); }));
-        theirTimes.push_back(secondsFor(kFramesPerRound, [&] { theirs.frame(); }));
+        Cost mine, other;
+        if (round % 2 == 0) {
+            mine = costOf(kFramesPerRound, [&] { ours.frame(); });
+            other = costOf(kFramesPerRound, [&] { theirs.frame(); });
+        } else {
+            other = costOf(kFramesPerRound, [&] { theirs.frame(); });
+            mine = costOf(kFramesPerRound, [&] { ours.frame(); });
+        }
+        ourWall.push_back(mine.wall);
+        theirWall.push_back(other.wall);
+        ourCpu.push_back(mine.cpu);
+        theirCpu.push_back(other.cpu);
+        wallRatio.push_back(other.wall / mine.wall);
+        cpuRatio.push_back(other.cpu / mine.cpu);
     }
-    std::sort(ourTimes.begin(), ourTimes.end());
-    std::sort(theirTimes.begin(), theirTimes.end());
-    const double ourFps = kFramesPerRound / ourTimes[kRounds / 2];
-    const double theirFps = kFramesPerRound / theirTimes[kRounds / 2];
-    std::printf("\n%d sprites of %dx%d from one atlas over a %dx%d background, %d alternating rounds\n", kSprites,
+    const double perFrame = 1000.0 / kFramesPerRound;
+    std::printf("\n%d sprites of %dx%d from one atlas over a %dx%d background, %d paired rounds\n", kSprites,
                 kCell, kCell, kWidth, kHeight, kRounds);
-    std::printf("our renderer:        %8.1f fps, %d draw calls per frame\n", ourFps, ours.drawCalls());
-    std::printf("SDL_Renderer opengl: %8.1f fps\n", theirFps);
-    std::printf("ratio (ours / SDL_Renderer): %.2f\n", ourFps / theirFps);
+    std::printf("our renderer:        %8.1f fps, %6.3f ms main-thread CPU a frame, %d draw calls per frame\n",
+                kFramesPerRound / median(ourWall), median(ourCpu) * perFrame, ours.drawCalls());
+    std::printf("SDL_Renderer opengl: %8.1f fps, %6.3f ms main-thread CPU a frame\n",
+                kFramesPerRound / median(theirWall), median(theirCpu) * perFrame);
+    const double cpu = median(cpuRatio);
+    std::printf("ratio (ours / SDL_Renderer): %.2f wall time, %.2f main-thread CPU (goal >= %.1f: %s)\n",
+                median(wallRatio), cpu, kMainThreadGoal, cpu >= kMainThreadGoal ? "met" : "NOT met");
 }
 
 } // namespace
