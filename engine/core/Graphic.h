@@ -82,6 +82,8 @@ public:
     // Renderer slot: its texture name for this image and the revision it uploaded.
     mutable unsigned textureId = 0;
     mutable std::uint64_t textureRevision = 0;
+    // Every pixel of the uploaded texture is opaque.
+    mutable bool textureOpaque = false;
     // Called with textureId when a graphic that has one dies (set by the renderer).
     static std::function<void(unsigned)> releaseTexture;
 

@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/G.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Shader.h"
 #include "engine/core/Trace.h"
@@ -158,8 +159,10 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
     // Upload premultiplied, so filtering and blending treat transparent edges right. The buffer
     // lives for this upload only (a decoded image hands its own pixels over).
     std::vector<std::uint8_t> upload = graphic.pixelsForUpload();
+    bool opaque = true;
     for (size_t i = 0; i + 3 < upload.size(); i += 4) {
         const unsigned a = upload[i + 3];
+        opaque = opaque && a == 255;
         upload[i] = std::uint8_t((upload[i] * a + 127) / 255);
         upload[i + 1] = std::uint8_t((upload[i + 1] * a + 127) / 255);
         upload[i + 2] = std::uint8_t((upload[i + 2] * a + 127) / 255);
@@ -172,6 +175,7 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glBindTexture(GL_TEXTURE_2D, batch_.state().texture);
     graphic.textureRevision = graphic.revision();
+    graphic.textureOpaque = opaque;
     return graphic.textureId;
 }
 
@@ -208,6 +212,17 @@ void GlRenderer::setUniforms(const GlProgram& program, const Shader& shader) {
     }
 }
 
+bool GlRenderer::coversMuchOfTheView(const DrawQuad& quad) const {
+    // Twice the area of the quad (shoelace), against a quarter of the game's view.
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QuadVertex& a = quad.vertices[i];
+        const QuadVertex& b = quad.vertices[(i + 1) % 4];
+        twiceArea += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twiceArea) / 2 >= 0.25 * G::width * G::height;
+}
+
 void GlRenderer::drawQuad(const DrawQuad& quad) {
     if (!quad.texture || quad.texture->empty() || !standard_ || !standardWithOffset_) return;
     QuadBatch::State state;
@@ -216,6 +231,11 @@ void GlRenderer::drawQuad(const DrawQuad& quad) {
     const bool custom = state.program != standard_.get() && state.program != standardWithOffset_.get();
     state.uniforms = custom ? quad.shader : nullptr;
     state.blend = glBlendOf(quad.blend);
+    // A large opaque picture (a stage's back layer) replaces what is under it: drawn without
+    // blending, the same pixels come out without the target being read.
+    if (quad.blend == BlendMode::Normal && !custom && quad.texture->textureOpaque && quad.colorMultiply[3] >= 1 &&
+        quad.colorOffset[3] >= 0 && coversMuchOfTheView(quad))
+        state.blend.enabled = false;
     state.smooth = quad.smooth;
     if (batch_.setState(state) && state.uniforms) setUniforms(*state.program, *quad.shader);
 

@@ -49,6 +49,8 @@ public:
 
 private:
     unsigned textureOf(const Graphic& graphic);
+    // True when the quad covers at least a quarter of the game's view.
+    bool coversMuchOfTheView(const DrawQuad& quad) const;
     const GlProgram* programOf(const DrawQuad& quad);
     void setUniforms(const GlProgram& program, const Shader& shader);
     // A plain rectangle in the current pixel space; opacity scales the colour's own alpha.

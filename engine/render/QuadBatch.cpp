@@ -64,8 +64,13 @@ bool QuadBatch::setState(const State& state) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state_.texture);
     glBindSampler(0, samplers_[state_.smooth ? 1 : 0]);
-    glBlendEquation(state_.blend.equation);
-    glBlendFunc(state_.blend.source, state_.blend.destination);
+    if (state_.blend.enabled) {
+        glEnable(GL_BLEND);
+        glBlendEquation(state_.blend.equation);
+        glBlendFunc(state_.blend.source, state_.blend.destination);
+    } else {
+        glDisable(GL_BLEND);
+    }
     if (programChanged) bindProgram();
     return programChanged;
 }

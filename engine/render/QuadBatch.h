@@ -23,6 +23,8 @@ struct GlBlend {
     unsigned equation;
     unsigned source;
     unsigned destination;
+    // False draws the quad's colour as it is, without reading the target (opaque pictures).
+    bool enabled = true;
     bool operator==(const GlBlend&) const = default;
 };
 

@@ -187,3 +187,36 @@ TEST_F(Drawing, WaveEffectShiftsTheTextureAndIgnoresTintAndAlpha) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Drawing, LargeOpaquePicturesReplaceWhatIsUnderThemAndEverythingElseStillBlends) {
+    // Under everything a blue layer; over it a full-view green picture, opaque or (as a sprite)
+    // at half opacity, then a small half-transparent red square on top.
+    for (const double layerAlpha : {1.0, 0.5}) {
+        engine::Group scene;
+        auto under = scene.add(std::make_shared<engine::Sprite>());
+        under->makeGraphic(1280, 720, 0xFF0000FF, true);
+        auto layer = scene.add(std::make_shared<engine::Sprite>());
+        layer->loadGraphic(test::imageOf(64, 36, std::vector<std::uint32_t>(64 * 36, 0xFF00FF00)));
+        layer->setGraphicSize(1280, 720);
+        layer->updateHitbox();
+        layer->alpha = layerAlpha;
+        auto top = scene.add(std::make_shared<engine::Sprite>(100, 100));
+        top->makeGraphic(10, 10, 0x80FF0000, true);
+        const engine::Screenshot shot = render(scene);
+        const std::uint32_t below = layerAlpha >= 1 ? 0xFF00FF00u : shot.pixel(640, 360);
+        if (layerAlpha >= 1) {
+            EXPECT_EQ(shot.pixel(640, 360), 0xFF00FF00u);
+        } else {
+            // Half green over blue.
+            EXPECT_NEAR(int(below >> 8 & 0xFF), 128, 2);
+            EXPECT_NEAR(int(below & 0xFF), 128, 2);
+        }
+        const std::uint32_t square = shot.pixel(105, 105);
+        EXPECT_NEAR(int(square >> 16 & 0xFF), 128, 2) << "alpha " << layerAlpha;
+        EXPECT_NEAR(int(square >> 8 & 0xFF), int(below >> 8 & 0xFF) / 2, 2) << "alpha " << layerAlpha;
+    }
+}
+
+} // namespace
