@@ -892,7 +892,10 @@ void PlayState::storyEnd()
     }
     engine::TransitionableState::skipNextTransIn = true;
     engine::TransitionableState::skipNextTransOut = true;
+    // The camera target goes on to the next song's screen: taken out of this screen's members,
+    // so that this screen's destroy leaves it alive for the next camera to follow.
     prevCamFollow = camFollow;
+    remove(camFollow, true);
     SONG = chart;
     if (engine::G::sound().music)
         engine::G::sound().music->stop();

@@ -76,6 +76,38 @@ TEST_F(SongEnd, StoryWeekSumsTheCampaignSavesTheWeekScoreAndTheUnlockWithAFlush)
     StoryMenuState::weekUnlocked = std::vector<bool>(7, true);
 }
 
+TEST_F(SongEnd, TheWeeksNextSongKeepsTheCameraTargetAliveAndFollowed)
+{
+    PlayState::isStoryMode = true;
+    PlayState::storyPlaylist = {"Tutorial", "Tutorial"};
+    PlayState::SONG = fixtureChart();
+    SongRunner runner(100);
+    runner.keys = hitFirstNotes();
+    PlayState* first = nullptr;
+    double minScroll = 1e9, maxScroll = -1e9;
+    for (int frame = 0; frame < 20000 && runner.step(); ++frame) {
+        PlayState& screen = *runner.screen();
+        if (!first)
+            first = &screen;
+        engine::Sound* music = engine::G::sound().music.get();
+        if (&screen == first) {
+            if (Conductor::songPosition > 2500 && screen.songStarted && music && music->time() < music->length() - 100)
+                music->setTime(music->length() - 30);
+            continue;
+        }
+        // The second song: its sections change sides, and the camera must go along.
+        ASSERT_FALSE(screen.camFollow->destroyed());
+        if (Conductor::songPosition < 0 || !screen.songStarted)
+            continue;
+        minScroll = std::min(minScroll, screen.camGame->scroll.x);
+        maxScroll = std::max(maxScroll, screen.camGame->scroll.x);
+        if (Conductor::songPosition > 20000)
+            break;
+    }
+    ASSERT_EQ(runner.summary().songsPlayed, 2);
+    EXPECT_GT(maxScroll - minScroll, 100) << "the camera moves between the singers";
+}
+
 TEST_F(SongEnd, UnreadableNextChartKeepsTheFinishedScoreAndReturnsToTheMenu)
 {
     PlayState::isStoryMode = true;
