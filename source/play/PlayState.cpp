@@ -1172,14 +1172,16 @@ void PlayState::placeNote(Note& note, const engine::Sprite& receptor)
 {
     const double distance = 0.45 * (Conductor::songPosition - note.strumTime) * noteScroll_.speed;
     const bool down = noteScroll_.down;
+    // A sustain piece sits down (on screen) from its place in downscroll, by the piece before it
+    // for an end cap, and up by half its own height in upscroll, so the pieces join.
     if (down) {
         note.y = receptor.y + distance;
         if (note.isSustainNote)
-            note.y -= note.animation.name().ends_with("end") && note.prevNote ? note.prevNote->height : note.height / 2;
+            note.y += note.animation.name().ends_with("end") && note.prevNote ? note.prevNote->height : note.height / 2;
     } else {
         note.y = receptor.y - distance;
         if (note.isSustainNote)
-            note.y += note.height / 2;
+            note.y -= note.height / 2;
     }
     if (!note.isSustainNote)
         return;

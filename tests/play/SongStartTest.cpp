@@ -56,6 +56,33 @@ TEST_F(SongStart, ChartBecomesSortedNotesWithSidesLanesAndSustainPieces)
     EXPECT_EQ(screen.curSong, "Tutorial");
 }
 
+TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections)
+{
+    for (bool down : {false, true}) {
+        SCOPED_TRACE(down ? "downscroll" : "upscroll");
+        resetContext();
+        setOption("downscroll", engine::Dynamic(down));
+        PlayState::SONG = fixtureChart();
+        SongRunner runner;
+        runner.runUntil(2000);
+        PlayState& screen = *runner.screen();
+        int pieces = 0;
+        for (const auto& note : screen.notes->members) {
+            if (!note || !note->exists || !note->isSustainNote)
+                continue;
+            ++pieces;
+            const engine::Sprite& receptor = *PlayState::playerStrums->members[static_cast<std::size_t>(note->noteData)];
+            const double distance = 0.45 * (Conductor::songPosition - note->strumTime);
+            const bool end = note->animation.name().ends_with("end") && note->prevNote;
+            // Down the screen in downscroll (by the piece before an end cap), up in upscroll.
+            const double expected = down ? receptor.y + distance + (end ? note->prevNote->height : note->height / 2)
+                                         : receptor.y - distance - note->height / 2;
+            EXPECT_NEAR(note->y, expected, 1e-9) << note->strumTime;
+        }
+        EXPECT_EQ(pieces, 2);
+    }
+}
+
 TEST_F(SongStart, SustainsEndAtTheEndOfTheInstrumental)
 {
     // The tutorial's instrumental is far shorter than either sustain; 1e308 is past any int too.
