@@ -718,6 +718,8 @@ void PlayState::stepHit()
 void PlayState::beatHit()
 {
     MusicBeatState::beatHit();
+    if (wiggleShit)
+        wiggleShit->update(Conductor::crochet);
     if (stage)
         stage->beatHit();
 }

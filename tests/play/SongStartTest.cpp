@@ -7,6 +7,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Sprite.h"
 #include "play/Note.h"
+#include "characters/WiggleEffect.h"
 #include "characters/Boyfriend.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundBuffer.h"
@@ -81,6 +82,19 @@ TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections)
         }
         EXPECT_EQ(pieces, 2);
     }
+}
+
+TEST_F(SongStart, EveryBeatAdvancesTheWaveEffectByTheBeatLength)
+{
+    PlayState::SONG = fixtureChart(); // 120 beats a minute: 500 ms a beat
+    SongRunner runner;
+    runner.runUntil(900);
+    PlayState& screen = *runner.screen();
+    const double before = screen.wiggleShit->shader()->getFloat("uTime");
+    runner.runUntil(1100);
+    EXPECT_DOUBLE_EQ(screen.wiggleShit->shader()->getFloat("uTime") - before, 500) << "one beat";
+    runner.runUntil(2100);
+    EXPECT_DOUBLE_EQ(screen.wiggleShit->shader()->getFloat("uTime") - before, 1500) << "three beats";
 }
 
 TEST_F(SongStart, SustainsEndAtTheEndOfTheInstrumental)
