@@ -1117,7 +1117,8 @@ void PlayState::sectionCamera()
     auto scriptOffset = [this](const char* name) {
         return luaModchart ? std::trunc(luaModchart->getVar(name, "float").asNumber()) : 0.0;
     };
-    const engine::Point dadMid = dad->getGraphicMidpoint();
+    // Each singer's midpoint is the centre of its hitbox (scaled characters included).
+    const engine::Point dadMid = dad->getMidpoint();
     if (!section.mustHitSection && camFollow->x != dadMid.x + 150) {
         camFollow->setPosition(dadMid.x + 150 + scriptOffset("followXOffset"),
                                dadMid.y - 100 + scriptOffset("followYOffset"));
@@ -1131,7 +1132,7 @@ void PlayState::sectionCamera()
             camFollow->x = dadMid.x - 100;
         }
     }
-    const engine::Point bfMid = boyfriend->getGraphicMidpoint();
+    const engine::Point bfMid = boyfriend->getMidpoint();
     if (section.mustHitSection && camFollow->x != bfMid.x - 100) {
         camFollow->setPosition(bfMid.x - 100 + scriptOffset("followXOffset"),
                                bfMid.y - 100 + scriptOffset("followYOffset"));

@@ -459,7 +459,7 @@ void Stage::placeOpponent(engine::Point& camStart)
     auto& dad = *PlayState::dad;
     const std::string player2 = PlayState::SONG ? PlayState::SONG->player2 : "";
     const auto startAtMidpoint = [&](double dx, double dy) {
-        const engine::Point mid = dad.getGraphicMidpoint();
+        const engine::Point mid = dad.getMidpoint(); // the centre of the hitbox
         camStart = {mid.x + dx, mid.y + dy};
     };
     if (player2 == "dad") {

@@ -8,6 +8,7 @@
 #include "engine/core/Sprite.h"
 #include "play/Note.h"
 #include "characters/WiggleEffect.h"
+#include "play/Song.h"
 #include "characters/Boyfriend.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundBuffer.h"
@@ -95,6 +96,39 @@ TEST_F(SongStart, EveryBeatAdvancesTheWaveEffectByTheBeatLength)
     EXPECT_DOUBLE_EQ(screen.wiggleShit->shader()->getFloat("uTime") - before, 500) << "one beat";
     runner.runUntil(2100);
     EXPECT_DOUBLE_EQ(screen.wiggleShit->shader()->getFloat("uTime") - before, 1500) << "three beats";
+}
+
+TEST_F(SongStart, TheSchoolCameraFramesEachSingerAtTheCentreOfItsHitbox)
+{
+    PlayState::SONG = Song::loadFromJson("senpai", "senpai");
+    ASSERT_TRUE(PlayState::SONG);
+    PlayState::storyWeek = 6;
+    SongRunner runner;
+    runner.step();
+    PlayState& screen = *runner.screen();
+    const engine::Point dadMid = PlayState::dad->getMidpoint();
+    EXPECT_DOUBLE_EQ(screen.camFollow->x, dadMid.x + 300) << "the start: senpai's midpoint + (300, 0)";
+    EXPECT_DOUBLE_EQ(screen.camFollow->y, dadMid.y);
+    bool sawOpponent = false, sawPlayer = false;
+    for (int frame = 0; frame < 120 * 40 && runner.step() && !(sawOpponent && sawPlayer); ++frame) {
+        const auto index = static_cast<std::size_t>(screen.curStep / 16);
+        if (screen.startingSong || screen.curStep < 0 || index >= PlayState::SONG->notes.size())
+            continue;
+        const SectionData* section = &PlayState::SONG->notes[index];
+        const engine::Point dad = PlayState::dad->getMidpoint();
+        const engine::Point bf = PlayState::boyfriend->getMidpoint();
+        if (section->mustHitSection) {
+            sawPlayer = true;
+            EXPECT_DOUBLE_EQ(screen.camFollow->x, bf.x - 200);
+            EXPECT_DOUBLE_EQ(screen.camFollow->y, bf.y - 200);
+        } else {
+            sawOpponent = true;
+            EXPECT_DOUBLE_EQ(screen.camFollow->x, dad.x - 100);
+            EXPECT_DOUBLE_EQ(screen.camFollow->y, dad.y - 430);
+        }
+    }
+    EXPECT_TRUE(sawOpponent);
+    EXPECT_TRUE(sawPlayer);
 }
 
 TEST_F(SongStart, SustainsEndAtTheEndOfTheInstrumental)

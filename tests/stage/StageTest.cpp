@@ -244,7 +244,11 @@ TEST_F(StageTest, OpponentAndStageMoveTheSingersAndTheCameraStart)
         EXPECT_DOUBLE_EQ(dad.y, 100 + c.dadMove.y);
         EXPECT_DOUBLE_EQ(PlayState::boyfriend->x, 770 + c.bfMove.x);
         EXPECT_DOUBLE_EQ(PlayState::boyfriend->y, 450 + c.bfMove.y);
-        const engine::Point mid = dad.getGraphicMidpoint();
+        // Rows that start the camera at the opponent's midpoint take the centre of its hitbox; the
+        // others move the start taken from the centre of its frame.
+        const std::string player2 = c.player2;
+        const bool atMidpoint = player2 == "senpai" || player2 == "spirit" || player2 == "dojo";
+        const engine::Point mid = atMidpoint ? dad.getMidpoint() : dad.getGraphicMidpoint();
         EXPECT_DOUBLE_EQ(scene.camStart.x - mid.x, c.camFromMidpoint.x);
         EXPECT_DOUBLE_EQ(scene.camStart.y - mid.y, c.camFromMidpoint.y);
         EXPECT_EQ(PlayState::gf->visible, c.gfVisible);
