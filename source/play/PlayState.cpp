@@ -140,6 +140,12 @@ int rounded(double value)
     return static_cast<int>(std::floor(value + 0.5));
 }
 
+// The songs of the school week, whose story intro shows the dialogue box.
+bool isSchoolSong(const std::string& song)
+{
+    return song == "senpai" || song == "roses" || song == "thorns";
+}
+
 // The dialogue lines written into the game for the first songs; the school songs read theirs.
 std::vector<std::string> dialogueFor(const std::string& song)
 {
@@ -153,8 +159,12 @@ std::vector<std::string> dialogueFor(const std::string& song)
     if (song == "dad battle")
         return {"gah you think you're hot stuff?", "If you can beat me here...",
                 "Only then I will even CONSIDER letting you\ndate my daughter!"};
-    if (song == "senpai" || song == "roses" || song == "thorns")
-        return CoolUtil::coolTextFile(Paths::txt(song + "/" + song + "Dialogue"));
+    if (isSchoolSong(song)) {
+        std::vector<std::string> lines = CoolUtil::coolTextFile(Paths::txt(song + "/" + song + "Dialogue"));
+        if (lines.empty())
+            ZQ_TRACE("no dialogue lines for \"" + song + "\"; its intro goes straight on to the count-down");
+        return lines;
+    }
     return {};
 }
 
@@ -259,8 +269,11 @@ void PlayState::create()
                       engine::numberToText(Conductor::timeScale) + "\nBotPlay : " +
                       (PlayOptions::botplay() ? "true" : "false"));
 
-    const std::vector<std::string> lines = dialogueFor(lower(SONG->song));
-    if (!lines.empty())
+    const std::string songKey = lower(SONG->song);
+    const std::vector<std::string> lines = dialogueFor(songKey);
+    // A school song shows what its file holds, nothing included; the others keep the default
+    // lines, which no box shows.
+    if (!lines.empty() || isSchoolSong(songKey))
         dialogue = lines;
 
     engine::Point camStart;
@@ -269,9 +282,14 @@ void PlayState::create()
     if (loadRep && rep)
         ReplayOptions::apply(rep->replay);
 
-    auto doof = std::make_shared<DialogueBox>(false, dialogue);
-    doof->scrollFactor = {0, 0};
-    doof->finishThing = [this] { startCountdown(); };
+    // The box starts its music and sounds as it is built, so it is built only for the story
+    // intro that shows it.
+    std::shared_ptr<DialogueBox> doof;
+    if (isStoryMode && isSchoolSong(songKey)) {
+        doof = std::make_shared<DialogueBox>(false, dialogue);
+        doof->scrollFactor = {0, 0};
+        doof->finishThing = [this] { startCountdown(); };
+    }
 
     Conductor::songPosition = -5000;
 
@@ -306,7 +324,8 @@ void PlayState::create()
     engine::G::fixedTimestep = false;
 
     SongHud::build(*this);
-    doof->cameras = {camHUD};
+    if (doof)
+        doof->cameras = {camHUD};
 
     startingSong = true;
     engine::trace(sourceFile, 1236, "starting");
@@ -315,7 +334,7 @@ void PlayState::create()
     const std::string song = lower(curSong);
     if (isStoryMode && song == "winter-horrorland") {
         winterIntro();
-    } else if (isStoryMode && (song == "senpai" || song == "roses" || song == "thorns")) {
+    } else if (doof) {
         if (song == "roses")
             playSound(Paths::sound("ANGRY"), 1);
         schoolIntro(doof);

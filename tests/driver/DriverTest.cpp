@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,16 +35,17 @@ struct DriverRun {
 // run writes only below a temporary folder.
 class GameFolder {
 public:
-    GameFolder()
+    // leftOut: asset files or folders (below "assets") the folder does not have.
+    explicit GameFolder(const std::vector<fs::path>& leftOut = {})
     {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         root_ = fs::temp_directory_path() / ("zq-driver-" + test + "-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         const fs::path source = ZQ_SOURCE_DIR;
+        std::vector<fs::path> missing = leftOut;
+        missing.push_back("replays");
+        linkTree(source / "assets", root_ / "assets", "", missing);
         fs::create_directories(root_ / "assets" / "replays");
-        for (const auto& entry : fs::directory_iterator(source / "assets"))
-            if (entry.path().filename() != "replays")
-                fs::create_directory_symlink(entry.path(), root_ / "assets" / entry.path().filename());
         fs::create_directory_symlink(source / "manifest", root_ / "manifest");
         fs::copy(source / "mods", root_ / "mods", fs::copy_options::recursive);
         fs::create_directories(root_ / "data");
@@ -68,6 +71,29 @@ public:
     }
 
 private:
+    // Links every entry of `from` into `to`, except the left-out paths (relative to the tree's top),
+    // going down into the folders that hold one.
+    static void linkTree(const fs::path& from, const fs::path& to, const fs::path& relative,
+                         const std::vector<fs::path>& leftOut)
+    {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const fs::path path = relative / entry.path().filename();
+            if (std::find(leftOut.begin(), leftOut.end(), path) != leftOut.end())
+                continue;
+            const bool holdsOne = std::any_of(leftOut.begin(), leftOut.end(), [&](const fs::path& out) {
+                const std::string text = out.generic_string();
+                return text.starts_with(path.generic_string() + "/");
+            });
+            if (holdsOne)
+                linkTree(entry.path(), to / entry.path().filename(), path, leftOut);
+            else if (entry.is_directory())
+                fs::create_directory_symlink(entry.path(), to / entry.path().filename());
+            else
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+        }
+    }
+
     fs::path root_;
 };
 
@@ -305,6 +331,17 @@ TEST_F(DriverTest, AnUnreadableReplayFailsTheRunInsteadOfPlayingTheDefaultRecord
         EXPECT_NE(run.output.find("could not be read"), std::string::npos) << run.output;
         EXPECT_TRUE(run.summary.isNull());
     }
+}
+
+TEST_F(DriverTest, AStorySongWithoutItsDialogueFileGoesStraightOnToItsSong)
+{
+    const GameFolder folder({"data/senpai/senpaiDialogue.txt"});
+    // No key at all: with no lines to read, the intro hands over to the count-down by itself.
+    const DriverRun run = runDriver(folder, "--song Senpai --story --week 6 --fps 60 --max-frames 1500 "
+                                            "--option botplay=true");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("no dialogue lines"), std::string::npos) << run.output;
+    EXPECT_GT(run.summary.get("notesHit").asInt(), 0) << run.output;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/media/Key.h"
+#include "engine/media/SoundFrontEnd.h"
 
 #include <algorithm>
 
@@ -107,6 +108,39 @@ TEST_F(StoryIntro, ThornsPlaysTheSpiritSceneBeforeItsDialogue)
     for (int frame = 0; frame < 120 * 30 && !showsDialogue(screen); ++frame)
         ASSERT_TRUE(runner.step());
     EXPECT_TRUE(showsDialogue(screen)) << "the dialogue opens when the sound has ended";
+}
+
+TEST_F(StoryIntro, InFreePlayTheSchoolDialogueNeitherShowsNorSounds)
+{
+    struct Case { const char* song; bool story; const char* heard; };
+    const Case cases[] = {
+        {"senpai", false, nullptr}, {"roses", false, nullptr},
+        {"senpai", true, "Lunchbox"}, {"roses", true, "ANGRY_TEXT_BOX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.song << (c.story ? " in story mode" : " in free play"));
+        ASSERT_TRUE(loadSong(c.song, c.story, 6));
+        std::vector<std::string> heard;
+        engine::SoundFrontEnd& front = engine::G::sound();
+        const auto sound = front.played.add([&heard](const std::string& id) { heard.push_back(id); });
+        const auto music = front.musicPlayed.add([&heard](const std::string& id) { heard.push_back(id); });
+        {
+            SongRunner runner;
+            runner.step();
+            runner.run(120);
+        }
+        front.played.remove(sound);
+        front.musicPlayed.remove(music);
+        const auto dialogueSound = std::find_if(heard.begin(), heard.end(), [](const std::string& id) {
+            return id.find("Lunchbox") != std::string::npos || id.find("ANGRY_TEXT_BOX") != std::string::npos;
+        });
+        if (c.heard) {
+            ASSERT_NE(dialogueSound, heard.end());
+            EXPECT_NE(dialogueSound->find(c.heard), std::string::npos);
+        } else {
+            EXPECT_EQ(dialogueSound, heard.end()) << *dialogueSound;
+        }
+    }
 }
 
 } // namespace
