@@ -50,7 +50,7 @@ case "$mode" in
       configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_GENERATE_ASSETS=OFF -DZQ_BUILD_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
   fuzz)

@@ -5,8 +5,32 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstring>
+
+#include <dlfcn.h>
+#include <link.h>
 
 namespace engine {
+
+namespace {
+
+// Keeps the GL driver modules that the context loaded resident until the process ends. The
+// driver is otherwise unloaded when the video system shuts down, and what it still holds then
+// shows up in leak reports as blocks of an unknown module; resident, it stays reachable.
+void keepGlDriverLoaded() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+} // namespace
 
 std::unique_ptr<Window> Window::create(const WindowRecord& record) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -55,6 +79,7 @@ std::unique_ptr<Window> Window::create(const WindowRecord& record) {
         return nullptr;
     }
     SDL_GL_SetSwapInterval(context.vsync ? 1 : 0);
+    keepGlDriverLoaded();
     return std::unique_ptr<Window>(new Window(window, gl, record.title));
 }
 
