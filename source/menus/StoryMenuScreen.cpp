@@ -4,6 +4,7 @@
 #include "frame/Highscore.h"
 #include "frame/LoadingState.h"
 #include "frame/Paths.h"
+#include "menus/CharacterState.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"
@@ -315,9 +316,8 @@ void StoryMenuScreen::selectWeek()
 
 void StoryMenuScreen::openCharacterSelect(std::function<std::shared_ptr<engine::State>()> back)
 {
-    // Until the character select exists the song starts as its Accept would start it.
-    (void)back;
-    engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), true));
+    engine::G::switchState(std::make_shared<CharacterState>());
+    CharacterState::stateReturn = std::move(back);
 }
 
 namespace {

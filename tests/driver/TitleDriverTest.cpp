@@ -107,3 +107,26 @@ TEST(TitleDriverTest, FreePlayGoesThroughItsNotice)
 }
 
 } // namespace
+
+namespace {
+
+// Main menu, free play through its notice, and a song chosen at 13 s: the character select.
+const std::vector<std::pair<double, std::string>> toCharacterSelect =
+    then(toMainMenu, {{7000, "down"}, {7200, "enter"}, {11000, "enter"}, {13000, "enter"}});
+
+TEST(TitleDriverTest, AChosenSongOpensTheCharacterSelectWhoseBackReturnsToItsMenu)
+{
+    const TitleRun run = runFromTitle(taps(then(toCharacterSelect, {{16000, "escape"}})), "--until 18500");
+    EXPECT_EQ(run.screen(), "FreeplayState") << run.output;
+    EXPECT_EQ(run.road(),
+              "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState > CharacterState > FreeplayState");
+}
+
+TEST(TitleDriverTest, TheCharacterSelectsAcceptStartsTheSong)
+{
+    const TitleRun run = runFromTitle(taps(then(toCharacterSelect, {{16000, "enter"}})), "--until 18500");
+    EXPECT_EQ(run.screen(), "PlayState") << run.output;
+    EXPECT_EQ(run.road(), "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState > CharacterState > PlayState");
+}
+
+} // namespace
