@@ -401,9 +401,11 @@ TEST_F(EditorFixture, AnEditedChartSavesWithEveryMemberAndPlaysToTheEnd)
     EXPECT_TRUE(typed);
     EXPECT_EQ(edited.sectionNotes.size(), original->notes[1].sectionNotes.size() + 2);
     // Everything else as it was.
-    for (std::size_t i = 0; i < original->notes.size(); ++i)
-        if (i != 1)
+    for (std::size_t i = 0; i < original->notes.size(); ++i) {
+        if (i != 1) {
             EXPECT_EQ(saved->notes[i], original->notes[i]) << "section " << i;
+        }
+    }
     EXPECT_EQ(saved->notes.size(), original->notes.size() + 1);
 
     // Enter test-plays the chart in the song screen.
