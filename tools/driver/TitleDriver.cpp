@@ -1,14 +1,17 @@
 #include "TitleDriver.h"
 
 #include "MenuScript.h"
+#include "SongDriver.h"
 
 #include "menus/CharacterState.h"
+#include "frame/LoadingState.h"
 #include "menus/GameOverSubstate.h"
 #include "menus/MenuRunner.h"
 #include "play/PlayState.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/media/Json.h"
 
 #include <algorithm>
@@ -36,6 +39,16 @@ std::string TitleDriver::run()
         options_.layOverSave();
         if (!options_.character.empty())
             CharacterState::selectedChar = options_.character;
+        // With a song given, the run goes from the title's start-up straight into that song,
+        // as a song list would start it.
+        if (!options_.song.empty()) {
+            SongDriver start(options_);
+            std::string error;
+            if (start.setUp(error))
+                engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>()));
+            else
+                ZQ_TRACE("the run stays at the title: " + error);
+        }
     };
 
     // The results of the last song screen that ran, kept as it plays (the screen goes at its end).
