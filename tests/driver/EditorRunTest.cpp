@@ -1,0 +1,228 @@
+// The chart editor through the driver as a player uses it: from the title into a song, key 7,
+// notes placed by click and by digit, one lengthened with E, a section's tempo changed and its
+// camera side toggled through the Section page, the chart saved through the save panel into the
+// charts folder of the user's data folder, and Enter. The saved file is then diffed against the
+// chart it came from, and played from a mod folder as that song's chart.
+#include "engine/media/Json.h"
+
+#include "engine/media/Files.h"
+#include "engine/media/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Dynamic;
+
+// Screen points: the camera follows the strum line, which stands at the grid's top while the
+// music is paused at a section's start, so world (x, y) shows at (x + 320, y + 358); the tab
+// panel is fixed at (640, 20) with four 75-pixel tabs and its pages 20 pixels lower.
+const std::string editingScript = R"(# open the editor from the song
+2000 down seven
+2050 up seven
+# section 1, whose settings the Section page then shows
+2500 down d
+2550 up d
+# a note by click: lane 1, four steps in
+2700 move 380 538
+2800 down mouse
+2850 up mouse
+# one step longer
+2950 down e
+3000 up e
+# a note by digit at the strum line: lane 6
+3100 down seven
+3150 up seven
+# Section page: Change BPM, the tempo one up, Camera Points to P1 toggled
+3300 move 827 30
+3350 down mouse
+3400 up mouse
+3500 move 655 105
+3550 down mouse
+3600 up mouse
+3700 move 691 127
+3750 down mouse
+3800 up mouse
+3900 move 655 75
+3950 down mouse
+4000 up mouse
+# Song page: Save, then Enter in the save panel
+4200 move 902 30
+4250 down mouse
+4300 up mouse
+4400 move 760 58
+4450 down mouse
+4500 up mouse
+4900 down enter
+4950 up enter
+# test-play the chart
+5300 down enter
+5350 up enter
+)";
+
+// One driver run from a working folder with its own user data folder; the JSON summary of its
+// last line (null when there is none) and everything it printed.
+struct DriverRun {
+    Dynamic summary;
+    std::string output;
+};
+DriverRun runDriver(const fs::path& cwd, const fs::path& dataHome, const std::string& arguments)
+{
+    const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zq-driver";
+    const std::string command = "cd '" + cwd.string() + "' && XDG_DATA_HOME='" + dataHome.string()
+                                + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driver.string() + "' "
+                                + arguments + " 2>&1";
+    DriverRun run;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe))
+            run.output += buffer.data();
+        pclose(pipe);
+    }
+    const std::size_t brace = run.output.rfind("\n{");
+    if (brace != std::string::npos) {
+        const engine::Json::Result parsed = engine::Json::parse(run.output.substr(brace + 1));
+        if (parsed.ok)
+            run.summary = parsed.value;
+    }
+    return run;
+}
+
+std::string road(const Dynamic& summary)
+{
+    std::string joined;
+    const Dynamic screens = summary.get("screens");
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        joined += (i ? " > " : "") + screens.at(i).asString();
+    return joined;
+}
+
+Dynamic readJson(const fs::path& path)
+{
+    std::string text;
+    EXPECT_TRUE(engine::Files::readText(path.string(), text)) << path;
+    const engine::Json::Result parsed = engine::Json::parse(text);
+    EXPECT_TRUE(parsed.ok) << path;
+    return parsed.value;
+}
+
+std::vector<std::string> keysOf(const Dynamic& record)
+{
+    std::vector<std::string> keys;
+    if (const auto* members = record.objectData())
+        for (const auto& m : *members)
+            keys.push_back(m.first);
+    return keys;
+}
+
+int playerNotes(const Dynamic& song)
+{
+    int count = 0;
+    const Dynamic sections = song.get("notes");
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const Dynamic section = sections.at(i);
+        const bool mustHit = section.get("mustHitSection").asBool();
+        const Dynamic notes = section.get("sectionNotes");
+        for (std::size_t n = 0; n < notes.size(); ++n)
+            if ((notes.at(n).at(1).asNumber() < 4) == mustHit)
+                ++count;
+    }
+    return count;
+}
+
+// A game folder: the generated tree seen through links, with an empty replay folder and a
+// copy of the mod folder of its own, so that a run writes only below the temporary folder.
+void makeGameFolder(const fs::path& root)
+{
+    const fs::path source = ZQ_SOURCE_DIR;
+    fs::create_directories(root / "assets" / "replays");
+    for (const auto& entry : fs::directory_iterator(source / "assets"))
+        if (entry.path().filename() != "replays")
+            fs::create_directory_symlink(entry.path(), root / "assets" / entry.path().filename());
+    fs::create_directory_symlink(source / "manifest", root / "manifest");
+    fs::copy(source / "mods", root / "mods", fs::copy_options::recursive);
+}
+
+TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder)
+{
+    const fs::path source = fs::path(ZQ_SOURCE_DIR) / "assets/data/bopeebo/bopeebo.json";
+    if (!fs::exists(source))
+        GTEST_SKIP() << "needs the generated asset tree";
+
+    const fs::path folder = fs::temp_directory_path() / ("zq-editor-run-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "keys.txt") << editingScript;
+    makeGameFolder(folder / "game");
+    const DriverRun run = runDriver(folder / "game", folder / "data",
+                              "--from-title --song Bopeebo --input '" + (folder / "keys.txt").string() + "' --until 6000");
+    EXPECT_EQ(road(run.summary), "TitleState > PlayState > ChartingState > PlayState") << run.output;
+    const fs::path saved = folder / "data/tamberlow/charts/bopeebo.json";
+    std::string text;
+    ASSERT_TRUE(engine::Files::readText(saved.string(), text)) << run.output;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "compact JSON";
+    EXPECT_EQ(text.rfind("{\"song\":{\"song\":\"Bopeebo\",\"notes\":[{", 0), 0u) << text.substr(0, 80);
+    const Dynamic before = readJson(source);
+    const Dynamic after = readJson(saved);
+    EXPECT_EQ(keysOf(after), std::vector<std::string>{"song"});
+    const Dynamic was = before.get("song");
+    const Dynamic is = after.get("song");
+    EXPECT_EQ(keysOf(is), keysOf(was)) << "every member of the source, in its order";
+    for (const std::string& key : keysOf(was)) {
+        if (key != "notes" && key != "validScore") {
+            EXPECT_EQ(is.get(key), was.get(key)) << key;
+        }
+    }
+
+    const Dynamic wasSections = was.get("notes");
+    const Dynamic isSections = is.get("notes");
+    ASSERT_EQ(isSections.size(), wasSections.size() + 1) << "one empty section per visit";
+    for (std::size_t i = 0; i < wasSections.size(); ++i) {
+        if (i == 1)
+            continue;
+        EXPECT_EQ(isSections.at(i), wasSections.at(i)) << "section " << i;
+        EXPECT_EQ(keysOf(isSections.at(i)), keysOf(wasSections.at(i))) << "section " << i;
+    }
+    const Dynamic edited = isSections.at(1);
+    const Dynamic original = wasSections.at(1);
+    EXPECT_EQ(keysOf(edited), keysOf(original));
+    EXPECT_TRUE(edited.get("changeBPM").asBool());
+    EXPECT_EQ(edited.get("bpm").asNumber(), std::trunc(original.get("bpm").asNumber()) + 1);
+    EXPECT_NE(edited.get("mustHitSection").asBool(), original.get("mustHitSection").asBool());
+    const Dynamic notes = edited.get("sectionNotes");
+    ASSERT_EQ(notes.size(), original.get("sectionNotes").size() + 2);
+    const Dynamic clicked = notes.at(notes.size() - 2);
+    const Dynamic typed = notes.at(notes.size() - 1);
+    EXPECT_EQ(clicked.at(1).asNumber(), 1);
+    EXPECT_GT(clicked.at(2).asNumber(), 0) << "lengthened by E";
+    EXPECT_EQ(typed.at(1).asNumber(), 6);
+    EXPECT_NEAR(typed.at(0).asNumber(), clicked.at(0).asNumber() - 4 * clicked.at(2).asNumber(), 1e-6)
+        << "the digit's note stands at the section start, four steps before the clicked one";
+
+    // The saved chart as the song's chart in the mod folder of a second game folder.
+    const fs::path play = folder / "play";
+    makeGameFolder(play);
+    fs::create_directories(play / "mods/introMod/assets/data/bopeebo");
+    fs::copy_file(saved, play / "mods/introMod/assets/data/bopeebo/bopeebo.json");
+    const DriverRun second = runDriver(play, folder / "second", "--from-title --song Bopeebo --botplay --until 90000");
+    const Dynamic summary = second.summary;
+    ASSERT_TRUE(summary.isObject()) << second.output;
+    EXPECT_EQ(summary.get("screen").asString(), "MainMenuState") << "played to the song end";
+    EXPECT_EQ(summary.get("notesHit").asInt(), playerNotes(is));
+    EXPECT_NE(playerNotes(is), playerNotes(was)) << "the saved chart, not the game's, was played";
+    EXPECT_EQ(summary.get("misses").asInt(), 0);
+
+    EXPECT_EQ(std::distance(fs::directory_iterator(play / "assets/replays"), fs::directory_iterator()), 1)
+        << "the finished song's replay went to the run's own folder";
+    fs::remove_all(folder);
+}
+
+} // namespace
