@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -42,6 +43,15 @@ std::shared_ptr<const FrameCollection> emptySet(const std::shared_ptr<Graphic>& 
 
 bool insideImage(const Rect& r, const Graphic& g) {
     return r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 && r.right() <= g.width() && r.bottom() <= g.height();
+}
+
+// A trimmed frame's full size and offset stay within this (sprites keep the size as int).
+constexpr double maxUntrimmed = 1 << 16;
+
+bool untrimmedSizeInRange(const Frame& f) {
+    const auto within = [](double v, double low) { return std::isfinite(v) && v >= low && v <= maxUntrimmed; };
+    return within(f.sourceWidth, 0) && within(f.sourceHeight, 0) && within(f.offset.x, -maxUntrimmed) &&
+           within(f.offset.y, -maxUntrimmed);
 }
 
 std::string imageSize(const Graphic& g) { return std::to_string(g.width()) + "x" + std::to_string(g.height()); }
@@ -181,6 +191,10 @@ std::shared_ptr<const FrameCollection> FrameCollection::fromSparrow(const std::s
         if (!insideImage(frame.region, *graphic)) {
             ZQ_TRACE("Atlas " + source + ": frame \"" + frame.name + "\" lies outside its " + imageSize(*graphic) +
                      " image; left out");
+            continue;
+        }
+        if (!untrimmedSizeInRange(frame)) {
+            ZQ_TRACE("Atlas " + source + ": frame \"" + frame.name + "\" has a full-frame size or offset out of range; left out");
             continue;
         }
         frames.push_back(std::move(frame));

@@ -104,13 +104,16 @@ TEST(Atlas, AFrameOutsideTheImageIsLeftOutAndTheRestKept) {
         const std::string xml = std::string(kAtlas).replace(
             std::string(kAtlas).find("</TextureAtlas>"), 15,
             "<SubTexture name=\"modded0000\" x=\"200\" y=\"100\" width=\"100\" height=\"100\"/>"
-            "<SubTexture name=\"nan0000\" x=\"nan\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>");
+            "<SubTexture name=\"nan0000\" x=\"nan\" y=\"0\" width=\"1\" height=\"1\"/>"
+            "<SubTexture name=\"huge0000\" x=\"0\" y=\"0\" width=\"4\" height=\"4\" frameX=\"0\" frameY=\"0\" "
+            "frameWidth=\"1e94\" frameHeight=\"4\"/></TextureAtlas>");
         TraceCapture trace;
         auto frames = FrameCollection::fromSparrow(sheet(), xml, "appended.xml");
         EXPECT_EQ(frames->size(), 5u);
         EXPECT_EQ(frames->getByName("modded0000"), nullptr);
         EXPECT_TRUE(trace.mentions("appended.xml: frame \"modded0000\" lies outside its 256x128 image"));
         EXPECT_TRUE(trace.mentions("\"nan0000\""));
+        EXPECT_TRUE(trace.mentions("\"huge0000\" has a full-frame size or offset out of range"));
     }
     TraceCapture trace;
     auto packed = FrameCollection::fromSpriteSheetPacker(sheet(), "a = 0 0 8 8\nb = 250 0 8 8\nc = 8 0 8 8\n", "trees.txt");
