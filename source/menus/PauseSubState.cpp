@@ -22,6 +22,7 @@
 #include "engine/render/Text.h"
 
 #include <cmath>
+#include <limits>
 
 std::string PauseSubState::offsetLine(double offset)
 {
@@ -34,7 +35,9 @@ PauseSubState::PauseSubState(double, double) : MusicBeatSubstate()
     pauseMusic = std::make_shared<engine::Sound>();
     pauseMusic->loadEmbedded(Paths::music("breakfast"), true, true, {}, true);
     pauseMusic->setVolume(0);
-    pauseMusic->play(false, engine::G::random().integer(0, static_cast<int>(std::floor(pauseMusic->length() / 2))));
+    // The length is the file's own claim: kept inside the int range before it is converted.
+    const double half = std::min(std::floor(pauseMusic->length() / 2), double(std::numeric_limits<int>::max()));
+    pauseMusic->play(false, engine::G::random().integer(0, static_cast<int>(half)));
     engine::G::sound().list.add(pauseMusic);
 
     auto bg = std::make_shared<engine::Sprite>();
