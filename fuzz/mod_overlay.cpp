@@ -5,6 +5,7 @@
 #include "engine/media/ModOverlay.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +24,7 @@ void writeFile(const std::filesystem::path& path, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path root = [] {
         engine::setTraceHook([](const std::string&) {});
+        std::atexit([] { std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("zq-fuzz-mods-" + std::to_string(::getpid()))); });
         return std::filesystem::temp_directory_path() / ("zq-fuzz-mods-" + std::to_string(::getpid()));
     }();
     if (size == 0) return 0;

@@ -9,10 +9,15 @@
 #include "engine/media/Save.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+
+namespace {
+std::filesystem::path storeRoot; // removed when the run ends
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string store = [] {
@@ -20,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::filesystem::temp_directory_path() / ("zq-fuzz-save-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "fuzz");
         engine::Save::setStoreFolder(folder.string());
+        storeRoot = folder;
+        std::atexit([] { std::filesystem::remove_all(storeRoot); });
         engine::setTraceHook([](const std::string&) {});
         return folder.string();
     }();

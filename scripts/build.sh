@@ -67,10 +67,13 @@ case "$mode" in
     # The save and mod targets write small files each run: a memory file system keeps that quick.
     [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
     targets=$(cd build-fuzz/fuzz && ls fuzz_* | sed 's/^fuzz_//')
+    # CI takes the same paths on every run of the same code; by hand each run explores anew.
+    seed=0
+    [ "${CI:-}" = true ] && seed=1
     # At most four at once, at the lowest priority: the machine is shared.
     printf '%s\n' $targets | xargs -P 4 -I{} sh -c \
       'mkdir -p build-fuzz/artifacts/{} && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-       nice -n 19 build-fuzz/fuzz/fuzz_{} -max_total_time='"$seconds"' -rss_limit_mb=2048 -timeout=10 \
+       nice -n 19 build-fuzz/fuzz/fuzz_{} -max_total_time='"$seconds"' -seed='"$seed"' -rss_limit_mb=2048 -timeout=10 \
        -artifact_prefix=build-fuzz/artifacts/{}/ build-fuzz/corpus/{} > build-fuzz/logs/{}.log 2>&1' || true
     failed=0
     for t in $targets; do
