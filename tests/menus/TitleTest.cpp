@@ -10,6 +10,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Game.h"
 
+#include <fstream>
+
 namespace {
 
 class TitleTest : public MenuFixture {
@@ -213,6 +215,23 @@ TEST(TitleIntroText, LinesSplitAtLineBreaksAndDoubleDashesWithNothingTrimmed)
         EXPECT_EQ(TitleState::parseIntroText(c.text), c.lines) << c.text;
     engine::setTraceHook({});
     EXPECT_EQ(traces.size(), 1u) << "a missing or empty file is traced";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TitleTest, AReplayFolderThatCannotBeMadeIsTracedAndStartUpGoesOn)
+{
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path elsewhere = store / "cwd";
+    std::filesystem::create_directories(elsewhere);
+    std::ofstream(elsewhere / "assets") << "a file where the folder would go";
+    std::filesystem::current_path(elsewhere);
+    TitleState::startUp();
+    std::filesystem::current_path(home);
+    EXPECT_TRUE(traced("could not create the replay folder"));
+    EXPECT_TRUE(engine::G::save().isBound()) << "the steps after it still ran";
 }
 
 } // namespace
