@@ -4,6 +4,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/TextRasterizer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 FpsCounter::FpsCounter() = default;
@@ -17,6 +19,19 @@ void FpsCounter::frame(double now) {
     times_[(head_ + count_) % kCapacity] = now;
     ++count_;
     current_ = int(count_);
+}
+
+void FpsCounter::steppedTo(long long frameNumber, double now) {
+    const long long missed = lastFrame_ < 0 ? 0 : frameNumber - lastFrame_ - 1;
+    if (missed > 0 && now > lastTime_) {
+        // Only the last second counts, and never more than the ring holds.
+        const long long counted = std::min<long long>(missed, kCapacity - 1);
+        const double step = (now - lastTime_) / double(missed + 1);
+        for (long long i = missed - counted + 1; i <= missed; ++i) frame(lastTime_ + step * double(i));
+    }
+    frame(now);
+    lastFrame_ = frameNumber;
+    lastTime_ = now;
 }
 
 std::string FpsCounter::text() const { return "FPS: " + std::to_string(current_); }

@@ -25,6 +25,10 @@ public:
 
     // Counts one shown frame at `now` seconds (any clock that does not go back).
     void frame(double now);
+    // Counts the frames a game has stepped up to frame number `frameNumber` at `now`: when
+    // the counter was not drawn for some of them (a window that draws only now and then),
+    // the missed frames are spread evenly since the last call, so the rate stays the game's.
+    void steppedTo(long long frameNumber, double now);
     // Frames shown in the second up to the last frame() (0 before any).
     int currentFPS() const { return current_; }
     // "FPS: " + currentFPS().
@@ -41,6 +45,8 @@ private:
     size_t head_ = 0;  // index of the oldest time
     size_t count_ = 0;
     int current_ = 0;
+    long long lastFrame_ = -1;
+    double lastTime_ = 0;
     std::shared_ptr<Graphic> image_;
     int shownFps_ = -1;
     ColorValue shownColor_ = 0;

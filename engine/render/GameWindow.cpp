@@ -40,7 +40,7 @@ void GameWindow::postUpdate(double) {
 }
 
 void GameWindow::draw() {
-    if (Game* game = G::game()) fps_.frame(game->clock().now());
+    if (Game* game = G::game()) fps_.steppedTo(game->frameCount(), game->clock().now());
     fps_.draw(*renderer_);
     renderer_->endFrame();
     if (screenshotRequested_) {

@@ -14,6 +14,7 @@
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/MediaServices.h"
+#include "engine/media/Save.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/WindowRecord.h"
 
@@ -60,8 +61,11 @@ bool SongRunner::openWindow()
     record.width = game_->width();
     record.height = game_->height();
     window_ = engine::GameWindow::open(record, game_->width(), game_->height(), 1);
-    if (window_)
-        game_->addService(window_);
+    if (!window_)
+        return false;
+    // As in the game, the frame-rate counter shows only when the player's save asks for it.
+    window_->fpsCounter().visible = engine::G::save().data.get("fps").asBool();
+    game_->addService(window_);
     return window_ != nullptr;
 }
 
