@@ -128,3 +128,45 @@ TEST(GeneratedFonts, FontFilesAreTrueTypeFonts) {
 }
 
 } // namespace
+
+namespace {
+
+// The pixels of one frame's region, row by row.
+std::vector<std::uint8_t> regionPixels(const engine::Graphic& graphic, const engine::Frame& frame) {
+    const std::vector<std::uint8_t>& all = graphic.pixels();
+    std::vector<std::uint8_t> out;
+    const int x0 = int(frame.region.x), y0 = int(frame.region.y);
+    for (int y = y0; y < y0 + int(frame.region.height); ++y) {
+        const auto* row = all.data() + (std::size_t(y) * graphic.width() + x0) * 4;
+        out.insert(out.end(), row, row + std::size_t(frame.region.width) * 4);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(GeneratedGraphics, TheLightningStrikeEndsOnTheCalmScene) {
+    // Nothing plays the idle animation again after a strike, so its last frame is the calm one.
+    const GraphicKey* key = nullptr;
+    std::shared_ptr<const engine::FrameCollection> frames;
+    for (const auto& loadedKey : loaded())
+        if (loadedKey.key.id() == GraphicKey("week2", "halloween_bg").id()) {
+            key = &loadedKey.key;
+            frames = loadedKey.frames;
+        }
+    ASSERT_TRUE(key && frames);
+    const engine::Frame* calm = nullptr;
+    const engine::Frame* last = nullptr;
+    for (const auto& frame : frames->frames()) {
+        if (frame.name == "halloweem bg0000") calm = &frame;
+        if (frame.name.rfind("halloweem bg lightning strike", 0) == 0) last = &frame;
+    }
+    ASSERT_TRUE(calm && last);
+    EXPECT_NE(last->name, "halloweem bg lightning strike0000");
+    ASSERT_EQ(calm->region.width, last->region.width);
+    ASSERT_EQ(calm->region.height, last->region.height);
+    ASSERT_EQ(calm->rotated, last->rotated);
+    auto graphic = engine::Assets::getGraphic(key->id());
+    ASSERT_TRUE(graphic);
+    EXPECT_TRUE(regionPixels(*graphic, *calm) == regionPixels(*graphic, *last));
+}

@@ -160,8 +160,10 @@ void dojo(const std::string& root) {
 // ---- haunted house ------------------------------------------------------------------------
 void halloween(const std::string& root) {
     AtlasBuilder atlas;
-    for (int f = 0; f < 3; ++f) {
-        const bool idle = f < 1;
+    // Frame 0 is the idle scene; the strike flashes, fades and ends on the idle scene again,
+    // since nothing plays the idle animation after a strike.
+    for (int f = 0; f < 4; ++f) {
+        const bool idle = f == 0 || f == 3;
         const double flash = idle ? 0 : (f == 1 ? 1.0 : 0.5);
         Canvas c(2200, 1300);
         Rng rng(31);
@@ -218,7 +220,7 @@ void halloween(const std::string& root) {
                 c.stroke(Color::hex(0xD8D8E8, 0.5), 3);
             }
         }
-        atlas.add(AtlasBuilder::frameName(idle ? "halloweem bg" : "halloweem bg lightning strike", idle ? f : f - 1), c);
+        atlas.add(AtlasBuilder::frameName(f == 0 ? "halloweem bg" : "halloweem bg lightning strike", f == 0 ? 0 : f - 1), c);
     }
     atlas.writeSparrow(img(root, "week2", "halloween_bg"));
 }
