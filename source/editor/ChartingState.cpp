@@ -73,6 +73,20 @@ ChartingState::ChartingState(std::shared_ptr<engine::TransitionData> transIn,
 
 ChartingState::~ChartingState() = default;
 
+void ChartingState::destroy()
+{
+    // The music outlives the screen; its end must not call back into a screen that is gone.
+    if (G::sound().music && musicCallbackSet_)
+        G::sound().music->onComplete = nullptr;
+    if (_file) {
+        for (const char* type : {engine::FileReference::COMPLETE, engine::FileReference::CANCEL,
+                                 engine::FileReference::IO_ERROR})
+            _file->removeEventListener(type);
+        _file.reset();
+    }
+    MusicBeatState::destroy();
+}
+
 SectionData& ChartingState::currentSection()
 {
     return _song->notes[static_cast<std::size_t>(curSection)];
@@ -466,6 +480,7 @@ void ChartingState::loadSong(const std::string& name)
     if (G::sound().music)
         G::sound().music->pause();
     vocals->pause();
+    musicCallbackSet_ = G::sound().music != nullptr;
     if (G::sound().music)
         G::sound().music->onComplete = [this] {
             if (vocals) {
@@ -526,12 +541,13 @@ void ChartingState::saveLevel()
     }
     const std::string text = chartText();
     _file = std::make_shared<engine::FileReference>();
-    auto request = _file;
+    // The listeners live in the request itself, so they name it without owning it.
+    std::weak_ptr<engine::FileReference> request = _file;
     for (const char* type : {engine::FileReference::COMPLETE, engine::FileReference::CANCEL,
                              engine::FileReference::IO_ERROR})
         _file->addEventListener(type, [this, request](const std::string&) {
             // Only this request's own answer clears it.
-            if (_file == request)
+            if (_file && _file == request.lock())
                 onSaveDone();
         });
     std::shared_ptr<engine::SaveDialog> dialog = engine::SaveDialog::current();

@@ -96,6 +96,7 @@ public:
     void update(double elapsed) override;
     void beatHit() override;
     void getEvent(const std::string& id, engine::Basic* sender) override;
+    void destroy() override;
 
     void addSongUI();
     void addSectionUI();
@@ -156,5 +157,6 @@ private:
     static bool safeSongName(const std::string& name);
 
     std::vector<Drawn> drawn_;
+    bool musicCallbackSet_ = false;
     std::vector<std::string> characterList_;
 };
