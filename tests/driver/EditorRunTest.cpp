@@ -1,4 +1,5 @@
-// The chart editor through the driver as a player uses it: from the title into a song, key 7,
+// The chart editor through the driver as a player uses it: from the title through the main menu,
+// free play and the character select into a song, key 7,
 // notes placed by click and by digit, one lengthened with E, a section's tempo changed and its
 // camera side toggled through the Section page, the chart saved through the save panel into the
 // charts folder of the user's data folder, and Enter. The saved file is then diffed against the
@@ -25,47 +26,64 @@ using engine::Dynamic;
 // Screen points: the camera follows the strum line, which stands at the grid's top while the
 // music is paused at a section's start, so world (x, y) shows at (x + 320, y + 358); the tab
 // panel is fixed at (640, 20) with four 75-pixel tabs and its pages 20 pixels lower.
-const std::string editingScript = R"(# open the editor from the song
-2000 down seven
-2050 up seven
-# section 1, whose settings the Section page then shows
-2500 down d
-2550 up d
-# a note by click: lane 1, four steps in
-2700 move 380 538
-2800 down mouse
-2850 up mouse
-# one step longer
-2950 down e
-3000 up e
+const std::string editingScript = R"(# the title, the main menu, free play through its notice, Bopeebo, the character select
+1500 down enter
+1550 up enter
+2500 down enter
+2550 up enter
+7000 down down
+7050 up down
+7200 down enter
+7250 up enter
+11000 down enter
+11050 up enter
+13000 down down
+13050 up down
+14000 down enter
+14050 up enter
+17000 down enter
+17050 up enter
+# open the editor from the song
+30000 down seven
+30050 up seven
+# section 1
+34000 down d
+34050 up d
+# a note by click: lane 1, row 4
+34200 move 380 538
+34300 down mouse
+34350 up mouse
+# lengthen it by one step
+34450 down e
+34500 up e
 # a note by digit at the strum line: lane 6
-3100 down seven
-3150 up seven
-# Section page: Change BPM, the tempo one up, Camera Points to P1 toggled
-3300 move 827 30
-3350 down mouse
-3400 up mouse
-3500 move 655 105
-3550 down mouse
-3600 up mouse
-3700 move 691 127
-3750 down mouse
-3800 up mouse
-3900 move 655 75
-3950 down mouse
-4000 up mouse
-# Song page: Save, then Enter in the save panel
-4200 move 902 30
-4250 down mouse
-4300 up mouse
-4400 move 760 58
-4450 down mouse
-4500 up mouse
-4900 down enter
-4950 up enter
+34600 down seven
+34650 up seven
+# Section tab: Change BPM, tempo up one, Must Hit toggled
+34800 move 827 30
+34850 down mouse
+34900 up mouse
+35000 move 655 105
+35050 down mouse
+35100 up mouse
+35200 move 691 127
+35250 down mouse
+35300 up mouse
+35400 move 655 75
+35450 down mouse
+35500 up mouse
+# Song tab, Save, then Enter in the save panel
+35700 move 902 30
+35750 down mouse
+35800 up mouse
+35900 move 760 58
+35950 down mouse
+36000 up mouse
+36400 down enter
+36450 up enter
 # test-play the chart
-5300 down enter
-5350 up enter
+36800 down enter
+36850 up enter
 )";
 
 // One driver run from a working folder with its own user data folder; the JSON summary of its
@@ -163,8 +181,11 @@ TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder)
     std::ofstream(folder / "keys.txt") << editingScript;
     makeGameFolder(folder / "game");
     const DriverRun run = runDriver(folder / "game", folder / "data",
-                              "--from-title --song Bopeebo --input '" + (folder / "keys.txt").string() + "' --until 6000");
-    EXPECT_EQ(road(run.summary), "TitleState > PlayState > ChartingState > PlayState") << run.output;
+                              "--from-title --input '" + (folder / "keys.txt").string() + "'");
+    EXPECT_EQ(road(run.summary),
+              "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState > CharacterState > PlayState > "
+              "ChartingState > PlayState")
+        << run.output;
     const fs::path saved = folder / "data/tamberlow/charts/bopeebo.json";
     std::string text;
     ASSERT_TRUE(engine::Files::readText(saved.string(), text)) << run.output;
@@ -212,10 +233,10 @@ TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder)
     makeGameFolder(play);
     fs::create_directories(play / "mods/introMod/assets/data/bopeebo");
     fs::copy_file(saved, play / "mods/introMod/assets/data/bopeebo/bopeebo.json");
-    const DriverRun second = runDriver(play, folder / "second", "--from-title --song Bopeebo --botplay --until 90000");
+    const DriverRun second = runDriver(play, folder / "second", "--song Bopeebo --botplay");
     const Dynamic summary = second.summary;
     ASSERT_TRUE(summary.isObject()) << second.output;
-    EXPECT_EQ(summary.get("screen").asString(), "MainMenuState") << "played to the song end";
+    EXPECT_EQ(summary.get("songEnd").asString(), "MainMenuState") << "played to the song end";
     EXPECT_EQ(summary.get("notesHit").asInt(), playerNotes(is));
     EXPECT_NE(playerNotes(is), playerNotes(was)) << "the saved chart, not the game's, was played";
     EXPECT_EQ(summary.get("misses").asInt(), 0);
