@@ -2,10 +2,9 @@
 
 #include "frame/DiscordClient.h"
 #include "frame/Highscore.h"
-#include "frame/LoadingState.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
-#include "menus/MainMenuState.h"
+#include "menus/SelectState.h"
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"
 #include "play/PlayState.h"
@@ -31,15 +30,6 @@ std::string upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
-}
-
-// The game select, the screen Back leads to (the main menu while there is none).
-std::shared_ptr<engine::State> gameSelect()
-{
-    if (engine::Reflection::find("SelectState"))
-        if (auto screen = std::dynamic_pointer_cast<engine::State>(engine::Reflection::create("SelectState")))
-            return screen;
-    return std::make_shared<MainMenuState>();
 }
 
 } // namespace
@@ -208,7 +198,7 @@ void StoryMenuScreen::update(double elapsed)
     if (input.BACK() && !movedBack && !selectedWeek) {
         engine::G::sound().play(Paths::sound("cancelMenu"));
         movedBack = true;
-        engine::G::switchState(gameSelect());
+        engine::G::switchState(std::make_shared<SelectState>());
     }
 
     MusicBeatState::update(elapsed);
@@ -316,6 +306,8 @@ void StoryMenuScreen::selectWeek()
 
 void StoryMenuScreen::openCharacterSelect(std::function<std::shared_ptr<engine::State>()> back)
 {
+    // The switch is carried out at the start of the next frame, so the select starts with its
+    // return screen already set.
     engine::G::switchState(std::make_shared<CharacterState>());
     CharacterState::stateReturn = std::move(back);
 }

@@ -3,7 +3,9 @@
 #include "MenuFixture.h"
 
 #include "menus/Alphabet.h"
+#include "menus/CharacterState.h"
 #include "menus/FreeplayState.h"
+#include "menus/MainMenuState.h"
 
 #include "characters/HealthIcon.h"
 
@@ -175,7 +177,14 @@ TEST_F(Freeplay, AcceptWritesTheFreePlayContextForTheChosenSong)
     EXPECT_GE(traced("drivers-test-easy"), 1);
     EXPECT_EQ(traced("CUR WEEK1"), 1);
     step(2);
-    EXPECT_NE(current(), screen);
+    ASSERT_TRUE(std::dynamic_pointer_cast<CharacterState>(current()));
+    press(Key::ESCAPE);
+    step();
+    auto fresh = std::dynamic_pointer_cast<FreeplayState>(current());
+    ASSERT_TRUE(fresh) << "Back from the character select";
+    EXPECT_NE(fresh, screen);
+    EXPECT_EQ(fresh->curSelected, 0);
+    EXPECT_EQ(fresh->curDifficulty, 1);
 }
 
 TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing)
@@ -193,7 +202,7 @@ TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing)
     EXPECT_FALSE(PlayState::SONG);
     press(Key::ESCAPE);
     step();
-    EXPECT_NE(current(), screen) << "Back still leads to the main menu";
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(current())) << "Back still leads to the main menu";
 }
 
 TEST_F(Freeplay, AnUnreadableChartOrAnEscapingNameLeavesTheScreenAsItWas)

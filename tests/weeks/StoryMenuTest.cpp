@@ -2,6 +2,7 @@
 // writes into the song context, the week score count, locked weeks and the input order.
 #include "MenuFixture.h"
 
+#include "menus/CharacterState.h"
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"
 #include "menus/StoryMenuState.h"
@@ -169,8 +170,31 @@ TEST_F(StoryMenu, AcceptConfirmsOnceAndOpensTheNextScreenASecondLater)
     EXPECT_EQ(soundCount("confirmMenu"), 1) << "a repeated Accept gives no second confirm";
 
     step(120); // past one second after the first Accept
-    EXPECT_NE(current(), menu) << "the timer of the first Accept switched away";
-    EXPECT_TRUE(std::dynamic_pointer_cast<engine::State>(current()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CharacterState>(current())) << "the timer of the first Accept";
+}
+
+TEST_F(StoryMenu, BackFromTheCharacterSelectShowsAFreshMenuOfTheSameKind)
+{
+    for (const bool crossover : {false, true}) {
+        SCOPED_TRACE(crossover ? "crossover menu" : "base menu");
+        auto menu = open(crossover);
+        ASSERT_TRUE(menu);
+        press(Key::DOWN);
+        press(Key::RIGHT);
+        press(Key::ENTER);
+        step(121);
+        ASSERT_TRUE(std::dynamic_pointer_cast<CharacterState>(current()));
+        press(Key::ESCAPE);
+        step();
+        auto fresh = std::dynamic_pointer_cast<StoryMenuScreen>(current());
+        ASSERT_TRUE(fresh);
+        EXPECT_NE(fresh, menu);
+        EXPECT_EQ(std::dynamic_pointer_cast<StoryMenuState1>(fresh) != nullptr, crossover);
+        EXPECT_EQ(fresh->curWeek, 0);
+        EXPECT_EQ(fresh->curDifficulty, 1);
+        EXPECT_FALSE(fresh->selectedWeek);
+        EXPECT_FALSE(fresh->stopspamming);
+    }
 }
 
 TEST_F(StoryMenu, TheCrossoverMenuCheersWithItsOwnCharacter)
@@ -203,7 +227,7 @@ TEST_F(StoryMenu, ALockedWeekCannotBeChosenButBackStillWorks)
     EXPECT_TRUE(menu->movedBack);
     EXPECT_EQ(soundCount("cancelMenu"), 1);
     step();
-    EXPECT_NE(current(), menu);
+    EXPECT_EQ(engine::Reflection::classNameOf(*current()), "SelectState");
 }
 
 TEST_F(StoryMenu, AChartThatCannotBeReadLeavesTheMenuAsItWas)
