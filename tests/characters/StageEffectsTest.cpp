@@ -65,9 +65,11 @@ TEST_F(StageEffectsTest, IconFacesFlipsAndSmoothing)
     // The losing face is frame 1; a one-cell row keeps its only face.
     player.animation.curAnim()->setCurFrame(1);
     EXPECT_EQ(player.animation.curAnim()->currentFrameNumber(), 15);
+    EXPECT_EQ(player.frame(), player.frames()->at(15)) << "the losing face is what is drawn";
     HealthIcon gf("gf");
     gf.animation.curAnim()->setCurFrame(1);
     EXPECT_EQ(gf.animation.curAnim()->currentFrameNumber(), 16);
+    EXPECT_EQ(gf.frame(), gf.frames()->at(16));
     EXPECT_FALSE(gf.animation.curAnim()->flipX);
 
     for (const char* sharp : {"bf-pixel", "gf-pixel", "senpai", "senpai-angry", "spirit"})
