@@ -127,6 +127,14 @@ void HitJudgement::goodNoteHit(const std::shared_ptr<Note>& note, bool resetMash
     updateAccuracy();
 }
 
+int HitJudgement::scoreOf(std::string_view rating)
+{
+    for (const RatingEffect& effect : ratingEffects)
+        if (effect.rating == rating)
+            return effect.score;
+    return 0;
+}
+
 void HitJudgement::popUpScore(Note& note)
 {
     const double offset = std::fabs(Conductor::songPosition - note.strumTime);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     void noteMiss(int direction = 1, const Note* note = nullptr);
     // Loads what judging shows, before the song starts: the pop-up's images of every rating.
     void preload();
+    // Score points of a head note given `rating` ("sick", "good", "bad" or "shit"); 0 for any other.
+    static int scoreOf(std::string_view rating);
     // One more judged note: accuracy = totalNotesHit / totalPlayed in percent, at least 0.
     void updateAccuracy();
 

@@ -1,6 +1,7 @@
 // Runs the command-line driver on generated songs and checks that its summary agrees with the
 // chart and with itself.
 #include "engine/media/Json.h"
+#include "play/HitJudgement.h"
 
 #include <gtest/gtest.h>
 
@@ -179,8 +180,10 @@ TEST_F(DriverTest, BotPlayHitsEveryPlayerNoteAndReportsAConsistentSummary)
     EXPECT_GE(s.get("notesHit").asInt(), notes);
     EXPECT_EQ(s.get("misses").asInt(), 0);
     EXPECT_EQ(s.get("combo").asInt(), rated);
-    EXPECT_EQ(s.get("score").asInt(), 350 * r.get("sick").asInt() + 200 * r.get("good").asInt() +
-                                          50 * r.get("bad").asInt() - 300 * r.get("shit").asInt());
+    int scored = 0;
+    for (const char* rating : {"sick", "good", "bad", "shit"})
+        scored += HitJudgement::scoreOf(rating) * r.get(rating).asInt();
+    EXPECT_EQ(s.get("score").asInt(), scored);
     EXPECT_GT(s.get("accuracy").asNumber(), 99);
     EXPECT_LE(s.get("accuracy").asNumber(), 100);
     EXPECT_DOUBLE_EQ(s.get("health").asNumber(), 2);
