@@ -206,13 +206,18 @@ TEST_F(SongStart, NothingIsDecodedFromTheCountdownOnWhetherNotesAreHitOrMissed)
         chart->stage = c.stage;
         chart->noteStyle = c.noteStyle;
         PlayState::SONG = chart;
+        int missSounds = 0; // started by the sound front end, not only asked for
+        const auto listener = engine::G::sound().played.add(
+            [&](const std::string& id) { missSounds += id.find("/missnote") != std::string::npos; });
         SongRunner runner;
         runner.step();
         const int images = engine::Graphic::filesDecoded();
         const int sounds = engine::SoundBuffer::filesDecoded();
         runner.runUntil(4000);
+        engine::G::sound().played.remove(listener);
         EXPECT_EQ(c.botplay ? PlayState::misses : runner.screen()->judgement.combo, 0);
         EXPECT_GT(c.botplay ? runner.screen()->judgement.songScore : PlayState::misses, 0);
+        EXPECT_EQ(missSounds, c.botplay ? 0 : PlayState::misses);
         EXPECT_EQ(engine::Graphic::filesDecoded(), images);
         EXPECT_EQ(engine::SoundBuffer::filesDecoded(), sounds);
     }

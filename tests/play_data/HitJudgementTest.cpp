@@ -340,6 +340,8 @@ TEST_F(HitJudgementTest, MissesCostAndSoundByCharacter)
     host.character = "quillop";
     for (int i = 0; i < 40; ++i)
         judgement.noteMiss(0);
+    ASSERT_EQ(host.sounds.size(), 82u) << "one sound for every miss";
+    ASSERT_EQ(host.volumes.size(), host.sounds.size());
     for (std::size_t i = 0; i < host.sounds.size(); ++i) {
         const bool crossover = i >= 42;
         const std::string& id = host.sounds[i];
