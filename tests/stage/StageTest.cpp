@@ -22,6 +22,7 @@
 #include "engine/media/Save.h"
 #include "engine/media/Sound.h"
 #include "engine/render/Backdrop.h"
+#include "engine/render/Trail.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,33 @@ struct Scene {
         for (const auto& m : screen->members) n += m != nullptr;
         return n;
     }
+    // The screen's objects in order, each by what it shows: a picture by its file name, a group
+    // by its first member's picture, the singers and the lesson sign by their role.
+    std::string objects() const
+    {
+        std::string list;
+        for (const auto& m : screen->members) {
+            if (!m) continue;
+            if (!list.empty()) list += ' ';
+            list += nameOf(m);
+        }
+        return list;
+    }
+    std::string nameOf(const std::shared_ptr<engine::Basic>& m) const
+    {
+        if (m == PlayState::gf) return "gf";
+        if (m == PlayState::dad) return "dad";
+        if (m == PlayState::boyfriend) return "bf";
+        if (m == stage->lessons) return "lessons";
+        if (std::dynamic_pointer_cast<engine::Trail>(m)) return "trail";
+        if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(m))
+            return sprite->graphic() ? std::filesystem::path(sprite->graphic()->key()).stem().string() : "?";
+        if (auto group = std::dynamic_pointer_cast<engine::TypedGroup<engine::Sprite>>(m))
+            return "[" + (group->members.empty() ? std::string() : nameOf(group->members.front())) + "]";
+        if (auto group = std::dynamic_pointer_cast<engine::TypedGroup<BackgroundDancer>>(m))
+            return "[" + (group->members.empty() ? std::string() : nameOf(group->members.front())) + "]";
+        return "?";
+    }
     int indexOf(const std::shared_ptr<engine::Basic>& object) const
     {
         for (std::size_t i = 0; i < screen->members.size(); ++i)
@@ -142,15 +170,52 @@ TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions)
         double zoom;
         int withDistractions; // objects on the screen, singers and the lesson sign included
         int withoutDistractions;
+        const char* objects; // in drawing order, with distractions
+        const char* objectsWithoutDistractions;
     };
     const Case cases[] = {
-        {"stage", "stage", 0.9, 7, 7},        {"", "stage", 0.9, 7, 7},
-        {"nowhere", "stage", 0.9, 7, 7},      {"spooky", "stage", 0.9, 7, 7},
-        {"dojo", "dojo", 0.68, 7, 7},         {"halloween", "spooky", 1.05, 5, 5},
-        {"limo", "limo", 0.9, 9, 7},          {"mall", "mall", 0.8, 11, 8},
-        {"mallEvil", "mallEvil", 1.05, 7, 7}, {"market", "market", 0.9, 6, 6},
-        {"nyc", "nyc", 0.75, 9, 9},           {"philly", "philly", 1.05, 10, 8},
-        {"school", "school", 1.05, 11, 10},   {"schoolEvil", "schoolEvil", 1.05, 6, 5},
+        {"stage", "stage", 0.9, 7, 7,
+         "stageback stagefront stagecurtains gf dad bf lessons",
+         "stageback stagefront stagecurtains gf dad bf lessons"},
+        {"", "stage", 0.9, 7, 7,
+         "stageback stagefront stagecurtains gf dad bf lessons",
+         "stageback stagefront stagecurtains gf dad bf lessons"},
+        {"nowhere", "stage", 0.9, 7, 7,
+         "stageback stagefront stagecurtains gf dad bf lessons",
+         "stageback stagefront stagecurtains gf dad bf lessons"},
+        {"spooky", "stage", 0.9, 7, 7,
+         "stageback stagefront stagecurtains gf dad bf lessons",
+         "stageback stagefront stagecurtains gf dad bf lessons"},
+        {"dojo", "dojo", 0.68, 7, 7,
+         "sunset dojoBack dojoFront gf dad bf lessons",
+         "sunset dojoBack dojoFront gf dad bf lessons"},
+        {"halloween", "spooky", 1.05, 5, 5,
+         "halloween_bg gf dad bf lessons",
+         "halloween_bg gf dad bf lessons"},
+        {"limo", "limo", 0.9, 9, 7,
+         "limoSunset bgLimo [limoDancer] fastCarLol gf limoDrive dad bf lessons",
+         "limoSunset bgLimo gf limoDrive dad bf lessons"},
+        {"mall", "mall", 0.8, 11, 8,
+         "bgWalls upperBop bgEscalator christmasTree bottomBop fgSnow santa gf dad bf lessons",
+         "bgWalls bgEscalator christmasTree fgSnow gf dad bf lessons"},
+        {"mallEvil", "mallEvil", 1.05, 7, 7,
+         "evilBG evilTree evilSnow gf dad bf lessons",
+         "evilBG evilTree evilSnow gf dad bf lessons"},
+        {"market", "market", 0.9, 6, 6,
+         "back stand gf dad bf lessons",
+         "back stand gf dad bf lessons"},
+        {"nyc", "nyc", 0.75, 9, 9,
+         "sky city1 city2 buildings car gf dad bf lessons",
+         "sky city1 city2 buildings car gf dad bf lessons"},
+        {"philly", "philly", 1.05, 10, 8,
+         "sky city [win0] behindTrain train street gf dad bf lessons",
+         "sky city behindTrain street gf dad bf lessons"},
+        {"school", "school", 1.05, 11, 10,
+         "weebSky weebSchool weebStreet weebTreesBack weebTrees petals bgFreaks gf dad bf lessons",
+         "weebSky weebSchool weebStreet weebTreesBack weebTrees petals gf dad bf lessons"},
+        {"schoolEvil", "schoolEvil", 1.05, 6, 5,
+         "animatedEvilSchool trail gf dad bf lessons",
+         "animatedEvilSchool gf dad bf lessons"},
     };
     for (const Case& c : cases) {
         for (bool distractions : {true, false}) {
@@ -159,6 +224,7 @@ TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions)
             EXPECT_EQ(scene.stage->curStage, c.curStage);
             EXPECT_DOUBLE_EQ(scene.stage->defaultCamZoom, c.zoom);
             EXPECT_EQ(scene.membersAdded(), distractions ? c.withDistractions : c.withoutDistractions);
+            EXPECT_EQ(scene.objects(), distractions ? c.objects : c.objectsWithoutDistractions);
             ASSERT_TRUE(scene.stage->lessons);
             EXPECT_EQ(scene.stage->lessons->animation.name(), "inactive");
             EXPECT_EQ(scene.indexOf(scene.stage->lessons), scene.membersAdded() - 1);
