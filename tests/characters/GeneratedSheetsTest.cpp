@@ -1,7 +1,7 @@
 // Every character of the table built from the generated sheets under assets/: each animation
 // found with every indexed frame, its rate, loop and offset; the first pose, flip, smoothing and
-// scale of each entry. With ZQ_CONTACT_SHEET set to a PNG path (and a GL context), also draws
-// every character in its first pose into that one picture, to be looked at by a person.
+// scale of each entry. With a GL context, also draws every character in its first pose into one
+// picture: into a temporary folder, or to the PNG path in ZQ_CONTACT_SHEET to be looked at by a person.
 #include "ExpectedBuilds.h"
 #include "GlScene.h"
 
@@ -25,6 +25,10 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -141,9 +145,11 @@ TEST_F(GeneratedSheetsTest, StageSheetsHoldTheDancersAndTheDialogueBox)
 
 TEST_F(GeneratedSheetsTest, ContactSheetOfEveryIdlePose)
 {
-    const char* output = std::getenv("ZQ_CONTACT_SHEET");
-    if (!output || !*output)
-        GTEST_SKIP() << "set ZQ_CONTACT_SHEET to a PNG path to draw the contact sheet";
+    const char* wanted = std::getenv("ZQ_CONTACT_SHEET");
+    const bool kept = wanted && *wanted;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zq-contact-sheet-" + std::to_string(::getpid()));
+    const std::string output = kept ? std::string(wanted) : (folder / "contact-sheet.png").string();
     GlScene* scene = GlScene::get();
     if (!scene)
         GTEST_SKIP() << "no OpenGL 3.3 context here (run with SDL_VIDEODRIVER=offscreen under Mesa)";
@@ -167,8 +173,14 @@ TEST_F(GeneratedSheetsTest, ContactSheetOfEveryIdlePose)
         ++i;
     }
     const engine::Screenshot shot = scene->render(stage, 0xFF506070);
-    ASSERT_TRUE(shot.savePng(output));
-    std::cout << "contact sheet: " << output << "\n";
+    if (!kept) std::filesystem::create_directories(folder);
+    const bool saved = shot.savePng(output);
+    std::error_code error;
+    const bool written = std::filesystem::file_size(output, error) > 0;
+    if (!kept) std::filesystem::remove_all(folder, error);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(written) << output;
+    if (kept) std::cout << "contact sheet: " << output << "\n";
 
     // Every cell shows something other than the background.
     for (int cell = 0; cell < 25; ++cell) {
