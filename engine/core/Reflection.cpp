@@ -153,6 +153,10 @@ bool Reflection::has(const Basic& object, const std::string& member) {
     return walkClasses(object, [&](const ClassInfo& c) { return c.staticGetters.count(member) > 0; });
 }
 
+bool Reflection::hasField(const Basic& object, const std::string& member) {
+    return walkClasses(object, [&](const ClassInfo& c) { return c.getters.count(member) > 0; });
+}
+
 Value Reflection::get(Basic& object, const std::string& member) {
     Value out;
     if (walkClasses(object, [&](const ClassInfo& c) {

@@ -165,6 +165,8 @@ public:
     // member is looked up among the statics of the same classes. Unknown names trace and give
     // null / false.
     static bool has(const Basic& object, const std::string& member);
+    // True when the object's classes declare an instance field of that name (statics aside).
+    static bool hasField(const Basic& object, const std::string& member);
     static Value get(Basic& object, const std::string& member);
     static bool set(Basic& object, const std::string& member, const Value& value);
     static bool hasMethod(const Basic& object, const std::string& name);

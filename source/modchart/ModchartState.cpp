@@ -523,8 +523,9 @@ std::shared_ptr<engine::Basic> ModchartState::getActorByName(const std::string& 
             return nullptr;
         return PlayState::strumLineNotes->members[static_cast<std::size_t>(*index)];
     }
+    // A member of the screen itself: the statics ("gf", "strumLineNotes", ...) are not members.
     PlayState* screen = PlayState::instance;
-    if (!screen || !engine::Reflection::has(*screen, id)) return nullptr;
+    if (!screen || !engine::Reflection::hasField(*screen, id)) return nullptr;
     return engine::Reflection::get(*screen, id).asBasic();
 }
 
