@@ -44,6 +44,15 @@ engine::Dynamic saveValue(const std::string& text)
     return parsed.ok ? parsed.value : engine::Dynamic(text);
 }
 
+// A field value from the command line: true, false, a number, or else the text itself.
+engine::Value fieldValue(const std::string& text)
+{
+    if (text == "true") return engine::Value(true);
+    if (text == "false") return engine::Value(false);
+    if (const auto n = number(text)) return engine::Value(*n);
+    return engine::Value(text);
+}
+
 } // namespace
 
 void DriverOptions::layOverSave() const
@@ -90,6 +99,9 @@ const char* DriverOptions::usage()
            "                         MainMenuState) is current after the last key\n"
            "  --option KEY=VALUE     a save key for this run only, never stored (repeatable);\n"
            "                         VALUE is JSON (true, 2.5, \"text\") or else plain text\n"
+           "  --set NAME=VALUE       write a field of the song screen by name before its set-up, for\n"
+           "                         this run only (repeatable), e.g. executeModchart=true to run the\n"
+           "                         song's script; VALUE is true, false, a number or text\n"
            "Prints a JSON summary of the run on the last line of its output.\n";
 }
 
@@ -172,6 +184,11 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             const std::size_t eq = v ? v->find('=') : std::string::npos;
             if (eq == std::string::npos || eq == 0) return fail("needs KEY=VALUE");
             o.saveOverrides.emplace_back(v->substr(0, eq), saveValue(v->substr(eq + 1)));
+        } else if (arg == "--set") {
+            const auto v = value();
+            const std::size_t eq = v ? v->find('=') : std::string::npos;
+            if (eq == std::string::npos || eq == 0) return fail("needs NAME=VALUE");
+            o.screenFields.emplace_back(v->substr(0, eq), fieldValue(v->substr(eq + 1)));
         } else if (arg == "--seed") {
             const auto n = wholeValue(0, maxSeed);
             if (!n) return fail("needs a whole number from 0 to " + std::to_string(maxSeed));

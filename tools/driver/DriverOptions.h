@@ -1,6 +1,7 @@
 #pragma once
 // The driver's command line: which chart to play, who plays it, how frames are stepped, which
 // screenshots to take and which save keys to change for the run. parse() reads the arguments and reports the first wrong one.
+#include "engine/core/Value.h"
 #include "engine/media/Dynamic.h"
 
 #include <optional>
@@ -36,6 +37,9 @@ struct DriverOptions {
     std::optional<std::string> endOn;
     // Save keys set for the run only (--option KEY=VALUE), in command-line order; never stored.
     std::vector<std::pair<std::string, engine::Dynamic>> saveOverrides;
+    // Song-screen fields written by name before the first screen's set-up (--set NAME=VALUE),
+    // in command-line order. The driver's own switch: the game reads no command line.
+    std::vector<std::pair<std::string, engine::Value>> screenFields;
 
     // Lays the run's settings (bot play, distractions, the --option keys) over the bound save for
     // this run only (no flush stores them), then lets what the game derives from the save (hit

@@ -15,6 +15,7 @@
 #include "play/SongRunner.h"
 
 #include "engine/core/G.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Json.h"
@@ -115,6 +116,11 @@ bool SongDriver::setUp(std::string& error)
 std::string SongDriver::run()
 {
     SongRunner runner(options_.frameRate);
+    runner.onScreenMade = [this](PlayState& screen) {
+        for (const auto& [name, value] : options_.screenFields)
+            if (!engine::Reflection::set(screen, name, value))
+                ZQ_TRACE("--set " + name + ": the song screen has no field of that name that takes " + value.asString());
+    };
     runner.stopAtGameOver = true;
     if (!options_.shots.empty() && !runner.openWindow())
         ZQ_TRACE("no window could be opened; the run goes on without screenshots");
