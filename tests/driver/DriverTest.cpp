@@ -3,10 +3,17 @@
 #include "engine/media/Json.h"
 #include "play/HitJudgement.h"
 
+#include "audio/AudioBuffer.h"
+#include "audio/OggWriter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
 #include <filesystem>
@@ -345,6 +352,147 @@ TEST_F(DriverTest, AStorySongWithoutItsDialogueFileGoesStraightOnToItsSong)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("no dialogue lines"), std::string::npos) << run.output;
     EXPECT_GT(run.summary.get("notesHit").asInt(), 0) << run.output;
+}
+
+// --- Song scripts ---
+
+const char* const song = "Script Fixture";
+const fs::path songData = fs::path("mods") / "introMod" / "assets" / "data" / "script-fixture";
+// Scripts and their images sit in the lower-cased song name's folder, its space kept.
+const fs::path scriptData = fs::path("mods") / "introMod" / "assets" / "data" / "script fixture";
+
+// A 12-second song at 120 beats a minute: a note every half second, the player's and the
+// opponent's sections taking turns, and a quiet instrumental.
+void writeFixtureSong(const GameFolder& folder)
+{
+    std::string sections;
+    for (int s = 0; s < 6; ++s) {
+        std::string notes;
+        for (int n = 0; n < 4; ++n)
+            notes += std::string(n ? "," : "") + "[" + std::to_string(2000 * s + 500 * n + 1000) + "," +
+                     std::to_string(n % 4) + ",0]";
+        sections += std::string(s ? "," : "") + "{\"sectionNotes\":[" + notes +
+                    "],\"lengthInSteps\":16,\"typeOfSection\":0,\"mustHitSection\":" + (s % 2 ? "false" : "true") +
+                    ",\"bpm\":120,\"changeBPM\":false,\"altAnim\":false}";
+    }
+    folder.write(songData / "script-fixture.json",
+                 std::string("{\"song\":{\"song\":\"") + song +
+                     "\",\"bpm\":120,\"speed\":1.5,\"needsVoices\":false,\"player1\":\"bf\",\"player2\":\"dad\","
+                     "\"gfVersion\":\"gf\",\"stage\":\"stage\",\"noteStyle\":\"normal\",\"validScore\":true,"
+                     "\"notes\":[" + sections + "]}}");
+    const int rate = 44100;
+    assetgen::AudioBuffer inst(2, rate, static_cast<std::size_t>(12 * rate));
+    for (std::size_t i = 0; i < inst.frames(); ++i) {
+        const float v = 0.05f * static_cast<float>(std::sin(2 * M_PI * 220 * static_cast<double>(i) / rate));
+        inst.add(i, v, v);
+    }
+    fs::create_directories(folder.root() / "mods" / "introMod" / "assets" / "songs" / "script-fixture");
+    assetgen::OggWriter::write(inst, (folder.root() / "mods" / "introMod" / "assets" / "songs" / "script-fixture" /
+                                      "Inst.ogg").string(), 0.1f);
+    SDL_Surface* logo = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(logo, nullptr, SDL_MapRGBA(logo->format, 255, 0, 255, 255));
+    fs::create_directories(folder.root() / scriptData);
+    IMG_SavePNG(logo, (folder.root() / scriptData / "logo.png").string().c_str());
+    SDL_FreeSurface(logo);
+}
+
+// Pixels of a PNG that are pure magenta (the fixture sprite's colour).
+std::size_t magentaPixels(const fs::path& png)
+{
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    if (!loaded) return 0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::size_t count = 0;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            count += row[x * 4] > 240 && row[x * 4 + 1] < 15 && row[x * 4 + 2] > 240;
+    }
+    SDL_FreeSurface(rgba);
+    return count;
+}
+
+TEST_F(DriverTest, AScriptedSongPlaysToItsEndWithItsPrintsAndMoves)
+{
+    GameFolder folder;
+    writeFixtureSong(folder);
+    folder.write(scriptData / "modchart.lua", R"(
+function start(name)
+    print("script start " .. name)
+    makeSprite("logo", "logo", false)
+    setActorX(500, "logo")
+    setActorY(300, "logo")
+    tweenHudAngle(10, 2, "tilted")
+    resizeWindow(1024, 576)
+end
+function tilted(who) print("tween done " .. who) end
+function beatHit(beat) print("beat " .. beat) end
+function update(elapsed)
+    -- Once the receptors' entrance is over, the player's left receptor drops by 100 pixels.
+    if not moved and songPos > 1000 then
+        moved = true
+        setActorY(defaultStrum4Y + 100, 4)
+        print("receptor 4 at " .. getActorY(4) .. " from " .. defaultStrum4Y)
+    end
+    if getRenderedNotes() > 0 and getRenderedNoteStrumtime(0) > 0 then
+        if not sawNote then print("notes seen") end
+        sawNote = true
+    end
+end
+)");
+    const fs::path shot = folder.root() / "shot.png";
+    const DriverRun run = runDriver(folder, std::string("--song \"") + song + "\" --botplay --set executeModchart=true "
+                                                                              "--screenshot 5000=" + shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.summary.get("songEnd").asString(), "MainMenuState") << run.output;
+    EXPECT_NE(run.output.find("script start Script Fixture"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("beat 4"), std::string::npos);
+    EXPECT_NE(run.output.find("tween done camera"), std::string::npos);
+    EXPECT_EQ(run.output.find("LUA ERROR"), std::string::npos) << run.output;
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_NE(run.output.find("notes seen"), std::string::npos);
+    const std::size_t moved = run.output.find("receptor 4 at ");
+    ASSERT_NE(moved, std::string::npos);
+    double at = 0, from = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + moved, "receptor 4 at %lf from %lf", &at, &from), 2);
+    EXPECT_DOUBLE_EQ(at, from + 100);
+    // The sprite shows: its magenta covers a good part of the picture.
+    EXPECT_GT(magentaPixels(shot), 5000u);
+}
+
+TEST_F(DriverTest, AHostileScriptFailsInsideItsCallsAndTheSongGoesOn)
+{
+    GameFolder folder;
+    writeFixtureSong(folder);
+    folder.write(scriptData / "modchart.lua", R"(
+function start()
+    io.open("/tmp/owned", "w")
+end
+function beatHit(beat)
+    if beat == 1 then os.execute("touch /tmp/owned") end
+    if beat == 2 then require("ffi") end
+    if beat == 3 then setActorX(1, 2, 3, 4, 5, 6) end
+    if beat == 4 then setActorX(10, "nobody") end
+end
+)");
+    const DriverRun run = runDriver(folder, std::string("--song \"") + song + "\" --botplay --set executeModchart=true");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.summary.get("songEnd").asString(), "MainMenuState") << run.output;
+    for (const char* error : {"LUA ERROR: start:", "LUA ERROR: beatHit:", "> 5 arguments is not supported",
+                              "no actor named nobody", "attempt to index global 'io'", "attempt to call global 'require'",
+                              "attempt to call field 'execute'"})
+        EXPECT_NE(run.output.find(error), std::string::npos) << error << "\n" << run.output;
+}
+
+TEST_F(DriverTest, SetWritesOnlyDeclaredSongScreenFields)
+{
+    GameFolder folder;
+    const DriverRun run = runDriver(folder, "--song Tutorial --botplay --max-frames 30 --set noSuchField=1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("noSuchField"), std::string::npos) << run.output;
+    const DriverRun bad = runDriver(folder, "--song Tutorial --set executeModchart");
+    EXPECT_EQ(bad.exitCode, 2);
 }
 
 } // namespace
