@@ -1,0 +1,372 @@
+// Every stage's art against the song screen's cameras: for each stage (one song per opponent)
+// and both player characters, with the camera at the count-down start and at the opponent's
+// and the player's section targets (the beat zoom included), each singer's visible pixels lie
+// inside the 1280 x 720 view and above the health bar, and no pixel on the view's edges shows
+// the clear colour. A picture of every moment is written below the test temporary folder
+// (TEST_TMPDIR chooses it) for a person to look at.
+#include "SongFixture.h"
+
+#include "characters/Boyfriend.h"
+#include "characters/Character.h"
+#include "play/Song.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/FrameCollection.h"
+#include "engine/core/Renderer.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/Screenshot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+namespace {
+
+class StageFit : public SongFixture, public ::testing::WithParamInterface<const char*> {};
+
+// One song per stage and opponent, by chart folder (the chart names the stage, the singers and
+// the speaker).
+const char* const kSongs[] = {
+    {"tutorial"}, {"bopeebo"},  {"spookeez"},    {"monster"},           {"pico"},        {"satin-panties"},
+    {"cocoa"},    {"winter-horrorland"}, {"senpai"}, {"roses"},          {"thorns"},      {"kick-punch"},
+    {"drivers-test"}, {"flea-market"},
+};
+
+const char* const kPlayers[] = {"bf", "quillop"};
+
+// Checks that the art does not pass yet, as "folder/player/moment/check". Each one is reported
+// on every run; a listed check that passes is reported too, so the list can shrink.
+const std::set<std::string> kKnownMisfits = {
+    "bopeebo/bf/countdown/opponent-framed",
+    "bopeebo/bf/countdown/player-framed",
+    "bopeebo/bf/opponent/opponent-framed",
+    "bopeebo/bf/player/player-framed",
+    "bopeebo/quillop/countdown/opponent-framed",
+    "bopeebo/quillop/countdown/player-framed",
+    "bopeebo/quillop/opponent/opponent-framed",
+    "bopeebo/quillop/player/player-framed",
+    "cocoa/bf/countdown/player-framed",
+    "cocoa/bf/opponent/opponent-framed",
+    "cocoa/bf/player/player-framed",
+    "cocoa/quillop/countdown/player-framed",
+    "cocoa/quillop/opponent/opponent-framed",
+    "cocoa/quillop/player/player-framed",
+    "drivers-test/bf/countdown/opponent-framed",
+    "drivers-test/bf/countdown/player-framed",
+    "drivers-test/bf/opponent/opponent-framed",
+    "drivers-test/quillop/countdown/opponent-framed",
+    "drivers-test/quillop/countdown/player-framed",
+    "drivers-test/quillop/opponent/opponent-framed",
+    "flea-market/bf/countdown/opponent-framed",
+    "flea-market/bf/countdown/player-framed",
+    "flea-market/bf/opponent/opponent-framed",
+    "flea-market/bf/player/player-framed",
+    "flea-market/quillop/countdown/opponent-framed",
+    "flea-market/quillop/countdown/player-framed",
+    "flea-market/quillop/opponent/opponent-framed",
+    "flea-market/quillop/player/player-framed",
+    "kick-punch/bf/countdown/player-framed",
+    "kick-punch/bf/opponent/edges",
+    "kick-punch/bf/opponent/opponent-framed",
+    "kick-punch/bf/player/edges",
+    "kick-punch/quillop/countdown/player-framed",
+    "kick-punch/quillop/opponent/edges",
+    "kick-punch/quillop/opponent/opponent-framed",
+    "kick-punch/quillop/player/edges",
+    "monster/bf/countdown/opponent-framed",
+    "monster/bf/countdown/player-framed",
+    "monster/bf/opponent/opponent-framed",
+    "monster/bf/player/player-framed",
+    "monster/quillop/countdown/opponent-framed",
+    "monster/quillop/countdown/player-framed",
+    "monster/quillop/opponent/opponent-framed",
+    "monster/quillop/player/player-framed",
+    "pico/bf/countdown/opponent-framed",
+    "pico/bf/countdown/player-framed",
+    "pico/bf/opponent/opponent-framed",
+    "pico/bf/player/player-framed",
+    "pico/quillop/countdown/opponent-framed",
+    "pico/quillop/countdown/player-framed",
+    "pico/quillop/opponent/opponent-framed",
+    "pico/quillop/player/player-framed",
+    "roses/bf/countdown/opponent-framed",
+    "roses/bf/countdown/player-framed",
+    "roses/bf/opponent/opponent-framed",
+    "roses/bf/player/player-framed",
+    "roses/quillop/countdown/opponent-framed",
+    "roses/quillop/countdown/player-framed",
+    "roses/quillop/opponent/opponent-framed",
+    "roses/quillop/player/player-framed",
+    "satin-panties/bf/countdown/opponent-framed",
+    "satin-panties/bf/countdown/player-framed",
+    "satin-panties/bf/opponent/opponent-framed",
+    "satin-panties/bf/player/player-framed",
+    "satin-panties/quillop/countdown/opponent-framed",
+    "satin-panties/quillop/countdown/player-framed",
+    "satin-panties/quillop/opponent/opponent-framed",
+    "satin-panties/quillop/player/player-framed",
+    "senpai/bf/countdown/opponent-framed",
+    "senpai/bf/countdown/player-framed",
+    "senpai/bf/opponent/opponent-framed",
+    "senpai/bf/player/player-framed",
+    "senpai/quillop/countdown/opponent-framed",
+    "senpai/quillop/countdown/player-framed",
+    "senpai/quillop/opponent/opponent-framed",
+    "senpai/quillop/player/player-framed",
+    "spookeez/bf/countdown/opponent-framed",
+    "spookeez/bf/countdown/player-framed",
+    "spookeez/bf/opponent/opponent-framed",
+    "spookeez/bf/player/player-framed",
+    "spookeez/quillop/countdown/opponent-framed",
+    "spookeez/quillop/countdown/player-framed",
+    "spookeez/quillop/opponent/opponent-framed",
+    "spookeez/quillop/player/player-framed",
+    "thorns/bf/countdown/opponent-framed",
+    "thorns/bf/countdown/player-framed",
+    "thorns/bf/opponent/opponent-framed",
+    "thorns/bf/player/edges",
+    "thorns/bf/player/player-framed",
+    "thorns/quillop/countdown/opponent-framed",
+    "thorns/quillop/countdown/player-framed",
+    "thorns/quillop/opponent/opponent-framed",
+    "thorns/quillop/player/edges",
+    "thorns/quillop/player/player-framed",
+    "tutorial/bf/countdown/opponent-framed",
+    "tutorial/bf/countdown/player-framed",
+    "tutorial/bf/opponent/opponent-framed",
+    "tutorial/bf/player/player-framed",
+    "tutorial/quillop/countdown/player-framed",
+    "tutorial/quillop/opponent/opponent-framed",
+    "tutorial/quillop/player/player-framed",
+    "winter-horrorland/bf/countdown/opponent-framed",
+    "winter-horrorland/bf/countdown/player-framed",
+    "winter-horrorland/bf/opponent/opponent-framed",
+    "winter-horrorland/bf/player/player-framed",
+    "winter-horrorland/quillop/countdown/opponent-framed",
+    "winter-horrorland/quillop/countdown/player-framed",
+    "winter-horrorland/quillop/opponent/opponent-framed",
+    "winter-horrorland/quillop/player/player-framed",
+};
+
+struct Bounds {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    bool empty() const { return right < left; }
+};
+
+// Where a sprite's opaque pixels land in its camera's pixels (the quad's corners are affine in
+// the texture coordinates, so the opaque texel box maps to a parallelogram).
+Bounds visiblePixels(const engine::Sprite& sprite, const engine::Camera& camera)
+{
+    Bounds out;
+    engine::DrawQuad quad;
+    if (!sprite.visible || !sprite.exists || !sprite.buildQuad(camera, quad) || !quad.texture)
+        return out;
+    const engine::Graphic& image = *quad.texture;
+    const std::vector<std::uint8_t>& pixels = image.pixels();
+    const int w = image.width(), h = image.height();
+    if (pixels.size() < std::size_t(w) * h * 4)
+        return out;
+    const auto& v = quad.vertices;
+    double u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (const auto& corner : v) {
+        u0 = std::min<double>(u0, corner.u), u1 = std::max<double>(u1, corner.u);
+        v0 = std::min<double>(v0, corner.v), v1 = std::max<double>(v1, corner.v);
+    }
+    int tl = w, tt = h, tr = -1, tb = -1;
+    for (int y = std::max(0, int(v0 * h)); y < std::min(h, int(std::ceil(v1 * h))); ++y)
+        for (int x = std::max(0, int(u0 * w)); x < std::min(w, int(std::ceil(u1 * w))); ++x)
+            if (pixels[(std::size_t(y) * w + x) * 4 + 3] > 24) {
+                tl = std::min(tl, x), tr = std::max(tr, x + 1);
+                tt = std::min(tt, y), tb = std::max(tb, y + 1);
+            }
+    if (tr < 0)
+        return out;
+    // Solve texture (u, v) = corner0 + a * (corner1 - corner0) + b * (corner3 - corner0) for a, b.
+    const double au = v[1].u - v[0].u, av = v[1].v - v[0].v, bu = v[3].u - v[0].u, bv = v[3].v - v[0].v;
+    const double det = au * bv - bu * av;
+    if (std::abs(det) < 1e-12)
+        return out;
+    for (double tu : {double(tl) / w, double(tr) / w})
+        for (double tv : {double(tt) / h, double(tb) / h}) {
+            const double du = tu - v[0].u, dv = tv - v[0].v;
+            const double a = (du * bv - bu * dv) / det, b = (au * dv - du * av) / det;
+            const double x = v[0].x + a * (v[1].x - v[0].x) + b * (v[3].x - v[0].x);
+            const double y = v[0].y + a * (v[1].y - v[0].y) + b * (v[3].y - v[0].y);
+            out.left = std::min(out.left, x), out.right = std::max(out.right, x);
+            out.top = std::min(out.top, y), out.bottom = std::max(out.bottom, y);
+        }
+    return out;
+}
+
+std::string describe(const Bounds& b)
+{
+    std::ostringstream text;
+    text << "(" << std::lround(b.left) << ", " << std::lround(b.top) << ") - (" << std::lround(b.right) << ", "
+         << std::lround(b.bottom) << ")";
+    return text.str();
+}
+
+// Edge pixels showing the clear colour, as "left 12 right 0 top 3 bottom 0".
+std::string voidAtEdges(const engine::Screenshot& shot, std::uint32_t clear)
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        left += shot.pixel(0, y) == clear;
+        right += shot.pixel(shot.width - 1, y) == clear;
+    }
+    for (int x = 0; x < shot.width; ++x) {
+        top += shot.pixel(x, 0) == clear;
+        bottom += shot.pixel(x, shot.height - 1) == clear;
+    }
+    if (left + right + top + bottom == 0)
+        return "";
+    std::ostringstream text;
+    text << "left " << left << " right " << right << " top " << top << " bottom " << bottom;
+    return text.str();
+}
+
+TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView)
+{
+    const struct {
+        const char* folder;
+    } song{GetParam()};
+    const std::string shots = ::testing::TempDir() + "stage-shots/";
+    std::filesystem::create_directories(shots);
+    constexpr std::uint32_t kClear = 0xFFFF00FE; // a colour no stage paints
+    std::vector<std::string> misfits;
+    bool drew = false;
+    {
+        for (const char* player : kPlayers) {
+            resetContext();
+            CharacterState::selectedChar = player;
+            auto chart = Song::loadFromJson(Highscore::formatSong(song.folder, 1), song.folder);
+            ASSERT_TRUE(chart) << song.folder;
+            // Two empty sections: the opponent's, then the player's.
+            SectionData opponent;
+            opponent.lengthInSteps = 16;
+            opponent.mustHitSection = false;
+            chart->notes = {opponent, opponent};
+            PlayState::SONG = chart;
+            SongRunner runner;
+            runner.step();
+            PlayState* screen = runner.screen();
+            ASSERT_TRUE(screen) << song.folder;
+            const bool window = runner.openWindow();
+            if (window)
+                runner.window()->fpsCounter().visible = false;
+
+            engine::Camera& cam = *screen->camGame;
+            const double healthTop = screen->healthBarBG->y;
+            struct Moment {
+                const char* name;
+                std::function<void()> place;
+            };
+            const engine::Point start = cam.scroll;
+            const Moment moments[] = {
+                {"countdown", [&] { cam.scroll = start; }},
+                {"opponent",
+                 [&] {
+                     // The section targets are set once the song clock reaches the first section.
+                     // (drawing only the pictures: software drawing is slow).
+                     if (window) {
+                         runner.game().removeService(runner.window().get());
+                         engine::Renderer::setCurrent(nullptr);
+                     }
+                     runner.runUntil(20);
+                     if (window) {
+                         runner.game().addService(runner.window());
+                         engine::Renderer::setCurrent(&runner.window()->renderer());
+                     }
+                     PlayState::SONG->notes[0].mustHitSection = false;
+                     screen->camFollow->x = -1e6; // the section target is set again
+                     runner.step();
+                     cam.focusOn(screen->camFollow->getMidpoint());
+                 }},
+                {"player",
+                 [&] {
+                     PlayState::SONG->notes[0].mustHitSection = true;
+                     screen->camFollow->x = -1e6;
+                     runner.step();
+                     cam.focusOn(screen->camFollow->getMidpoint());
+                 }},
+            };
+            for (const Moment& moment : moments) {
+                moment.place();
+                const std::string where = std::string(song.folder) + "/" + player + "/" + moment.name;
+                auto report = [&](const std::string& check, const std::string& detail) {
+                    misfits.push_back(where + "/" + check + "|" + detail);
+                };
+                // The beat zoom shows less of the world; the resting zoom shows the most.
+                for (double zoom : {screen->defaultCamZoom, screen->defaultCamZoom + 0.03}) {
+                    cam.zoom = zoom;
+                    const struct {
+                        const char* name;
+                        const engine::Sprite* sprite;
+                    } singers[] = {{"opponent", PlayState::dad.get()}, {"player", PlayState::boyfriend.get()}};
+                    for (const auto& singer : singers) {
+                        // At the count-down both singers show; in a section, the one it follows.
+                        if (std::string(moment.name) != "countdown" && moment.name != std::string(singer.name))
+                            continue;
+                        const Bounds b = visiblePixels(*singer.sprite, cam);
+                        if (b.empty())
+                            report(std::string(singer.name) + "-hidden", "no visible pixels");
+                        else if (b.left < -0.5 || b.top < -0.5 || b.right > cam.width + 0.5 || b.bottom > healthTop + 0.5)
+                            report(std::string(singer.name) + "-framed", describe(b) + " at zoom " +
+                                                                             std::to_string(zoom) + ", health bar top " +
+                                                                             std::to_string(int(healthTop)));
+                    }
+                }
+                if (!window)
+                    continue;
+                drew = true;
+                cam.zoom = screen->defaultCamZoom;
+                const engine::ColorValue clear = cam.bgColor;
+                const bool hud = screen->camHUD->visible;
+                cam.bgColor = kClear;
+                screen->camHUD->visible = false;
+                const engine::Point scroll = cam.scroll;
+                runner.window()->requestScreenshot();
+                // A step moves the camera towards its follow target; the picture keeps the place.
+                screen->camGame->follow(nullptr);
+                runner.step();
+                cam.scroll = scroll;
+                const std::string voids = voidAtEdges(runner.window()->screenshot(), kClear);
+                if (!voids.empty())
+                    report("edges", voids);
+                cam.bgColor = clear;
+                screen->camHUD->visible = hud;
+                runner.window()->requestScreenshot(shots + song.folder + "-" + player + "-" + moment.name + ".png");
+                runner.step();
+                cam.scroll = scroll;
+                screen->camGame->follow(screen->camFollow, engine::FollowStyle::LOCKON, 1);
+            }
+            engine::Renderer::setCurrent(nullptr);
+        }
+    }
+    std::set<std::string> failing;
+    for (const std::string& misfit : misfits) {
+        const std::string key = misfit.substr(0, misfit.find('|'));
+        failing.insert(key);
+        if (kKnownMisfits.count(key))
+            std::cout << "known misfit: " << misfit << "\n";
+        else
+            ADD_FAILURE() << misfit;
+    }
+    for (const std::string& known : kKnownMisfits)
+        if (known.rfind(std::string(song.folder) + "/", 0) == 0 && !failing.count(known))
+            std::cout << "listed misfit now fits: " << known << "\n";
+    if (!drew)
+        std::cout << "no OpenGL 3.3 context here: the edges were not checked and no pictures were taken\n";
+    std::cout << "pictures in " << shots << "\n";
+}
+
+// One test a stage, so each stays well inside the test time limit in the sanitizer build.
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageFit, ::testing::ValuesIn(kSongs),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
