@@ -1,12 +1,12 @@
 #include "InputScript.h"
 
+#include "ScriptLines.h"
+
 #include "engine/core/Trace.h"
 #include "engine/media/Key.h"
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -35,46 +35,29 @@ bool readKey(const std::string& word, SongRunner::KeyEvent& event)
 std::vector<SongRunner::KeyEvent> InputScript::parse(const std::string& text)
 {
     std::vector<SongRunner::KeyEvent> events;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        std::istringstream words(line);
-        std::string first;
-        if (!(words >> first) || first[0] == '#') continue;
+    ScriptLines::forEach(text, [&](int number, const std::string& line, const std::string& first,
+                                   std::istringstream& words) {
         std::string direction, keyWord, extra;
         words >> direction >> keyWord;
         SongRunner::KeyEvent event;
         event.sinceScreenOpened = first[0] == '+';
         const std::string timeText = event.sinceScreenOpened ? first.substr(1) : first;
         double time = NAN;
-        try {
-            std::size_t used = 0;
-            time = std::stod(timeText, &used);
-            if (used != timeText.size() || (event.sinceScreenOpened && time < 0)) time = NAN;
-        } catch (const std::exception&) {
-        }
-        if (!std::isfinite(time) || (direction != "down" && direction != "up") || !readKey(keyWord, event) ||
-            (words >> extra)) {
+        const bool timed = ScriptLines::readNumber(timeText, time) && !(event.sinceScreenOpened && time < 0);
+        if (!timed || (direction != "down" && direction != "up") || !readKey(keyWord, event) || (words >> extra)) {
             ZQ_TRACE("input script line " + std::to_string(number) + " skipped: \"" + line +
                      "\" (expected: <time ms, or +ms since the screen opened> down|up <lane 0-3 or left, down, "
                      "up, right, or a key name such as enter>)");
-            continue;
+            return;
         }
         event.songTime = time;
         event.down = direction == "down";
         events.push_back(event);
-    }
+    });
     return events;
 }
 
 std::vector<SongRunner::KeyEvent> InputScript::load(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        ZQ_TRACE("input script \"" + path + "\" could not be read; no keys are pressed");
-        return {};
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str());
+    return parse(ScriptLines::load(path, "input script"));
 }
