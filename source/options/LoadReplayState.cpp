@@ -5,6 +5,7 @@
 #include "frame/LoadingState.h"
 #include "frame/Paths.h"
 #include "menus/Alphabet.h"
+#include "options/OptionRows.h"
 #include "options/OptionsMenu.h"
 #include "play/HelperFunctions.h"
 #include "play/PlayState.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
-#include "engine/media/SoundFrontEnd.h"
 #include "engine/render/Text.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ bool LoadReplayState::safeSongName(const std::string& songName)
 
 void LoadReplayState::create()
 {
-    auto menuBG = std::make_shared<engine::Sprite>(0, 0, Paths::image("menuDesat"));
+    auto menuBG = OptionRows::backdrop();
     actualNames = replayFiles();
 
     addWeek({"Bopeebo", "Fresh", "Dadbattle"}, 1, {"dad"});
@@ -80,21 +80,11 @@ void LoadReplayState::create()
         controlsStrings.push_back(rowText(name, Replay::LoadReplay(name)->replay.songDiff));
     if (actualNames.empty()) controlsStrings.push_back(noReplays);
 
-    menuBG->color = 0xEA71FD;
-    menuBG->setGraphicSize(static_cast<int>(menuBG->width * 1.1));
-    menuBG->updateHitbox();
-    menuBG->screenCenter();
-    menuBG->antialiasing = true;
     add(menuBG);
 
     grpControls = std::make_shared<engine::TypedGroup<Alphabet>>();
     add(grpControls);
-    for (std::size_t i = 0; i < controlsStrings.size(); ++i) {
-        auto row = std::make_shared<Alphabet>(0, 30 + 70 * static_cast<double>(i), controlsStrings[i], true, false);
-        row->isMenuItem = true;
-        row->targetY = static_cast<double>(i);
-        grpControls->add(row);
-    }
+    OptionRows::list(*grpControls, controlsStrings);
 
     versionShit = makeText(engine::G::height - 34,
                            "Replay Loader (ESCAPE TO GO BACK)\nNOTICE!!!! Replays are in a beta stage, and they are "
@@ -149,11 +139,7 @@ bool LoadReplayState::playSelected()
 
 void LoadReplayState::changeSelection(int change)
 {
-    engine::G::sound().play(Paths::sound("scrollMenu"), 0.4f);
-    const int rows = static_cast<int>(grpControls->length());
-    curSelected += change;
-    if (curSelected < 0) curSelected = rows - 1;
-    if (curSelected >= rows) curSelected = 0;
+    OptionRows::step(curSelected, change, *grpControls);
 
     // With no file there is nothing to read: the details are those of a new record.
     const bool hasFile = static_cast<std::size_t>(curSelected) < actualNames.size();
@@ -163,13 +149,7 @@ void LoadReplayState::changeSelection(int change)
                            rep->replay.songName + "\nReplay Version: " +
                            (rep->replay.replayGameVer != Replay::version ? "OUTDATED" : "Latest"));
 
-    int i = 0;
-    for (const auto& row : grpControls->members) {
-        if (!row) continue;
-        row->targetY = i - curSelected;
-        row->alpha = row->targetY == 0 ? 1.0 : 0.6;
-        ++i;
-    }
+    OptionRows::highlight(*grpControls, curSelected);
 }
 
 int LoadReplayState::getWeekNumbFromSong(const std::string& songName) const

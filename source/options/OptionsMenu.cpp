@@ -17,6 +17,7 @@
 #include "options/GhostTapOption.h"
 #include "options/Judgement.h"
 #include "options/NPSDisplayOption.h"
+#include "options/OptionRows.h"
 #include "options/RainbowFPSOption.h"
 #include "options/ReplayOption.h"
 #include "options/ResetButtonOption.h"
@@ -33,7 +34,6 @@
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Save.h"
-#include "engine/media/SoundFrontEnd.h"
 #include "engine/render/Text.h"
 
 OptionsMenu::OptionsMenu()
@@ -99,39 +99,27 @@ std::string OptionsMenu::valueLine() const
     return selectedEntry()->getValue() + " - Description - " + currentDescription;
 }
 
+std::vector<std::string> OptionsMenu::categoryNames() const
+{
+    std::vector<std::string> names;
+    for (const OptionCategory& category : options) names.push_back(category.getName());
+    return names;
+}
+
 Option* OptionsMenu::selectedEntry() const
 {
     if (!isCat || !currentSelectedCat) return nullptr;
     return currentSelectedCat->getOptions()[static_cast<std::size_t>(curSelected)].get();
 }
 
-void OptionsMenu::listRows(const std::vector<std::string>& texts)
-{
-    grpControls->clear();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto row = std::make_shared<Alphabet>(0, 30 + 70 * static_cast<double>(i), texts[i], true, false);
-        row->isMenuItem = true;
-        row->targetY = static_cast<double>(i);
-        grpControls->add(row);
-    }
-}
-
 void OptionsMenu::create()
 {
     instance = this;
-    auto menuBG = std::make_shared<engine::Sprite>(0, 0, Paths::image("menuDesat"));
-    menuBG->color = 0xEA71FD;
-    menuBG->setGraphicSize(static_cast<int>(menuBG->width * 1.1));
-    menuBG->updateHitbox();
-    menuBG->screenCenter();
-    menuBG->antialiasing = true;
-    add(menuBG);
+    add(OptionRows::backdrop());
 
     grpControls = std::make_shared<engine::TypedGroup<Alphabet>>();
     add(grpControls);
-    std::vector<std::string> names;
-    for (const OptionCategory& category : options) names.push_back(category.getName());
-    listRows(names);
+    OptionRows::list(*grpControls, categoryNames());
 
     currentDescription = "none";
     const double below = engine::G::height + 40;
@@ -167,9 +155,7 @@ void OptionsMenu::update(double elapsed)
             engine::G::switchState(std::make_shared<MainMenuState>());
         } else if (input.BACK()) {
             isCat = false;
-            std::vector<std::string> names;
-            for (const OptionCategory& category : options) names.push_back(category.getName());
-            listRows(names);
+            OptionRows::list(*grpControls, categoryNames());
             curSelected = 0;
         }
         if (input.UP_P()) changeSelection(-1);
@@ -202,17 +188,14 @@ void OptionsMenu::update(double elapsed)
                 if (entry->press()) {
                     // The new row takes the old one's slot, so the row order stays.
                     grpControls->remove(grpControls->members[static_cast<std::size_t>(curSelected)]);
-                    auto row = std::make_shared<Alphabet>(0, 30 + 70 * static_cast<double>(curSelected),
-                                                          entry->getDisplay(), true, false);
-                    row->isMenuItem = true;
-                    grpControls->add(row);
+                    grpControls->add(OptionRows::row(static_cast<std::size_t>(curSelected), entry->getDisplay()));
                 }
             } else {
                 currentSelectedCat = &options[static_cast<std::size_t>(curSelected)];
                 isCat = true;
                 std::vector<std::string> texts;
                 for (const auto& option : currentSelectedCat->getOptions()) texts.push_back(option->getDisplay());
-                listRows(texts);
+                OptionRows::list(*grpControls, texts);
                 curSelected = 0;
             }
         }
@@ -223,21 +206,11 @@ void OptionsMenu::update(double elapsed)
 
 void OptionsMenu::changeSelection(int change)
 {
-    engine::G::sound().play(Paths::sound("scrollMenu"), 0.4f);
-    const int rows = static_cast<int>(grpControls->length());
-    curSelected += change;
-    if (curSelected < 0) curSelected = rows - 1;
-    if (curSelected >= rows) curSelected = 0;
+    OptionRows::step(curSelected, change, *grpControls);
 
     Option* entry = selectedEntry();
     currentDescription = entry ? entry->getDescription() : "Please select a category";
     versionShit->setText(entry && entry->getAccept() ? valueLine() : offsetLine());
 
-    int i = 0;
-    for (const auto& row : grpControls->members) {
-        if (!row) continue;
-        row->targetY = i - curSelected;
-        row->alpha = row->targetY == 0 ? 1.0 : 0.6;
-        ++i;
-    }
+    OptionRows::highlight(*grpControls, curSelected);
 }

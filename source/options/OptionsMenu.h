@@ -53,5 +53,6 @@ public:
 private:
     // The entry under the cursor of the open category; null on the category list.
     Option* selectedEntry() const;
-    void listRows(const std::vector<std::string>& texts);
+    // The row texts of the category list.
+    std::vector<std::string> categoryNames() const;
 };
