@@ -16,21 +16,8 @@ using engine::Key;
 
 namespace {
 
-class KeyBindMenuTest : public OptionsFixture {
+class KeyBindMenuTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        OptionsFixture::SetUp();
-        PlayerSettings::reset();
-        PlayerSettings::init();
-    }
-    void TearDown() override
-    {
-        run.reset();
-        PlayerSettings::reset();
-        OptionsFixture::TearDown();
-    }
-
     // Opens the overlay from the "Key Bindings" entry on a running options screen.
     KeyBindMenu& open()
     {
@@ -66,7 +53,6 @@ protected:
         run->tap(key);
     }
 
-    std::unique_ptr<ScreenRunner> run;
     std::shared_ptr<KeyBindMenu> menu;
 };
 

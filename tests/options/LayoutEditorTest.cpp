@@ -5,7 +5,6 @@
 #include "options/GameplayCustomizeState.h"
 #include "options/OptionsMenu.h"
 
-#include "frame/PlayerSettings.h"
 #include "frame/TolvanEngineData.h"
 
 #include "engine/core/Camera.h"
@@ -16,20 +15,12 @@ using engine::Key;
 
 namespace {
 
-class LayoutEditorTest : public OptionsFixture {
+class LayoutEditorTest : public ScreenFixture {
 protected:
     void SetUp() override
     {
-        OptionsFixture::SetUp();
-        PlayerSettings::reset();
-        PlayerSettings::init();
+        ScreenFixture::SetUp();
         TolvanEngineData::initSave();
-    }
-    void TearDown() override
-    {
-        run.reset();
-        PlayerSettings::reset();
-        OptionsFixture::TearDown();
     }
     GameplayCustomizeState& open()
     {
@@ -51,7 +42,6 @@ protected:
         return {editor->sick->x + editor->sick->width / 2, editor->sick->y + editor->sick->height};
     }
 
-    std::unique_ptr<ScreenRunner> run;
     std::shared_ptr<GameplayCustomizeState> editor;
 };
 

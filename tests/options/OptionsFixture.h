@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,5 +136,25 @@ protected:
         std::string text;
         if (!engine::Files::readText(save().filePath(), text)) return engine::Dynamic::object();
         return engine::Json::parse(text).value;
+    }
+};
+
+// For the tests that run a screen: the player's settings started from the save as the game
+// starts them, and the runner dropped before the settings and the rest go back.
+class ScreenFixture : public OptionsFixture {
+protected:
+    std::unique_ptr<ScreenRunner> run;
+
+    void SetUp() override
+    {
+        OptionsFixture::SetUp();
+        PlayerSettings::reset();
+        PlayerSettings::init();
+    }
+    void TearDown() override
+    {
+        run.reset();
+        PlayerSettings::reset();
+        OptionsFixture::TearDown();
     }
 };

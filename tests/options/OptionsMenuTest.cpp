@@ -5,7 +5,6 @@
 
 #include "options/OptionsMenu.h"
 
-#include "frame/PlayerSettings.h"
 #include "frame/TolvanEngineData.h"
 #include "menus/Alphabet.h"
 #include "menus/MainMenuState.h"
@@ -17,13 +16,11 @@ using engine::Key;
 
 namespace {
 
-class OptionsMenuTest : public OptionsFixture {
+class OptionsMenuTest : public ScreenFixture {
 protected:
     void SetUp() override
     {
-        OptionsFixture::SetUp();
-        PlayerSettings::reset();
-        PlayerSettings::init();
+        ScreenFixture::SetUp();
         TolvanEngineData::initSave();
         run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
         run->step();
@@ -33,9 +30,7 @@ protected:
     void TearDown() override
     {
         menu.reset();
-        run.reset();
-        PlayerSettings::reset();
-        OptionsFixture::TearDown();
+        ScreenFixture::TearDown();
     }
     std::vector<std::string> rows() const
     {
@@ -55,7 +50,6 @@ protected:
         run->tap(Key::ENTER);
     }
 
-    std::unique_ptr<ScreenRunner> run;
     std::shared_ptr<OptionsMenu> menu;
 };
 
