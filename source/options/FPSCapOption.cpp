@@ -6,11 +6,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/media/Save.h"
 
-FPSCapOption::FPSCapOption(std::string description)
-{
-    this->description = std::move(description);
-    acceptValues = true;
-}
+FPSCapOption::FPSCapOption(std::string description) : ValueOption(std::move(description), "FPS Cap") {}
 
 int FPSCapOption::refreshRate()
 {
@@ -24,10 +20,6 @@ std::string FPSCapOption::getValue()
     const double cap = engine::G::save().data.get("fpsCap").asNumber();
     return "Current FPS Cap: " + engine::numberToText(cap) + (cap == refreshRate() ? "Hz (Refresh Rate)" : "");
 }
-
-bool FPSCapOption::press() { return false; }
-
-std::string FPSCapOption::updateDisplay() { return "FPS Cap"; }
 
 // The range test comes before the step, so 60 goes to 50 and the next Left to the refresh rate.
 bool FPSCapOption::left()

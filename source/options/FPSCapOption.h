@@ -1,21 +1,19 @@
 #pragma once
 // The options entry for the frame-rate cap (save key "fpsCap"): Left and Right step it by 10 up
 // to 290; Left below 60 sets the display's refresh rate. Each change paces the loop at once.
-#include "options/Option.h"
+#include "options/ValueOption.h"
 
 namespace engine {
 class Dynamic;
 }
 
-class FPSCapOption : public Option {
+class FPSCapOption : public ValueOption {
 public:
     static constexpr int maxCap = 290;
     static constexpr int lowestStepped = 60;
 
     explicit FPSCapOption(std::string description);
     std::string getValue() override;
-    bool press() override;
-    std::string updateDisplay() override;
     bool left() override;
     bool right() override;
 

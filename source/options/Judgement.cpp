@@ -14,11 +14,7 @@ std::string windowMs(double k) { return engine::numberToText(HelperFunctions::tr
 
 } // namespace
 
-Judgement::Judgement(std::string description)
-{
-    this->description = std::move(description);
-    acceptValues = true;
-}
+Judgement::Judgement(std::string description) : ValueOption(std::move(description), "Safe Frames") {}
 
 std::string Judgement::getValue()
 {
@@ -28,8 +24,6 @@ std::string Judgement::getValue()
 }
 
 bool Judgement::press() { return true; }
-
-std::string Judgement::updateDisplay() { return "Safe Frames"; }
 
 bool Judgement::left() { return step(-1); }
 

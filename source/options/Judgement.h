@@ -2,9 +2,9 @@
 // The options entry for the hit window (Conductor::safeFrames, 1 to 20 frames of a 60 fps
 // clock, kept in save key "frames"): Left and Right step it by one and recompute the timings;
 // the value text shows the window of every rating in milliseconds.
-#include "options/Option.h"
+#include "options/ValueOption.h"
 
-class Judgement : public Option {
+class Judgement : public ValueOption {
 public:
     static constexpr int minFrames = 1;
     static constexpr int maxFrames = 20;
@@ -13,7 +13,6 @@ public:
     std::string getValue() override;
     // Rebuilds the row (same text), nothing else.
     bool press() override;
-    std::string updateDisplay() override;
     bool left() override;
     bool right() override;
 

@@ -6,21 +6,13 @@
 #include "engine/core/NumberText.h"
 #include "engine/media/Save.h"
 
-ScrollSpeedOption::ScrollSpeedOption(std::string description)
-{
-    this->description = std::move(description);
-    acceptValues = true;
-}
+ScrollSpeedOption::ScrollSpeedOption(std::string description) : ValueOption(std::move(description), "Scroll Speed") {}
 
 std::string ScrollSpeedOption::getValue()
 {
     const double speed = engine::G::save().data.get("scrollSpeed").asNumber();
     return "Current Scroll Speed: " + engine::numberToText(HelperFunctions::truncateFloat(speed, 1));
 }
-
-bool ScrollSpeedOption::press() { return false; }
-
-std::string ScrollSpeedOption::updateDisplay() { return "Scroll Speed"; }
 
 bool ScrollSpeedOption::left() { return step(-0.1); }
 
