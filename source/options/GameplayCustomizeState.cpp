@@ -5,17 +5,16 @@
 #include "frame/Conductor.h"
 #include "frame/DiscordClient.h"
 #include "frame/Paths.h"
+#include "options/HelpLine.h"
 #include "options/OptionsMenu.h"
 #include "play/Note.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/CameraFrontEnd.h"
-#include "engine/core/Ease.h"
 #include "engine/core/G.h"
 #include "engine/core/Object.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
-#include "engine/core/Tween.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Mouse.h"
 #include "engine/media/Save.h"
@@ -101,21 +100,11 @@ void GameplayCustomizeState::create()
     generateStaticArrows(0);
     generateStaticArrows(1);
 
-    text = std::make_shared<engine::Text>(5, engine::G::height + 40, 0,
-                                          "Drag around gameplay elements, R to reset, Escape to go back.", 12);
-    text->scrollFactor = {0, 0};
-    text->setFormat(Paths::font("vcr.ttf"), 16, engine::Color::WHITE, "left", engine::BorderStyle::Outline,
-                    engine::Color::BLACK);
-    blackBorder = std::make_shared<engine::Sprite>(-30, engine::G::height + 40);
-    blackBorder->makeGraphic(static_cast<int>(text->width + 900), static_cast<int>(text->height + 600),
-                             engine::Color::BLACK);
-    blackBorder->alpha = 0.5;
+    text = HelpLine::text(engine::G::height + 40, "Drag around gameplay elements, R to reset, Escape to go back.");
+    blackBorder = HelpLine::band(*text);
     add(blackBorder);
     add(text);
-    engine::TweenOptions spring;
-    spring.ease = engine::Ease::elasticInOut;
-    engine::Tween::tween(text, {{"y", engine::G::height - 18.0}}, 2, spring);
-    engine::Tween::tween(blackBorder, {{"y", engine::G::height - 18.0}}, 2, spring);
+    HelpLine::springUp(text, blackBorder);
 
     engine::Dynamic& data = engine::G::save().data;
     if (!data.get("changedHit").asBool()) {

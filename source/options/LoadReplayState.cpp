@@ -5,6 +5,7 @@
 #include "frame/LoadingState.h"
 #include "frame/Paths.h"
 #include "menus/Alphabet.h"
+#include "options/HelpLine.h"
 #include "options/OptionRows.h"
 #include "options/OptionsMenu.h"
 #include "play/HelperFunctions.h"
@@ -25,15 +26,6 @@ namespace {
 std::string difficultyWord(int songDiff)
 {
     return songDiff == 0 ? "EASY" : songDiff == 2 ? "HARD" : "NORMAL";
-}
-
-std::shared_ptr<engine::Text> makeText(double y, const std::string& text)
-{
-    auto field = std::make_shared<engine::Text>(5, y, 0, text, 12);
-    field->scrollFactor = {0, 0};
-    field->setFormat(Paths::font("vcr.ttf"), 16, engine::Color::WHITE, "left", engine::BorderStyle::Outline,
-                     engine::Color::BLACK);
-    return field;
 }
 
 } // namespace
@@ -86,11 +78,11 @@ void LoadReplayState::create()
     add(grpControls);
     OptionRows::list(*grpControls, controlsStrings);
 
-    versionShit = makeText(engine::G::height - 34,
+    versionShit = HelpLine::text(engine::G::height - 34,
                            "Replay Loader (ESCAPE TO GO BACK)\nNOTICE!!!! Replays are in a beta stage, and they are "
                            "probably not 100% correct. expect misses and other stuff that isn't there!");
     add(versionShit);
-    poggerDetails = makeText(34, "Replay Details - \nnone");
+    poggerDetails = HelpLine::text(34, "Replay Details - \nnone");
     add(poggerDetails);
 
     changeSelection(0);

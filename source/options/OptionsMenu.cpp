@@ -15,6 +15,7 @@
 #include "options/FPSOption.h"
 #include "options/FlashingLightsOption.h"
 #include "options/GhostTapOption.h"
+#include "options/HelpLine.h"
 #include "options/Judgement.h"
 #include "options/NPSDisplayOption.h"
 #include "options/OptionRows.h"
@@ -26,11 +27,9 @@
 #include "options/WatermarkOption.h"
 #include "play/HelperFunctions.h"
 
-#include "engine/core/Ease.h"
 #include "engine/core/G.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Sprite.h"
-#include "engine/core/Tween.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Save.h"
@@ -122,22 +121,11 @@ void OptionsMenu::create()
     OptionRows::list(*grpControls, categoryNames());
 
     currentDescription = "none";
-    const double below = engine::G::height + 40;
-    versionShit = std::make_shared<engine::Text>(5, below, 0, offsetLine(), 12);
-    versionShit->scrollFactor = {0, 0};
-    versionShit->setFormat(Paths::font("vcr.ttf"), 16, engine::Color::WHITE, "left", engine::BorderStyle::Outline,
-                           engine::Color::BLACK);
-    blackBorder = std::make_shared<engine::Sprite>(-30, below);
-    blackBorder->makeGraphic(static_cast<int>(versionShit->width + 900), static_cast<int>(versionShit->height + 600),
-                             engine::Color::BLACK);
-    blackBorder->alpha = 0.5;
+    versionShit = HelpLine::text(engine::G::height + 40, offsetLine());
+    blackBorder = HelpLine::band(*versionShit);
     add(blackBorder);
     add(versionShit);
-
-    engine::TweenOptions spring;
-    spring.ease = engine::Ease::elasticInOut;
-    engine::Tween::tween(versionShit, {{"y", engine::G::height - 18.0}}, 2, spring);
-    engine::Tween::tween(blackBorder, {{"y", engine::G::height - 18.0}}, 2, spring);
+    HelpLine::springUp(versionShit, blackBorder);
 
     MusicBeatState::create();
 }
