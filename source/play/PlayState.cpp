@@ -61,24 +61,24 @@
 #include <cmath>
 #include <limits>
 
-std::shared_ptr<SongData> PlayState::SONG;
-bool PlayState::isStoryMode = false;
-int PlayState::storyDifficulty = 1;
-int PlayState::storyWeek = 0;
-std::vector<std::string> PlayState::storyPlaylist;
-int PlayState::campaignScore = 0;
-bool PlayState::loadRep = false;
-std::shared_ptr<Replay> PlayState::rep;
-bool PlayState::offsetTesting = false;
-double PlayState::songOffset = 0;
+std::shared_ptr<SongData>& PlayState::SONG = SongContext::current.SONG;
+bool& PlayState::isStoryMode = SongContext::current.isStoryMode;
+int& PlayState::storyDifficulty = SongContext::current.storyDifficulty;
+int& PlayState::storyWeek = SongContext::current.storyWeek;
+std::vector<std::string>& PlayState::storyPlaylist = SongContext::current.storyPlaylist;
+int& PlayState::campaignScore = SongContext::current.campaignScore;
+bool& PlayState::loadRep = SongContext::current.loadRep;
+std::shared_ptr<Replay>& PlayState::rep = SongContext::current.rep;
+bool& PlayState::offsetTesting = SongContext::current.offsetTesting;
+double& PlayState::songOffset = SongContext::current.songOffset;
 
-int PlayState::sicks = 0;
-int PlayState::goods = 0;
-int PlayState::bads = 0;
-int PlayState::shits = 0;
-int PlayState::misses = 0;
+int& PlayState::sicks = SongContext::current.sicks;
+int& PlayState::goods = SongContext::current.goods;
+int& PlayState::bads = SongContext::current.bads;
+int& PlayState::shits = SongContext::current.shits;
+int& PlayState::misses = SongContext::current.misses;
 
-std::string PlayState::curStage;
+std::string& PlayState::curStage = SongContext::current.curStage;
 double PlayState::daPixelZoom = 6;
 bool PlayState::theFunne = true;
 
@@ -89,7 +89,7 @@ std::shared_ptr<Character> PlayState::gf;
 std::shared_ptr<PlayState::SpriteGroup> PlayState::strumLineNotes;
 std::shared_ptr<PlayState::SpriteGroup> PlayState::playerStrums;
 std::shared_ptr<PlayState::SpriteGroup> PlayState::cpuStrums;
-std::shared_ptr<engine::Object> PlayState::prevCamFollow;
+std::shared_ptr<engine::Object>& PlayState::prevCamFollow = SongContext::current.prevCamFollow;
 std::shared_ptr<engine::Sprite> PlayState::songPosBG;
 std::shared_ptr<engine::Bar> PlayState::songPosBar;
 std::shared_ptr<ModchartState> PlayState::luaModchart;

@@ -2,10 +2,12 @@
 // The screen that plays one song, from its set-up through the count-down, the song itself with
 // lane input, scoring and health, to the song end and where play goes next.
 //
-// The statics are the song context: the menus set them before they switch to a new song screen
-// (the chart, story or free play, the replay flags) and the notes, the ratings, the hit
-// judgement and the replays read them while a song runs; the scene handles (boyfriend, dad,
-// the receptor groups, ...) name the running screen's objects for the script bridge.
+// The song context statics (SONG, isStoryMode, ..., the rating counters) are references into
+// SongContext::current, whose reset() puts them all back: the menus set them before they switch
+// to a new song screen (the chart, story or free play, the replay flags) and the notes, the
+// ratings, the hit judgement and the replays read them while a song runs. The scene handles
+// (boyfriend, dad, the receptor groups, ...) name the running screen's objects for the script
+// bridge.
 //
 // The hit judgement lives in HitJudgement, which the screen owns and serves through
 // HitJudgementHost; its fields (health, combo, songScore, accuracy, saveNotes, ...) are the
@@ -22,6 +24,7 @@
 #include "play/HitJudgement.h"
 #include "play/HitJudgementHost.h"
 #include "play/LaneInput.h"
+#include "play/SongContext.h"
 #include "play/SongData.h"
 
 #include "engine/core/Point.h"
@@ -62,26 +65,26 @@ public:
     using NoteGroup = engine::TypedGroup<Note>;
 
     // --- Song context, set by the menus before they switch to a new song screen ---
-    static std::shared_ptr<SongData> SONG; // the chart to play; null until a menu sets one
-    static bool isStoryMode;               // a story week is being played
-    static int storyDifficulty;            // 0 easy, 1 normal, 2 hard
-    static int storyWeek;                  // the week being played (0 is the tutorial)
-    static std::vector<std::string> storyPlaylist; // songs of the week still to play, current first
-    static int campaignScore;              // score of the week so far
-    static bool loadRep;                   // a replay is being played back (until a menu clears it)
-    static std::shared_ptr<Replay> rep;    // the replay played back, or the one being recorded
-    static bool offsetTesting;             // an offset-measuring run
-    static double songOffset;              // extra ms added to every note time (pause overlay)
+    static std::shared_ptr<SongData>& SONG; // the chart to play; null until a menu sets one
+    static bool& isStoryMode;               // a story week is being played
+    static int& storyDifficulty;            // 0 easy, 1 normal, 2 hard
+    static int& storyWeek;                  // the week being played (0 is the tutorial)
+    static std::vector<std::string>& storyPlaylist; // songs of the week still to play, current first
+    static int& campaignScore;              // score of the week so far
+    static bool& loadRep;                   // a replay is being played back (until a menu clears it)
+    static std::shared_ptr<Replay>& rep;    // the replay played back, or the one being recorded
+    static bool& offsetTesting;             // an offset-measuring run
+    static double& songOffset;              // extra ms added to every note time (pause overlay)
 
     // --- Rating counters of the running song, reset by the set-up ---
-    static int sicks;
-    static int goods;
-    static int bads;
-    static int shits;
-    static int misses;
+    static int& sicks;
+    static int& goods;
+    static int& bads;
+    static int& shits;
+    static int& misses;
 
     // --- Stage context ---
-    static std::string curStage;    // stage id of the running song
+    static std::string& curStage;    // stage id of the running song
     // True on the pixel-art school stages (stage ids starting with "school").
     static bool onSchoolStage();
     static double daPixelZoom;      // scale of pixel-art sprites (6); never changed by the game
@@ -96,7 +99,7 @@ public:
     static std::shared_ptr<SpriteGroup> strumLineNotes; // opponent receptors 0-3, player 4-7
     static std::shared_ptr<SpriteGroup> playerStrums;
     static std::shared_ptr<SpriteGroup> cpuStrums;
-    static std::shared_ptr<engine::Object> prevCamFollow; // camera target handed to the week's next song
+    static std::shared_ptr<engine::Object>& prevCamFollow; // camera target handed to the week's next song
     static std::shared_ptr<engine::Sprite> songPosBG;
     static std::shared_ptr<engine::Bar> songPosBar;
     static std::shared_ptr<ModchartState> luaModchart;
