@@ -50,7 +50,7 @@ protected:
     static void TearDownTestSuite()
     {
         SheetSuite::TearDownTestSuite();
-        PlayState::SONG.reset();
+        SongContext::current.reset();
     }
     void SetUp() override { engine::G::timers().clear(); }
     void TearDown() override { engine::G::timers().clear(); }

@@ -91,7 +91,7 @@ protected:
         for (const auto& file : replayFiles())
             if (!replaysBefore.count(file))
                 std::filesystem::remove(file);
-        PlayState::SONG.reset();
+        SongContext::current.reset();
         engine::SaveDialog::setCurrent(nullptr);
         engine::setTraceHook({});
         engine::G::save().close();

@@ -17,8 +17,7 @@ class SongSwitchTest : public FrameFixture {
 protected:
     void TearDown() override {
         engine::G::sound().music.reset();
-        PlayState::storyWeek = 0;
-        PlayState::SONG.reset();
+        SongContext::current.reset();
         CharacterState::selectedChar.reset();
         FrameFixture::TearDown();
     }

@@ -106,7 +106,7 @@ protected:
     void TearDown() override
     {
         runner.reset();
-        PlayState::SONG.reset();
+        SongContext::current.reset();
         MenuFixture::TearDown();
     }
 };

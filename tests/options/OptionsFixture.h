@@ -108,13 +108,7 @@ protected:
 
     static void resetSongContext()
     {
-        PlayState::SONG.reset();
-        PlayState::rep.reset();
-        PlayState::loadRep = false;
-        PlayState::offsetTesting = false;
-        PlayState::isStoryMode = false;
-        PlayState::storyDifficulty = 1;
-        PlayState::storyWeek = 0;
+        SongContext::current.reset();
     }
 
     static engine::Save& save() { return engine::G::save(); }

@@ -103,17 +103,7 @@ protected:
 
     static void resetContext()
     {
-        PlayState::SONG.reset();
-        PlayState::isStoryMode = false;
-        PlayState::storyPlaylist.clear();
-        PlayState::campaignScore = 0;
-        PlayState::storyDifficulty = 1;
-        PlayState::storyWeek = 0;
-        PlayState::loadRep = false;
-        PlayState::rep.reset();
-        PlayState::offsetTesting = false;
-        PlayState::songOffset = 0;
-        PlayState::prevCamFollow.reset();
+        SongContext::current.reset();
         PlayState::soundPlayed.removeAll();
         ReplayOptions::clear();
         CharacterState::selectedChar = "bf";

@@ -113,11 +113,6 @@ private:
         Conductor::setSafeFrames(10);
         Conductor::songPosition = 0;
         Conductor::changeBPM(100);
-        PlayState::SONG = nullptr;
-        PlayState::storyDifficulty = 1;
-        PlayState::loadRep = false;
-        PlayState::offsetTesting = false;
-        PlayState::sicks = PlayState::goods = PlayState::bads = PlayState::shits = PlayState::misses = 0;
-        PlayState::curStage.clear();
+        SongContext::current.reset();
     }
 };

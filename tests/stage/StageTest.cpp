@@ -157,8 +157,7 @@ protected:
     {
         engine::G::timers().clear();
         engine::G::tweens().clear();
-        PlayState::SONG.reset();
-        PlayState::isStoryMode = false;
+        SongContext::current.reset();
     }
 };
 

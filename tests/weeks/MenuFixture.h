@@ -73,15 +73,7 @@ protected:
 
     static void resetContext()
     {
-        PlayState::SONG.reset();
-        PlayState::isStoryMode = false;
-        PlayState::storyPlaylist.clear();
-        PlayState::campaignScore = 0;
-        PlayState::storyDifficulty = 1;
-        PlayState::storyWeek = 0;
-        PlayState::loadRep = false;
-        PlayState::rep.reset();
-        PlayState::songOffset = 0;
+        SongContext::current.reset();
         ReplayOptions::clear();
         CharacterState::selectedChar = "bf";
         Paths::currentLevel.reset();

@@ -81,7 +81,7 @@ bool SongDriver::setUp(std::string& error)
     engine::G::random().setSeed(options_.seed);
     if (!options_.character.empty()) CharacterState::selectedChar = options_.character;
 
-    PlayState::loadRep = false;
+    SongContext::current.reset(); // the run starts from a fresh song context
     if (options_.player == DriverOptions::Player::Replay) {
         // The replay loader reads inside the replay folder; a path elsewhere is made relative to it.
         std::string name = options_.playerFile;
