@@ -167,7 +167,13 @@ public:
         if (threads_.empty()) {
             // A few at once: each decode holds two copies of its image for a moment.
             const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
-            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+            for (unsigned i = 0; i < count; ++i)
+                threads_.emplace_back([this] {
+                    work();
+                    // The image loader keeps an error text per thread; these threads are not
+                    // the library's own, so it is freed here rather than at the thread's end.
+                    SDL_TLSCleanup();
+                });
         }
         jobs_.emplace_back(std::move(path), std::move(decode));
         wake_.notify_one();
