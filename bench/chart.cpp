@@ -19,21 +19,18 @@ constexpr int noteCount = 10000;
 constexpr int notesPerSection = 16;
 
 // A chart of noteCount notes, one every 150 ms, every eighth a hold of 450 ms.
-std::string makeChart()
-{
+std::string makeChart() {
     std::string text = R"({"song":{"song":"Bench","bpm":100,"speed":2.5,"needsVoices":true,"notes":[)";
     for (int section = 0; section < noteCount / notesPerSection; ++section) {
-        if (section > 0)
-            text += ',';
+        if (section > 0) text += ',';
         text += R"({"lengthInSteps":16,"mustHitSection":)";
         text += section % 2 == 0 ? "true" : "false";
         text += R"(,"sectionNotes":[)";
         for (int i = 0; i < notesPerSection; ++i) {
             const int n = section * notesPerSection + i;
-            if (i > 0)
-                text += ',';
-            text += "[" + std::to_string(n * 150 + 0.25) + "," + std::to_string(n % 8) + ","
-                    + (n % 8 == 0 ? "450" : "0") + "]";
+            if (i > 0) text += ',';
+            text += "[" + std::to_string(n * 150 + 0.25) + "," + std::to_string(n % 8) + "," +
+                (n % 8 == 0 ? "450" : "0") + "]";
         }
         text += "]}";
     }
@@ -41,8 +38,7 @@ std::string makeChart()
 }
 
 // The game's own note atlas (from the generated asset tree), where the song screen finds it.
-void copyNoteAtlas(const std::filesystem::path& root)
-{
+void copyNoteAtlas(const std::filesystem::path& root) {
     const std::filesystem::path images = std::filesystem::path(ZQ_SOURCE_DIR) / "assets/shared/images";
     std::filesystem::create_directories(root / "assets/images");
     for (const char* file : {"NOTE_assets.png", "NOTE_assets.xml"})
@@ -52,8 +48,7 @@ void copyNoteAtlas(const std::filesystem::path& root)
 // A scratch working directory holding the chart and the atlas for the whole run.
 class BenchFolder {
 public:
-    BenchFolder()
-    {
+    BenchFolder() {
         folder_ = std::filesystem::temp_directory_path() / ("bench_chart_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_ / "assets/data/bench");
         std::ofstream(folder_ / "assets/data/bench/bench.json") << makeChart();
@@ -67,8 +62,7 @@ private:
 };
 
 // The chart's notes with their hold pieces, each linked to the one made before it.
-std::vector<std::shared_ptr<Note>> buildNotes(const SongData& song)
-{
+std::vector<std::shared_ptr<Note>> buildNotes(const SongData& song) {
     std::vector<std::shared_ptr<Note>> notes;
     notes.reserve(noteCount * 2);
     const double stepCrochet = 60.0 / song.bpm * 1000 / 4;
@@ -92,8 +86,7 @@ std::vector<std::shared_ptr<Note>> buildNotes(const SongData& song)
     return notes;
 }
 
-void BM_ReadChart(benchmark::State& state)
-{
+void BM_ReadChart(benchmark::State& state) {
     for (auto _ : state) {
         auto song = Song::loadFromJson("bench", "bench");
         benchmark::DoNotOptimize(song);
@@ -101,8 +94,7 @@ void BM_ReadChart(benchmark::State& state)
 }
 
 // Building and destroying the notes (the vector goes at the end of each iteration).
-void BM_BuildNotes(benchmark::State& state)
-{
+void BM_BuildNotes(benchmark::State& state) {
     const auto song = Song::loadFromJson("bench", "bench");
     PlayState::SONG = song;
     // The song screen's receptors keep the note atlas loaded while its notes come and go.
@@ -115,8 +107,7 @@ void BM_BuildNotes(benchmark::State& state)
     state.SetLabel("goal: build + destroy <= 10 ms");
 }
 
-void BM_ReadChartAndBuildNotes(benchmark::State& state)
-{
+void BM_ReadChartAndBuildNotes(benchmark::State& state) {
     for (auto _ : state) {
         PlayState::SONG = Song::loadFromJson("bench", "bench");
         auto notes = buildNotes(*PlayState::SONG);
@@ -130,8 +121,7 @@ BENCHMARK(BM_ReadChartAndBuildNotes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     BenchFolder folder;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,8 +16,9 @@ using namespace engine;
 static void MixTwoStreamsAndEightSounds(benchmark::State& state) {
     const char* streams[] = {"songs:assets/songs/tutorial/Inst.ogg", "songs:assets/songs/tutorial/Voices.ogg"};
     const char* sounds[] = {"assets/sounds/scrollMenu.ogg", "assets/sounds/confirmMenu.ogg",
-                            "assets/sounds/cancelMenu.ogg", "assets/sounds/GF_1.ogg", "assets/sounds/GF_2.ogg",
-                            "assets/sounds/GF_3.ogg", "assets/sounds/GF_4.ogg", "assets/sounds/clickText.ogg"};
+                            "assets/sounds/cancelMenu.ogg", "assets/sounds/GF_1.ogg",
+                            "assets/sounds/GF_2.ogg",       "assets/sounds/GF_3.ogg",
+                            "assets/sounds/GF_4.ogg",       "assets/sounds/clickText.ogg"};
     for (const char* id : streams)
         if (!Assets::exists(id, AssetType::Sound)) {
             state.SkipWithError("generate the assets first (assetgen --out <repo>)");

@@ -266,8 +266,8 @@ void compareInterleaved() {
         cpuRatio.push_back(other.cpu / mine.cpu);
     }
     const double perFrame = 1000.0 / kFramesPerRound;
-    std::printf("\n%d sprites of %dx%d from one atlas over a %dx%d background, %d paired rounds\n", kSprites,
-                kCell, kCell, kWidth, kHeight, kRounds);
+    std::printf("\n%d sprites of %dx%d from one atlas over a %dx%d background, %d paired rounds\n", kSprites, kCell,
+                kCell, kWidth, kHeight, kRounds);
     std::printf("our renderer:        %8.1f fps, %6.3f ms main-thread CPU a frame, %d draw calls per frame\n",
                 kFramesPerRound / median(ourWall), median(ourCpu) * perFrame, ours.drawCalls());
     std::printf("SDL_Renderer opengl: %8.1f fps, %6.3f ms main-thread CPU a frame\n",

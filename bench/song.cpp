@@ -55,8 +55,7 @@ struct Percentiles {
     double p99 = 0;
 };
 
-Percentiles percentiles(std::vector<double> ms)
-{
+Percentiles percentiles(std::vector<double> ms) {
     if (ms.empty()) return {};
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
@@ -69,24 +68,21 @@ struct Window {
     std::vector<double> drawCalls;
 };
 
-double lastNoteTime(const SongData& song)
-{
+double lastNoteTime(const SongData& song) {
     double last = 0;
     for (const SectionData& section : song.notes)
         for (const NoteEntry& note : section.sectionNotes) last = std::max(last, note.strumTime);
     return last;
 }
 
-std::size_t noteCount(const SongData& song)
-{
+std::size_t noteCount(const SongData& song) {
     std::size_t n = 0;
     for (const SectionData& section : song.notes) n += section.sectionNotes.size();
     return n;
 }
 
 // The generated chart with the most notes per second of song, or the longest one.
-std::shared_ptr<SongData> pickChart(bool longest, std::string& file)
-{
+std::shared_ptr<SongData> pickChart(bool longest, std::string& file) {
     std::shared_ptr<SongData> best;
     double bestScore = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator("assets/data")) {
@@ -111,8 +107,7 @@ std::shared_ptr<SongData> pickChart(bool longest, std::string& file)
 // 10,000 notes spread evenly over the span of the longest real chart: every eighth one the
 // player's, the rest the opponent's, every lane in turn, one opponent note in 64 held for a
 // beat. With its hold pieces it stays below the one note a frame the song screen spawns.
-std::shared_ptr<SongData> syntheticChart(const SongData& base)
-{
+std::shared_ptr<SongData> syntheticChart(const SongData& base) {
     auto song = std::make_shared<SongData>(base);
     const double sectionMs = 60000 / song->bpm * 4;
     const double span = lastNoteTime(base);
@@ -132,8 +127,7 @@ std::shared_ptr<SongData> syntheticChart(const SongData& base)
 }
 
 // Plays PlayState::SONG to its end (or its game over) and fills the two measured windows.
-void playSong(Window& start, Window& end, double endFrom, const std::shared_ptr<engine::GameWindow>& window)
-{
+void playSong(Window& start, Window& end, double endFrom, const std::shared_ptr<engine::GameWindow>& window) {
     SongRunner runner(120);
     runner.stopAtGameOver = true;
     auto mark = std::make_shared<UpdateMark>();
@@ -184,8 +178,7 @@ void playSong(Window& start, Window& end, double endFrom, const std::shared_ptr<
                     Conductor::songPosition, runner.screen()->judgement.health, PlayState::misses);
 }
 
-void report(benchmark::State& state, const char* name, const Window& w)
-{
+void report(benchmark::State& state, const char* name, const Window& w) {
     const Percentiles u = percentiles(w.update);
     const Percentiles d = percentiles(w.draw);
     const std::string n = name;
@@ -207,8 +200,7 @@ void report(benchmark::State& state, const char* name, const Window& w)
     }
 }
 
-std::shared_ptr<engine::GameWindow> openWindow()
-{
+std::shared_ptr<engine::GameWindow> openWindow() {
     static std::shared_ptr<engine::GameWindow> window = [] {
         engine::WindowRecord record;
         record.hidden = true;
@@ -218,8 +210,7 @@ std::shared_ptr<engine::GameWindow> openWindow()
     return window;
 }
 
-void runChart(benchmark::State& state, const std::shared_ptr<SongData>& chart, const std::string& label)
-{
+void runChart(benchmark::State& state, const std::shared_ptr<SongData>& chart, const std::string& label) {
     for (auto _ : state) {
         PlayState::SONG = chart;
         PlayState::isStoryMode = false;
@@ -236,8 +227,7 @@ void runChart(benchmark::State& state, const std::shared_ptr<SongData>& chart, c
 }
 
 // Plays the densest generated chart, or (synthetic) 10,000 notes over the longest one.
-void benchChart(benchmark::State& state, bool synthetic)
-{
+void benchChart(benchmark::State& state, bool synthetic) {
     std::string file;
     const auto chart = pickChart(synthetic, file);
     if (!chart) {
@@ -250,23 +240,16 @@ void benchChart(benchmark::State& state, bool synthetic)
         runChart(state, chart, "densest chart " + file);
 }
 
-void BM_DensestChart(benchmark::State& state)
-{
-    benchChart(state, false);
-}
+void BM_DensestChart(benchmark::State& state) { benchChart(state, false); }
 
-void BM_TenThousandNotes(benchmark::State& state)
-{
-    benchChart(state, true);
-}
+void BM_TenThousandNotes(benchmark::State& state) { benchChart(state, true); }
 
 } // namespace
 
 BENCHMARK(BM_DensestChart)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_TenThousandNotes)->Iterations(1)->Unit(benchmark::kSecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::filesystem::current_path(ZQ_SOURCE_DIR);
     SongRunner::prepare();
     benchmark::Initialize(&argc, argv);

@@ -24,7 +24,10 @@ void writeFile(const std::filesystem::path& path, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path root = [] {
         engine::setTraceHook([](const std::string&) {});
-        std::atexit([] { std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("zq-fuzz-mods-" + std::to_string(::getpid()))); });
+        std::atexit([] {
+            std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                        ("zq-fuzz-mods-" + std::to_string(::getpid())));
+        });
         return std::filesystem::temp_directory_path() / ("zq-fuzz-mods-" + std::to_string(::getpid()));
     }();
     if (size == 0) return 0;

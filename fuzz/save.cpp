@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The reader moves an unreadable file aside; each run starts from an empty folder.
     std::filesystem::remove_all(store + "/fuzz");
     std::filesystem::create_directories(store + "/fuzz");
-    std::ofstream(store + "/fuzz/slot.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                      static_cast<std::streamsize>(size));
+    std::ofstream(store + "/fuzz/slot.json", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::Save& save = engine::G::save();
     save.close();
     save.bind("slot", "fuzz");

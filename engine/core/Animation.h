@@ -11,8 +11,8 @@ class AnimationController;
 
 class Animation {
 public:
-    Animation(std::string name, std::vector<int> frames, double frameRate = 30, bool looped = true,
-              bool flipX = false, bool flipY = false);
+    Animation(std::string name, std::vector<int> frames, double frameRate = 30, bool looped = true, bool flipX = false,
+              bool flipY = false);
 
     std::string name;
     // Frame numbers in the sprite's frame collection, in play order.

@@ -48,8 +48,8 @@ void AnimationController::add(const std::string& name, const std::vector<int>& f
         replaceTable(base->add(*sprite_.frames(), name, frames, frameRate, looped, flipX, flipY), name);
 }
 
-void AnimationController::addByPrefix(const std::string& name, const std::string& prefix, double frameRate,
-                                      bool looped, bool flipX, bool flipY) {
+void AnimationController::addByPrefix(const std::string& name, const std::string& prefix, double frameRate, bool looped,
+                                      bool flipX, bool flipY) {
     if (const AnimationTable* base = baseTable())
         replaceTable(base->addByPrefix(*sprite_.frames(), name, prefix, frameRate, looped, flipX, flipY), name);
 }

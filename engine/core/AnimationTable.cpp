@@ -77,9 +77,9 @@ std::vector<int> AnimationTable::framesByIndices(const FrameCollection& frames, 
 
 bool AnimationTable::same(const Step& step, const StepView& view) {
     return step.kind == view.kind && step.frameRate == view.frameRate && step.looped == view.looped &&
-           step.flipX == view.flipX && step.flipY == view.flipY && step.name == view.name &&
-           step.prefix == view.prefix && step.postfix == view.postfix &&
-           std::ranges::equal(step.numbers, view.numbers) && std::ranges::equal(step.indices, view.indices);
+        step.flipX == view.flipX && step.flipY == view.flipY && step.name == view.name && step.prefix == view.prefix &&
+        step.postfix == view.postfix && std::ranges::equal(step.numbers, view.numbers) &&
+        std::ranges::equal(step.indices, view.indices);
 }
 
 AnimationTable::~AnimationTable() {
@@ -150,10 +150,11 @@ std::shared_ptr<const AnimationTable> AnimationTable::addByPrefix(const FrameCol
     return step(view, [&] { return framesByPrefix(frames, prefix); });
 }
 
-std::shared_ptr<const AnimationTable> AnimationTable::addByIndices(
-    const FrameCollection& frames, const std::string& name,
-    const std::string& prefix, std::span<const std::string> indices, const std::string& postfix, double frameRate,
-    bool looped, bool flipX, bool flipY) const {
+std::shared_ptr<const AnimationTable> AnimationTable::addByIndices(const FrameCollection& frames,
+                                                                   const std::string& name, const std::string& prefix,
+                                                                   std::span<const std::string> indices,
+                                                                   const std::string& postfix, double frameRate,
+                                                                   bool looped, bool flipX, bool flipY) const {
     StepView view{Kind::Indices, name, prefix, postfix, {}, indices, frameRate, looped, flipX, flipY};
     return step(view, [&] { return framesByIndices(frames, prefix, indices, postfix); });
 }

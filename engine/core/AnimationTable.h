@@ -48,8 +48,7 @@ public:
     // The same with, for each index, the frame named prefix + number + postfix whose number part
     // reads wholly as that index; indices without a frame are skipped.
     std::shared_ptr<const AnimationTable> addByIndices(const FrameCollection& frames, const std::string& name,
-                                                       const std::string& prefix,
-                                                       std::span<const std::string> indices,
+                                                       const std::string& prefix, std::span<const std::string> indices,
                                                        const std::string& postfix, double frameRate, bool looped,
                                                        bool flipX, bool flipY) const;
     // The table without `name` (this table when it has none).

@@ -52,9 +52,20 @@ const bool basicDeclared = [] {
         .field("visible", &Basic::visible)
         .field("alive", &Basic::alive)
         .field("exists", &Basic::exists)
-        .method("kill", [](Basic& b, const Reflection::Args&) { b.kill(); return Value(); })
-        .method("revive", [](Basic& b, const Reflection::Args&) { b.revive(); return Value(); })
-        .method("destroy", [](Basic& b, const Reflection::Args&) { b.destroy(); return Value(); });
+        .method("kill",
+                [](Basic& b, const Reflection::Args&) {
+                    b.kill();
+                    return Value();
+                })
+        .method("revive",
+                [](Basic& b, const Reflection::Args&) {
+                    b.revive();
+                    return Value();
+                })
+        .method("destroy", [](Basic& b, const Reflection::Args&) {
+            b.destroy();
+            return Value();
+        });
     return true;
 }();
 } // namespace

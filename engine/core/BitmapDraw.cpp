@@ -35,7 +35,7 @@ std::shared_ptr<Graphic> BitmapDraw::readPng(const std::string& path, int maxSid
     const std::uint32_t width = bigEndian(&header[16]), height = bigEndian(&header[20]);
     if (width == 0 || height == 0 || width > std::uint32_t(maxSide) || height > std::uint32_t(maxSide)) {
         why = std::to_string(width) + " x " + std::to_string(height) + " is above " + std::to_string(maxSide) + " x " +
-              std::to_string(maxSide);
+            std::to_string(maxSide);
         return nullptr;
     }
     auto graphic = Graphic::fromFile(path);
@@ -53,7 +53,8 @@ std::shared_ptr<Graphic> BitmapDraw::drawScaled(const Graphic& source, double sc
     std::vector<std::uint8_t> out(std::size_t(width) * std::size_t(height) * 4, 0);
     const int sw = source.width(), sh = source.height();
     const auto& in = source.pixels();
-    if (sw <= 0 || sh <= 0 || !(scale > 0) || !std::isfinite(scale)) return Graphic::fromPixels(width, height, std::move(out));
+    if (sw <= 0 || sh <= 0 || !(scale > 0) || !std::isfinite(scale))
+        return Graphic::fromPixels(width, height, std::move(out));
     auto texel = [&](int x, int y, int c) -> double {
         if (x < 0 || y < 0 || x >= sw || y >= sh) return 0;
         return in[(std::size_t(y) * sw + x) * 4 + c];
@@ -76,9 +77,9 @@ std::shared_ptr<Graphic> BitmapDraw::drawScaled(const Graphic& source, double sc
             // Colour weighted by alpha, so transparent texels do not darken the edges.
             double acc[4] = {0, 0, 0, 0};
             const std::array<std::array<double, 3>, 4> taps{{{double(x0), double(y0), (1 - fx) * (1 - fy)},
-                                                            {double(x1), double(y0), fx * (1 - fy)},
-                                                            {double(x0), double(y1), (1 - fx) * fy},
-                                                            {double(x1), double(y1), fx * fy}}};
+                                                             {double(x1), double(y0), fx * (1 - fy)},
+                                                             {double(x0), double(y1), (1 - fx) * fy},
+                                                             {double(x1), double(y1), fx * fy}}};
             for (const auto& [tx, ty, weight] : taps) {
                 const double a = texel(int(tx), int(ty), 3) * weight;
                 for (int c = 0; c < 3; ++c) acc[c] += texel(int(tx), int(ty), c) * a;

@@ -206,16 +206,23 @@ const bool cameraDeclared = [] {
         .field("alpha", &Camera::alpha)
         .field("antialiasing", &Camera::antialiasing)
         .field("followLerp", &Camera::followLerp)
-        .property("scroll.x", [](Camera& c) { return Value(c.scroll.x); },
-                  [](Camera& c, const Value& v) { return Reflection::fromValue(v, c.scroll.x); })
-        .property("scroll.y", [](Camera& c) { return Value(c.scroll.y); },
-                  [](Camera& c, const Value& v) { return Reflection::fromValue(v, c.scroll.y); })
-        .method("shake", [](Camera& c, const Args& a) {
-            const Value intensity = Reflection::arg(a, 0), duration = Reflection::arg(a, 1);
-            c.shake(intensity.isNull() ? 0.05 : intensity.asFloat(), duration.isNull() ? 0.5 : duration.asFloat());
+        .property(
+            "scroll.x", [](Camera& c) { return Value(c.scroll.x); },
+            [](Camera& c, const Value& v) { return Reflection::fromValue(v, c.scroll.x); })
+        .property(
+            "scroll.y", [](Camera& c) { return Value(c.scroll.y); },
+            [](Camera& c, const Value& v) { return Reflection::fromValue(v, c.scroll.y); })
+        .method("shake",
+                [](Camera& c, const Args& a) {
+                    const Value intensity = Reflection::arg(a, 0), duration = Reflection::arg(a, 1);
+                    c.shake(intensity.isNull() ? 0.05 : intensity.asFloat(),
+                            duration.isNull() ? 0.5 : duration.asFloat());
+                    return Value();
+                })
+        .method("stopFX", [](Camera& c, const Args&) {
+            c.stopFX();
             return Value();
-        })
-        .method("stopFX", [](Camera& c, const Args&) { c.stopFX(); return Value(); });
+        });
     return true;
 }();
 } // namespace

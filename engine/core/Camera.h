@@ -75,8 +75,8 @@ public:
     void focusOn(const Point& point);
     // Shakes the view by up to intensity * view size for duration seconds. A running shake is
     // replaced only when force is set.
-    void shake(double intensity = 0.05, double duration = 0.5, std::function<void()> onComplete = {},
-               bool force = true, Axes axes = Axes::XY);
+    void shake(double intensity = 0.05, double duration = 0.5, std::function<void()> onComplete = {}, bool force = true,
+               Axes axes = Axes::XY);
     // Fills the view with colour, fading out over duration seconds. A running flash is
     // replaced only when force is set.
     void flash(ColorValue color = Color::WHITE, double duration = 1, std::function<void()> onComplete = {},

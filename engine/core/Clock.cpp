@@ -8,9 +8,7 @@ namespace engine {
 namespace {
 class SystemClock : public Clock {
 public:
-    double now() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    }
+    double now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
     void sleepFor(double seconds) override {
         if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }

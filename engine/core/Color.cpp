@@ -18,7 +18,7 @@ int hexDigit(char c) {
 
 ColorValue Color::fromRGB(int r, int g, int b, int a) {
     return (static_cast<ColorValue>(clampByte(a)) << 24) | (static_cast<ColorValue>(clampByte(r)) << 16) |
-           (static_cast<ColorValue>(clampByte(g)) << 8) | static_cast<ColorValue>(clampByte(b));
+        (static_cast<ColorValue>(clampByte(g)) << 8) | static_cast<ColorValue>(clampByte(b));
 }
 
 ColorValue Color::fromRGBFloat(double r, double g, double b, double a) {

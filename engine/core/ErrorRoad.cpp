@@ -17,8 +17,7 @@ bool displayAvailable() {
 } // namespace
 
 void ErrorRoad::report(const std::string& text) {
-    if (displayAvailable() &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", text.c_str(), nullptr) == 0)
+    if (displayAvailable() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", text.c_str(), nullptr) == 0)
         return;
     std::fprintf(stderr, "Error: %s\n", text.c_str());
     std::fflush(stderr);

@@ -13,8 +13,8 @@ class Basic;
 class Flicker {
 public:
     static void flicker(const std::shared_ptr<Basic>& object, double duration = 1, double interval = 0.04,
-                        bool endVisibility = true, bool forceRestart = true,
-                        std::function<void()> onComplete = {}, std::function<void()> onProgress = {});
+                        bool endVisibility = true, bool forceRestart = true, std::function<void()> onComplete = {},
+                        std::function<void()> onProgress = {});
     static bool isFlickering(const Basic* object);
     // Ends a flicker at once (visibility set to its end value, no callback).
     static void stopFlickering(const Basic* object);

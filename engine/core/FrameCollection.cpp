@@ -51,7 +51,7 @@ constexpr double maxUntrimmed = 1 << 16;
 bool untrimmedSizeInRange(const Frame& f) {
     const auto within = [](double v, double low) { return std::isfinite(v) && v >= low && v <= maxUntrimmed; };
     return within(f.sourceWidth, 0) && within(f.sourceHeight, 0) && within(f.offset.x, -maxUntrimmed) &&
-           within(f.offset.y, -maxUntrimmed);
+        within(f.offset.y, -maxUntrimmed);
 }
 
 std::string imageSize(const Graphic& g) { return std::to_string(g.width()) + "x" + std::to_string(g.height()); }
@@ -135,14 +135,14 @@ int FrameCollection::indexOf(const std::string& name) const {
 
 const Frame* FrameCollection::getByName(const std::string& name) const { return at(indexOf(name)); }
 
-std::shared_ptr<const FrameCollection> FrameCollection::fromGrid(const std::shared_ptr<Graphic>& graphic, int frameWidth,
-                                                                 int frameHeight) {
+std::shared_ptr<const FrameCollection> FrameCollection::fromGrid(const std::shared_ptr<Graphic>& graphic,
+                                                                 int frameWidth, int frameHeight) {
     if (!graphic) return emptySet(graphic);
     if (frameWidth <= 0) frameWidth = graphic->width();
     if (frameHeight <= 0) frameHeight = graphic->height();
     std::string key = graphic->key().empty()
-                          ? std::string()
-                          : graphic->key() + "#grid" + std::to_string(frameWidth) + "x" + std::to_string(frameHeight);
+        ? std::string()
+        : graphic->key() + "#grid" + std::to_string(frameWidth) + "x" + std::to_string(frameHeight);
     if (auto c = cached(key); c && c->graphic() == graphic) return c;
     std::vector<Frame> frames;
     if (frameWidth > 0 && frameHeight > 0) {
@@ -194,7 +194,8 @@ std::shared_ptr<const FrameCollection> FrameCollection::fromSparrow(const std::s
             continue;
         }
         if (!untrimmedSizeInRange(frame)) {
-            ZQ_TRACE("Atlas " + source + ": frame \"" + frame.name + "\" has a full-frame size or offset out of range; left out");
+            ZQ_TRACE("Atlas " + source + ": frame \"" + frame.name +
+                     "\" has a full-frame size or offset out of range; left out");
             continue;
         }
         frames.push_back(std::move(frame));

@@ -14,11 +14,12 @@
 
 namespace engine {
 
-Game::Game(int width, int height, StateFactory initialState, double zoom, int updateFramerate, int drawFramerate,
-           bool, bool startFullscreen)
+Game::Game(int width, int height, StateFactory initialState, double zoom, int updateFramerate, int drawFramerate, bool,
+           bool startFullscreen)
     : width_(width), height_(height), initialState_(std::move(initialState)), zoom_(zoom),
-      updateFramerate_(updateFramerate > 0 ? updateFramerate : 120), drawFramerate_(drawFramerate > 0 ? drawFramerate : 120),
-      startFullscreen_(startFullscreen), frameRateCap_(updateFramerate_), clock_(systemClock()) {
+      updateFramerate_(updateFramerate > 0 ? updateFramerate : 120),
+      drawFramerate_(drawFramerate > 0 ? drawFramerate : 120), startFullscreen_(startFullscreen),
+      frameRateCap_(updateFramerate_), clock_(systemClock()) {
     G::width = width;
     G::height = height;
     G::worldBounds.set(0, 0, width, height);

@@ -52,7 +52,7 @@ bool declaredPngSize(const std::string& path, std::uint32_t& width, std::uint32_
         return false;
     const auto big = [&](int at) {
         return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
-               head[at + 3];
+            head[at + 3];
     };
     width = big(16);
     height = big(20);
@@ -126,7 +126,7 @@ bool decodeFile(const std::string& path, int& width, int& height, std::vector<st
     }
     if (tooLarge(static_cast<std::uint64_t>(loaded->w), static_cast<std::uint64_t>(loaded->h))) {
         error = "Image " + path + " of " + sizeText(loaded->w, loaded->h) + " is larger than " +
-                sizeText(Graphic::maxFileSide, Graphic::maxFileSide) + "; not loaded";
+            sizeText(Graphic::maxFileSide, Graphic::maxFileSide) + "; not loaded";
         SDL_FreeSurface(loaded);
         return false;
     }
@@ -251,8 +251,8 @@ std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::s
         // The header gives the size, which is all that building a scene needs: the pixels are
         // decoded on a worker and waited for only when something (an upload) needs them.
         prepareImageLoader();
-        auto g = std::make_shared<Graphic>(cacheKey, static_cast<int>(w), static_cast<int>(h),
-                                           std::vector<std::uint8_t>{});
+        auto g =
+            std::make_shared<Graphic>(cacheKey, static_cast<int>(w), static_cast<int>(h), std::vector<std::uint8_t>{});
         g->file_ = path;
         g->pending_ = std::make_shared<GraphicDecode>();
         DecodePool::instance().submit(path, g->pending_);
@@ -331,14 +331,16 @@ std::shared_ptr<Graphic> Graphic::make(int width, int height, ColorValue argb, b
     if (width < 0) width = 0;
     if (height < 0) height = 0;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(Color::red(argb)), static_cast<std::uint8_t>(Color::green(argb)),
-                                  static_cast<std::uint8_t>(Color::blue(argb)), static_cast<std::uint8_t>(Color::alpha(argb))};
+    const std::uint8_t rgba[4] = {
+        static_cast<std::uint8_t>(Color::red(argb)), static_cast<std::uint8_t>(Color::green(argb)),
+        static_cast<std::uint8_t>(Color::blue(argb)), static_cast<std::uint8_t>(Color::alpha(argb))};
     for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], rgba, 4);
     auto g = std::make_shared<Graphic>(cacheKey, width, height, std::move(pixels));
     return remember(g);
 }
 
-std::shared_ptr<Graphic> Graphic::fromPixels(int width, int height, std::vector<std::uint8_t> pixels, const std::string& key) {
+std::shared_ptr<Graphic> Graphic::fromPixels(int width, int height, std::vector<std::uint8_t> pixels,
+                                             const std::string& key) {
     if (!matchesSize(width, height, pixels)) {
         ZQ_TRACE("Pixel buffer does not match its size " + std::to_string(width) + "x" + std::to_string(height) +
                  (key.empty() ? "" : " for " + key));

@@ -99,7 +99,7 @@ private:
     std::string file_; // the file the pixels were decoded from; empty for generated images
     mutable std::mutex pixelsMutex_;
     mutable std::vector<std::uint8_t> pixels_;
-    mutable bool released_ = false; // pixels_ was handed to the renderer
+    mutable bool released_ = false;                  // pixels_ was handed to the renderer
     mutable std::shared_ptr<GraphicDecode> pending_; // the file still being decoded
     std::uint64_t revision_ = 1;
     bool persist_ = false;

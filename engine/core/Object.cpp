@@ -90,19 +90,27 @@ const bool objectDeclared = [] {
         .field("angle", &Object::angle)
         .field("angularVelocity", &Object::angularVelocity)
         .field("moves", &Object::moves)
-        .property("velocity.x", [](Object& o) { return Value(o.velocity.x); },
-                  [](Object& o, const Value& v) { return Reflection::fromValue(v, o.velocity.x); })
-        .property("velocity.y", [](Object& o) { return Value(o.velocity.y); },
-                  [](Object& o, const Value& v) { return Reflection::fromValue(v, o.velocity.y); })
-        .property("scrollFactor.x", [](Object& o) { return Value(o.scrollFactor.x); },
-                  [](Object& o, const Value& v) { return Reflection::fromValue(v, o.scrollFactor.x); })
-        .property("scrollFactor.y", [](Object& o) { return Value(o.scrollFactor.y); },
-                  [](Object& o, const Value& v) { return Reflection::fromValue(v, o.scrollFactor.y); })
-        .method("setPosition", [](Object& o, const Args& a) {
-            o.setPosition(Reflection::arg(a, 0).asFloat(), Reflection::arg(a, 1).asFloat());
+        .property(
+            "velocity.x", [](Object& o) { return Value(o.velocity.x); },
+            [](Object& o, const Value& v) { return Reflection::fromValue(v, o.velocity.x); })
+        .property(
+            "velocity.y", [](Object& o) { return Value(o.velocity.y); },
+            [](Object& o, const Value& v) { return Reflection::fromValue(v, o.velocity.y); })
+        .property(
+            "scrollFactor.x", [](Object& o) { return Value(o.scrollFactor.x); },
+            [](Object& o, const Value& v) { return Reflection::fromValue(v, o.scrollFactor.x); })
+        .property(
+            "scrollFactor.y", [](Object& o) { return Value(o.scrollFactor.y); },
+            [](Object& o, const Value& v) { return Reflection::fromValue(v, o.scrollFactor.y); })
+        .method("setPosition",
+                [](Object& o, const Args& a) {
+                    o.setPosition(Reflection::arg(a, 0).asFloat(), Reflection::arg(a, 1).asFloat());
+                    return Value();
+                })
+        .method("screenCenter", [](Object& o, const Args&) {
+            o.screenCenter();
             return Value();
-        })
-        .method("screenCenter", [](Object& o, const Args&) { o.screenCenter(); return Value(); });
+        });
     return true;
 }();
 } // namespace

@@ -17,46 +17,38 @@ namespace engine {
 namespace overlap_detail {
 
 template <class T>
-std::vector<std::shared_ptr<T>> membersOf(const std::shared_ptr<T>& object)
-{
-    if (object && object->exists)
-        return {object};
+std::vector<std::shared_ptr<T>> membersOf(const std::shared_ptr<T>& object) {
+    if (object && object->exists) return {object};
     return {};
 }
 
 template <class T>
-std::vector<std::shared_ptr<T>> membersOf(const std::shared_ptr<TypedGroup<T>>& group)
-{
+std::vector<std::shared_ptr<T>> membersOf(const std::shared_ptr<TypedGroup<T>>& group) {
     std::vector<std::shared_ptr<T>> out;
     if (group && group->exists)
         for (const auto& member : group->members)
-            if (member && member->exists)
-                out.push_back(member);
+            if (member && member->exists) out.push_back(member);
     return out;
 }
 
-inline std::vector<std::shared_ptr<Sprite>> membersOf(const std::shared_ptr<SpriteGroup>& group)
-{
+inline std::vector<std::shared_ptr<Sprite>> membersOf(const std::shared_ptr<SpriteGroup>& group) {
     std::vector<std::shared_ptr<Sprite>> out;
     if (group && group->exists)
         for (const auto& member : group->group.members)
-            if (member && member->exists)
-                out.push_back(member);
+            if (member && member->exists) out.push_back(member);
     return out;
 }
 
 } // namespace overlap_detail
 
 template <class A, class B, class Callback>
-bool overlap(const A& first, const B& second, Callback&& notify)
-{
+bool overlap(const A& first, const B& second, Callback&& notify) {
     const auto as = overlap_detail::membersOf(first);
     const auto bs = overlap_detail::membersOf(second);
     bool any = false;
     for (const auto& a : as)
         for (const auto& b : bs) {
-            if (static_cast<const void*>(a.get()) == static_cast<const void*>(b.get()))
-                continue;
+            if (static_cast<const void*>(a.get()) == static_cast<const void*>(b.get())) continue;
             if (a->exists && b->exists && a->overlaps(*b)) {
                 any = true;
                 notify(*a, *b);
@@ -66,8 +58,7 @@ bool overlap(const A& first, const B& second, Callback&& notify)
 }
 
 template <class A, class B>
-bool overlap(const A& first, const B& second)
-{
+bool overlap(const A& first, const B& second) {
     return overlap(first, second, [](auto&, auto&) {});
 }
 

@@ -10,8 +10,16 @@ struct Point {
     Point(double px, double py) : x(px), y(py) {}
 
     // Sets both coordinates; with one argument both take the same value.
-    Point& set(double px, double py) { x = px; y = py; return *this; }
-    Point& set(double both = 0) { x = both; y = both; return *this; }
+    Point& set(double px, double py) {
+        x = px;
+        y = py;
+        return *this;
+    }
+    Point& set(double both = 0) {
+        x = both;
+        y = both;
+        return *this;
+    }
 
     Point operator+(const Point& o) const { return {x + o.x, y + o.y}; }
     Point operator-(const Point& o) const { return {x - o.x, y - o.y}; }

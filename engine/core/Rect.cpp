@@ -6,7 +6,7 @@ namespace engine {
 
 std::string Rect::toString() const {
     return "(x: " + numberToText(x) + " | y: " + numberToText(y) + " | w: " + numberToText(width) +
-           " | h: " + numberToText(height) + ")";
+        " | h: " + numberToText(height) + ")";
 }
 
 } // namespace engine

@@ -14,7 +14,10 @@ struct Rect {
     Rect(double px, double py, double w, double h) : x(px), y(py), width(w), height(h) {}
 
     Rect& set(double px, double py, double w, double h) {
-        x = px; y = py; width = w; height = h;
+        x = px;
+        y = py;
+        width = w;
+        height = h;
         return *this;
     }
     double left() const { return x; }
@@ -23,9 +26,7 @@ struct Rect {
     double bottom() const { return y + height; }
     bool empty() const { return width <= 0 || height <= 0; }
     // True when the two rectangles share some area.
-    bool overlaps(const Rect& o) const {
-        return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
-    }
+    bool overlaps(const Rect& o) const { return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom(); }
     bool contains(double px, double py) const { return px >= x && px < right() && py >= y && py < bottom(); }
     bool operator==(const Rect& o) const = default;
     // "(x: 0 | y: 0 | w: 1280 | h: 720)", numbers in the shared number format.

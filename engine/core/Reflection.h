@@ -89,7 +89,8 @@ public:
                               std::function<bool(T&, const Value&)> set = {}) {
             Setter setter;
             if (set) setter = [set](Basic& o, const Value& v) { return set(static_cast<T&>(o), v); };
-            return addField(name, [get](Basic& o) { return get(static_cast<T&>(o)); }, std::move(setter));
+            return addField(
+                name, [get](Basic& o) { return get(static_cast<T&>(o)); }, std::move(setter));
         }
         Declaration& method(const std::string& name, std::function<Value(T&, const Args&)> fn) {
             info_.methods[name] = [fn](Basic& o, const Args& a) { return fn(static_cast<T&>(o), a); };
@@ -107,8 +108,10 @@ public:
         // A static through a getter, and a setter when it is writable.
         Declaration& staticProperty(const std::string& name, StaticGetter get, StaticSetter set = {}) {
             info_.staticGetters[name] = std::move(get);
-            if (set) info_.staticSetters[name] = std::move(set);
-            else info_.staticSetters.erase(name);
+            if (set)
+                info_.staticSetters[name] = std::move(set);
+            else
+                info_.staticSetters.erase(name);
             remember(info_.statics, name);
             return *this;
         }
@@ -121,8 +124,10 @@ public:
     private:
         Declaration& addField(const std::string& name, Getter get, Setter set) {
             info_.getters[name] = std::move(get);
-            if (set) info_.setters[name] = std::move(set);
-            else info_.setters.erase(name);
+            if (set)
+                info_.setters[name] = std::move(set);
+            else
+                info_.setters.erase(name);
             remember(info_.members, name);
             remember(info_.fields, name);
             return *this;
@@ -142,8 +147,10 @@ public:
         ClassInfo& info = classInfo(name, std::type_index(typeid(T)));
         if (!parent.empty()) info.parent = parent;
         if (!info.isInstance) {
-            if constexpr (std::is_same_v<T, Basic>) info.isInstance = [](const Basic&) { return true; };
-            else info.isInstance = [](const Basic& b) { return dynamic_cast<const T*>(&b) != nullptr; };
+            if constexpr (std::is_same_v<T, Basic>)
+                info.isInstance = [](const Basic&) { return true; };
+            else
+                info.isInstance = [](const Basic& b) { return dynamic_cast<const T*>(&b) != nullptr; };
         }
         if (!info.factory) {
             if constexpr (std::is_default_constructible_v<T>)
@@ -204,13 +211,21 @@ public:
     static Value toValue(const std::string& v) { return Value(v); }
     static Value toValue(const UnitValue& v) { return Value(static_cast<double>(v)); }
     template <class U>
-    static Value toValue(const std::shared_ptr<U>& v) { return Value(v); }
+    static Value toValue(const std::shared_ptr<U>& v) {
+        return Value(v);
+    }
     template <class U>
-    static Value toValue(const std::vector<U>& v) { return listOf(v); }
+    static Value toValue(const std::vector<U>& v) {
+        return listOf(v);
+    }
     template <class U>
-    static Value toValue(const std::deque<U>& v) { return listOf(v); }
+    static Value toValue(const std::deque<U>& v) {
+        return listOf(v);
+    }
     template <class U, std::size_t N>
-    static Value toValue(const std::array<U, N>& v) { return listOf(v); }
+    static Value toValue(const std::array<U, N>& v) {
+        return listOf(v);
+    }
 
     static bool fromValue(const Value& v, bool& out);
     static bool fromValue(const Value& v, int& out);
@@ -238,7 +253,9 @@ public:
         return true;
     }
     template <class U>
-    static bool fromValue(const Value&, std::deque<U>&) { return false; }
+    static bool fromValue(const Value&, std::deque<U>&) {
+        return false;
+    }
     template <class U, std::size_t N>
     static bool fromValue(const Value& v, std::array<U, N>& out) {
         if (!v.isList() || v.asList().size() != N) return false;

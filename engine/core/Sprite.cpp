@@ -148,7 +148,8 @@ bool Sprite::buildQuad(const Camera& camera, DrawQuad& quad) const {
         quad.vertices[i].y = static_cast<float>(out.y);
     }
     quad.texture = image;
-    quad.colorMultiply = {Color::redFloat(color), Color::greenFloat(color), Color::blueFloat(color), static_cast<float>(a)};
+    quad.colorMultiply = {Color::redFloat(color), Color::greenFloat(color), Color::blueFloat(color),
+                          static_cast<float>(a)};
     quad.colorOffset = {0, 0, 0, 0};
     quad.blend = blend;
     quad.shader = shader.get();
@@ -182,42 +183,56 @@ namespace {
 const bool spriteDeclared = [] {
     using Args = Reflection::Args;
     auto point = [](Point Sprite::*member, double Point::*axis) {
-        return std::make_pair([member, axis](Sprite& s) { return Value(s.*member.*axis); },
-                              [member, axis](Sprite& s, const Value& v) { return Reflection::fromValue(v, s.*member.*axis); });
+        return std::make_pair(
+            [member, axis](Sprite& s) { return Value(s.*member.*axis); },
+            [member, axis](Sprite& s, const Value& v) { return Reflection::fromValue(v, s.*member.*axis); });
     };
     auto d = Reflection::declare<Sprite>("Sprite", "Object");
     d.field("alpha", &Sprite::alpha)
-        .property("color", [](Sprite& s) { return Value(static_cast<double>(s.color)); },
-                  [](Sprite& s, const Value& v) {
-                      if (!v.isNumber()) return false;
-                      s.color = static_cast<ColorValue>(static_cast<long long>(v.asFloat()));
-                      return true;
-                  })
+        .property(
+            "color", [](Sprite& s) { return Value(static_cast<double>(s.color)); },
+            [](Sprite& s, const Value& v) {
+                if (!v.isNumber()) return false;
+                s.color = static_cast<ColorValue>(static_cast<long long>(v.asFloat()));
+                return true;
+            })
         .field("flipX", &Sprite::flipX)
         .field("flipY", &Sprite::flipY)
         .field("antialiasing", &Sprite::antialiasing)
         .property("frameWidth", [](Sprite& s) { return Value(s.frameWidth); })
         .property("frameHeight", [](Sprite& s) { return Value(s.frameHeight); });
-    for (const auto& [name, member, axis] : {std::tuple{"scale.x", &Sprite::scale, &Point::x},
-                                             std::tuple{"scale.y", &Sprite::scale, &Point::y},
-                                             std::tuple{"offset.x", &Sprite::offset, &Point::x},
-                                             std::tuple{"offset.y", &Sprite::offset, &Point::y},
-                                             std::tuple{"origin.x", &Sprite::origin, &Point::x},
-                                             std::tuple{"origin.y", &Sprite::origin, &Point::y}}) {
+    for (const auto& [name, member, axis] :
+         {std::tuple{"scale.x", &Sprite::scale, &Point::x}, std::tuple{"scale.y", &Sprite::scale, &Point::y},
+          std::tuple{"offset.x", &Sprite::offset, &Point::x}, std::tuple{"offset.y", &Sprite::offset, &Point::y},
+          std::tuple{"origin.x", &Sprite::origin, &Point::x}, std::tuple{"origin.y", &Sprite::origin, &Point::y}}) {
         auto [get, set] = point(member, axis);
         d.property(name, get, set);
     }
-    d.method("setGraphicSize", [](Sprite& s, const Args& a) {
-         s.setGraphicSize(Reflection::arg(a, 0).asFloat(), Reflection::arg(a, 1).asFloat());
-         return Value();
-     })
-        .method("updateHitbox", [](Sprite& s, const Args&) { s.updateHitbox(); return Value(); })
-        .method("centerOffsets", [](Sprite& s, const Args& a) { s.centerOffsets(Reflection::arg(a, 0).asBool()); return Value(); })
-        .method("centerOrigin", [](Sprite& s, const Args&) { s.centerOrigin(); return Value(); })
+    d.method("setGraphicSize",
+             [](Sprite& s, const Args& a) {
+                 s.setGraphicSize(Reflection::arg(a, 0).asFloat(), Reflection::arg(a, 1).asFloat());
+                 return Value();
+             })
+        .method("updateHitbox",
+                [](Sprite& s, const Args&) {
+                    s.updateHitbox();
+                    return Value();
+                })
+        .method("centerOffsets",
+                [](Sprite& s, const Args& a) {
+                    s.centerOffsets(Reflection::arg(a, 0).asBool());
+                    return Value();
+                })
+        .method("centerOrigin",
+                [](Sprite& s, const Args&) {
+                    s.centerOrigin();
+                    return Value();
+                })
         .method("makeGraphic", [](Sprite& s, const Args& a) {
             const Value colour = Reflection::arg(a, 2);
             s.makeGraphic(Reflection::arg(a, 0).asInt(), Reflection::arg(a, 1).asInt(),
-                          colour.isNull() ? Color::WHITE : static_cast<ColorValue>(static_cast<long long>(colour.asFloat())));
+                          colour.isNull() ? Color::WHITE
+                                          : static_cast<ColorValue>(static_cast<long long>(colour.asFloat())));
             return Value();
         });
     return true;

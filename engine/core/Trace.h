@@ -21,4 +21,4 @@ void setTraceHook(std::function<void(const std::string&)> hook);
 namespace engine {
 // "source/frame/KeyBinds.cpp" -> "source/frame/KeyBinds": the path from the project root, no extension.
 std::string traceFileName(const char* file);
-}
+} // namespace engine

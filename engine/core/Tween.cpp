@@ -17,7 +17,7 @@ Tween::Tween(TweenManager* manager, double length, TweenOptions opts)
 }
 
 std::shared_ptr<Tween> Tween::make(Kind kind, const std::shared_ptr<Basic>& target, double from, double to,
-                                  double length, TweenOptions opts) {
+                                   double length, TweenOptions opts) {
     auto t = std::make_shared<Tween>(nullptr, length, std::move(opts));
     t->kind_ = kind;
     t->target_ = target;
@@ -46,8 +46,8 @@ std::shared_ptr<Tween> Tween::num(double from, double to, double length, TweenOp
     return launch(t);
 }
 
-std::shared_ptr<Tween> Tween::color(const std::shared_ptr<Sprite>& sprite, double length, ColorValue from, ColorValue to,
-                                    TweenOptions opts) {
+std::shared_ptr<Tween> Tween::color(const std::shared_ptr<Sprite>& sprite, double length, ColorValue from,
+                                    ColorValue to, TweenOptions opts) {
     return launch(make(Kind::Color, sprite, from, to, length, std::move(opts)));
 }
 
@@ -144,8 +144,10 @@ void Tween::update(double elapsed) {
     apply(target.get());
     if (options.onUpdate) options.onUpdate(*this);
     if (done) {
-        if (manager_->stepping()) endedInStep_ = true;
-        else finishLoop();
+        if (manager_->stepping())
+            endedInStep_ = true;
+        else
+            finishLoop();
     }
 }
 

@@ -23,9 +23,9 @@ void TweenManager::update(double elapsed) {
 void TweenManager::cancelTweensOf(const Basic* target, const std::vector<std::string>& fields) {
     std::vector<std::shared_ptr<Tween>> doomed;
     for (const auto& t : tasks_) {
-        bool hit = fields.empty() ? t->acts(target, "")
-                                  : std::any_of(fields.begin(), fields.end(),
-                                                [&](const std::string& f) { return t->acts(target, f); });
+        bool hit = fields.empty()
+            ? t->acts(target, "")
+            : std::any_of(fields.begin(), fields.end(), [&](const std::string& f) { return t->acts(target, f); });
         if (hit) doomed.push_back(t);
     }
     for (const auto& t : doomed) t->cancel();

@@ -131,11 +131,12 @@ public:
     }
 
     int countLiving() const {
-        return static_cast<int>(std::count_if(members.begin(), members.end(),
-                                              [](const Member& m) { return m && m->exists && m->alive; }));
+        return static_cast<int>(
+            std::count_if(members.begin(), members.end(), [](const Member& m) { return m && m->exists && m->alive; }));
     }
     int countDead() const {
-        return static_cast<int>(std::count_if(members.begin(), members.end(), [](const Member& m) { return m && !m->alive; }));
+        return static_cast<int>(
+            std::count_if(members.begin(), members.end(), [](const Member& m) { return m && !m->alive; }));
     }
 
     // Calls fn for every member (empty slots skipped).

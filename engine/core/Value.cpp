@@ -9,23 +9,34 @@ namespace engine {
 
 bool Value::asBool() const {
     switch (type()) {
-    case Type::Null: return false;
-    case Type::Bool: return std::get<bool>(v_);
-    case Type::Int: return std::get<int>(v_) != 0;
-    case Type::Float: return std::get<double>(v_) != 0;
-    case Type::String: return std::get<std::string>(v_) == "true";
-    case Type::Object: return true;
-    case Type::List: return true;
+    case Type::Null:
+        return false;
+    case Type::Bool:
+        return std::get<bool>(v_);
+    case Type::Int:
+        return std::get<int>(v_) != 0;
+    case Type::Float:
+        return std::get<double>(v_) != 0;
+    case Type::String:
+        return std::get<std::string>(v_) == "true";
+    case Type::Object:
+        return true;
+    case Type::List:
+        return true;
     }
     return false;
 }
 
 double Value::asFloat() const {
     switch (type()) {
-    case Type::Null: return 0;
-    case Type::Bool: return std::get<bool>(v_) ? 1 : 0;
-    case Type::Int: return std::get<int>(v_);
-    case Type::Float: return std::get<double>(v_);
+    case Type::Null:
+        return 0;
+    case Type::Bool:
+        return std::get<bool>(v_) ? 1 : 0;
+    case Type::Int:
+        return std::get<int>(v_);
+    case Type::Float:
+        return std::get<double>(v_);
     case Type::String: {
         const std::string& s = std::get<std::string>(v_);
         char* end = nullptr;
@@ -33,7 +44,8 @@ double Value::asFloat() const {
         return end == s.c_str() ? 0 : d;
     }
     case Type::Object:
-    case Type::List: return 0;
+    case Type::List:
+        return 0;
     }
     return 0;
 }
@@ -47,12 +59,18 @@ int Value::asInt() const {
 
 std::string Value::asString() const {
     switch (type()) {
-    case Type::Null: return "null";
-    case Type::Bool: return std::get<bool>(v_) ? "true" : "false";
-    case Type::Int: return std::to_string(std::get<int>(v_));
-    case Type::Float: return numberToText(std::get<double>(v_));
-    case Type::String: return std::get<std::string>(v_);
-    case Type::Object: return "object";
+    case Type::Null:
+        return "null";
+    case Type::Bool:
+        return std::get<bool>(v_) ? "true" : "false";
+    case Type::Int:
+        return std::to_string(std::get<int>(v_));
+    case Type::Float:
+        return numberToText(std::get<double>(v_));
+    case Type::String:
+        return std::get<std::string>(v_);
+    case Type::Object:
+        return "object";
     case Type::List: {
         std::string out = "[";
         for (const Value& v : asList()) out += (out.size() > 1 ? "," : "") + v.asString();

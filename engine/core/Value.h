@@ -24,7 +24,7 @@ public:
 
     struct Ref {
         std::shared_ptr<void> held;
-        Basic* basic = nullptr;        // set when the object is a Basic
+        Basic* basic = nullptr;               // set when the object is a Basic
         const std::type_info* type = nullptr; // the static type it was stored as
         bool operator==(const Ref& o) const { return held == o.held; }
     };

@@ -10,10 +10,14 @@ namespace {
 template <typename Device>
 bool inState(const Device& device, int code, InputState state) {
     switch (state) {
-    case InputState::JustReleased: return device.justReleased(code);
-    case InputState::Released: return !device.pressed(code);
-    case InputState::Pressed: return device.pressed(code);
-    case InputState::JustPressed: return device.justPressed(code);
+    case InputState::JustReleased:
+        return device.justReleased(code);
+    case InputState::Released:
+        return !device.pressed(code);
+    case InputState::Pressed:
+        return device.pressed(code);
+    case InputState::JustPressed:
+        return device.justPressed(code);
     }
     return false;
 }
@@ -28,9 +32,7 @@ ActionInput ActionInput::gamepad(int button, InputState trigger, int gamepadId) 
     return ActionInput(InputDevice::Gamepad, button, trigger, gamepadId);
 }
 
-std::string ActionInput::deviceName() const {
-    return device_ == InputDevice::Keyboard ? "keyboard" : "gamepad";
-}
+std::string ActionInput::deviceName() const { return device_ == InputDevice::Keyboard ? "keyboard" : "gamepad"; }
 
 bool ActionInput::check() const {
     if (device_ == InputDevice::Keyboard) return inState(Keyboard::global(), inputID_, trigger_);

@@ -26,13 +26,17 @@ bool hasExtension(const std::string& path, std::initializer_list<const char*> ex
 
 bool isKind(const std::string& path, AssetType type) {
     switch (type) {
-    case AssetType::Any: return true;
+    case AssetType::Any:
+        return true;
     case AssetType::Text:
         return hasExtension(path, {".txt", ".json", ".xml", ".csv", ".tsv", ".lua", ".frag", ".vert"});
-    case AssetType::Image: return hasExtension(path, {".png"});
+    case AssetType::Image:
+        return hasExtension(path, {".png"});
     case AssetType::Sound:
-    case AssetType::Music: return hasExtension(path, {".ogg"});
-    case AssetType::Font: return hasExtension(path, {".ttf", ".otf"});
+    case AssetType::Music:
+        return hasExtension(path, {".ogg"});
+    case AssetType::Font:
+        return hasExtension(path, {".ttf", ".otf"});
     }
     return false;
 }
@@ -53,7 +57,7 @@ std::string Assets::idToPath(const std::string& id) {
     std::string path = id;
     if (const auto colon = id.find(':'); colon != std::string::npos) path = id.substr(colon + 1);
     bool refused = path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
-                   path.find('\0') != std::string::npos;
+        path.find('\0') != std::string::npos;
     for (std::size_t start = 0; !refused && start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
         refused = path.compare(start, end - start, "..") == 0;

@@ -2,9 +2,7 @@
 
 namespace engine {
 
-ButtonStates::ButtonStates(int codeCount) : flags_(static_cast<std::size_t>(codeCount), 0) {
-    queue_.reserve(32);
-}
+ButtonStates::ButtonStates(int codeCount) : flags_(static_cast<std::size_t>(codeCount), 0) { queue_.reserve(32); }
 
 void ButtonStates::press(int code) {
     if (code >= 0 && code < static_cast<int>(flags_.size())) queue_.emplace_back(code, true);
@@ -18,8 +16,10 @@ void ButtonStates::update() {
     for (std::uint8_t& f : flags_) f &= Down;
     for (const auto& [code, down] : queue_) {
         std::uint8_t& f = flags_[code];
-        if (down && !(f & Down)) f |= Down | JustDown;
-        else if (!down && (f & Down)) f = static_cast<std::uint8_t>((f & ~Down) | JustUp);
+        if (down && !(f & Down))
+            f |= Down | JustDown;
+        else if (!down && (f & Down))
+            f = static_cast<std::uint8_t>((f & ~Down) | JustUp);
     }
     queue_.clear();
     recount();

@@ -29,10 +29,14 @@ bool Dynamic::asBool(bool fallback) const {
 
 double Dynamic::asNumber(double fallback) const {
     switch (type()) {
-    case Type::Null: return 0;
-    case Type::Int: return std::get<int>(value_);
-    case Type::Float: return std::get<double>(value_);
-    default: return fallback;
+    case Type::Null:
+        return 0;
+    case Type::Int:
+        return std::get<int>(value_);
+    case Type::Float:
+        return std::get<double>(value_);
+    default:
+        return fallback;
     }
 }
 

@@ -28,12 +28,15 @@ public:
     Dynamic(int value) : value_(value) {}
     Dynamic(double value) : value_(value) {}
     // Other integer types: an Int when the value fits, else a Float.
-    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                                               !std::is_same_v<T, int> && !std::is_same_v<T, char>,
-                                           int> = 0>
+    template <typename T,
+              std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int> &&
+                                   !std::is_same_v<T, char>,
+                               int> = 0>
     Dynamic(T value) {
-        if (std::in_range<int>(value)) value_ = static_cast<int>(value);
-        else value_ = static_cast<double>(value);
+        if (std::in_range<int>(value))
+            value_ = static_cast<int>(value);
+        else
+            value_ = static_cast<double>(value);
     }
     Dynamic(const char* value) : value_(std::string(value)) {}
     Dynamic(std::string value) : value_(std::move(value)) {}

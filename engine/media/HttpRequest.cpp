@@ -31,7 +31,8 @@ struct Url {
 };
 
 bool parseUrl(const std::string& text, Url& url) {
-    static Regex pattern("^(https?)://([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:.]+\\])(?::([0-9]{1,5}))?([/?][^#\\s]*)?(#.*)?$", "i");
+    static Regex pattern("^(https?)://([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:.]+\\])(?::([0-9]{1,5}))?([/?][^#\\s]*)?(#.*)?$",
+                         "i");
     if (text.find('\0') != std::string::npos || !pattern.match(text)) return false;
     std::string scheme = pattern.matched(1);
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -121,8 +122,9 @@ public:
             error = "cannot read the trusted certificates " + options.caFile;
             return false;
         }
-        if (rc == 0) rc = mbedtls_ssl_config_defaults(&config_, MBEDTLS_SSL_IS_CLIENT, MBEDTLS_SSL_TRANSPORT_STREAM,
-                                                      MBEDTLS_SSL_PRESET_DEFAULT);
+        if (rc == 0)
+            rc = mbedtls_ssl_config_defaults(&config_, MBEDTLS_SSL_IS_CLIENT, MBEDTLS_SSL_TRANSPORT_STREAM,
+                                             MBEDTLS_SSL_PRESET_DEFAULT);
         if (rc == 0) {
             mbedtls_ssl_conf_authmode(&config_, MBEDTLS_SSL_VERIFY_REQUIRED);
             mbedtls_ssl_conf_ca_chain(&config_, &ca_, nullptr);
@@ -148,7 +150,7 @@ public:
                 error = "certificate of " + url.host + " refused: " + text;
             } else {
                 error = rc == MBEDTLS_ERR_SSL_TIMEOUT ? "TLS handshake with " + url.host + " timed out"
-                                                     : "TLS handshake with " + url.host + " failed: " + tlsError(rc);
+                                                      : "TLS handshake with " + url.host + " failed: " + tlsError(rc);
             }
             return false;
         }
@@ -187,7 +189,8 @@ public:
                 if (n == MBEDTLS_ERR_SSL_WANT_READ || n == MBEDTLS_ERR_SSL_WANT_WRITE) continue;
                 if (n == MBEDTLS_ERR_SSL_PEER_CLOSE_NOTIFY) return true;
             } else {
-                n = mbedtls_net_recv_timeout(&net_, buffer, sizeof buffer, static_cast<uint32_t>(std::max(1.0, left * 1000)));
+                n = mbedtls_net_recv_timeout(&net_, buffer, sizeof buffer,
+                                             static_cast<uint32_t>(std::max(1.0, left * 1000)));
             }
             if (n == 0) return true;
             if (n < 0) {
@@ -243,7 +246,8 @@ bool parseResponse(const std::string& raw, HttpRequest::Response& response) {
     response.status = std::stoi(statusLine.matched(1));
     const std::string headers = lowerCase(raw.substr(0, headerEnd + 2));
     const std::string rest = raw.substr(headerEnd + 4);
-    if (headers.find("\r\ntransfer-encoding: chunked\r\n") != std::string::npos) return decodeChunked(rest, response.body);
+    if (headers.find("\r\ntransfer-encoding: chunked\r\n") != std::string::npos)
+        return decodeChunked(rest, response.body);
     static Regex length("\r\ncontent-length: *([0-9]+)\r\n");
     response.body = rest;
     if (length.match(headers)) {
@@ -266,7 +270,8 @@ HttpRequest::Response HttpRequest::fetch(const std::string& address, const Optio
     const double endTime = Time::monotonicSeconds() + options.deadline;
     Connection connection;
     std::string raw;
-    const std::string hostHeader = url.host + ((url.port == (url.secure ? 443 : 80)) ? "" : ":" + std::to_string(url.port));
+    const std::string hostHeader =
+        url.host + ((url.port == (url.secure ? 443 : 80)) ? "" : ":" + std::to_string(url.port));
     if (!connection.open(url, options, endTime, response.error) ||
         !connection.send("GET " + url.path + " HTTP/1.1\r\nHost: " + hostHeader +
                              "\r\nConnection: close\r\nAccept: */*\r\n\r\n",
@@ -284,8 +289,10 @@ HttpRequest::Response HttpRequest::fetch(const std::string& address, const Optio
 
 void HttpRequest::request(bool post) {
     Response response;
-    if (post) response.error = "only GET requests are supported";
-    else response = fetch(url, options);
+    if (post)
+        response.error = "only GET requests are supported";
+    else
+        response = fetch(url, options);
     if (response.ok && response.status >= 200 && response.status <= 399) {
         if (onData) onData(response.body);
     } else if (onError) {

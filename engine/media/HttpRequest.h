@@ -21,7 +21,7 @@ public:
         std::size_t maxBody = 8u << 20;
     };
     struct Response {
-        bool ok = false;  // a response with a status was read
+        bool ok = false; // a response with a status was read
         int status = 0;
         std::string body;
         std::string error; // why no response was read

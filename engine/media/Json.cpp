@@ -48,8 +48,10 @@ Dynamic buildObject(simdjson::dom::object object) {
                     break;
                 }
         }
-        if (existing) *existing = std::move(value);
-        else members.emplace_back(std::string(field.key), std::move(value));
+        if (existing)
+            *existing = std::move(value);
+        else
+            members.emplace_back(std::string(field.key), std::move(value));
     }
     return result;
 }
@@ -64,13 +66,20 @@ Dynamic build(simdjson::dom::element element) {
         for (const simdjson::dom::element item : items) list.push(build(item));
         return list;
     }
-    case element_type::OBJECT: return buildObject(element.get_object().value_unsafe());
-    case element_type::INT64: return wholeNumber(static_cast<double>(element.get_int64().value_unsafe()));
-    case element_type::UINT64: return wholeNumber(static_cast<double>(element.get_uint64().value_unsafe()));
-    case element_type::DOUBLE: return element.get_double().value_unsafe();
-    case element_type::STRING: return std::string(element.get_string().value_unsafe());
-    case element_type::BOOL: return element.get_bool().value_unsafe();
-    case element_type::NULL_VALUE: return {};
+    case element_type::OBJECT:
+        return buildObject(element.get_object().value_unsafe());
+    case element_type::INT64:
+        return wholeNumber(static_cast<double>(element.get_int64().value_unsafe()));
+    case element_type::UINT64:
+        return wholeNumber(static_cast<double>(element.get_uint64().value_unsafe()));
+    case element_type::DOUBLE:
+        return element.get_double().value_unsafe();
+    case element_type::STRING:
+        return std::string(element.get_string().value_unsafe());
+    case element_type::BOOL:
+        return element.get_bool().value_unsafe();
+    case element_type::NULL_VALUE:
+        return {};
     }
     return {};
 }
@@ -85,8 +94,10 @@ std::string withLongWholesAsFloats(std::string_view text) {
         const char c = text[i];
         if (inString) {
             out += c;
-            if (c == '\\' && i + 1 < text.size()) out += text[++i];
-            else if (c == '"') inString = false;
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
             ++i;
             continue;
         }
@@ -121,13 +132,27 @@ void writeString(const std::string& s, std::string& out) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             if (c < 0x20) {
                 out += "\\u00";
@@ -157,9 +182,8 @@ Json::Result Json::parse(std::string_view text) {
         error = parser.parse(rewritten.data(), rewritten.size()).get(root);
     }
     if (error) {
-        result.error = error == simdjson::DEPTH_ERROR
-                           ? "nested deeper than " + std::to_string(maxDepth) + " levels"
-                           : simdjson::error_message(error);
+        result.error = error == simdjson::DEPTH_ERROR ? "nested deeper than " + std::to_string(maxDepth) + " levels"
+                                                      : simdjson::error_message(error);
         return result;
     }
     result.ok = true;
@@ -169,9 +193,15 @@ Json::Result Json::parse(std::string_view text) {
 
 void Json::write(const Dynamic& value, std::string& out, bool keepFloatType) {
     switch (value.type()) {
-    case Dynamic::Type::Null: out += "null"; break;
-    case Dynamic::Type::Bool: out += value.asBool() ? "true" : "false"; break;
-    case Dynamic::Type::Int: out += std::to_string(value.asInt()); break;
+    case Dynamic::Type::Null:
+        out += "null";
+        break;
+    case Dynamic::Type::Bool:
+        out += value.asBool() ? "true" : "false";
+        break;
+    case Dynamic::Type::Int:
+        out += std::to_string(value.asInt());
+        break;
     case Dynamic::Type::Float: {
         const double d = value.asNumber();
         if (!std::isfinite(d)) {
@@ -183,7 +213,9 @@ void Json::write(const Dynamic& value, std::string& out, bool keepFloatType) {
         if (keepFloatType && text.find_first_of(".e") == std::string::npos) out += ".0";
         break;
     }
-    case Dynamic::Type::String: writeString(value.asString(), out); break;
+    case Dynamic::Type::String:
+        writeString(value.asString(), out);
+        break;
     case Dynamic::Type::Array: {
         out += '[';
         bool first = true;

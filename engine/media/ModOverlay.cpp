@@ -78,8 +78,10 @@ std::string mergeRows(const std::string& base, const std::string& patch, char de
 void mergeJson(Dynamic& base, const Dynamic& patch) {
     for (const Dynamic::Member& m : *patch.objectData()) {
         Dynamic existing = base.get(m.first);
-        if (existing.isObject() && m.second.isObject()) mergeJson(existing, m.second);
-        else base.set(m.first, m.second);
+        if (existing.isObject() && m.second.isObject())
+            mergeJson(existing, m.second);
+        else
+            base.set(m.first, m.second);
     }
 }
 
@@ -91,13 +93,15 @@ bool patchJson(std::string& text, const std::string& patchText, bool merge, cons
         return false;
     }
     if (base.value.isObject() && patch.value.isObject()) {
-        if (merge) mergeJson(base.value, patch.value);
+        if (merge)
+            mergeJson(base.value, patch.value);
         else
             for (const Dynamic::Member& m : *patch.value.objectData()) base.value.set(m.first, m.second);
     } else if (!merge && base.value.isArray()) {
         if (patch.value.isArray())
             for (const Dynamic& item : *patch.value.arrayData()) base.value.push(item);
-        else base.value.push(patch.value);
+        else
+            base.value.push(patch.value);
     } else {
         ZQ_TRACE("mod file " + source + " not applied: the values cannot be combined");
         return false;
@@ -140,10 +144,10 @@ bool patchXml(std::string& text, const std::string& patchText, bool merge, const
         ZQ_TRACE("mod file " + source + " not applied: " + (a ? b.description() : a.description()));
         return false;
     }
-    if (merge) mergeXml(base.document_element(), patch.document_element());
+    if (merge)
+        mergeXml(base.document_element(), patch.document_element());
     else
-        for (pugi::xml_node child : patch.document_element().children())
-            base.document_element().append_copy(child);
+        for (pugi::xml_node child : patch.document_element().children()) base.document_element().append_copy(child);
     std::ostringstream out;
     base.save(out, "\t", pugi::format_default);
     text = out.str();
@@ -157,10 +161,14 @@ void applyOne(std::string& text, const std::string& path, const std::string& sou
         return;
     }
     const std::string ext = Files::extension(path);
-    if (ext == ".json") patchJson(text, patch, merge, source);
-    else if (ext == ".xml") patchXml(text, patch, merge, source);
-    else if (merge && (ext == ".csv" || ext == ".tsv")) text = mergeRows(text, patch, ext == ".csv" ? ',' : '\t');
-    else text = joinText(std::move(text), patch);
+    if (ext == ".json")
+        patchJson(text, patch, merge, source);
+    else if (ext == ".xml")
+        patchXml(text, patch, merge, source);
+    else if (merge && (ext == ".csv" || ext == ".tsv"))
+        text = mergeRows(text, patch, ext == ".csv" ? ',' : '\t');
+    else
+        text = joinText(std::move(text), patch);
 }
 
 bool isTextKind(const std::string& path) {

@@ -10,8 +10,7 @@ constexpr int blockFrames = 4096;
 }
 
 NullAudioDevice::NullAudioDevice(Mixer& mixer, int rate)
-    : mixer_(mixer), rate_(rate > 0 ? rate : 44100), seconds_(mixer.framesMixed() / rate_),
-      scratch_(2 * blockFrames) {}
+    : mixer_(mixer), rate_(rate > 0 ? rate : 44100), seconds_(mixer.framesMixed() / rate_), scratch_(2 * blockFrames) {}
 
 void NullAudioDevice::advance(double seconds) {
     if (!(seconds > 0)) return;

@@ -12,11 +12,20 @@ Regex::Regex(const std::string& pattern, const std::string& options) {
     int flags = PCRE_UTF8 | PCRE_UCP;
     for (char o : options) {
         switch (o) {
-        case 'i': flags |= PCRE_CASELESS; break;
-        case 'm': flags |= PCRE_MULTILINE; break;
-        case 's': flags |= PCRE_DOTALL; break;
-        case 'g': flags |= PCRE_UNGREEDY; break;
-        default: break;
+        case 'i':
+            flags |= PCRE_CASELESS;
+            break;
+        case 'm':
+            flags |= PCRE_MULTILINE;
+            break;
+        case 's':
+            flags |= PCRE_DOTALL;
+            break;
+        case 'g':
+            flags |= PCRE_UNGREEDY;
+            break;
+        default:
+            break;
         }
     }
     const char* error = nullptr;

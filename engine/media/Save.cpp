@@ -58,8 +58,10 @@ bool Save::bind(const std::string& name, const std::string& path) {
     if (!Files::exists(file)) return true;
     std::string text;
     Json::Result parsed;
-    if (Files::readText(file, text)) parsed = Json::parse(text);
-    else parsed.error = "the file cannot be opened";
+    if (Files::readText(file, text))
+        parsed = Json::parse(text);
+    else
+        parsed.error = "the file cannot be opened";
     if (parsed.ok && !parsed.value.isObject()) parsed.error = "not a record";
     if (parsed.ok && parsed.value.isObject()) {
         data = parsed.value;
@@ -94,8 +96,10 @@ bool Save::flush() {
         stored = data.clone();
         for (const auto& [key, field] : overrides_) {
             if (!(stored.get(key) == field.value)) continue; // the game changed it since
-            if (field.had) stored.set(key, field.stored);
-            else stored.remove(key);
+            if (field.had)
+                stored.set(key, field.stored);
+            else
+                stored.remove(key);
         }
     }
     std::string text;

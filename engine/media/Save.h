@@ -60,8 +60,8 @@ private:
     bool lastStoredKnown_ = false;
     int writeCount_ = 0;
     struct Override {
-        Dynamic value;  // what the session reads
-        Dynamic stored; // what the slot held before
+        Dynamic value;    // what the session reads
+        Dynamic stored;   // what the slot held before
         bool had = false; // whether the slot had the field at all
     };
     std::map<std::string, Override> overrides_;

@@ -20,8 +20,8 @@ Sound::~Sound() {
     if (voice_) voice_->retired = true;
 }
 
-Sound& Sound::loadEmbedded(const std::string& id, bool loop, bool destroyWhenDone,
-                           std::function<void()> whenComplete, bool stream) {
+Sound& Sound::loadEmbedded(const std::string& id, bool loop, bool destroyWhenDone, std::function<void()> whenComplete,
+                           bool stream) {
     if (voice_) voice_->retired = true;
     voice_.reset();
     playing_ = paused_ = false;
@@ -43,8 +43,10 @@ Sound& Sound::loadEmbedded(const std::string& id, bool loop, bool destroyWhenDon
     } else if (auto file = VorbisStream::open(path)) {
         // Long sounds (vocals) are streamed like music rather than held decoded in memory.
         const bool shortSound = file->totalFrames() <= static_cast<std::int64_t>(file->rate()) * maxDecodedSeconds;
-        if (stream || !shortSound) source = std::move(file);
-        else if (auto buffer = SoundBuffer::load(path)) source = std::make_unique<BufferSource>(std::move(buffer));
+        if (stream || !shortSound)
+            source = std::move(file);
+        else if (auto buffer = SoundBuffer::load(path))
+            source = std::make_unique<BufferSource>(std::move(buffer));
     }
     if (!source) return *this; // the decoder traced why
     voice_ = std::make_shared<Voice>(std::move(source));

@@ -81,8 +81,8 @@ private:
     std::uint64_t generation_ = 0;
     double rate_ = 1;
     double lengthMs_ = 0;
-    double positionMs_ = 0;         // where it starts, stands or was paused
-    mutable double floorMs_ = 0;    // the heard position never goes below this while playing
+    double positionMs_ = 0;      // where it starts, stands or was paused
+    mutable double floorMs_ = 0; // the heard position never goes below this while playing
     double loopsDone_ = 0;
     float volume_ = 1;
     bool playing_ = false;

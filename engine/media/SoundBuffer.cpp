@@ -51,7 +51,8 @@ std::shared_ptr<const SoundBuffer> SoundBuffer::load(const std::string& path) {
         const int want = static_cast<int>(std::min<std::int64_t>(block, stream->totalFrames() - frames));
         const int got = stream->read(chunk.data(), want);
         if (got <= 0) break;
-        buffer->samples.insert(buffer->samples.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(got) * buffer->channels);
+        buffer->samples.insert(buffer->samples.end(), chunk.begin(),
+                               chunk.begin() + std::ptrdiff_t(got) * buffer->channels);
         frames += got;
     }
     buffer->samples.shrink_to_fit();

@@ -21,11 +21,11 @@ public:
     bool volumeKeysEnabled = true;
 
     // Plays a sound asset once (added to the list; destroyed when it ends unless told otherwise).
-    std::shared_ptr<Sound> play(const std::string& id, float volume = 1, bool looped = false,
-                                bool autoDestroy = true, std::function<void()> onComplete = {});
+    std::shared_ptr<Sound> play(const std::string& id, float volume = 1, bool looped = false, bool autoDestroy = true,
+                                std::function<void()> onComplete = {});
     // Loads a sound asset into the list without playing it.
-    std::shared_ptr<Sound> load(const std::string& id, float volume = 1, bool looped = false,
-                                bool autoDestroy = false, std::function<void()> onComplete = {});
+    std::shared_ptr<Sound> load(const std::string& id, float volume = 1, bool looped = false, bool autoDestroy = false,
+                                std::function<void()> onComplete = {});
     // Fires with the asset id of every sound started through play(), and of every track started
     // through playMusic(); lets callers (and tests) see what a screen played.
     Signal<const std::string&> played;

@@ -34,8 +34,10 @@ void SoundList::resumeAll() {
 void SoundList::destroyAll(bool force) {
     std::vector<std::shared_ptr<Sound>> kept;
     for (const auto& sound : sounds_) {
-        if (sound->persist && !force) kept.push_back(sound);
-        else sound->destroy();
+        if (sound->persist && !force)
+            kept.push_back(sound);
+        else
+            sound->destroy();
     }
     sounds_.swap(kept);
 }

@@ -25,7 +25,7 @@ public:
         double ratio = 0;             // source frames per device frame
         double end = 0;               // unwrapped source frame at the block's end
         bool running = false;
-        bool ended = false;           // a sound that does not loop ran out
+        bool ended = false; // a sound that does not loop ran out
     };
 
     explicit Voice(std::unique_ptr<SampleSource> source);

@@ -144,8 +144,8 @@ std::string readFloor(BitReader& in, const std::vector<Book>& books) {
         const std::uint32_t order = in.read(8);
         const std::uint32_t rate = in.read(16);
         const std::uint32_t barkMapSize = in.read(16);
-        in.read(6);  // amplitude bits
-        in.read(8);  // amplitude offset
+        in.read(6); // amplitude bits
+        in.read(8); // amplitude offset
         const std::uint32_t count = in.read(4) + 1;
         for (std::uint32_t i = 0; i < count; ++i)
             if (in.read(8) >= books.size()) return "floor book out of range";

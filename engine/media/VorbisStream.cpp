@@ -63,8 +63,6 @@ int VorbisStream::read(float* out, int frames) {
     return done;
 }
 
-void VorbisStream::seek(std::int64_t frame) {
-    ov_pcm_seek(&file_->vf, std::clamp<std::int64_t>(frame, 0, total_));
-}
+void VorbisStream::seek(std::int64_t frame) { ov_pcm_seek(&file_->vf, std::clamp<std::int64_t>(frame, 0, total_)); }
 
 } // namespace engine

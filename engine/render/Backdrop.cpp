@@ -41,15 +41,22 @@ void Backdrop::draw() {
 
     // Copies needed: express each corner of the camera in copy steps from the first copy.
     double loA = 0, hiA = 0, loB = 0, hiB = 0;
-    const double corners[4][2] = {{0, 0}, {double(camera->width), 0}, {0, double(camera->height)},
+    const double corners[4][2] = {{0, 0},
+                                  {double(camera->width), 0},
+                                  {0, double(camera->height)},
                                   {double(camera->width), double(camera->height)}};
     for (int i = 0; i < 4; ++i) {
         const double px = corners[i][0] - v[0].x, py = corners[i][1] - v[0].y;
         const double a = (px * by - py * bx) / det;
         const double b = (ax * py - ay * px) / det;
-        if (i == 0) { loA = hiA = a; loB = hiB = b; }
-        loA = std::min(loA, a); hiA = std::max(hiA, a);
-        loB = std::min(loB, b); hiB = std::max(hiB, b);
+        if (i == 0) {
+            loA = hiA = a;
+            loB = hiB = b;
+        }
+        loA = std::min(loA, a);
+        hiA = std::max(hiA, a);
+        loB = std::min(loB, b);
+        hiB = std::max(hiB, b);
     }
     // Copy steps stay doubles until the count is known to be small: a place or scale that is
     // not a finite number (a script's doing) draws nothing instead of overflowing an int.

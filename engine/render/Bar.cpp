@@ -109,10 +109,18 @@ void Bar::draw() {
     if (filled <= 0) return;
     const double w = barWidth_, h = barHeight_;
     switch (fillDirection) {
-    case BarFillDirection::LEFT_TO_RIGHT: front_->clipRect = Rect(0, 0, filled, h); break;
-    case BarFillDirection::RIGHT_TO_LEFT: front_->clipRect = Rect(w - filled, 0, filled, h); break;
-    case BarFillDirection::TOP_TO_BOTTOM: front_->clipRect = Rect(0, 0, w, filled); break;
-    case BarFillDirection::BOTTOM_TO_TOP: front_->clipRect = Rect(0, h - filled, w, filled); break;
+    case BarFillDirection::LEFT_TO_RIGHT:
+        front_->clipRect = Rect(0, 0, filled, h);
+        break;
+    case BarFillDirection::RIGHT_TO_LEFT:
+        front_->clipRect = Rect(w - filled, 0, filled, h);
+        break;
+    case BarFillDirection::TOP_TO_BOTTOM:
+        front_->clipRect = Rect(0, 0, w, filled);
+        break;
+    case BarFillDirection::BOTTOM_TO_TOP:
+        front_->clipRect = Rect(0, h - filled, w, filled);
+        break;
     }
     // The filled image sits exactly where the empty one is drawn.
     Sprite& f = *front_;

@@ -16,9 +16,9 @@ enum class BarFillDirection { LEFT_TO_RIGHT, RIGHT_TO_LEFT, TOP_TO_BOTTOM, BOTTO
 class Bar : public Sprite {
 public:
     // Without a parent the value is whatever is set (or what setValueGetter reads).
-    Bar(double x = 0, double y = 0, BarFillDirection direction = BarFillDirection::LEFT_TO_RIGHT,
-        int width = 100, int height = 10, const std::shared_ptr<Basic>& parent = nullptr,
-        const std::string& variable = "", double min = 0, double max = 100, bool showBorder = false);
+    Bar(double x = 0, double y = 0, BarFillDirection direction = BarFillDirection::LEFT_TO_RIGHT, int width = 100,
+        int height = 10, const std::shared_ptr<Basic>& parent = nullptr, const std::string& variable = "",
+        double min = 0, double max = 100, bool showBorder = false);
 
     BarFillDirection fillDirection = BarFillDirection::LEFT_TO_RIGHT;
     // Steps the fill is drawn in along its length.
@@ -41,8 +41,7 @@ public:
     void setValueGetter(std::function<double()> getter);
 
     // Plain empty and filled images of the bar's size, with an optional 1-pixel border.
-    Bar& createFilledBar(ColorValue empty, ColorValue fill, bool showBorder = false,
-                         ColorValue border = Color::WHITE);
+    Bar& createFilledBar(ColorValue empty, ColorValue fill, bool showBorder = false, ColorValue border = Color::WHITE);
 
     // Filled length along the fill direction, in pixels of the bar image.
     int filledPixels() const;

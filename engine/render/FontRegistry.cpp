@@ -16,9 +16,7 @@ FontRegistry& FontRegistry::instance() {
 
 FontRegistry::~FontRegistry() { clear(); }
 
-void FontRegistry::registerFont(const std::string& family, const std::string& path) {
-    families_[family] = path;
-}
+void FontRegistry::registerFont(const std::string& family, const std::string& path) { families_[family] = path; }
 
 std::string FontRegistry::resolve(const std::string& fontOrFamily) const {
     if (fontOrFamily.empty()) return defaultFont_;

@@ -42,7 +42,7 @@ public:
 private:
     static constexpr size_t kCapacity = 4096;
     std::array<double, kCapacity> times_{};
-    size_t head_ = 0;  // index of the oldest time
+    size_t head_ = 0; // index of the oldest time
     size_t count_ = 0;
     int current_ = 0;
     long long lastFrame_ = -1;

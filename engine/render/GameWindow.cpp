@@ -8,8 +8,7 @@ namespace {
 GameWindow* currentWindow = nullptr;
 }
 
-std::shared_ptr<GameWindow> GameWindow::open(const WindowRecord& record, int gameWidth, int gameHeight,
-                                             double zoom) {
+std::shared_ptr<GameWindow> GameWindow::open(const WindowRecord& record, int gameWidth, int gameHeight, double zoom) {
     std::unique_ptr<Window> window = Window::create(record);
     if (!window) return nullptr;
     const ZoomFit fit = ZoomFit::fit(window->width(), window->height(), gameWidth, gameHeight, zoom);
@@ -35,9 +34,7 @@ void GameWindow::requestScreenshot(const std::string& path) {
     screenshotPath_ = path;
 }
 
-void GameWindow::postUpdate(double) {
-    renderer_->setWindowSize(window_->width(), window_->height());
-}
+void GameWindow::postUpdate(double) { renderer_->setWindowSize(window_->width(), window_->height()); }
 
 void GameWindow::draw() {
     if (Game* game = G::game()) fps_.steppedTo(game->frameCount(), game->clock().now());

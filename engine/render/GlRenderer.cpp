@@ -17,10 +17,14 @@ namespace {
 GlBlend glBlendOf(BlendMode mode) {
     // Colours are premultiplied by alpha.
     switch (mode) {
-    case BlendMode::Add: return {GL_FUNC_ADD, GL_ONE, GL_ONE};
-    case BlendMode::Multiply: return {GL_FUNC_ADD, GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
-    case BlendMode::Screen: return {GL_FUNC_ADD, GL_ONE, GL_ONE_MINUS_SRC_COLOR};
-    case BlendMode::Normal: break;
+    case BlendMode::Add:
+        return {GL_FUNC_ADD, GL_ONE, GL_ONE};
+    case BlendMode::Multiply:
+        return {GL_FUNC_ADD, GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
+    case BlendMode::Screen:
+        return {GL_FUNC_ADD, GL_ONE, GL_ONE_MINUS_SRC_COLOR};
+    case BlendMode::Normal:
+        break;
     }
     return {GL_FUNC_ADD, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 }
@@ -43,7 +47,8 @@ GlRenderer* liveRenderer = nullptr;
 } // namespace
 
 GlRenderer::GlRenderer(int gameWidth, int gameHeight)
-    : standard_(GlProgram::buildStandard(false)), standardWithOffset_(GlProgram::buildStandard(true)), gameWidth_(gameWidth), gameHeight_(gameHeight) {
+    : standard_(GlProgram::buildStandard(false)), standardWithOffset_(GlProgram::buildStandard(true)),
+      gameWidth_(gameWidth), gameHeight_(gameHeight) {
     white_ = Graphic::fromPixels(1, 1, {255, 255, 255, 255});
     if (liveRenderer) ZQ_TRACE("a second GL renderer replaces the live one; textures may mix");
     liveRenderer = this;
@@ -182,7 +187,8 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
 const GlProgram* GlRenderer::programOf(const DrawQuad& quad) {
     const Shader* shader = quad.shader;
     const auto& o = quad.colorOffset;
-    const GlProgram* standard = o[0] != 0 || o[1] != 0 || o[2] != 0 || o[3] != 0 ? standardWithOffset_.get() : standard_.get();
+    const GlProgram* standard =
+        o[0] != 0 || o[1] != 0 || o[2] != 0 || o[3] != 0 ? standardWithOffset_.get() : standard_.get();
     if (!shader || shader->fragmentSource().empty()) return standard;
     const std::string& source = shader->fragmentSource();
     if (auto found = customPrograms_.find(source); found != customPrograms_.end()) return found->second.get();
@@ -208,7 +214,8 @@ void GlRenderer::setUniforms(const GlProgram& program, const Shader& shader) {
         if (uniform.isInteger)
             glUniform1i(uniform.location, hasInt ? shader.getInt(uniform.name) : int(shader.getFloat(uniform.name)));
         else
-            glUniform1f(uniform.location, float(hasFloat || !hasInt ? shader.getFloat(uniform.name) : shader.getInt(uniform.name)));
+            glUniform1f(uniform.location,
+                        float(hasFloat || !hasInt ? shader.getFloat(uniform.name) : shader.getInt(uniform.name)));
     }
 }
 

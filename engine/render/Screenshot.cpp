@@ -72,8 +72,8 @@ bool Screenshot::savePng(const std::string& path) const {
         ZQ_TRACE("empty screenshot not written: " + path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         ZQ_TRACE("screenshot not written: " + path + " (" + SDL_GetError() + ")");
         return false;

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-Text::Text(double x, double y, double fieldWidth, const std::string& text, int size, bool)
-    : Sprite(x, y), text_(text) {
+Text::Text(double x, double y, double fieldWidth, const std::string& text, int size, bool) : Sprite(x, y), text_(text) {
     format_.size = size;
     format_.fieldWidth = fieldWidth;
     regenerate();
@@ -31,14 +30,38 @@ void Text::setText(const std::string& text) {
     changed();
 }
 
-void Text::setSize(int size) { format_.size = size; changed(); }
-void Text::setFont(const std::string& font) { format_.font = font; changed(); }
-void Text::setAlignment(TextAlign alignment) { format_.alignment = alignment; changed(); }
-void Text::setFieldWidth(double width) { format_.fieldWidth = width; changed(); }
-void Text::setWordWrap(bool wrap) { format_.wordWrap = wrap; changed(); }
-void Text::setBorderColor(ColorValue c) { format_.borderColor = c; changed(); }
-void Text::setBorderSize(double size) { format_.borderSize = size; changed(); }
-void Text::setBorderQuality(double quality) { format_.borderQuality = quality; changed(); }
+void Text::setSize(int size) {
+    format_.size = size;
+    changed();
+}
+void Text::setFont(const std::string& font) {
+    format_.font = font;
+    changed();
+}
+void Text::setAlignment(TextAlign alignment) {
+    format_.alignment = alignment;
+    changed();
+}
+void Text::setFieldWidth(double width) {
+    format_.fieldWidth = width;
+    changed();
+}
+void Text::setWordWrap(bool wrap) {
+    format_.wordWrap = wrap;
+    changed();
+}
+void Text::setBorderColor(ColorValue c) {
+    format_.borderColor = c;
+    changed();
+}
+void Text::setBorderSize(double size) {
+    format_.borderSize = size;
+    changed();
+}
+void Text::setBorderQuality(double quality) {
+    format_.borderQuality = quality;
+    changed();
+}
 
 void Text::setBorderStyle(BorderStyle style, ColorValue c, double size, double quality) {
     format_.borderStyle = style;
@@ -95,13 +118,14 @@ void Text::draw() {
 namespace {
 const bool textDeclared = [] {
     Reflection::declare<Text>("Text", "Sprite")
-        .property("text", [](Text& t) { return Value(t.text()); },
-                  [](Text& t, const Value& v) {
-                      std::string text;
-                      if (!Reflection::fromValue(v, text)) return false;
-                      t.setText(text);
-                      return true;
-                  });
+        .property(
+            "text", [](Text& t) { return Value(t.text()); },
+            [](Text& t, const Value& v) {
+                std::string text;
+                if (!Reflection::fromValue(v, text)) return false;
+                t.setText(text);
+                return true;
+            });
     return true;
 }();
 } // namespace

@@ -9,8 +9,7 @@ namespace engine {
 
 TextAlign textAlignFromName(const std::string& name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (lower == "left") return TextAlign::Left;
     if (lower == "center") return TextAlign::Center;
     if (lower == "right") return TextAlign::Right;

@@ -15,11 +15,11 @@ enum class BorderStyle { None, Shadow, Outline, OutlineFast };
 TextAlign textAlignFromName(const std::string& name);
 
 struct TextFormat {
-    std::string font;         // family name or file path; empty = the default font
-    int size = 8;             // pixel size
+    std::string font; // family name or file path; empty = the default font
+    int size = 8;     // pixel size
     ColorValue color = Color::WHITE;
-    double fieldWidth = 0;    // 0 or less (or not finite): as wide as the longest line
-    bool wordWrap = true;     // wrap at word boundaries within a fixed field width
+    double fieldWidth = 0; // 0 or less (or not finite): as wide as the longest line
+    bool wordWrap = true;  // wrap at word boundaries within a fixed field width
     TextAlign alignment = TextAlign::Left;
     BorderStyle borderStyle = BorderStyle::None;
     ColorValue borderColor = Color::TRANSPARENT;

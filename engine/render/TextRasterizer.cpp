@@ -99,7 +99,8 @@ void stampLine(TTF_Font* font, const std::string& line, int left, int top, int w
     for (int y = 0; y < surface->h; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= height) continue;
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             const int tx = left + x;
             if (tx < 0 || tx >= width) continue;
@@ -125,8 +126,10 @@ std::vector<std::string> splitLines(TTF_Font* font, const std::string& text, con
         size_t end = text.find('\n', start);
         std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-        if (wrap) wrapParagraph(font, paragraph, limit, lines);
-        else lines.push_back(paragraph);
+        if (wrap)
+            wrapParagraph(font, paragraph, limit, lines);
+        else
+            lines.push_back(paragraph);
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -158,8 +161,10 @@ TextImage TextRasterizer::rasterize(const std::string& text, const TextFormat& f
     std::vector<float> mask(size_t(image.width) * image.height, 0.0f);
     for (size_t i = 0; i < lines.size(); ++i) {
         int left = kGutter;
-        if (format.alignment == TextAlign::Center) left += (inner - widths[i]) / 2;
-        else if (format.alignment == TextAlign::Right) left += inner - widths[i];
+        if (format.alignment == TextAlign::Center)
+            left += (inner - widths[i]) / 2;
+        else if (format.alignment == TextAlign::Right)
+            left += inner - widths[i];
         stampLine(font, lines[i], left, kGutter + int(i) * lineSkip, image.width, image.height, mask);
     }
 
@@ -176,8 +181,10 @@ TextImage TextRasterizer::rasterize(const std::string& text, const TextFormat& f
 bool TextRasterizer::rasterizeInto(std::shared_ptr<Graphic>& image, const std::string& text, const TextFormat& format) {
     TextImage raster = rasterize(text, format);
     const bool resized = !image || raster.width != image->width() || raster.height != image->height();
-    if (!image) image = Graphic::fromPixels(raster.width, raster.height, std::move(raster.rgba));
-    else image->replacePixels(raster.width, raster.height, std::move(raster.rgba));
+    if (!image)
+        image = Graphic::fromPixels(raster.width, raster.height, std::move(raster.rgba));
+    else
+        image->replacePixels(raster.width, raster.height, std::move(raster.rgba));
     return resized;
 }
 

@@ -9,8 +9,10 @@ Trail::Trail(const std::shared_ptr<Sprite>& target, const std::shared_ptr<Graphi
     : delay(delay_), target_(target), ownGraphic_(graphic != nullptr), alpha_(alpha), diff_(diff) {
     for (int i = 0; i < std::max(0, length); ++i) {
         auto image = std::make_shared<Sprite>();
-        if (graphic) image->loadGraphic(graphic);
-        else if (target) image->setFrames(target->frames());
+        if (graphic)
+            image->loadGraphic(graphic);
+        else if (target)
+            image->setFrames(target->frames());
         image->visible = false;
         add(image);
     }
@@ -28,8 +30,9 @@ void Trail::record(const Sprite& target) {
     if (records_.size() > members.size()) records_.resize(members.size());
     if (records_.empty()) return;
     std::rotate(records_.rbegin(), records_.rbegin() + 1, records_.rend());
-    records_.front() = {target.x, target.y, target.angle, target.scale, target.offset, target.origin,
-                        target.flipX, target.flipY, target.animation.frameIndex()};
+    records_.front() = {target.x,     target.y,      target.angle,
+                        target.scale, target.offset, target.origin,
+                        target.flipX, target.flipY,  target.animation.frameIndex()};
 }
 
 void Trail::show() {

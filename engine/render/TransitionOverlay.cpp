@@ -16,7 +16,7 @@ namespace {
 constexpr double kTileShare = 0.5;
 // Tile scale at full coverage.
 constexpr double kCoverScale = 2.2;
-}
+} // namespace
 
 std::shared_ptr<Graphic> TransitionOverlay::diamondTile(int width, int height) {
     width = std::max(1, width);

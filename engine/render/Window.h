@@ -35,7 +35,11 @@ public:
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
 
     // The desktop display mode the window is on.
-    struct DisplayMode { int width = 0; int height = 0; int refreshRate = 0; };
+    struct DisplayMode {
+        int width = 0;
+        int height = 0;
+        int refreshRate = 0;
+    };
     DisplayMode currentMode() const;
 
     const std::string& title() const { return title_; }

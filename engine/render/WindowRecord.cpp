@@ -10,8 +10,14 @@ namespace engine {
 namespace {
 
 bool parseBool(std::string_view text, bool& out) {
-    if (text == "true" || text == "1") { out = true; return true; }
-    if (text == "false" || text == "0") { out = false; return true; }
+    if (text == "true" || text == "1") {
+        out = true;
+        return true;
+    }
+    if (text == "false" || text == "0") {
+        out = false;
+        return true;
+    }
     return false;
 }
 
@@ -34,7 +40,10 @@ bool parseNumber(std::string_view text, double& out) { return parseValue(text, o
 
 template <class T, class Parse>
 bool parseOptional(std::string_view text, std::optional<T>& out, Parse parse) {
-    if (text == "null") { out.reset(); return true; }
+    if (text == "null") {
+        out.reset();
+        return true;
+    }
     T value{};
     if (!parse(text, value)) return false;
     out = value;
@@ -69,7 +78,10 @@ bool WindowRecord::setAttribute(std::string_view name, std::string_view value) {
         frameRate = rate;
         return true;
     }
-    if (name == "title") { title = std::string(value); return true; }
+    if (name == "title") {
+        title = std::string(value);
+        return true;
+    }
     return false;
 }
 
@@ -98,8 +110,10 @@ bool WindowRecord::setContextAttribute(std::string_view name, std::string_view v
     if (name == "stencil") return parseBool(value, c.stencil);
     if (name == "vsync") return parseBool(value, c.vsync);
     if (name == "type") {
-        if (value == "null") c.type.reset();
-        else c.type = std::string(value);
+        if (value == "null")
+            c.type.reset();
+        else
+            c.type = std::string(value);
         return true;
     }
     return false;

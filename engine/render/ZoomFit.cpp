@@ -7,8 +7,7 @@ namespace engine {
 
 ZoomFit ZoomFit::fit(int windowWidth, int windowHeight, int gameWidth, int gameHeight, double zoom) {
     if (zoom != -1) return {zoom, gameWidth, gameHeight};
-    if (windowWidth <= 0 || windowHeight <= 0 || gameWidth <= 0 || gameHeight <= 0)
-        return {1, gameWidth, gameHeight};
+    if (windowWidth <= 0 || windowHeight <= 0 || gameWidth <= 0 || gameHeight <= 0) return {1, gameWidth, gameHeight};
     const double ratioX = double(windowWidth) / gameWidth;
     const double ratioY = double(windowHeight) / gameHeight;
     const double fitted = std::min(ratioX, ratioY);
@@ -16,4 +15,3 @@ ZoomFit ZoomFit::fit(int windowWidth, int windowHeight, int gameWidth, int gameH
 }
 
 } // namespace engine
-

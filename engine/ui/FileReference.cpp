@@ -5,41 +5,28 @@
 namespace engine {
 
 namespace {
-std::shared_ptr<SaveDialog>& installed()
-{
+std::shared_ptr<SaveDialog>& installed() {
     static std::shared_ptr<SaveDialog> dialog;
     return dialog;
 }
 } // namespace
 
-std::shared_ptr<SaveDialog> SaveDialog::current()
-{
-    return installed();
-}
+std::shared_ptr<SaveDialog> SaveDialog::current() { return installed(); }
 
-void SaveDialog::setCurrent(std::shared_ptr<SaveDialog> dialog)
-{
-    installed() = std::move(dialog);
-}
+void SaveDialog::setCurrent(std::shared_ptr<SaveDialog> dialog) { installed() = std::move(dialog); }
 
-void FileReference::addEventListener(const std::string& type, Listener listener)
-{
+void FileReference::addEventListener(const std::string& type, Listener listener) {
     listeners_[type].push_back(std::move(listener));
 }
 
-void FileReference::removeEventListener(const std::string& type)
-{
-    listeners_.erase(type);
-}
+void FileReference::removeEventListener(const std::string& type) { listeners_.erase(type); }
 
-bool FileReference::hasEventListener(const std::string& type) const
-{
+bool FileReference::hasEventListener(const std::string& type) const {
     auto it = listeners_.find(type);
     return it != listeners_.end() && !it->second.empty();
 }
 
-void FileReference::save(const std::string& text, const std::string& suggestedName)
-{
+void FileReference::save(const std::string& text, const std::string& suggestedName) {
     const std::shared_ptr<SaveDialog> dialog = SaveDialog::current();
     if (!dialog) {
         ZQ_TRACE("no save dialog to ask where " + suggestedName + " goes");
@@ -49,15 +36,12 @@ void FileReference::save(const std::string& text, const std::string& suggestedNa
     dialog->open(shared_from_this(), text, suggestedName);
 }
 
-void FileReference::dispatch(const std::string& type)
-{
+void FileReference::dispatch(const std::string& type) {
     auto it = listeners_.find(type);
-    if (it == listeners_.end())
-        return;
+    if (it == listeners_.end()) return;
     // A listener may remove listeners; call a copy.
     const std::vector<Listener> calls = it->second;
-    for (const Listener& call : calls)
-        call(type);
+    for (const Listener& call : calls) call(type);
 }
 
 } // namespace engine

@@ -19,36 +19,28 @@ constexpr double PANEL_X = 390, PANEL_Y = 260, PANEL_W = 500, PANEL_H = 140;
 SaveAsPanel::SaveAsPanel(std::shared_ptr<FileReference> request, std::string text, std::string folder,
                          const std::string& suggestedName)
     : SubState(0x99000000), request_(std::move(request)), text_(std::move(text)), folder_(std::move(folder)),
-      suggested_(safeFileName(suggestedName))
-{
-}
+      suggested_(safeFileName(suggestedName)) {}
 
-std::string SaveAsPanel::safeFileName(const std::string& name)
-{
+std::string SaveAsPanel::safeFileName(const std::string& name) {
     std::string out;
     for (unsigned char c : name) {
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
-            continue;
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) continue;
         out.push_back(static_cast<char>(c));
     }
     std::size_t at;
-    while ((at = out.find("..")) != std::string::npos)
-        out.erase(at, 2);
+    while ((at = out.find("..")) != std::string::npos) out.erase(at, 2);
     // A name made only of dots names no file of its own.
-    if (out.find_first_not_of('.') == std::string::npos)
-        out.clear();
+    if (out.find_first_not_of('.') == std::string::npos) out.clear();
     return out.empty() ? "untitled" : out;
 }
 
-std::string SaveAsPanel::writeInto(const std::string& folder, const std::string& name, const std::string& text)
-{
+std::string SaveAsPanel::writeInto(const std::string& folder, const std::string& name, const std::string& text) {
     if (!Files::createDirectory(folder)) {
         ZQ_TRACE("cannot make the folder " + folder);
         return "";
     }
     std::string path = folder;
-    if (path.back() != '/')
-        path += '/';
+    if (path.back() != '/') path += '/';
     path += safeFileName(name);
     if (!Files::writeText(path, text)) {
         ZQ_TRACE("cannot write " + path);
@@ -57,8 +49,7 @@ std::string SaveAsPanel::writeInto(const std::string& folder, const std::string&
     return path;
 }
 
-void SaveAsPanel::create()
-{
+void SaveAsPanel::create() {
     SubState::create();
     auto back = std::make_shared<Sprite>(PANEL_X, PANEL_Y);
     back->makeGraphic(static_cast<int>(PANEL_W), static_cast<int>(PANEL_H), 0xFF303030);
@@ -75,46 +66,36 @@ void SaveAsPanel::create()
     add(std::make_shared<UIButton>(PANEL_X + PANEL_W - 184, PANEL_Y + 100, "Save", [this] { confirm(); }));
     add(std::make_shared<UIButton>(PANEL_X + PANEL_W - 92, PANEL_Y + 100, "Cancel", [this] { cancel(); }));
     for (const auto& member : members)
-        if (auto object = std::dynamic_pointer_cast<Object>(member))
-            object->scrollFactor = {0, 0};
+        if (auto object = std::dynamic_pointer_cast<Object>(member)) object->scrollFactor = {0, 0};
 }
 
-void SaveAsPanel::update(double elapsed)
-{
+void SaveAsPanel::update(double elapsed) {
     SubState::update(elapsed);
     // The key that opened the panel does not also answer it.
-    if (!firstFrame_ && !done_ && G::keys().justPressed(Key::ESCAPE))
-        cancel();
+    if (!firstFrame_ && !done_ && G::keys().justPressed(Key::ESCAPE)) cancel();
     firstFrame_ = false;
 }
 
-void SaveAsPanel::confirm()
-{
-    if (done_)
-        return;
+void SaveAsPanel::confirm() {
+    if (done_) return;
     const std::string path = writeInto(folder_, field_->text(), text_);
     finish(path.empty() ? FileReference::IO_ERROR : FileReference::COMPLETE);
 }
 
-void SaveAsPanel::cancel()
-{
-    if (!done_)
-        finish(FileReference::CANCEL);
+void SaveAsPanel::cancel() {
+    if (!done_) finish(FileReference::CANCEL);
 }
 
-void SaveAsPanel::finish(const std::string& outcome)
-{
+void SaveAsPanel::finish(const std::string& outcome) {
     done_ = true;
     field_->setFocus(false);
     close();
-    if (request_)
-        request_->dispatch(outcome);
+    if (request_) request_->dispatch(outcome);
     request_.reset();
 }
 
 void SaveAsPanelDialog::open(const std::shared_ptr<FileReference>& request, const std::string& text,
-                             const std::string& suggestedName)
-{
+                             const std::string& suggestedName) {
     const std::shared_ptr<State> state = G::state();
     if (!state) {
         request->dispatch(FileReference::IO_ERROR);

@@ -5,8 +5,7 @@
 namespace engine {
 
 void ScriptedSaveDialog::open(const std::shared_ptr<FileReference>& request, const std::string& text,
-                              const std::string& suggestedName)
-{
+                              const std::string& suggestedName) {
     requests.push_back({text, suggestedName, ""});
     if (answer == Answer::Hold) {
         held_ = request;
@@ -15,16 +14,13 @@ void ScriptedSaveDialog::open(const std::shared_ptr<FileReference>& request, con
     answerWith(request, answer);
 }
 
-void ScriptedSaveDialog::finish(Answer outcome)
-{
+void ScriptedSaveDialog::finish(Answer outcome) {
     std::shared_ptr<FileReference> request = std::move(held_);
     held_.reset();
-    if (request)
-        answerWith(request, outcome);
+    if (request) answerWith(request, outcome);
 }
 
-void ScriptedSaveDialog::answerWith(const std::shared_ptr<FileReference>& request, Answer outcome)
-{
+void ScriptedSaveDialog::answerWith(const std::shared_ptr<FileReference>& request, Answer outcome) {
     switch (outcome) {
     case Answer::Complete:
         if (!folder.empty() && !requests.empty()) {
@@ -37,9 +33,15 @@ void ScriptedSaveDialog::answerWith(const std::shared_ptr<FileReference>& reques
         }
         request->dispatch(FileReference::COMPLETE);
         return;
-    case Answer::Cancel: request->dispatch(FileReference::CANCEL); return;
-    case Answer::IoError: request->dispatch(FileReference::IO_ERROR); return;
-    case Answer::Hold: held_ = request; return;
+    case Answer::Cancel:
+        request->dispatch(FileReference::CANCEL);
+        return;
+    case Answer::IoError:
+        request->dispatch(FileReference::IO_ERROR);
+        return;
+    case Answer::Hold:
+        held_ = request;
+        return;
     }
 }
 

@@ -7,10 +7,8 @@
 
 namespace engine {
 
-UIButton::UIButton(double x, double y, const std::string& label, std::function<void()> onClick, int width,
-                   int height)
-    : SpriteGroup(x, y), onClick(std::move(onClick))
-{
+UIButton::UIButton(double x, double y, const std::string& label, std::function<void()> onClick, int width, int height)
+    : SpriteGroup(x, y), onClick(std::move(onClick)) {
     face_ = std::make_shared<Sprite>(0, 0);
     face_->makeGraphic(width, height, 0xFFFFFFFF);
     add(face_);
@@ -24,27 +22,21 @@ UIButton::UIButton(double x, double y, const std::string& label, std::function<v
     add(label_);
 }
 
-void UIButton::click()
-{
-    if (onClick)
-        onClick();
-    if (reportsClicks)
-        UIEvents::dispatch(UIEvents::CLICK_BUTTON, this);
+void UIButton::click() {
+    if (onClick) onClick();
+    if (reportsClicks) UIEvents::dispatch(UIEvents::CLICK_BUTTON, this);
 }
 
-void UIButton::update(double elapsed)
-{
+void UIButton::update(double elapsed) {
     SpriteGroup::update(elapsed);
     Mouse& mouse = G::mouse();
     const bool over = UIEvents::mouseFree(mouseGroup ? mouseGroup : this) && mouse.overlaps(*face_);
     face_->color = over ? 0xFFFFFFFF : 0xFFE0E0E0;
-    if (over && mouse.justPressed())
-        armed_ = true;
+    if (over && mouse.justPressed()) armed_ = true;
     if (mouse.justReleased()) {
         const bool fire = armed_ && over;
         armed_ = false;
-        if (fire)
-            click();
+        if (fire) click();
     }
 }
 

@@ -8,8 +8,7 @@
 namespace engine {
 
 UICheckBox::UICheckBox(double x, double y, const std::string& label, double labelWidth, std::function<void()> callback)
-    : SpriteGroup(x, y), callback(std::move(callback))
-{
+    : SpriteGroup(x, y), callback(std::move(callback)) {
     box_ = std::make_shared<Sprite>(0, 0);
     box_->makeGraphic(BOX, BOX, 0xFF404040);
     add(box_);
@@ -24,26 +23,21 @@ UICheckBox::UICheckBox(double x, double y, const std::string& label, double labe
     add(label_);
 }
 
-void UICheckBox::setChecked(bool checked)
-{
+void UICheckBox::setChecked(bool checked) {
     checked_ = checked;
     mark_->visible = checked;
 }
 
-void UICheckBox::click()
-{
+void UICheckBox::click() {
     setChecked(!checked_);
-    if (callback)
-        callback();
+    if (callback) callback();
     UIEvents::dispatch(UIEvents::CLICK_CHECK_BOX, this);
 }
 
-void UICheckBox::update(double elapsed)
-{
+void UICheckBox::update(double elapsed) {
     SpriteGroup::update(elapsed);
     Mouse& mouse = G::mouse();
-    if (mouse.justPressed() && UIEvents::mouseFree(this) && (mouse.overlaps(*box_) || mouse.overlaps(*label_)))
-        click();
+    if (mouse.justPressed() && UIEvents::mouseFree(this) && (mouse.overlaps(*box_) || mouse.overlaps(*label_))) click();
 }
 
 } // namespace engine

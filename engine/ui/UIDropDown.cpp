@@ -10,18 +10,15 @@
 
 namespace engine {
 
-std::vector<UIDropDown::Item> UIDropDown::makeStrIdLabelArray(const std::vector<std::string>& list, bool useIndexId)
-{
+std::vector<UIDropDown::Item> UIDropDown::makeStrIdLabelArray(const std::vector<std::string>& list, bool useIndexId) {
     std::vector<Item> items;
     items.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        items.push_back({useIndexId ? std::to_string(i) : list[i], list[i]});
+    for (std::size_t i = 0; i < list.size(); ++i) items.push_back({useIndexId ? std::to_string(i) : list[i], list[i]});
     return items;
 }
 
 UIDropDown::UIDropDown(double x, double y, std::vector<Item> items, std::function<void(const std::string&)> callback)
-    : SpriteGroup(x, y), callback(std::move(callback)), items_(std::move(items))
-{
+    : SpriteGroup(x, y), callback(std::move(callback)), items_(std::move(items)) {
     headerFace_ = std::make_shared<Sprite>(0, 0);
     headerFace_->makeGraphic(WIDTH, ROW, 0xFFFFFFFF);
     add(headerFace_);
@@ -47,19 +44,13 @@ UIDropDown::UIDropDown(double x, double y, std::vector<Item> items, std::functio
     layoutList();
 }
 
-UIDropDown::~UIDropDown()
-{
-    if (UIEvents::mouseOwner == this)
-        UIEvents::mouseOwner = nullptr;
+UIDropDown::~UIDropDown() {
+    if (UIEvents::mouseOwner == this) UIEvents::mouseOwner = nullptr;
 }
 
-const std::string& UIDropDown::selectedLabel() const
-{
-    return header_->text();
-}
+const std::string& UIDropDown::selectedLabel() const { return header_->text(); }
 
-void UIDropDown::setSelectedLabel(const std::string& label)
-{
+void UIDropDown::setSelectedLabel(const std::string& label) {
     header_->setText(label);
     for (const Item& item : items_)
         if (item.label == label) {
@@ -68,12 +59,10 @@ void UIDropDown::setSelectedLabel(const std::string& label)
         }
 }
 
-void UIDropDown::setOpen(bool open)
-{
+void UIDropDown::setOpen(bool open) {
     open_ = open && !rows_.empty();
     openedThisFrame_ = open_;
-    for (const auto& row : rows_)
-        row->visible = row->active = open_;
+    for (const auto& row : rows_) row->visible = row->active = open_;
     if (open_)
         UIEvents::mouseOwner = this;
     else if (UIEvents::mouseOwner == this)
@@ -81,8 +70,7 @@ void UIDropDown::setOpen(bool open)
     layoutList();
 }
 
-void UIDropDown::layoutList()
-{
+void UIDropDown::layoutList() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const std::size_t index = first_ + i;
         const std::size_t item = index < items_.size() ? index : items_.size() - 1;
@@ -91,20 +79,16 @@ void UIDropDown::layoutList()
     }
 }
 
-void UIDropDown::choose(std::size_t index)
-{
-    if (index >= items_.size())
-        return;
+void UIDropDown::choose(std::size_t index) {
+    if (index >= items_.size()) return;
     header_->setText(items_[index].label);
     selectedId_ = items_[index].id;
     setOpen(false);
-    if (callback)
-        callback(items_[index].id);
+    if (callback) callback(items_[index].id);
     UIEvents::dispatch(UIEvents::CLICK_DROPDOWN, this);
 }
 
-void UIDropDown::update(double elapsed)
-{
+void UIDropDown::update(double elapsed) {
     Mouse& mouse = G::mouse();
     if (open_ && mouse.wheel != 0 && items_.size() > rows_.size()) {
         const long last = static_cast<long>(items_.size() - rows_.size());
@@ -118,18 +102,14 @@ void UIDropDown::update(double elapsed)
     // A press outside the open list closes it (the press that opened it does not).
     if (wasOpen && open_ && mouse.justPressed() && !openedThisFrame_) {
         bool inside = mouse.overlaps(*headerFace_);
-        for (const auto& row : rows_)
-            inside = inside || mouse.overlaps(*row);
-        if (!inside)
-            setOpen(false);
+        for (const auto& row : rows_) inside = inside || mouse.overlaps(*row);
+        if (!inside) setOpen(false);
     }
     openedThisFrame_ = false;
 }
 
-void UIDropDown::destroy()
-{
-    if (UIEvents::mouseOwner == this)
-        UIEvents::mouseOwner = nullptr;
+void UIDropDown::destroy() {
+    if (UIEvents::mouseOwner == this) UIEvents::mouseOwner = nullptr;
     SpriteGroup::destroy();
 }
 

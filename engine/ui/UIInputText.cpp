@@ -14,29 +14,23 @@ namespace engine {
 namespace {
 
 // Drops the last UTF-8 character.
-void dropLastCharacter(std::string& text)
-{
+void dropLastCharacter(std::string& text) {
     while (!text.empty()) {
         const unsigned char c = static_cast<unsigned char>(text.back());
         text.pop_back();
-        if ((c & 0xC0) != 0x80)
-            break;
+        if ((c & 0xC0) != 0x80) break;
     }
 }
 
-bool printable(const std::string& typed)
-{
+bool printable(const std::string& typed) {
     for (unsigned char c : typed)
-        if (c < 0x20 || c == 0x7F)
-            return false;
+        if (c < 0x20 || c == 0x7F) return false;
     return true;
 }
 
 } // namespace
 
-UIInputText::UIInputText(double x, double y, double width, const std::string& text, int fontSize)
-    : SpriteGroup(x, y)
-{
+UIInputText::UIInputText(double x, double y, double width, const std::string& text, int fontSize) : SpriteGroup(x, y) {
     const int height = fontSize + 6;
     frame_ = std::make_shared<Sprite>(0, 0);
     frame_->makeGraphic(static_cast<int>(std::max(1.0, width)), height, 0xFF000000);
@@ -53,37 +47,24 @@ UIInputText::UIInputText(double x, double y, double width, const std::string& te
     add(caret_);
 }
 
-UIInputText::~UIInputText()
-{
-    if (UIEvents::keyboardOwner == this)
-        UIEvents::keyboardOwner = nullptr;
+UIInputText::~UIInputText() {
+    if (UIEvents::keyboardOwner == this) UIEvents::keyboardOwner = nullptr;
 }
 
-const std::string& UIInputText::text() const
-{
-    return field_->text();
-}
+const std::string& UIInputText::text() const { return field_->text(); }
 
-void UIInputText::setText(const std::string& text)
-{
-    field_->setText(text);
-}
+void UIInputText::setText(const std::string& text) { field_->setText(text); }
 
-bool UIInputText::hasFocus() const
-{
-    return UIEvents::keyboardOwner == this;
-}
+bool UIInputText::hasFocus() const { return UIEvents::keyboardOwner == this; }
 
-void UIInputText::setFocus(bool focus)
-{
+void UIInputText::setFocus(bool focus) {
     if (focus)
         UIEvents::keyboardOwner = this;
     else if (hasFocus())
         UIEvents::keyboardOwner = nullptr;
 }
 
-void UIInputText::update(double elapsed)
-{
+void UIInputText::update(double elapsed) {
     SpriteGroup::update(elapsed);
     Mouse& mouse = G::mouse();
     if (mouse.justPressed()) {
@@ -98,8 +79,7 @@ void UIInputText::update(double elapsed)
         const std::string& typed = keys.text();
         if (!typed.empty() && printable(typed)) {
             value += typed;
-            if (maxLength > 0 && value.size() > maxLength)
-                value.resize(maxLength);
+            if (maxLength > 0 && value.size() > maxLength) value.resize(maxLength);
             edited = true;
         }
         if (keys.justPressed(Key::BACKSPACE) && !value.empty()) {
@@ -108,14 +88,12 @@ void UIInputText::update(double elapsed)
         }
         if (edited) {
             field_->setText(value);
-            if (onChange)
-                onChange();
+            if (onChange) onChange();
             UIEvents::dispatch(UIEvents::CHANGE_INPUT_TEXT, this);
         }
         if (keys.justPressed(Key::ENTER)) {
             setFocus(false);
-            if (onEnter)
-                onEnter();
+            if (onEnter) onEnter();
         }
     }
     blink_ += elapsed;
@@ -123,8 +101,7 @@ void UIInputText::update(double elapsed)
     caret_->x = field_->x + field_->width;
 }
 
-void UIInputText::destroy()
-{
+void UIInputText::destroy() {
     setFocus(false);
     SpriteGroup::destroy();
 }

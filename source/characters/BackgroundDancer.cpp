@@ -5,8 +5,7 @@
 #include "frame/CoolUtil.h"
 #include "frame/Paths.h"
 
-BackgroundDancer::BackgroundDancer(double x, double y) : SwayingSprite(x, y)
-{
+BackgroundDancer::BackgroundDancer(double x, double y) : SwayingSprite(x, y) {
     setFrames(Paths::getSparrowAtlas("limo/limoDancer", std::string("week4")));
     // Frames 0-14 of the sheet sway left, 15-29 right.
     animation.addByIndices("danceLeft", "bg dancer sketch PINK", CoolUtil::numberArray(15), "", 24, false);
@@ -19,11 +18,10 @@ namespace {
 
 const bool declared = [] {
     using engine::Reflection;
-    Reflection::declare<BackgroundDancer>("BackgroundDancer", "SwayingSprite")
-        .factory([](const Reflection::Args& a) {
-            const ScriptArgs args(a);
-            return std::make_shared<BackgroundDancer>(args.number(0), args.number(1));
-        });
+    Reflection::declare<BackgroundDancer>("BackgroundDancer", "SwayingSprite").factory([](const Reflection::Args& a) {
+        const ScriptArgs args(a);
+        return std::make_shared<BackgroundDancer>(args.number(0), args.number(1));
+    });
     return true;
 }();
 

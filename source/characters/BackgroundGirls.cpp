@@ -5,22 +5,19 @@
 #include "frame/CoolUtil.h"
 #include "frame/Paths.h"
 
-BackgroundGirls::BackgroundGirls(double x, double y) : SwayingSprite(x, y)
-{
+BackgroundGirls::BackgroundGirls(double x, double y) : SwayingSprite(x, y) {
     setFrames(Paths::getSparrowAtlas("weeb/bgFreaks", std::string("week6")));
     addHalves("BG girls group");
     animation.play("danceLeft");
 }
 
-void BackgroundGirls::addHalves(const std::string& prefix)
-{
+void BackgroundGirls::addHalves(const std::string& prefix) {
     // The left half stops one frame short of the right half's start.
     animation.addByIndices("danceLeft", prefix, CoolUtil::numberArray(14), "", 24, false);
     animation.addByIndices("danceRight", prefix, CoolUtil::numberArray(30, 15), "", 24, false);
 }
 
-void BackgroundGirls::getScared()
-{
+void BackgroundGirls::getScared() {
     addHalves("BG fangirls dissuaded");
     dance();
 }

@@ -4,8 +4,7 @@
 
 Boyfriend::Boyfriend(double x, double y, const std::string& character) : Character(x, y, character, true) {}
 
-void Boyfriend::update(double elapsed)
-{
+void Boyfriend::update(double elapsed) {
     if (!debugMode) {
         const engine::Animation* anim = animation.curAnim();
         const std::string& name = currentAnimName();

@@ -13,21 +13,18 @@
 
 namespace {
 
-bool isSpeakerWithHair(const std::string& name)
-{
+bool isSpeakerWithHair(const std::string& name) {
     return name == "gf" || name == "gf-car" || name == "gf-christmas" || name == "gf-pixel";
 }
 
-bool dancesLeftRight(const std::string& name)
-{
+bool dancesLeftRight(const std::string& name) {
     return isSpeakerWithHair(name) || name == "mooselini" || name == "spooky" || name == "sunny";
 }
 
 } // namespace
 
 Character::Character(double x, double y, const std::string& character, bool player)
-    : engine::Sprite(x, y), isPlayer(player), curCharacter(character)
-{
+    : engine::Sprite(x, y), isPlayer(player), curCharacter(character) {
     antialiasing = true;
     if (const CharacterEntry* entry = CharacterTable::find(curCharacter))
         applyEntry(*entry);
@@ -36,15 +33,12 @@ Character::Character(double x, double y, const std::string& character, bool play
 
     dance();
 
-    if (isPlayer)
-        mirrorForPlayer();
+    if (isPlayer) mirrorForPlayer();
 }
 
-void Character::applyEntry(const CharacterEntry& entry)
-{
+void Character::applyEntry(const CharacterEntry& entry) {
     loadSheet(entry);
-    if (entry.traceFrameCount)
-        ZQ_TRACE(std::to_string(frames() ? frames()->size() : 0));
+    if (entry.traceFrameCount) ZQ_TRACE(std::to_string(frames() ? frames()->size() : 0));
 
     for (const CharacterAnimationDef& def : entry.animations) {
         const std::string& prefix = def.prefixFor(isPlayer);
@@ -53,22 +47,18 @@ void Character::applyEntry(const CharacterEntry& entry)
         else
             animation.addByIndices(def.name, prefix, def.indices, "", def.frameRate, def.looped);
         if (frames() && !frames()->empty() && !animation.exists(def.name))
-            ZQ_TRACE("character \"" + entry.name + "\": the sheet has no frames for \"" + def.name +
-                     "\" (prefix \"" + prefix + "\")");
+            ZQ_TRACE("character \"" + entry.name + "\": the sheet has no frames for \"" + def.name + "\" (prefix \"" +
+                     prefix + "\")");
     }
 
-    if (!entry.playAfterAnimations.empty())
-        animation.play(entry.playAfterAnimations);
+    if (!entry.playAfterAnimations.empty()) animation.play(entry.playAfterAnimations);
 
-    for (const CharacterOffsetDef& o : entry.offsets)
-        addOffset(o.name, o.x, o.y);
+    for (const CharacterOffsetDef& o : entry.offsets) addOffset(o.name, o.x, o.y);
 
-    for (const CharacterFinishStep& step : entry.finish)
-        runFinishStep(step);
+    for (const CharacterFinishStep& step : entry.finish) runFinishStep(step);
 }
 
-void Character::loadSheet(const CharacterEntry& entry)
-{
+void Character::loadSheet(const CharacterEntry& entry) {
     const Paths::Library library = entry.library.empty() ? Paths::Library() : Paths::Library(entry.library);
     setFrames(entry.atlas == CharacterAtlasKind::Packer ? Paths::getPackerAtlas(entry.sheet, library)
                                                         : Paths::getSparrowAtlas(entry.sheet, library));
@@ -76,8 +66,7 @@ void Character::loadSheet(const CharacterEntry& entry)
         ZQ_TRACE("character \"" + entry.name + "\": sheet \"" + entry.sheet + "\" gave no frames");
 }
 
-void Character::runFinishStep(const CharacterFinishStep& step)
-{
+void Character::runFinishStep(const CharacterFinishStep& step) {
     using Kind = CharacterFinishStep::Kind;
     switch (step.kind) {
     case Kind::Play:
@@ -105,10 +94,8 @@ void Character::runFinishStep(const CharacterFinishStep& step)
     }
 }
 
-void Character::mirrorForPlayer()
-{
-    if (CharacterState::selectedChar.value_or("") != "quillop")
-        flipX = !flipX;
+void Character::mirrorForPlayer() {
+    if (CharacterState::selectedChar.value_or("") != "quillop") flipX = !flipX;
 
     // Sheets drawn facing the other way sing left with their right-hand pose and back.
     if (!curCharacter.starts_with("bf")) {
@@ -117,31 +104,23 @@ void Character::mirrorForPlayer()
     }
 }
 
-void Character::swapFrames(const std::string& a, const std::string& b)
-{
+void Character::swapFrames(const std::string& a, const std::string& b) {
     engine::Animation* first = animation.getByName(a);
     engine::Animation* second = animation.getByName(b);
-    if (first && second)
-        std::swap(first->frames, second->frames);
+    if (first && second) std::swap(first->frames, second->frames);
 }
 
-const std::string& Character::currentAnimName() const
-{
+const std::string& Character::currentAnimName() const {
     static const std::string none;
     const engine::Animation* anim = animation.curAnim();
     return anim ? anim->name : none;
 }
 
-double Character::holdSteps(const std::string& character)
-{
-    return character == "dad" ? 6.1 : 4;
-}
+double Character::holdSteps(const std::string& character) { return character == "dad" ? 6.1 : 4; }
 
-void Character::update(double elapsed)
-{
+void Character::update(double elapsed) {
     if (!curCharacter.starts_with("bf")) {
-        if (currentAnimName().starts_with("sing"))
-            holdTimer += elapsed;
+        if (currentAnimName().starts_with("sing")) holdTimer += elapsed;
         if (holdTimer >= Conductor::stepCrochet * holdSteps(curCharacter) * 0.001) {
             ZQ_TRACE("dance");
             dance();
@@ -151,29 +130,24 @@ void Character::update(double elapsed)
 
     if (curCharacter == "gf") {
         const engine::Animation* anim = animation.curAnim();
-        if (anim && anim->name == "hairFall" && anim->finished)
-            playAnim("danceRight");
+        if (anim && anim->name == "hairFall" && anim->finished) playAnim("danceRight");
     }
 
     engine::Sprite::update(elapsed);
 }
 
-void Character::dance()
-{
+void Character::dance() {
     if (!dancesLeftRight(curCharacter)) {
         playAnim("idle");
         return;
     }
-    if (isSpeakerWithHair(curCharacter) && currentAnimName().starts_with("hair"))
-        return;
+    if (isSpeakerWithHair(curCharacter) && currentAnimName().starts_with("hair")) return;
     danced = !danced;
     playAnim(danced ? "danceRight" : "danceLeft");
 }
 
-void Character::playAnim(const std::string& name, bool force, bool reversed, int frame)
-{
-    if (animation.exists(name))
-        animation.play(name, force, reversed, frame);
+void Character::playAnim(const std::string& name, bool force, bool reversed, int frame) {
+    if (animation.exists(name)) animation.play(name, force, reversed, frame);
 
     const auto it = animOffsets.find(name);
     if (it != animOffsets.end())
@@ -186,15 +160,11 @@ void Character::playAnim(const std::string& name, bool force, bool reversed, int
             danced = true;
         else if (name == "singRIGHT")
             danced = false;
-        if (name == "singUP" || name == "singDOWN")
-            danced = !danced;
+        if (name == "singUP" || name == "singDOWN") danced = !danced;
     }
 }
 
-void Character::addOffset(const std::string& name, double x, double y)
-{
-    animOffsets[name] = {x, y};
-}
+void Character::addOffset(const std::string& name, double x, double y) { animOffsets[name] = {x, y}; }
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-const std::string& CharacterAnimationDef::prefixFor(bool isPlayer) const
-{
+const std::string& CharacterAnimationDef::prefixFor(bool isPlayer) const {
     return isPlayer && !playerPrefix.empty() ? playerPrefix : prefix;
 }
 
@@ -15,42 +14,34 @@ using Step = CharacterFinishStep;
 using Anims = std::vector<Anim>;
 using Offsets = std::vector<Offset>;
 
-Anim byPrefix(std::string name, std::string prefix, bool looped = false)
-{
+Anim byPrefix(std::string name, std::string prefix, bool looped = false) {
     return Anim{std::move(name), std::move(prefix), {}, {}, 24, looped};
 }
 
-Anim byIndices(std::string name, std::string prefix, std::vector<int> indices, bool looped = false, double fps = 24)
-{
+Anim byIndices(std::string name, std::string prefix, std::vector<int> indices, bool looped = false, double fps = 24) {
     return Anim{std::move(name), std::move(prefix), {}, std::move(indices), fps, looped};
 }
 
 // An animation whose prefix differs between the player and the opponent.
-Anim bySide(std::string name, std::string playerPrefix, std::string otherPrefix, bool looped = false)
-{
+Anim bySide(std::string name, std::string playerPrefix, std::string otherPrefix, bool looped = false) {
     return Anim{std::move(name), std::move(otherPrefix), std::move(playerPrefix), {}, 24, looped};
 }
 
 // first..last inclusive, optionally after some leading numbers.
-std::vector<int> span(int first, int last, std::vector<int> leading = {})
-{
-    for (int i = first; i <= last; ++i)
-        leading.push_back(i);
+std::vector<int> span(int first, int last, std::vector<int> leading = {}) {
+    for (int i = first; i <= last; ++i) leading.push_back(i);
     return leading;
 }
 
 // Every animation given the same offset.
-Offsets sameOffset(const Anims& anims, double x, double y)
-{
+Offsets sameOffset(const Anims& anims, double x, double y) {
     Offsets out;
-    for (const Anim& a : anims)
-        out.push_back({a.name, x, y});
+    for (const Anim& a : anims) out.push_back({a.name, x, y});
     return out;
 }
 
 template <class T>
-std::vector<T> concat(std::vector<T> a, const std::vector<T>& b)
-{
+std::vector<T> concat(std::vector<T> a, const std::vector<T>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -64,8 +55,7 @@ Step sharp() { return {Step::Kind::AntialiasingOff, {}, 0}; }
 Step flip() { return {Step::Kind::FlipX, {}, 0}; }
 
 CharacterEntry entry(std::string name, std::string sheet, std::string library, Anims anims, Offsets offsets,
-                     std::vector<Step> finish)
-{
+                     std::vector<Step> finish) {
     CharacterEntry e;
     e.name = std::move(name);
     e.sheet = std::move(sheet);
@@ -115,22 +105,13 @@ const Anims gfAnims = {
     byPrefix("scared", "GF FEAR", true),
 };
 const Offsets gfOffsets = {
-    {"cheer", 0, 0},
-    {"sad", -2, -2},
-    {"danceLeft", 0, -9},
-    {"danceRight", 0, -9},
-    {"singUP", 0, 4},
-    {"singRIGHT", 0, -20},
-    {"singLEFT", 0, -19},
-    {"singDOWN", 0, -20},
-    {"hairBlow", 45, -8},
-    {"hairFall", 0, -9},
-    {"scared", -2, -17},
+    {"cheer", 0, 0},      {"sad", -2, -2},       {"danceLeft", 0, -9}, {"danceRight", 0, -9},
+    {"singUP", 0, 4},     {"singRIGHT", 0, -20}, {"singLEFT", 0, -19}, {"singDOWN", 0, -20},
+    {"hairBlow", 45, -8}, {"hairFall", 0, -9},   {"scared", -2, -17},
 };
 
 // A one-frame "singUP" and the two dances of a prefix ("gf-car", "gf-pixel").
-Anims gfDances(const std::string& prefix, int singUpFrame)
-{
+Anims gfDances(const std::string& prefix, int singUpFrame) {
     return {
         byIndices("singUP", prefix, {singUpFrame}),
         byIndices("danceLeft", prefix, span(0, 14, {30})),
@@ -148,11 +129,7 @@ const Anims momAnims = {
     byPrefix("singRIGHT", "Mom Pose Left"),
 };
 const Offsets momOffsets = {
-    {"idle", 0, 0},
-    {"singUP", 14, 71},
-    {"singRIGHT", 10, -60},
-    {"singLEFT", 250, -23},
-    {"singDOWN", 20, -160},
+    {"idle", 0, 0}, {"singUP", 14, 71}, {"singRIGHT", 10, -60}, {"singLEFT", 250, -23}, {"singDOWN", 20, -160},
 };
 
 const Anims monsterAnims = {
@@ -162,152 +139,139 @@ const Anims monsterAnims = {
     byPrefix("singLEFT", "Monster left note"),
     byPrefix("singRIGHT", "Monster Right note"),
 };
-Offsets monsterOffsets(double downX, double downY)
-{
+Offsets monsterOffsets(double downX, double downY) {
     return {
-        {"idle", 0, 0},
-        {"singUP", -20, 50},
-        {"singDOWN", downX, downY},
-        {"singLEFT", -30, 0},
-        {"singRIGHT", -51, 0},
+        {"idle", 0, 0}, {"singUP", -20, 50}, {"singDOWN", downX, downY}, {"singLEFT", -30, 0}, {"singRIGHT", -51, 0},
     };
 }
 
 // "senpai" and "senpai-angry" read the same sheet, each with its own poses.
-Anims senpaiAnims(const std::string& idle, const std::string& notes)
-{
+Anims senpaiAnims(const std::string& idle, const std::string& notes) {
     return {
-        byPrefix("idle", idle + " Idle"),
-        byPrefix("singUP", notes + " UP NOTE"),
-        byPrefix("singLEFT", notes + " LEFT NOTE"),
-        byPrefix("singRIGHT", notes + " RIGHT NOTE"),
+        byPrefix("idle", idle + " Idle"),           byPrefix("singUP", notes + " UP NOTE"),
+        byPrefix("singLEFT", notes + " LEFT NOTE"), byPrefix("singRIGHT", notes + " RIGHT NOTE"),
         byPrefix("singDOWN", notes + " DOWN NOTE"),
     };
 }
 const Offsets senpaiOffsets = {
-    {"idle", 0, 0},
-    {"singUP", 5, 37},
-    {"singRIGHT", 0, 0},
-    {"singLEFT", 40, 0},
-    {"singDOWN", 14, 0},
+    {"idle", 0, 0}, {"singUP", 5, 37}, {"singRIGHT", 0, 0}, {"singLEFT", 40, 0}, {"singDOWN", 14, 0},
 };
 
-std::vector<CharacterEntry> buildTable()
-{
+std::vector<CharacterEntry> buildTable() {
     std::vector<CharacterEntry> t;
 
     CharacterEntry bf = entry("bf", "characters/BOYFRIEND", "shared",
-        concat(bfSinging, Anims{
-            byPrefix("hey", "BF HEY"),
-            byPrefix("firstDeath", "BF dies"),
-            byPrefix("deathLoop", "BF Dead Loop", true),
-            byPrefix("deathConfirm", "BF Dead confirm"),
-            byPrefix("scared", "BF idle shaking", true),
-        }),
-        concat(bfSingingOffsets, Offsets{
-            {"hey", 7, 4},
-            {"firstDeath", 37, 11},
-            {"deathLoop", 37, 5},
-            {"deathConfirm", 37, 69},
-            {"scared", -4, 0},
-        }),
-        {play("idle"), flip()});
+                              concat(bfSinging,
+                                     Anims{
+                                         byPrefix("hey", "BF HEY"),
+                                         byPrefix("firstDeath", "BF dies"),
+                                         byPrefix("deathLoop", "BF Dead Loop", true),
+                                         byPrefix("deathConfirm", "BF Dead confirm"),
+                                         byPrefix("scared", "BF idle shaking", true),
+                                     }),
+                              concat(bfSingingOffsets,
+                                     Offsets{
+                                         {"hey", 7, 4},
+                                         {"firstDeath", 37, 11},
+                                         {"deathLoop", 37, 5},
+                                         {"deathConfirm", 37, 69},
+                                         {"scared", -4, 0},
+                                     }),
+                              {play("idle"), flip()});
     bf.traceFrameCount = true;
     t.push_back(std::move(bf));
 
     t.push_back(entry("bf-car", "characters/bfCar", "", bfSinging, bfSingingOffsets, {play("idle"), flip()}));
 
-    t.push_back(entry("bf-christmas", "characters/bfChristmas", "",
-        concat(bfSinging, Anims{byPrefix("hey", "BF HEY")}),
-        concat(bfSingingOffsets, Offsets{{"hey", 7, 4}}),
-        {play("idle"), flip()}));
+    t.push_back(entry("bf-christmas", "characters/bfChristmas", "", concat(bfSinging, Anims{byPrefix("hey", "BF HEY")}),
+                      concat(bfSingingOffsets, Offsets{{"hey", 7, 4}}), {play("idle"), flip()}));
 
     t.push_back(entry("bf-pixel", "characters/bfPixel", "",
-        {
-            byPrefix("idle", "BF IDLE"),
-            byPrefix("singUP", "BF UP NOTE"),
-            byPrefix("singLEFT", "BF LEFT NOTE"),
-            byPrefix("singRIGHT", "BF RIGHT NOTE"),
-            byPrefix("singDOWN", "BF DOWN NOTE"),
-            byPrefix("singUPmiss", "BF UP MISS"),
-            byPrefix("singLEFTmiss", "BF LEFT MISS"),
-            byPrefix("singRIGHTmiss", "BF RIGHT MISS"),
-            byPrefix("singDOWNmiss", "BF DOWN MISS"),
-        },
-        {
-            {"idle", 0, 0},
-            {"singUP", 0, 0},
-            {"singRIGHT", 0, 0},
-            {"singLEFT", 0, 0},
-            {"singDOWN", 0, 0},
-            {"singUPmiss", 0, 0},
-            {"singRIGHTmiss", 0, 0},
-            {"singLEFTmiss", 0, 0},
-            {"singDOWNmiss", 0, 0},
-        },
-        {scale(6), hitbox(), play("idle"), shrink(100), sharp(), flip()}));
+                      {
+                          byPrefix("idle", "BF IDLE"),
+                          byPrefix("singUP", "BF UP NOTE"),
+                          byPrefix("singLEFT", "BF LEFT NOTE"),
+                          byPrefix("singRIGHT", "BF RIGHT NOTE"),
+                          byPrefix("singDOWN", "BF DOWN NOTE"),
+                          byPrefix("singUPmiss", "BF UP MISS"),
+                          byPrefix("singLEFTmiss", "BF LEFT MISS"),
+                          byPrefix("singRIGHTmiss", "BF RIGHT MISS"),
+                          byPrefix("singDOWNmiss", "BF DOWN MISS"),
+                      },
+                      {
+                          {"idle", 0, 0},
+                          {"singUP", 0, 0},
+                          {"singRIGHT", 0, 0},
+                          {"singLEFT", 0, 0},
+                          {"singDOWN", 0, 0},
+                          {"singUPmiss", 0, 0},
+                          {"singRIGHTmiss", 0, 0},
+                          {"singLEFTmiss", 0, 0},
+                          {"singDOWNmiss", 0, 0},
+                      },
+                      {scale(6), hitbox(), play("idle"), shrink(100), sharp(), flip()}));
 
     CharacterEntry bfDead = entry("bf-pixel-dead", "characters/bfPixelsDEAD", "",
-        {
-            byPrefix("singUP", "BF Dies pixel"),
-            byPrefix("firstDeath", "BF Dies pixel"),
-            byPrefix("deathLoop", "Retry Loop", true),
-            byPrefix("deathConfirm", "RETRY CONFIRM"),
-        },
-        {
-            {"firstDeath", 0, 0},
-            {"deathLoop", -37, 0},
-            {"deathConfirm", -37, 0},
-        },
-        {play("firstDeath"), scale(6), hitbox(), sharp(), flip()});
+                                  {
+                                      byPrefix("singUP", "BF Dies pixel"),
+                                      byPrefix("firstDeath", "BF Dies pixel"),
+                                      byPrefix("deathLoop", "Retry Loop", true),
+                                      byPrefix("deathConfirm", "RETRY CONFIRM"),
+                                  },
+                                  {
+                                      {"firstDeath", 0, 0},
+                                      {"deathLoop", -37, 0},
+                                      {"deathConfirm", -37, 0},
+                                  },
+                                  {play("firstDeath"), scale(6), hitbox(), sharp(), flip()});
     bfDead.playAfterAnimations = "firstDeath";
     t.push_back(std::move(bfDead));
 
     t.push_back(entry("dad", "characters/DADDY_DEAREST", "shared",
-        {
-            byPrefix("idle", "Dad idle dance", true),
-            byPrefix("singUP", "Dad Sing Note UP", true),
-            byPrefix("singRIGHT", "Dad Sing Note RIGHT", true),
-            byPrefix("singDOWN", "Dad Sing Note DOWN", true),
-            byPrefix("singLEFT", "Dad Sing Note LEFT", true),
-        },
-        {
-            {"idle", 0, 0},
-            {"singUP", -6, 50},
-            {"singRIGHT", 0, 27},
-            {"singLEFT", -10, 10},
-            {"singDOWN", 0, -30},
-        },
-        {play("idle")}));
+                      {
+                          byPrefix("idle", "Dad idle dance", true),
+                          byPrefix("singUP", "Dad Sing Note UP", true),
+                          byPrefix("singRIGHT", "Dad Sing Note RIGHT", true),
+                          byPrefix("singDOWN", "Dad Sing Note DOWN", true),
+                          byPrefix("singLEFT", "Dad Sing Note LEFT", true),
+                      },
+                      {
+                          {"idle", 0, 0},
+                          {"singUP", -6, 50},
+                          {"singRIGHT", 0, 27},
+                          {"singLEFT", -10, 10},
+                          {"singDOWN", 0, -30},
+                      },
+                      {play("idle")}));
 
     t.push_back(entry("fleaswallow", "characters/fleaswallow_assets", "",
-        {
-            byPrefix("idle", "Flea idle dance"),
-            byPrefix("singUP", "Flea Sing Note UP"),
-            byPrefix("singDOWN", "Flea Sing Note DOWN"),
-            byPrefix("singLEFT", "Flea Sing Note LEFT"),
-            byPrefix("singRIGHT", "Flea Sing Note RIGHT"),
-            byPrefix("singUP-alt", "Money UP"),
-            byPrefix("singDOWN-alt", "Money DOWN"),
-            byPrefix("singLEFT-alt", "Money Left"),
-            byPrefix("singRIGHT-alt", "Money RIGHT"),
-        },
-        {
-            {"idle", 0, -50},
-            {"singUP", 0, -25},
-            {"singRIGHT", -20, -70},
-            {"singLEFT", -20, -65},
-            {"singDOWN", 0, -130},
-            {"singUP-alt", 0, -25},
-            {"singRIGHT-alt", -20, -70},
-            {"singLEFT-alt", -20, -65},
-            {"singDOWN-alt", 0, -130},
-        },
-        {play("idle")}));
+                      {
+                          byPrefix("idle", "Flea idle dance"),
+                          byPrefix("singUP", "Flea Sing Note UP"),
+                          byPrefix("singDOWN", "Flea Sing Note DOWN"),
+                          byPrefix("singLEFT", "Flea Sing Note LEFT"),
+                          byPrefix("singRIGHT", "Flea Sing Note RIGHT"),
+                          byPrefix("singUP-alt", "Money UP"),
+                          byPrefix("singDOWN-alt", "Money DOWN"),
+                          byPrefix("singLEFT-alt", "Money Left"),
+                          byPrefix("singRIGHT-alt", "Money RIGHT"),
+                      },
+                      {
+                          {"idle", 0, -50},
+                          {"singUP", 0, -25},
+                          {"singRIGHT", -20, -70},
+                          {"singLEFT", -20, -65},
+                          {"singDOWN", 0, -130},
+                          {"singUP-alt", 0, -25},
+                          {"singRIGHT-alt", -20, -70},
+                          {"singLEFT-alt", -20, -65},
+                          {"singDOWN-alt", 0, -130},
+                      },
+                      {play("idle")}));
 
     t.push_back(entry("gf", "characters/GF_assets", "", gfAnims, gfOffsets, {play("danceRight")}));
-    t.push_back(entry("gf-car", "characters/gfCar", "", gfDances("GF Dancing Beat Hair blowing CAR", 0),
-                      gfDanceOffsets, {play("danceRight")}));
+    t.push_back(entry("gf-car", "characters/gfCar", "", gfDances("GF Dancing Beat Hair blowing CAR", 0), gfDanceOffsets,
+                      {play("danceRight")}));
     t.push_back(entry("gf-christmas", "characters/gfChristmas", "", gfAnims, gfOffsets, {play("danceRight")}));
     t.push_back(entry("gf-pixel", "characters/gfPixel", "", gfDances("GF IDLE", 2), gfDanceOffsets,
                       {play("danceRight"), pixelZoomScale(), hitbox(), sharp()}));
@@ -315,35 +279,31 @@ std::vector<CharacterEntry> buildTable()
     t.push_back(entry("mom", "characters/Mom_Assets", "", momAnims, momOffsets, {play("idle")}));
     t.push_back(entry("mom-car", "characters/momCar", "", momAnims, momOffsets, {play("idle")}));
 
-    t.push_back(entry("monster", "characters/Monster_Assets", "", monsterAnims, monsterOffsets(-30, -40),
+    t.push_back(
+        entry("monster", "characters/Monster_Assets", "", monsterAnims, monsterOffsets(-30, -40), {play("idle")}));
+    t.push_back(entry("monster-christmas", "characters/monsterChristmas", "", monsterAnims, monsterOffsets(-40, -94),
                       {play("idle")}));
-    t.push_back(entry("monster-christmas", "characters/monsterChristmas", "", monsterAnims,
-                      monsterOffsets(-40, -94), {play("idle")}));
 
     t.push_back(entry("mooselini", "characters/mooselini", "",
-        {
-            byPrefix("danceRight", "Mooselini danceRight"),
-            byPrefix("danceLeft", "Mooselini danceLeft"),
-            byPrefix("singUP", "Mooselini UP"),
-            byPrefix("singDOWN", "Mooselini DOWN"),
-            byPrefix("singLEFT", "Mooselini LEFT"),
-            byPrefix("singRIGHT", "Mooselini RIGHT"),
-        },
-        // Only "idle" has an offset, and mooselini has no "idle": its poses all draw at (0, 0).
-        {{"idle", 0, 0}},
-        {scale(1.2), play("danceRight")}));
+                      {
+                          byPrefix("danceRight", "Mooselini danceRight"),
+                          byPrefix("danceLeft", "Mooselini danceLeft"),
+                          byPrefix("singUP", "Mooselini UP"),
+                          byPrefix("singDOWN", "Mooselini DOWN"),
+                          byPrefix("singLEFT", "Mooselini LEFT"),
+                          byPrefix("singRIGHT", "Mooselini RIGHT"),
+                      },
+                      // Only "idle" has an offset, and mooselini has no "idle": its poses all draw at (0, 0).
+                      {{"idle", 0, 0}}, {scale(1.2), play("danceRight")}));
 
     const Anims onionAnims = {
-        byPrefix("idle", "Onion Idle"),
-        byPrefix("singUP", "Onion Up"),
-        byPrefix("singDOWN", "Onion Down"),
-        byPrefix("singLEFT", "Onion Left"),
-        byPrefix("singRIGHT", "Onion Right"),
+        byPrefix("idle", "Onion Idle"),     byPrefix("singUP", "Onion Up"),       byPrefix("singDOWN", "Onion Down"),
+        byPrefix("singLEFT", "Onion Left"), byPrefix("singRIGHT", "Onion Right"),
     };
-    t.push_back(entry("onion", "characters/onion", "", onionAnims,
-                      {{"idle", 50, 45}, {"singUP", 130, 45}, {"singRIGHT", 130, 45}, {"singLEFT", 130, 45},
-                       {"singDOWN", 130, 45}},
-                      {play("idle")}));
+    t.push_back(entry(
+        "onion", "characters/onion", "", onionAnims,
+        {{"idle", 50, 45}, {"singUP", 130, 45}, {"singRIGHT", 130, 45}, {"singLEFT", 130, 45}, {"singDOWN", 130, 45}},
+        {play("idle")}));
 
     const Anims quillopAnims = {
         byPrefix("idle", "Quillop idle dance"),
@@ -367,131 +327,123 @@ std::vector<CharacterEntry> buildTable()
     t.push_back(std::move(quillop));
 
     t.push_back(entry("parents-christmas", "characters/mom_dad_christmas_assets", "",
-        {
-            byPrefix("idle", "Parent Christmas Idle"),
-            byPrefix("singUP", "Parent Up Note Dad"),
-            byPrefix("singDOWN", "Parent Down Note Dad"),
-            byPrefix("singLEFT", "Parent Left Note Dad"),
-            byPrefix("singRIGHT", "Parent Right Note Dad"),
-            byPrefix("singUP-alt", "Parent Up Note Mom"),
-            byPrefix("singDOWN-alt", "Parent Down Note Mom"),
-            byPrefix("singLEFT-alt", "Parent Left Note Mom"),
-            byPrefix("singRIGHT-alt", "Parent Right Note Mom"),
-        },
-        {
-            {"idle", 0, 0},
-            {"singUP", -47, 24},
-            {"singRIGHT", -1, -23},
-            {"singLEFT", -30, 16},
-            {"singDOWN", -31, -29},
-            {"singUP-alt", -47, 24},
-            {"singRIGHT-alt", -1, -24},
-            {"singLEFT-alt", -30, 15},
-            {"singDOWN-alt", -30, -27},
-        },
-        {play("idle")}));
+                      {
+                          byPrefix("idle", "Parent Christmas Idle"),
+                          byPrefix("singUP", "Parent Up Note Dad"),
+                          byPrefix("singDOWN", "Parent Down Note Dad"),
+                          byPrefix("singLEFT", "Parent Left Note Dad"),
+                          byPrefix("singRIGHT", "Parent Right Note Dad"),
+                          byPrefix("singUP-alt", "Parent Up Note Mom"),
+                          byPrefix("singDOWN-alt", "Parent Down Note Mom"),
+                          byPrefix("singLEFT-alt", "Parent Left Note Mom"),
+                          byPrefix("singRIGHT-alt", "Parent Right Note Mom"),
+                      },
+                      {
+                          {"idle", 0, 0},
+                          {"singUP", -47, 24},
+                          {"singRIGHT", -1, -23},
+                          {"singLEFT", -30, 16},
+                          {"singDOWN", -31, -29},
+                          {"singUP-alt", -47, 24},
+                          {"singRIGHT-alt", -1, -24},
+                          {"singLEFT-alt", -30, 15},
+                          {"singDOWN-alt", -30, -27},
+                      },
+                      {play("idle")}));
 
     t.push_back(entry("pico", "characters/Pico_VDZ_assetss", "",
-        {
-            byPrefix("idle", "Pico Idle Dance", true),
-            byPrefix("singUP", "pico Up note0"),
-            byPrefix("singDOWN", "Pico Down Note0"),
-            bySide("singLEFT", "Pico NOTE LEFT0", "Pico Note Right0"),
-            bySide("singRIGHT", "Pico Note Right0", "Pico NOTE LEFT0"),
-            bySide("singRIGHTmiss", "Pico Note Right Miss", "Pico NOTE LEFT miss"),
-            bySide("singLEFTmiss", "Pico NOTE LEFT miss", "Pico Note Right Miss"),
-            byPrefix("singUPmiss", "pico Up note miss", true),
-            byPrefix("singDOWNmiss", "Pico Down Note MISS", true),
-        },
-        {
-            {"idle", 0, 0},
-            {"singUP", -29, 27},
-            {"singRIGHT", -68, -7},
-            {"singLEFT", 65, 9},
-            {"singDOWN", 200, -70},
-            {"singUPmiss", -19, 67},
-            {"singRIGHTmiss", -60, 41},
-            {"singLEFTmiss", 62, 64},
-            {"singDOWNmiss", 210, -28},
-        },
-        {play("idle"), flip()}));
+                      {
+                          byPrefix("idle", "Pico Idle Dance", true),
+                          byPrefix("singUP", "pico Up note0"),
+                          byPrefix("singDOWN", "Pico Down Note0"),
+                          bySide("singLEFT", "Pico NOTE LEFT0", "Pico Note Right0"),
+                          bySide("singRIGHT", "Pico Note Right0", "Pico NOTE LEFT0"),
+                          bySide("singRIGHTmiss", "Pico Note Right Miss", "Pico NOTE LEFT miss"),
+                          bySide("singLEFTmiss", "Pico NOTE LEFT miss", "Pico Note Right Miss"),
+                          byPrefix("singUPmiss", "pico Up note miss", true),
+                          byPrefix("singDOWNmiss", "Pico Down Note MISS", true),
+                      },
+                      {
+                          {"idle", 0, 0},
+                          {"singUP", -29, 27},
+                          {"singRIGHT", -68, -7},
+                          {"singLEFT", 65, 9},
+                          {"singDOWN", 200, -70},
+                          {"singUPmiss", -19, 67},
+                          {"singRIGHTmiss", -60, 41},
+                          {"singLEFTmiss", 62, 64},
+                          {"singDOWNmiss", 210, -28},
+                      },
+                      {play("idle"), flip()}));
 
     t.push_back(entry("senpai", "characters/senpai", "", senpaiAnims("Senpai", "SENPAI"), senpaiOffsets,
                       {play("idle"), scale(6), hitbox(), sharp()}));
-    t.push_back(entry("senpai-angry", "characters/senpai", "", senpaiAnims("Angry Senpai", "Angry Senpai"), senpaiOffsets,
-                      {play("idle"), scale(6), hitbox(), sharp()}));
+    t.push_back(entry("senpai-angry", "characters/senpai", "", senpaiAnims("Angry Senpai", "Angry Senpai"),
+                      senpaiOffsets, {play("idle"), scale(6), hitbox(), sharp()}));
 
     CharacterEntry spirit = entry("spirit", "characters/spirit", "",
-        {
-            byPrefix("idle", "idle spirit_"),
-            byPrefix("singUP", "up_"),
-            byPrefix("singRIGHT", "right_"),
-            byPrefix("singLEFT", "left_"),
-            byPrefix("singDOWN", "spirit down_"),
-        },
-        {
-            {"idle", -220, -280},
-            {"singUP", -220, -240},
-            {"singRIGHT", -220, -280},
-            {"singLEFT", -200, -280},
-            {"singDOWN", 170, 110},
-        },
-        {scale(6), hitbox(), play("idle"), sharp()});
+                                  {
+                                      byPrefix("idle", "idle spirit_"),
+                                      byPrefix("singUP", "up_"),
+                                      byPrefix("singRIGHT", "right_"),
+                                      byPrefix("singLEFT", "left_"),
+                                      byPrefix("singDOWN", "spirit down_"),
+                                  },
+                                  {
+                                      {"idle", -220, -280},
+                                      {"singUP", -220, -240},
+                                      {"singRIGHT", -220, -280},
+                                      {"singLEFT", -200, -280},
+                                      {"singDOWN", 170, 110},
+                                  },
+                                  {scale(6), hitbox(), play("idle"), sharp()});
     spirit.atlas = CharacterAtlasKind::Packer;
     t.push_back(std::move(spirit));
 
     t.push_back(entry("spooky", "characters/spooky_kids_assets", "",
-        {
-            byPrefix("singUP", "spooky UP NOTE"),
-            byPrefix("singDOWN", "spooky DOWN note"),
-            byPrefix("singLEFT", "note sing left"),
-            byPrefix("singRIGHT", "spooky sing right"),
-            byIndices("danceLeft", "spooky dance idle", {0, 2, 6}, false, 12),
-            byIndices("danceRight", "spooky dance idle", {8, 10, 12, 14}, false, 12),
-        },
-        {
-            {"danceLeft", 0, 0},
-            {"danceRight", 0, 0},
-            {"singUP", -20, 26},
-            {"singRIGHT", -130, -14},
-            {"singLEFT", 130, -10},
-            {"singDOWN", -50, -130},
-        },
-        {play("danceRight")}));
+                      {
+                          byPrefix("singUP", "spooky UP NOTE"),
+                          byPrefix("singDOWN", "spooky DOWN note"),
+                          byPrefix("singLEFT", "note sing left"),
+                          byPrefix("singRIGHT", "spooky sing right"),
+                          byIndices("danceLeft", "spooky dance idle", {0, 2, 6}, false, 12),
+                          byIndices("danceRight", "spooky dance idle", {8, 10, 12, 14}, false, 12),
+                      },
+                      {
+                          {"danceLeft", 0, 0},
+                          {"danceRight", 0, 0},
+                          {"singUP", -20, 26},
+                          {"singRIGHT", -130, -14},
+                          {"singLEFT", 130, -10},
+                          {"singDOWN", -50, -130},
+                      },
+                      {play("danceRight")}));
 
     const Anims sunnyAnims = {
-        byPrefix("cheer", "Sunny Yay"),
-        byPrefix("singLEFT", "Sunny Left"),
-        byPrefix("singRIGHT", "Sunny Right"),
-        byPrefix("singUP", "Sunny Up"),
-        byPrefix("singDOWN", "Sunny Down"),
-        byPrefix("sad", "Sunny Sad"),
-        byPrefix("danceLeft", "Sunny danceLeft"),
-        byPrefix("danceRight", "Sunny danceRight"),
-        byPrefix("hairBlow", "Sunny Wind"),
-        byPrefix("hairFall", "Sunny Wind End"),
+        byPrefix("cheer", "Sunny Yay"),           byPrefix("singLEFT", "Sunny Left"),
+        byPrefix("singRIGHT", "Sunny Right"),     byPrefix("singUP", "Sunny Up"),
+        byPrefix("singDOWN", "Sunny Down"),       byPrefix("sad", "Sunny Sad"),
+        byPrefix("danceLeft", "Sunny danceLeft"), byPrefix("danceRight", "Sunny danceRight"),
+        byPrefix("hairBlow", "Sunny Wind"),       byPrefix("hairFall", "Sunny Wind End"),
         byPrefix("scared", "Sunny Scared", true),
     };
     Offsets sunnyOffsets = sameOffset(sunnyAnims, 45, -40);
     sunnyOffsets.back().x = 35; // "scared" stands a little further right
-    t.push_back(entry("sunny", "characters/Sunny_assets", "", sunnyAnims, sunnyOffsets,
-                      {scale(0.85), play("danceRight")}));
+    t.push_back(
+        entry("sunny", "characters/Sunny_assets", "", sunnyAnims, sunnyOffsets, {scale(0.85), play("danceRight")}));
 
     return t;
 }
 
 } // namespace
 
-const std::vector<CharacterEntry>& CharacterTable::entries()
-{
+const std::vector<CharacterEntry>& CharacterTable::entries() {
     static const std::vector<CharacterEntry> table = buildTable();
     return table;
 }
 
-const CharacterEntry* CharacterTable::find(const std::string& name)
-{
+const CharacterEntry* CharacterTable::find(const std::string& name) {
     for (const CharacterEntry& e : entries())
-        if (e.name == name)
-            return &e;
+        if (e.name == name) return &e;
     return nullptr;
 }

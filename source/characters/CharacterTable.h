@@ -12,9 +12,9 @@ enum class CharacterAtlasKind { Sparrow, Packer };
 // One animation registration.
 struct CharacterAnimationDef {
     std::string name;
-    std::string prefix;        // the atlas prefix (for a player too, unless playerPrefix is set)
-    std::string playerPrefix;  // the atlas prefix a player character uses instead, when not empty
-    std::vector<int> indices;  // frame numbers of the prefix, in order; empty means every frame of the prefix
+    std::string prefix;       // the atlas prefix (for a player too, unless playerPrefix is set)
+    std::string playerPrefix; // the atlas prefix a player character uses instead, when not empty
+    std::vector<int> indices; // frame numbers of the prefix, in order; empty means every frame of the prefix
     double frameRate = 24;
     bool looped = false;
 
@@ -32,13 +32,13 @@ struct CharacterOffsetDef {
 // One finishing step, run in table order after the offsets.
 struct CharacterFinishStep {
     enum class Kind {
-        Play,            // playAnim(animation)
-        Scale,           // setGraphicSize(int(width * amount), 0)
-        ScaleByPixelZoom,// the same with the song screen's pixel-art zoom as the factor
-        UpdateHitbox,    // updateHitbox()
-        ShrinkHitbox,    // width and height reduced by amount
-        AntialiasingOff, // antialiasing = false
-        FlipX,           // flipX = true
+        Play,             // playAnim(animation)
+        Scale,            // setGraphicSize(int(width * amount), 0)
+        ScaleByPixelZoom, // the same with the song screen's pixel-art zoom as the factor
+        UpdateHitbox,     // updateHitbox()
+        ShrinkHitbox,     // width and height reduced by amount
+        AntialiasingOff,  // antialiasing = false
+        FlipX,            // flipX = true
     };
     Kind kind;
     std::string animation;
@@ -48,11 +48,11 @@ struct CharacterFinishStep {
 // Everything one character name loads.
 struct CharacterEntry {
     std::string name;
-    std::string sheet;         // key below "images/", without extension
-    std::string library;       // "shared", or empty for the path builder's own choice
+    std::string sheet;   // key below "images/", without extension
+    std::string library; // "shared", or empty for the path builder's own choice
     CharacterAtlasKind atlas = CharacterAtlasKind::Sparrow;
-    bool traceFrameCount = false;      // trace the loaded atlas's frame count before the animations
-    std::string playAfterAnimations;   // played through the controller right after the animations (no offset)
+    bool traceFrameCount = false;    // trace the loaded atlas's frame count before the animations
+    std::string playAfterAnimations; // played through the controller right after the animations (no offset)
     std::vector<CharacterAnimationDef> animations;
     std::vector<CharacterOffsetDef> offsets;
     std::vector<CharacterFinishStep> finish;

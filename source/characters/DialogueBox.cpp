@@ -41,20 +41,15 @@ constexpr double closingTick = 0.2;
 constexpr int closingTicks = 5;
 constexpr double closingLength = 1.2;
 
-std::string lowerSongName()
-{
+std::string lowerSongName() {
     return PlayState::SONG ? HelperFunctions::toLowerCase(PlayState::SONG->song) : std::string();
 }
 
 // Width the box and portraits are drawn at: their own width blown up by the pixel zoom, a bit smaller.
-double pixelWidth(const engine::Sprite& sprite)
-{
-    return std::trunc(sprite.width * PlayState::daPixelZoom * 0.9);
-}
+double pixelWidth(const engine::Sprite& sprite) { return std::trunc(sprite.width * PlayState::daPixelZoom * 0.9); }
 
 // Shows the speaker's portrait, playing its entrance when it was hidden, and hides the other.
-void showPortrait(engine::Sprite& speaker, engine::Sprite& other)
-{
+void showPortrait(engine::Sprite& speaker, engine::Sprite& other) {
     other.visible = false;
     if (!speaker.visible) {
         speaker.visible = true;
@@ -64,13 +59,11 @@ void showPortrait(engine::Sprite& speaker, engine::Sprite& other)
 
 } // namespace
 
-DialogueBox::DialogueBox(bool, std::vector<std::string> lines) : engine::SpriteGroup(0, 0), song_(lowerSongName())
-{
+DialogueBox::DialogueBox(bool, std::vector<std::string> lines) : engine::SpriteGroup(0, 0), song_(lowerSongName()) {
     auto& sound = engine::G::sound();
     if (song_ == "senpai" || song_ == "thorns") {
         sound.playMusic(Paths::music(song_ == "senpai" ? "Lunchbox" : "LunchboxScary"), 0);
-        if (sound.music)
-            sound.music->fadeIn(1, 0, 0.8f);
+        if (sound.music) sound.music->fadeIn(1, 0, 0.8f);
     }
 
     bgFade = std::make_shared<engine::Sprite>(-200, -200);
@@ -92,8 +85,7 @@ DialogueBox::DialogueBox(bool, std::vector<std::string> lines) : engine::SpriteG
     buildStyle();
 
     dialogueList = std::move(lines);
-    if (!styled_)
-        return;
+    if (!styled_) return;
 
     portraitLeft = makePortrait(-20, "weeb/senpaiPortrait", "Senpai Portrait Enter");
     portraitRight = makePortrait(0, "weeb/bfPortrait", "Boyfriend portrait enter");
@@ -124,16 +116,13 @@ DialogueBox::DialogueBox(bool, std::vector<std::string> lines) : engine::SpriteG
     add(swagDialogue);
 }
 
-void DialogueBox::buildStyle()
-{
-    const auto style = std::find_if(std::begin(styles), std::end(styles),
-                                    [this](const BoxStyle& s) { return song_ == s.song; });
-    if (style == std::end(styles))
-        return;
+void DialogueBox::buildStyle() {
+    const auto style =
+        std::find_if(std::begin(styles), std::end(styles), [this](const BoxStyle& s) { return song_ == s.song; });
+    if (style == std::end(styles)) return;
     styled_ = true;
 
-    if (song_ == "roses")
-        engine::G::sound().play(Paths::sound("ANGRY_TEXT_BOX"));
+    if (song_ == "roses") engine::G::sound().play(Paths::sound("ANGRY_TEXT_BOX"));
     box->setFrames(Paths::getSparrowAtlas(style->sheet));
     box->animation.addByPrefix("normalOpen", style->prefix, 24, false);
     box->animation.addByIndices("normal", style->prefix, {style->normalCell}, "", 24);
@@ -147,8 +136,7 @@ void DialogueBox::buildStyle()
 }
 
 std::shared_ptr<engine::Sprite> DialogueBox::makePortrait(double x, const std::string& sheet,
-                                                          const std::string& prefix)
-{
+                                                          const std::string& prefix) {
     auto portrait = std::make_shared<engine::Sprite>(x, 40);
     portrait->setFrames(Paths::getSparrowAtlas(sheet));
     portrait->animation.addByPrefix("enter", prefix, 24, false);
@@ -160,8 +148,7 @@ std::shared_ptr<engine::Sprite> DialogueBox::makePortrait(double x, const std::s
     return portrait;
 }
 
-void DialogueBox::update(double elapsed)
-{
+void DialogueBox::update(double elapsed) {
     if (!styled_) {
         // Nothing to show for this song: hand straight back so the song can start.
         ZQ_TRACE("no dialogue style for \"" + song_ + "\"; skipping the dialogue");
@@ -174,8 +161,7 @@ void DialogueBox::update(double elapsed)
         swagDialogue->color = engine::Color::WHITE;
         dropText->color = engine::Color::BLACK;
     }
-    if (dropText->text() != swagDialogue->text())
-        dropText->setText(swagDialogue->text());
+    if (dropText->text() != swagDialogue->text()) dropText->setText(swagDialogue->text());
 
     const engine::Animation* opening = box->animation.curAnim();
     if (opening && opening->name == "normalOpen" && opening->finished) {
@@ -194,37 +180,31 @@ void DialogueBox::update(double elapsed)
     }
 
     // Senpai is too cross to show his face: after any line has started, so it never draws.
-    if (song_ == "roses")
-        portraitLeft->visible = false;
+    if (song_ == "roses") portraitLeft->visible = false;
 
     engine::SpriteGroup::update(elapsed);
 }
 
-void DialogueBox::advance()
-{
+void DialogueBox::advance() {
     if (dialogueList.size() <= 1) {
-        if (!isEnding)
-            beginClosing();
+        if (!isEnding) beginClosing();
         return;
     }
     dialogueList.erase(dialogueList.begin());
     startDialogue();
 }
 
-void DialogueBox::beginClosing()
-{
+void DialogueBox::beginClosing() {
     isEnding = true;
     auto& sound = engine::G::sound();
-    if ((song_ == "senpai" || song_ == "thorns") && sound.music)
-        sound.music->fadeOut(2.2, 0);
+    if ((song_ == "senpai" || song_ == "thorns") && sound.music) sound.music->fadeOut(2.2, 0);
 
     const std::weak_ptr<engine::Basic> self = weak_from_this();
     auto fadeOut = engine::Timer::start(
         closingTick,
         [self](engine::Timer&) {
             auto me = std::static_pointer_cast<DialogueBox>(self.lock());
-            if (!me)
-                return;
+            if (!me) return;
             me->box->alpha -= 1.0 / closingTicks;
             me->bgFade->alpha -= backgroundAlpha / closingTicks;
             me->portraitLeft->visible = false;
@@ -236,14 +216,12 @@ void DialogueBox::beginClosing()
     fadeOut->owner = self;
 
     auto done = engine::Timer::start(closingLength, [self](engine::Timer&) {
-        if (auto me = std::static_pointer_cast<DialogueBox>(self.lock()))
-            me->finish();
+        if (auto me = std::static_pointer_cast<DialogueBox>(self.lock())) me->finish();
     });
     done->owner = self;
 }
 
-void DialogueBox::finish()
-{
+void DialogueBox::finish() {
     if (finishThing)
         finishThing();
     else
@@ -251,22 +229,17 @@ void DialogueBox::finish()
     kill();
 }
 
-void DialogueBox::cleanDialog()
-{
-    if (dialogueList.empty())
-        return;
+void DialogueBox::cleanDialog() {
+    if (dialogueList.empty()) return;
     const DialogueLine line = DialogueLine::parse(dialogueList.front());
-    if (line.speaker)
-        curCharacter = *line.speaker;
+    if (line.speaker) curCharacter = *line.speaker;
     dialogueList.front() = line.text;
 }
 
-void DialogueBox::startDialogue()
-{
+void DialogueBox::startDialogue() {
     if (dialogueList.empty()) {
         // A dialogue file without lines: close as if the last line were read.
-        if (!isEnding)
-            beginClosing();
+        if (!isEnding) beginClosing();
         return;
     }
     cleanDialog();
@@ -288,8 +261,7 @@ const bool declared = [] {
         .factory([](const Reflection::Args& a) {
             // Lines cannot travel as one value: a box made by name takes each further argument as a line.
             std::vector<std::string> lines;
-            for (std::size_t i = 1; i < a.size(); ++i)
-                lines.push_back(a[i].asString());
+            for (std::size_t i = 1; i < a.size(); ++i) lines.push_back(a[i].asString());
             return std::make_shared<DialogueBox>(ScriptArgs(a).flag(0), std::move(lines));
         })
         .field("curCharacter", &DialogueBox::curCharacter)

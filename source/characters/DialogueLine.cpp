@@ -2,19 +2,16 @@
 
 namespace {
 
-std::string trimmed(const std::string& s)
-{
+std::string trimmed(const std::string& s) {
     const char* space = " \t\r\n\f\v";
     const auto first = s.find_first_not_of(space);
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(space) - first + 1);
 }
 
 } // namespace
 
-DialogueLine DialogueLine::parse(const std::string& line)
-{
+DialogueLine DialogueLine::parse(const std::string& line) {
     DialogueLine out;
     std::size_t cutAt = 2;
     const auto firstColon = line.find(':');

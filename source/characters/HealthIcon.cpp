@@ -7,16 +7,13 @@
 
 namespace {
 
-bool drawnSharp(const std::string& name)
-{
-    return name == "bf-pixel" || name == "gf-pixel" || name == "senpai" || name == "senpai-angry" ||
-           name == "spirit";
+bool drawnSharp(const std::string& name) {
+    return name == "bf-pixel" || name == "gf-pixel" || name == "senpai" || name == "senpai-angry" || name == "spirit";
 }
 
 } // namespace
 
-const std::vector<HealthIcon::Row>& HealthIcon::rows()
-{
+const std::vector<HealthIcon::Row>& HealthIcon::rows() {
     static const std::vector<Row> table = {
         {"bf", {0, 1}},
         {"bf-car", {0, 1}},
@@ -48,28 +45,23 @@ const std::vector<HealthIcon::Row>& HealthIcon::rows()
     return table;
 }
 
-HealthIcon::HealthIcon(const std::string& character, bool isPlayer) : engine::Sprite(0, 0)
-{
+HealthIcon::HealthIcon(const std::string& character, bool isPlayer) : engine::Sprite(0, 0) {
     loadGraphic(Paths::image("iconGrid"), true, cellSize, cellSize);
     antialiasing = true;
-    for (const Row& row : rows())
-        animation.add(row.name, row.cells, 0, false, isPlayer, false);
+    for (const Row& row : rows()) animation.add(row.name, row.cells, 0, false, isPlayer, false);
 
     if (animation.exists(character))
         animation.play(character);
     else
         ZQ_TRACE("no health icon for \"" + character + "\"; the first cell is shown");
 
-    if (drawnSharp(character))
-        antialiasing = false;
+    if (drawnSharp(character)) antialiasing = false;
     scrollFactor.set(0, 0);
 }
 
-void HealthIcon::update(double elapsed)
-{
+void HealthIcon::update(double elapsed) {
     engine::Sprite::update(elapsed);
-    if (const auto tracked = sprTracker.lock())
-        setPosition(tracked->x + tracked->width + 10, tracked->y - 30);
+    if (const auto tracked = sprTracker.lock()) setPosition(tracked->x + tracked->width + 10, tracked->y - 30);
 }
 
 namespace {

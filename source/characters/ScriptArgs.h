@@ -12,8 +12,7 @@ public:
     double number(std::size_t i, double fallback = 0) const { return has(i) ? args_[i].asFloat() : fallback; }
     int integer(std::size_t i, int fallback = 0) const { return has(i) ? args_[i].asInt() : fallback; }
     bool flag(std::size_t i, bool fallback = false) const { return has(i) ? args_[i].asBool() : fallback; }
-    std::string text(std::size_t i, const std::string& fallback = "") const
-    {
+    std::string text(std::size_t i, const std::string& fallback = "") const {
         return has(i) ? args_[i].asString() : fallback;
     }
 

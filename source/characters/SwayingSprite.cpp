@@ -4,8 +4,7 @@
 
 SwayingSprite::SwayingSprite(double x, double y) : engine::Sprite(x, y) {}
 
-void SwayingSprite::dance()
-{
+void SwayingSprite::dance() {
     danceDir = !danceDir;
     animation.play(danceDir ? "danceRight" : "danceLeft", true);
 }

@@ -2,39 +2,29 @@
 
 #include "characters/ScriptArgs.h"
 
-WiggleEffect::WiggleEffect() : shader_(std::make_shared<WiggleShader>())
-{
-    shader_->setFloat("uTime", 0);
-}
+WiggleEffect::WiggleEffect() : shader_(std::make_shared<WiggleShader>()) { shader_->setFloat("uTime", 0); }
 
-void WiggleEffect::update(double elapsed)
-{
-    shader_->setFloat("uTime", shader_->getFloat("uTime") + elapsed);
-}
+void WiggleEffect::update(double elapsed) { shader_->setFloat("uTime", shader_->getFloat("uTime") + elapsed); }
 
-WiggleEffectType WiggleEffect::set_effectType(WiggleEffectType v)
-{
+WiggleEffectType WiggleEffect::set_effectType(WiggleEffectType v) {
     effectType_ = v;
     shader_->setInt("effectType", wiggleEffectTypeIndex(v));
     return v;
 }
 
-double WiggleEffect::set_waveSpeed(double v)
-{
+double WiggleEffect::set_waveSpeed(double v) {
     waveSpeed_ = v;
     shader_->setFloat("uSpeed", v);
     return v;
 }
 
-double WiggleEffect::set_waveFrequency(double v)
-{
+double WiggleEffect::set_waveFrequency(double v) {
     waveFrequency_ = v;
     shader_->setFloat("uFrequency", v);
     return v;
 }
 
-double WiggleEffect::set_waveAmplitude(double v)
-{
+double WiggleEffect::set_waveAmplitude(double v) {
     waveAmplitude_ = v;
     shader_->setFloat("uWaveAmplitude", v);
     return v;
@@ -43,12 +33,10 @@ double WiggleEffect::set_waveAmplitude(double v)
 namespace {
 
 // A shape given by name ("FLAG") or by ordinal (4); none for anything else.
-std::optional<WiggleEffectType> shapeOf(const engine::Value& v)
-{
+std::optional<WiggleEffectType> shapeOf(const engine::Value& v) {
     if (v.isNumber()) {
         const int i = v.asInt();
-        if (i >= 0 && i < static_cast<int>(wiggleEffectTypeNames.size()))
-            return static_cast<WiggleEffectType>(i);
+        if (i >= 0 && i < static_cast<int>(wiggleEffectTypeNames.size())) return static_cast<WiggleEffectType>(i);
         return std::nullopt;
     }
     return wiggleEffectTypeByName(v.asString());
@@ -62,19 +50,20 @@ const bool declared = [] {
     auto d = Reflection::declare<WiggleEffect>("WiggleEffect");
     d.property(
          "effectType",
-         [](WiggleEffect& e) { return Value(std::string(wiggleEffectTypeNames[wiggleEffectTypeIndex(e.effectType())])); },
+         [](WiggleEffect& e) {
+             return Value(std::string(wiggleEffectTypeNames[wiggleEffectTypeIndex(e.effectType())]));
+         },
          [](WiggleEffect& e, const Value& v) {
              const auto shape = shapeOf(v);
-             if (shape)
-                 e.set_effectType(*shape);
+             if (shape) e.set_effectType(*shape);
              return shape.has_value();
          })
         .method("set_effectType",
                 [](WiggleEffect& e, const Reflection::Args& a) {
                     const auto shape = a.empty() ? std::nullopt : shapeOf(a[0]);
-                    return shape ? Value(std::string(wiggleEffectTypeNames[wiggleEffectTypeIndex(
-                                       e.set_effectType(*shape))]))
-                                 : Value();
+                    return shape
+                        ? Value(std::string(wiggleEffectTypeNames[wiggleEffectTypeIndex(e.set_effectType(*shape))]))
+                        : Value();
                 })
         .method("update", [](WiggleEffect& e, const Reflection::Args& a) {
             e.update(ScriptArgs(a).number(0));

@@ -1,14 +1,9 @@
 #include "characters/WiggleEffectType.h"
 
-int wiggleEffectTypeIndex(WiggleEffectType type)
-{
-    return static_cast<int>(type);
-}
+int wiggleEffectTypeIndex(WiggleEffectType type) { return static_cast<int>(type); }
 
-std::optional<WiggleEffectType> wiggleEffectTypeByName(std::string_view name)
-{
+std::optional<WiggleEffectType> wiggleEffectTypeByName(std::string_view name) {
     for (std::size_t i = 0; i < wiggleEffectTypeNames.size(); ++i)
-        if (wiggleEffectTypeNames[i] == name)
-            return static_cast<WiggleEffectType>(i);
+        if (wiggleEffectTypeNames[i] == name) return static_cast<WiggleEffectType>(i);
     return std::nullopt;
 }

@@ -8,8 +8,8 @@
 enum class WiggleEffectType { DREAMY, WAVY, HEAT_WAVE_HORIZONTAL, HEAT_WAVE_VERTICAL, FLAG };
 
 // The value names in declaration order (the shader ordinal is the position in this list).
-inline constexpr std::array<std::string_view, 5> wiggleEffectTypeNames = {
-    "DREAMY", "WAVY", "HEAT_WAVE_HORIZONTAL", "HEAT_WAVE_VERTICAL", "FLAG"};
+inline constexpr std::array<std::string_view, 5> wiggleEffectTypeNames = {"DREAMY", "WAVY", "HEAT_WAVE_HORIZONTAL",
+                                                                          "HEAT_WAVE_VERTICAL", "FLAG"};
 
 // The position of the value's name in wiggleEffectTypeNames.
 int wiggleEffectTypeIndex(WiggleEffectType type);

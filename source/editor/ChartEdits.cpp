@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-SectionData ChartEdits::newSection(const SongData& song, int lengthInSteps, bool mustHitSection, bool altAnim)
-{
+SectionData ChartEdits::newSection(const SongData& song, int lengthInSteps, bool mustHitSection, bool altAnim) {
     SectionData section;
     section.lengthInSteps = lengthInSteps;
     section.bpm = song.bpm;
@@ -18,15 +17,12 @@ SectionData ChartEdits::newSection(const SongData& song, int lengthInSteps, bool
     return section;
 }
 
-void ChartEdits::addSection(SongData& song, int lengthInSteps)
-{
+void ChartEdits::addSection(SongData& song, int lengthInSteps) {
     song.notes.push_back(newSection(song, lengthInSteps, true, false));
 }
 
-bool ChartEdits::copySection(SongData& song, int current, int distance, double stepCrochet)
-{
-    if (distance == 0)
-        return false;
+bool ChartEdits::copySection(SongData& song, int current, int distance, double stepCrochet) {
+    if (distance == 0) return false;
     const int destination = std::max(current, distance);
     const int source = destination - distance;
     const int count = static_cast<int>(song.notes.size());
@@ -43,16 +39,14 @@ bool ChartEdits::copySection(SongData& song, int current, int distance, double s
     return true;
 }
 
-void ChartEdits::swapSection(SectionData& section)
-{
+void ChartEdits::swapSection(SectionData& section) {
     for (NoteEntry& entry : section.sectionNotes) {
         const int lane = static_cast<int>(std::trunc(entry.lane));
         entry.lane = (lane + 4) % 8;
     }
 }
 
-double ChartEdits::shiftNotes(SongData& song, int sections, int steps, int ms)
-{
+double ChartEdits::shiftNotes(SongData& song, int sections, int steps, int ms) {
     const double beat = song.bpm > 0 ? 60000 / song.bpm : 0;
     const double shift = (sections * 4 + steps * 0.25) * beat + ms;
     const int count = beat > 0 ? static_cast<int>(std::trunc(shift / beat * 0.25)) : 0;
@@ -60,10 +54,8 @@ double ChartEdits::shiftNotes(SongData& song, int sections, int steps, int ms)
 
     std::vector<SectionData> rebuilt;
     if (shift > 0)
-        for (int i = 0; i < count; ++i)
-            rebuilt.push_back(newSection(song));
-    for (const SectionData& old : song.notes)
-        rebuilt.push_back(newSection(song, 16, old.mustHitSection, old.altAnim));
+        for (int i = 0; i < count; ++i) rebuilt.push_back(newSection(song));
+    for (const SectionData& old : song.notes) rebuilt.push_back(newSection(song, 16, old.mustHitSection, old.altAnim));
     for (std::size_t sec = 0; sec < song.notes.size(); ++sec) {
         const SectionData& old = song.notes[sec];
         const long destination = std::max<long>(0, static_cast<long>(sec) + count);
@@ -81,8 +73,7 @@ double ChartEdits::shiftNotes(SongData& song, int sections, int steps, int ms)
             }
             const auto index = static_cast<std::size_t>(target);
             // Entries beyond the rebuilt list get default sections up to theirs.
-            while (rebuilt.size() <= index)
-                rebuilt.push_back(newSection(song));
+            while (rebuilt.size() <= index) rebuilt.push_back(newSection(song));
             rebuilt[index].sectionNotes.push_back(entry);
         }
     }
@@ -90,38 +81,32 @@ double ChartEdits::shiftNotes(SongData& song, int sections, int steps, int ms)
     return shift;
 }
 
-int ChartEdits::deleteNotes(SectionData& section, double time, int lane)
-{
+int ChartEdits::deleteNotes(SectionData& section, double time, int lane) {
     auto& notes = section.sectionNotes;
     const auto before = notes.size();
-    notes.erase(std::remove_if(notes.begin(), notes.end(),
-                               [&](const NoteEntry& e) { return e.strumTime == time && static_cast<int>(e.lane) == lane; }),
-                notes.end());
+    notes.erase(
+        std::remove_if(notes.begin(), notes.end(),
+                       [&](const NoteEntry& e) { return e.strumTime == time && static_cast<int>(e.lane) == lane; }),
+        notes.end());
     return static_cast<int>(before - notes.size());
 }
 
-NoteEntry* ChartEdits::findNote(SectionData& section, double time, int lane)
-{
+NoteEntry* ChartEdits::findNote(SectionData& section, double time, int lane) {
     NoteEntry* found = nullptr;
     for (NoteEntry& e : section.sectionNotes)
-        if (e.strumTime == time && static_cast<int>(e.lane) == lane)
-            found = &e;
+        if (e.strumTime == time && static_cast<int>(e.lane) == lane) found = &e;
     return found;
 }
 
-NoteEntry* ChartEdits::findById(SongData& song, std::uint64_t id)
-{
+NoteEntry* ChartEdits::findById(SongData& song, std::uint64_t id) {
     for (SectionData& section : song.notes)
         for (NoteEntry& e : section.sectionNotes)
-            if (e.id == id)
-                return &e;
+            if (e.id == id) return &e;
     return nullptr;
 }
 
-double ChartEdits::changedSustain(double sustain, double delta)
-{
+double ChartEdits::changedSustain(double sustain, double delta) {
     const double changed = sustain + delta;
-    if (std::isnan(changed))
-        return sustain;
+    if (std::isnan(changed)) return sustain;
     return std::max(changed, 0.0);
 }

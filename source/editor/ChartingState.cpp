@@ -47,16 +47,12 @@ using engine::Key;
 
 namespace {
 
-constexpr std::array<int, 8> digitKeys{Key::ONE, Key::TWO, Key::THREE, Key::FOUR,
+constexpr std::array<int, 8> digitKeys{Key::ONE,  Key::TWO, Key::THREE, Key::FOUR,
                                        Key::FIVE, Key::SIX, Key::SEVEN, Key::EIGHT};
 
-std::string seconds(double ms)
-{
-    return engine::numberToText(std::round(ms / 1000 * 100) / 100);
-}
+std::string seconds(double ms) { return engine::numberToText(std::round(ms / 1000 * 100) / 100); }
 
-std::shared_ptr<engine::Text> label(double x, double y, const std::string& text, double width = 0)
-{
+std::shared_ptr<engine::Text> label(double x, double y, const std::string& text, double width = 0) {
     auto t = std::make_shared<engine::Text>(x, y, width, text, 8);
     return t;
 }
@@ -65,46 +61,35 @@ std::shared_ptr<engine::Text> label(double x, double y, const std::string& text,
 
 ChartingState::ChartingState(std::shared_ptr<engine::TransitionData> transIn,
                              std::shared_ptr<engine::TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut))
-{
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {
     player1 = std::make_shared<Boyfriend>(0, 0, "bf");
     player2 = std::make_shared<Character>(0, 0, "dad");
 }
 
 ChartingState::~ChartingState() = default;
 
-void ChartingState::destroy()
-{
+void ChartingState::destroy() {
     // The music outlives the screen; its end must not call back into a screen that is gone.
-    if (G::sound().music && musicCallbackSet_)
-        G::sound().music->onComplete = nullptr;
+    if (G::sound().music && musicCallbackSet_) G::sound().music->onComplete = nullptr;
     if (_file) {
-        for (const char* type : {engine::FileReference::COMPLETE, engine::FileReference::CANCEL,
-                                 engine::FileReference::IO_ERROR})
+        for (const char* type :
+             {engine::FileReference::COMPLETE, engine::FileReference::CANCEL, engine::FileReference::IO_ERROR})
             _file->removeEventListener(type);
         _file.reset();
     }
     MusicBeatState::destroy();
 }
 
-SectionData& ChartingState::currentSection()
-{
-    return _song->notes[static_cast<std::size_t>(curSection)];
-}
+SectionData& ChartingState::currentSection() { return _song->notes[static_cast<std::size_t>(curSection)]; }
 
-std::string ChartingState::chartsFolder()
-{
+std::string ChartingState::chartsFolder() {
     const std::string path = G::save().isBound() ? G::save().path() : std::string("tamberlow");
     return engine::Save::storeFolder() + "/" + path + "/charts";
 }
 
-std::string ChartingState::chartText() const
-{
-    return ChartText::chartText(*_song);
-}
+std::string ChartingState::chartText() const { return ChartText::chartText(*_song); }
 
-void ChartingState::create()
-{
+void ChartingState::create() {
     curSection = lastSection;
     if (PlayState::SONG) {
         _song = PlayState::SONG;
@@ -130,10 +115,9 @@ void ChartingState::create()
     panel->scrollFactor = {0, 0};
     panel->alpha = 0.3;
 
-    snapText = std::make_shared<engine::Text>(60, 10, 0,
-                                              "Snap: 1/" + std::to_string(snap)
-                                                  + " (Press Control to unsnap the cursor)\nAdd Notes: 1-8 (or click)\n",
-                                              14);
+    snapText = std::make_shared<engine::Text>(
+        60, 10, 0,
+        "Snap: 1/" + std::to_string(snap) + " (Press Control to unsnap the cursor)\nAdd Notes: 1-8 (or click)\n", 14);
     snapText->scrollFactor = {0, 0};
 
     gridBlackLine = std::make_shared<engine::Sprite>(gridBG->x + gridBG->width / 2, 0);
@@ -201,8 +185,7 @@ void ChartingState::create()
     MusicBeatState::create();
 }
 
-void ChartingState::addSongUI()
-{
+void ChartingState::addSongUI() {
     auto page = std::make_shared<engine::UITabGroup>("Song");
 
     typingShit = std::make_shared<engine::UIInputText>(10, 10, 70, _song->song, 8);
@@ -216,14 +199,13 @@ void ChartingState::addSongUI()
     check_muteInst = std::make_shared<engine::UICheckBox>(10, 200, "Mute Instrumental (in editor)", 100);
     check_muteInst->setChecked(false);
     check_muteInst->callback = [this] {
-        if (G::sound().music)
-            G::sound().music->setVolume(check_muteInst->checked() ? 0 : 1);
+        if (G::sound().music) G::sound().music->setVolume(check_muteInst->checked() ? 0 : 1);
     };
     auto save = std::make_shared<engine::UIButton>(110, 8, "Save", [this] { saveLevel(); });
     auto reloadSong = std::make_shared<engine::UIButton>(save->x + save->width + 10, save->y, "Reload Audio",
                                                          [this] { loadSong(_song->song); });
-    auto reloadJson = std::make_shared<engine::UIButton>(reloadSong->x, save->y + 30, "Reload JSON",
-                                                         [this] { loadJson(HelperFunctions::toLowerCase(_song->song)); });
+    auto reloadJson = std::make_shared<engine::UIButton>(
+        reloadSong->x, save->y + 30, "Reload JSON", [this] { loadJson(HelperFunctions::toLowerCase(_song->song)); });
     auto loadAuto = std::make_shared<engine::UIButton>(reloadJson->x, reloadJson->y + 30, "load autosave",
                                                        [this] { loadAutosave(); });
 
@@ -290,12 +272,13 @@ void ChartingState::addSongUI()
     const std::vector<std::string> noteStyles = list("noteStyleList");
     const auto dropDown = [this](double x, double y, const std::vector<std::string>& entries,
                                  std::string SongData::*field) {
-        auto menu = std::make_shared<engine::UIDropDown>(
-            x, y, engine::UIDropDown::makeStrIdLabelArray(entries, true), [this, entries, field](const std::string& id) {
-                const int index = std::atoi(id.c_str());
-                if (index >= 0 && index < static_cast<int>(entries.size()))
-                    (*_song).*field = entries[static_cast<std::size_t>(index)];
-            });
+        auto menu = std::make_shared<engine::UIDropDown>(x, y, engine::UIDropDown::makeStrIdLabelArray(entries, true),
+                                                         [this, entries, field](const std::string& id) {
+                                                             const int index = std::atoi(id.c_str());
+                                                             if (index >= 0 && index < static_cast<int>(entries.size()))
+                                                                 (*_song).*field =
+                                                                     entries[static_cast<std::size_t>(index)];
+                                                         });
         menu->setSelectedLabel((*_song).*field);
         assetDropDowns.push_back(menu);
         return menu;
@@ -315,12 +298,10 @@ void ChartingState::addSongUI()
     UI_box->addGroup(assets);
     UI_box->scrollFactor = {0, 0};
     UI_box->syncMembers();
-    if (const auto& camera = G::camera())
-        camera->follow(strumLine);
+    if (const auto& camera = G::camera()) camera->follow(strumLine);
 }
 
-void ChartingState::addSectionUI()
-{
+void ChartingState::addSectionUI() {
     auto page = std::make_shared<engine::UITabGroup>("Section");
     stepperLength = std::make_shared<engine::UINumericStepper>(10, 10, 4, 0, 0, 999, 0);
     stepperLength->setValue(currentSection().lengthInSteps);
@@ -357,11 +338,11 @@ void ChartingState::addSectionUI()
     UI_box->syncMembers();
 }
 
-void ChartingState::addNoteUI()
-{
+void ChartingState::addNoteUI() {
     tab_group_note = std::make_shared<engine::UITabGroup>("Note");
     const double maxSustain = Conductor::stepCrochet * currentSection().lengthInSteps * 4;
-    stepperSusLength = std::make_shared<engine::UINumericStepper>(10, 10, Conductor::stepCrochet / 2, 0, 0, maxSustain, 0);
+    stepperSusLength =
+        std::make_shared<engine::UINumericStepper>(10, 10, Conductor::stepCrochet / 2, 0, 0, maxSustain, 0);
     stepperSusLength->setValue(0);
     stepperSusLength->name = "note_susLength";
     tab_group_note->add(stepperSusLength);
@@ -371,12 +352,10 @@ void ChartingState::addNoteUI()
     UI_box->syncMembers();
 }
 
-void ChartingState::getEvent(const std::string& id, engine::Basic* sender)
-{
+void ChartingState::getEvent(const std::string& id, engine::Basic* sender) {
     if (id == engine::UIEvents::CLICK_CHECK_BOX) {
         auto* box = dynamic_cast<engine::UICheckBox*>(sender);
-        if (!box)
-            return;
+        if (!box) return;
         const std::string& text = box->getLabel()->text();
         if (text == "Camera Points to P1?")
             currentSection().mustHitSection = box->checked();
@@ -386,15 +365,12 @@ void ChartingState::getEvent(const std::string& id, engine::Basic* sender)
             currentSection().altAnim = box->checked();
         return;
     }
-    if (id != engine::UIEvents::CHANGE_NUMERIC_STEPPER)
-        return;
+    if (id != engine::UIEvents::CHANGE_NUMERIC_STEPPER) return;
     auto* stepper = dynamic_cast<engine::UINumericStepper*>(sender);
-    if (!stepper)
-        return;
+    if (!stepper) return;
     const std::string& name = stepper->name;
     if (name == "section_length") {
-        if (stepper->value() <= 4)
-            stepper->setValue(4);
+        if (stepper->value() <= 4) stepper->setValue(4);
         currentSection().lengthInSteps = static_cast<int>(std::trunc(stepper->value()));
         updateGrid();
     } else if (name == "song_speed") {
@@ -414,21 +390,17 @@ void ChartingState::getEvent(const std::string& id, engine::Basic* sender)
         }
     } else if (name == "section_bpm") {
         // A section tempo is never 0: the stepper's smallest whole tempo is 1.
-        if (stepper->value() < 1)
-            stepper->setValue(1);
+        if (stepper->value() < 1) stepper->setValue(1);
         currentSection().bpm = std::max(1.0, std::trunc(stepper->value()));
         updateGrid();
     } else if (name == "song_vocalvol") {
-        if (vocals)
-            vocals->setVolume(static_cast<float>(stepper->value()));
+        if (vocals) vocals->setVolume(static_cast<float>(stepper->value()));
     } else if (name == "song_instvol") {
-        if (G::sound().music)
-            G::sound().music->setVolume(static_cast<float>(stepper->value()));
+        if (G::sound().music) G::sound().music->setVolume(static_cast<float>(stepper->value()));
     }
 }
 
-void ChartingState::updateSectionUI()
-{
+void ChartingState::updateSectionUI() {
     const SectionData& section = currentSection();
     stepperLength->setValue(section.lengthInSteps);
     check_mustHitSection->setChecked(section.mustHitSection);
@@ -437,36 +409,29 @@ void ChartingState::updateSectionUI()
     stepperSectionBPM->setValue(section.bpm);
 }
 
-void ChartingState::updateNoteUI()
-{
-    if (curSelectedNote)
-        stepperSusLength->setValue(curSelectedNote->sustainLength);
+void ChartingState::updateNoteUI() {
+    if (curSelectedNote) stepperSusLength->setValue(curSelectedNote->sustainLength);
 }
 
-void ChartingState::updateHeads()
-{
+void ChartingState::updateHeads() {
     const bool mustHit = check_mustHitSection->checked();
     leftIcon->animation.play(mustHit ? _song->player1 : _song->player2);
     rightIcon->animation.play(mustHit ? _song->player2 : _song->player1);
 }
 
-bool ChartingState::safeSongName(const std::string& name)
-{
-    if (name.find("..") != std::string::npos || name.find('\\') != std::string::npos
-        || name.find('\0') != std::string::npos || (!name.empty() && name[0] == '/')
-        || (name.size() > 1 && name[1] == ':')) {
+bool ChartingState::safeSongName(const std::string& name) {
+    if (name.find("..") != std::string::npos || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos || (!name.empty() && name[0] == '/') ||
+        (name.size() > 1 && name[1] == ':')) {
         ZQ_TRACE("song name \"" + name + "\" does not name a song folder; ignored");
         return false;
     }
     return true;
 }
 
-void ChartingState::loadSong(const std::string& name)
-{
-    if (!safeSongName(name))
-        return;
-    if (G::sound().music)
-        G::sound().music->stop();
+void ChartingState::loadSong(const std::string& name) {
+    if (!safeSongName(name)) return;
+    if (G::sound().music) G::sound().music->stop();
     // The vocals of the previous pair go with it, so they never play over the new ones.
     if (vocals) {
         vocals->stop();
@@ -477,8 +442,7 @@ void ChartingState::loadSong(const std::string& name)
     G::sound().playMusic("songs:assets/songs/" + key + "/Inst." + Paths::SOUND_EXT, 0.6f, true);
     const bool crossover = PlayState::SONG && PlayState::SONG->player2 == "quillop";
     vocals = G::sound().load("songs:assets/songs/" + key + (crossover ? "/Voicesp." : "/Voices.") + Paths::SOUND_EXT);
-    if (G::sound().music)
-        G::sound().music->pause();
+    if (G::sound().music) G::sound().music->pause();
     vocals->pause();
     musicCallbackSet_ = G::sound().music != nullptr;
     if (G::sound().music)
@@ -493,15 +457,12 @@ void ChartingState::loadSong(const std::string& name)
         };
 }
 
-void ChartingState::switchToEditor()
-{
+void ChartingState::switchToEditor() {
     G::switchState(LoadingState::getNextState(std::make_shared<ChartingState>(), false));
 }
 
-void ChartingState::loadJson(const std::string& name)
-{
-    if (!safeSongName(name))
-        return;
+void ChartingState::loadJson(const std::string& name) {
+    if (!safeSongName(name)) return;
     auto song = Song::loadFromJson(HelperFunctions::toLowerCase(name), HelperFunctions::toLowerCase(name));
     if (!song) {
         ZQ_TRACE("no chart of \"" + name + "\" to reload; the editor keeps its chart");
@@ -511,8 +472,7 @@ void ChartingState::loadJson(const std::string& name)
     switchToEditor();
 }
 
-void ChartingState::loadAutosave()
-{
+void ChartingState::loadAutosave() {
     const engine::Dynamic stored = G::save().data.get("autosave");
     if (!stored.isString()) {
         ZQ_TRACE("no autosave to load");
@@ -527,14 +487,12 @@ void ChartingState::loadAutosave()
     switchToEditor();
 }
 
-void ChartingState::autosaveSong()
-{
+void ChartingState::autosaveSong() {
     G::save().data.set("autosave", chartText());
     G::save().flush();
 }
 
-void ChartingState::saveLevel()
-{
+void ChartingState::saveLevel() {
     if (_file) {
         ZQ_TRACE("a save is already waiting for its dialog; this one is refused");
         return;
@@ -543,53 +501,42 @@ void ChartingState::saveLevel()
     _file = std::make_shared<engine::FileReference>();
     // The listeners live in the request itself, so they name it without owning it.
     std::weak_ptr<engine::FileReference> request = _file;
-    for (const char* type : {engine::FileReference::COMPLETE, engine::FileReference::CANCEL,
-                             engine::FileReference::IO_ERROR})
+    for (const char* type :
+         {engine::FileReference::COMPLETE, engine::FileReference::CANCEL, engine::FileReference::IO_ERROR})
         _file->addEventListener(type, [this, request](const std::string&) {
             // Only this request's own answer clears it.
-            if (_file && _file == request.lock())
-                onSaveDone();
+            if (_file && _file == request.lock()) onSaveDone();
         });
     std::shared_ptr<engine::SaveDialog> dialog = engine::SaveDialog::current();
-    if (!dialog)
-        dialog = std::make_shared<engine::SaveAsPanelDialog>(chartsFolder());
+    if (!dialog) dialog = std::make_shared<engine::SaveAsPanelDialog>(chartsFolder());
     dialog->open(_file, text, HelperFunctions::toLowerCase(_song->song) + ".json");
 }
 
-void ChartingState::onSaveDone()
-{
-    for (const char* type : {engine::FileReference::COMPLETE, engine::FileReference::CANCEL,
-                             engine::FileReference::IO_ERROR})
+void ChartingState::onSaveDone() {
+    for (const char* type :
+         {engine::FileReference::COMPLETE, engine::FileReference::CANCEL, engine::FileReference::IO_ERROR})
         _file->removeEventListener(type);
     _file.reset();
 }
 
-void ChartingState::clearSong()
-{
-    for (SectionData& section : _song->notes)
-        section.sectionNotes.clear();
+void ChartingState::clearSong() {
+    for (SectionData& section : _song->notes) section.sectionNotes.clear();
     updateGrid();
 }
 
-void ChartingState::resetChart()
-{
-    for (SectionData& section : _song->notes)
-        section.sectionNotes.clear();
+void ChartingState::resetChart() {
+    for (SectionData& section : _song->notes) section.sectionNotes.clear();
     resetSection(true);
 }
 
-std::optional<NoteEntry> ChartingState::entryOf(const Note& note) const
-{
+std::optional<NoteEntry> ChartingState::entryOf(const Note& note) const {
     for (const Drawn& d : drawn_)
-        if (d.sprite.get() == &note)
-            return d.entry;
-    if (lastNote.get() == &note && lastNoteEntry)
-        return lastNoteEntry;
+        if (d.sprite.get() == &note) return d.entry;
+    if (lastNote.get() == &note && lastNoteEntry) return lastNoteEntry;
     return std::nullopt;
 }
 
-void ChartingState::addNote(const std::optional<NoteEntry>& note)
-{
+void ChartingState::addNote(const std::optional<NoteEntry>& note) {
     NoteEntry entry;
     if (note) {
         entry = *note;
@@ -605,18 +552,15 @@ void ChartingState::addNote(const std::optional<NoteEntry>& note)
     autosaveSong();
 }
 
-void ChartingState::deleteNote(const std::shared_ptr<Note>& note)
-{
+void ChartingState::deleteNote(const std::shared_ptr<Note>& note) {
     const std::optional<NoteEntry> entry = note ? entryOf(*note) : std::nullopt;
     lastNote = note;
     lastNoteEntry = entry;
-    if (entry)
-        ChartEdits::deleteNotes(currentSection(), entry->strumTime, static_cast<int>(entry->lane));
+    if (entry) ChartEdits::deleteNotes(currentSection(), entry->strumTime, static_cast<int>(entry->lane));
     updateGrid();
 }
 
-void ChartingState::selectNote(const std::shared_ptr<Note>& note)
-{
+void ChartingState::selectNote(const std::shared_ptr<Note>& note) {
     const std::optional<NoteEntry> entry = note ? entryOf(*note) : std::nullopt;
     if (entry)
         if (NoteEntry* found = ChartEdits::findNote(currentSection(), entry->strumTime, static_cast<int>(entry->lane)))
@@ -625,8 +569,7 @@ void ChartingState::selectNote(const std::shared_ptr<Note>& note)
     updateNoteUI();
 }
 
-void ChartingState::changeNoteSustain(double value)
-{
+void ChartingState::changeNoteSustain(double value) {
     if (curSelectedNote) {
         curSelectedNote->sustainLength = ChartEdits::changedSustain(curSelectedNote->sustainLength, value);
         // A selection that was deleted no longer changes the chart.
@@ -637,40 +580,26 @@ void ChartingState::changeNoteSustain(double value)
     updateGrid();
 }
 
-std::vector<std::vector<NoteEntry>*> ChartingState::getNotes()
-{
+std::vector<std::vector<NoteEntry>*> ChartingState::getNotes() {
     std::vector<std::vector<NoteEntry>*> lists;
-    for (SectionData& section : _song->notes)
-        lists.push_back(&section.sectionNotes);
+    for (SectionData& section : _song->notes) lists.push_back(&section.sectionNotes);
     return lists;
 }
 
-void ChartingState::addSection(int lengthInSteps)
-{
-    ChartEdits::addSection(*_song, lengthInSteps);
+void ChartingState::addSection(int lengthInSteps) { ChartEdits::addSection(*_song, lengthInSteps); }
+
+double ChartingState::musicTime() const { return G::sound().music ? G::sound().music->time() : 0; }
+
+void ChartingState::setMusicTime(double ms) {
+    if (G::sound().music) G::sound().music->setTime(ms);
 }
 
-double ChartingState::musicTime() const
-{
-    return G::sound().music ? G::sound().music->time() : 0;
+void ChartingState::pauseBoth() {
+    if (G::sound().music) G::sound().music->pause();
+    if (vocals) vocals->pause();
 }
 
-void ChartingState::setMusicTime(double ms)
-{
-    if (G::sound().music)
-        G::sound().music->setTime(ms);
-}
-
-void ChartingState::pauseBoth()
-{
-    if (G::sound().music)
-        G::sound().music->pause();
-    if (vocals)
-        vocals->pause();
-}
-
-void ChartingState::changeSection(int index, bool moveMusic)
-{
+void ChartingState::changeSection(int index, bool moveMusic) {
     ZQ_TRACE("changing section" + std::to_string(index));
     if (index < 0 || index >= static_cast<int>(_song->notes.size())) {
         ZQ_TRACE("bro wtf I AM NULL");
@@ -682,8 +611,7 @@ void ChartingState::changeSection(int index, bool moveMusic)
     if (moveMusic) {
         pauseBoth();
         setMusicTime(sectionStartTime());
-        if (vocals)
-            vocals->setTime(musicTime());
+        if (vocals) vocals->setTime(musicTime());
         Conductor::songPosition = musicTime();
         updateCurStep();
     }
@@ -691,14 +619,11 @@ void ChartingState::changeSection(int index, bool moveMusic)
     updateSectionUI();
 }
 
-void ChartingState::copySection(int distance)
-{
-    if (ChartEdits::copySection(*_song, curSection, distance, Conductor::stepCrochet))
-        updateGrid();
+void ChartingState::copySection(int distance) {
+    if (ChartEdits::copySection(*_song, curSection, distance, Conductor::stepCrochet)) updateGrid();
 }
 
-void ChartingState::resetSection(bool toSongStart)
-{
+void ChartingState::resetSection(bool toSongStart) {
     updateGrid();
     pauseBoth();
     setMusicTime(sectionStartTime());
@@ -706,68 +631,54 @@ void ChartingState::resetSection(bool toSongStart)
         setMusicTime(0);
         curSection = 0;
     }
-    if (vocals)
-        vocals->setTime(musicTime());
+    if (vocals) vocals->setTime(musicTime());
     Conductor::songPosition = musicTime();
     updateCurStep();
     updateGrid();
     updateSectionUI();
 }
 
-void ChartingState::clearSection()
-{
+void ChartingState::clearSection() {
     currentSection().sectionNotes.clear();
     updateGrid();
 }
 
-void ChartingState::swapSection()
-{
-    if (currentSection().sectionNotes.empty())
-        return;
+void ChartingState::swapSection() {
+    if (currentSection().sectionNotes.empty()) return;
     ChartEdits::swapSection(currentSection());
     updateGrid();
 }
 
-void ChartingState::shiftNotes(int sections, int steps, int ms)
-{
+void ChartingState::shiftNotes(int sections, int steps, int ms) {
     ChartEdits::shiftNotes(*_song, sections, steps, ms);
-    if (curSection >= static_cast<int>(_song->notes.size()))
-        curSection = static_cast<int>(_song->notes.size()) - 1;
+    if (curSection >= static_cast<int>(_song->notes.size())) curSection = static_cast<int>(_song->notes.size()) - 1;
     updateGrid();
     updateSectionUI();
     updateNoteUI();
 }
 
-double ChartingState::sectionStartTime() const
-{
-    return ChartTiming::sectionStartTime(*_song, curSection);
-}
+double ChartingState::sectionStartTime() const { return ChartTiming::sectionStartTime(*_song, curSection); }
 
-int ChartingState::recalculateSteps()
-{
+int ChartingState::recalculateSteps() {
     curStep = ChartTiming::recalculateSteps(musicTime(), Conductor::bpmChangeMap, Conductor::stepCrochet);
     updateBeat();
     return curStep;
 }
 
-double ChartingState::getYfromStrum(double strumTime) const
-{
+double ChartingState::getYfromStrum(double strumTime) const {
     return ChartTiming::yFromStrum(strumTime, gridBG->y, gridBG->height, Conductor::stepCrochet);
 }
 
-double ChartingState::getStrumTime(double y) const
-{
+double ChartingState::getStrumTime(double y) const {
     return ChartTiming::strumFromY(y, gridBG->y, gridBG->height, Conductor::stepCrochet);
 }
 
-void ChartingState::updateGrid()
-{
+void ChartingState::updateGrid() {
     const SectionData& section = currentSection();
     const int length = ChartTiming::drawnLength(section);
 
     auto replaceInPlace = [this](std::shared_ptr<engine::Sprite>& old, std::shared_ptr<engine::Sprite> fresh) {
-        if (old)
-            remove(old, false);
+        if (old) remove(old, false);
         old = std::move(fresh);
         add(old);
     };
@@ -801,8 +712,8 @@ void ChartingState::updateGrid()
         curRenderedNotes->add(note);
         drawn_.push_back({note, entry});
         if (entry.sustainLength > 0) {
-            const int height = static_cast<int>(
-                std::floor(entry.sustainLength * gridBG->height / (Conductor::stepCrochet * length)));
+            const int height =
+                static_cast<int>(std::floor(entry.sustainLength * gridBG->height / (Conductor::stepCrochet * length)));
             if (height > 0) {
                 auto bar = std::make_shared<engine::Sprite>(note->x + GRID_SIZE * 0.5, note->y + GRID_SIZE);
                 bar->makeGraphic(8, height);
@@ -812,30 +723,26 @@ void ChartingState::updateGrid()
     }
 }
 
-void ChartingState::beatHit()
-{
+void ChartingState::beatHit() {
     ZQ_TRACE("beat");
     MusicBeatState::beatHit();
     const engine::Animation* current = player2->animation.curAnim();
-    if (!current || current->name.rfind("sing", 0) != 0)
-        player2->playAnim("idle");
+    if (!current || current->name.rfind("sing", 0) != 0) player2->playAnim("idle");
     player1->dance();
 }
 
-void ChartingState::update(double elapsed)
-{
+void ChartingState::update(double elapsed) {
     engine::Keyboard& keys = G::keys();
     engine::Mouse& mouse = G::mouse();
     const bool typing = typingShit->hasFocus();
 
     updateHeads();
-    snapText->setText("Snap: 1/" + std::to_string(snap) + " ("
-                      + (doSnapShit ? "Control to disable" : "Snap Disabled, Control to renable")
-                      + ")\nAdd Notes: 1-8 (or click)\n");
+    snapText->setText("Snap: 1/" + std::to_string(snap) + " (" +
+                      (doSnapShit ? "Control to disable" : "Snap Disabled, Control to renable") +
+                      ")\nAdd Notes: 1-8 (or click)\n");
     curStep = recalculateSteps();
 
-    if (keys.justPressed(Key::CONTROL))
-        doSnapShit = !doSnapShit;
+    if (keys.justPressed(Key::CONTROL)) doSnapShit = !doSnapShit;
 
     Conductor::songPosition = musicTime();
     _song->song = typingShit->text();
@@ -843,8 +750,7 @@ void ChartingState::update(double elapsed)
     // Digits: while the title field has the keyboard they are typing, not notes.
     if (!typing) {
         std::array<bool, 8> pressed{};
-        for (std::size_t i = 0; i < digitKeys.size(); ++i)
-            pressed[i] = keys.justPressed(digitKeys[i]);
+        for (std::size_t i = 0; i < digitKeys.size(); ++i) pressed[i] = keys.justPressed(digitKeys[i]);
         bool deleted = false;
         std::vector<std::shared_ptr<Note>> onLine;
         for (const Drawn& d : drawn_) {
@@ -859,8 +765,7 @@ void ChartingState::update(double elapsed)
         }
         if (!deleted)
             for (std::size_t i = 0; i < pressed.size(); ++i)
-                if (pressed[i])
-                    addNote(NoteEntry(Conductor::songPosition, static_cast<double>(i), 0));
+                if (pressed[i]) addNote(NoteEntry(Conductor::songPosition, static_cast<double>(i), 0));
     }
 
     const double span = Conductor::stepCrochet * ChartTiming::drawnLength(currentSection());
@@ -883,18 +788,16 @@ void ChartingState::update(double elapsed)
         ZQ_TRACE(std::to_string(curStep));
         ZQ_TRACE(std::to_string(currentSection().lengthInSteps * (curSection + 1)));
         ZQ_TRACE("DUMBSHIT");
-        if (curSection + 1 >= static_cast<int>(_song->notes.size()))
-            addSection();
+        if (curSection + 1 >= static_cast<int>(_song->notes.size())) addSection();
         changeSection(curSection + 1, false);
     }
 
-    const bool inGrid = mouse.x > gridBG->x && mouse.x < gridBG->x + gridBG->width && mouse.y > gridBG->y
-                        && mouse.y < gridBG->y + GRID_SIZE * ChartTiming::drawnLength(currentSection());
+    const bool inGrid = mouse.x > gridBG->x && mouse.x < gridBG->x + gridBG->width && mouse.y > gridBG->y &&
+        mouse.y < gridBG->y + GRID_SIZE * ChartTiming::drawnLength(currentSection());
     if (mouse.justPressed()) {
         std::vector<std::shared_ptr<Note>> under;
         for (const Drawn& d : drawn_)
-            if (mouse.overlaps(*d.sprite))
-                under.push_back(d.sprite);
+            if (mouse.overlaps(*d.sprite)) under.push_back(d.sprite);
         if (!under.empty()) {
             for (const auto& note : under) {
                 if (keys.pressed(Key::CONTROL))
@@ -909,37 +812,31 @@ void ChartingState::update(double elapsed)
 
     if (inGrid) {
         dummyArrow->x = std::floor(mouse.x / static_cast<double>(GRID_SIZE)) * GRID_SIZE;
-        dummyArrow->y = keys.pressed(Key::SHIFT) ? mouse.y
-                                                 : std::floor(mouse.y / static_cast<double>(GRID_SIZE)) * GRID_SIZE;
+        dummyArrow->y =
+            keys.pressed(Key::SHIFT) ? mouse.y : std::floor(mouse.y / static_cast<double>(GRID_SIZE)) * GRID_SIZE;
     }
 
     if (keys.justPressed(Key::ENTER)) {
         lastSection = curSection;
         PlayState::SONG = _song;
-        if (G::sound().music)
-            G::sound().music->stop();
-        if (vocals)
-            vocals->stop();
+        if (G::sound().music) G::sound().music->stop();
+        if (vocals) vocals->stop();
         G::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
     }
 
     if (!typing) {
-        if (keys.justPressed(Key::E))
-            changeNoteSustain(Conductor::stepCrochet);
-        if (keys.justPressed(Key::Q))
-            changeNoteSustain(-Conductor::stepCrochet);
+        if (keys.justPressed(Key::E)) changeNoteSustain(Conductor::stepCrochet);
+        if (keys.justPressed(Key::Q)) changeNoteSustain(-Conductor::stepCrochet);
     }
 
     if (keys.justPressed(Key::TAB)) {
         int tab = UI_box->selectedTab();
         if (keys.pressed(Key::SHIFT)) {
             tab -= 1;
-            if (tab < 0)
-                tab = 2;
+            if (tab < 0) tab = 2;
         } else {
             tab += 1;
-            if (tab >= 3)
-                tab = 0;
+            if (tab >= 3) tab = 0;
         }
         UI_box->setSelectedTab(tab);
     }
@@ -957,32 +854,25 @@ void ChartingState::update(double elapsed)
 
         const int jump = keys.pressed(Key::SHIFT) ? 4 : 1;
         if (!keys.pressed(Key::CONTROL)) {
-            if (keys.justPressed(Key::D) || keys.justPressed(Key::RIGHT))
-                changeSection(curSection + jump);
-            if (keys.justPressed(Key::A) || keys.justPressed(Key::LEFT))
-                changeSection(curSection - jump);
+            if (keys.justPressed(Key::D) || keys.justPressed(Key::RIGHT)) changeSection(curSection + jump);
+            if (keys.justPressed(Key::A) || keys.justPressed(Key::LEFT)) changeSection(curSection - jump);
         }
 
         if (keys.justPressed(Key::SPACE)) {
             auto music = G::sound().music;
             if (music && music->playing()) {
                 music->pause();
-                if (vocals)
-                    vocals->pause();
+                if (vocals) vocals->pause();
                 claps.clear();
             } else {
-                if (vocals)
-                    vocals->play();
-                if (music)
-                    music->play();
+                if (vocals) vocals->play();
+                if (music) music->play();
             }
         }
 
-        if (keys.justPressed(Key::R))
-            resetSection(keys.pressed(Key::SHIFT));
+        if (keys.justPressed(Key::R)) resetSection(keys.pressed(Key::SHIFT));
 
-        if (musicTime() < 0 || curStep < 0)
-            setMusicTime(0);
+        if (musicTime() < 0 || curStep < 0) setMusicTime(0);
 
         if (mouse.wheel != 0 && engine::UIEvents::mouseFree(this)) {
             pauseBoth();
@@ -993,10 +883,9 @@ void ChartingState::update(double elapsed)
                 setMusicTime(stepStart - mouse.wheel * Conductor::stepCrochet / snap);
             else
                 setMusicTime(musicTime() - mouse.wheel * Conductor::stepCrochet * 0.4);
-            ZQ_TRACE(engine::numberToText(stepStart) + " + " + engine::numberToText(Conductor::stepCrochet / snap)
-                     + " -> " + engine::numberToText(musicTime()));
-            if (vocals)
-                vocals->setTime(musicTime());
+            ZQ_TRACE(engine::numberToText(stepStart) + " + " + engine::numberToText(Conductor::stepCrochet / snap) +
+                     " -> " + engine::numberToText(musicTime()));
+            if (vocals) vocals->setTime(musicTime());
         }
 
         if (!keys.pressed(Key::SHIFT)) {
@@ -1005,23 +894,21 @@ void ChartingState::update(double elapsed)
                 claps.clear();
                 const double daTime = 700 * G::elapsed;
                 setMusicTime(musicTime() + (keys.pressed(Key::W) ? -daTime : daTime));
-                if (vocals)
-                    vocals->setTime(musicTime());
+                if (vocals) vocals->setTime(musicTime());
             }
         } else if (keys.justPressed(Key::W) || keys.justPressed(Key::S)) {
             pauseBoth();
             const double daTime = Conductor::stepCrochet * 2;
             setMusicTime(musicTime() + (keys.justPressed(Key::W) ? -daTime : daTime));
-            if (vocals)
-                vocals->setTime(musicTime());
+            if (vocals) vocals->setTime(musicTime());
         }
     }
 
     _song->bpm = tempBpm;
 
     const double length = G::sound().music ? G::sound().music->length() : 0;
-    bpmTxt->setText(seconds(Conductor::songPosition) + " / " + seconds(length) + "\nSection: "
-                    + std::to_string(curSection) + "\nCurStep: " + std::to_string(curStep));
+    bpmTxt->setText(seconds(Conductor::songPosition) + " / " + seconds(length) +
+                    "\nSection: " + std::to_string(curSection) + "\nCurStep: " + std::to_string(curStep));
 
     MusicBeatState::update(elapsed);
 }

@@ -30,7 +30,7 @@ class UIInputText;
 class UINumericStepper;
 class UITabGroup;
 class UITabMenu;
-}
+} // namespace engine
 class Boyfriend;
 class Character;
 class HealthIcon;

@@ -3,7 +3,7 @@
 // The song clock keeps a list of these, built from the chart's sections.
 
 struct BpmChange {
-    int stepTime = 0;      // steps from the start of the chart to the section with the new tempo
-    double songTime = 0;   // song time in ms at which the new tempo begins
-    double bpm = 0;        // the new tempo
+    int stepTime = 0;    // steps from the start of the chart to the section with the new tempo
+    double songTime = 0; // song time in ms at which the new tempo begins
+    double bpm = 0;      // the new tempo
 };

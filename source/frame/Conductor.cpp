@@ -57,8 +57,7 @@ std::string Conductor::mapText() {
     for (const BpmChange& change : bpmChangeMap) {
         if (text.size() > 1) text += ", ";
         text += "{stepTime: " + std::to_string(change.stepTime) +
-                ", songTime: " + engine::numberToText(change.songTime) +
-                ", bpm: " + engine::numberToText(change.bpm) + "}";
+            ", songTime: " + engine::numberToText(change.songTime) + ", bpm: " + engine::numberToText(change.bpm) + "}";
     }
     return text + "]";
 }

@@ -23,10 +23,7 @@ bool contains(const std::vector<int>& codes, int code) {
 }
 
 // The key code of a saved key name (any case); the no-key code for an unknown name.
-int savedKey(const char* saveKey) {
-    return Key::fromString(engine::G::save().data.get(saveKey).asString());
-}
-
+int savedKey(const char* saveKey) { return Key::fromString(engine::G::save().data.get(saveKey).asString()); }
 
 const std::vector<std::pair<Control, std::vector<int>>> gamepadDefaults = {
     {Control::ACCEPT, {GamepadButton::A}},
@@ -40,9 +37,9 @@ const std::vector<std::pair<Control, std::vector<int>>> gamepadDefaults = {
 };
 
 const std::pair<const char*, Control> controlNames[] = {
-    {"UP", Control::UP},       {"LEFT", Control::LEFT},     {"RIGHT", Control::RIGHT},
-    {"DOWN", Control::DOWN},   {"RESET", Control::RESET},   {"ACCEPT", Control::ACCEPT},
-    {"BACK", Control::BACK},   {"PAUSE", Control::PAUSE},   {"CHEAT", Control::CHEAT},
+    {"UP", Control::UP},     {"LEFT", Control::LEFT},   {"RIGHT", Control::RIGHT},
+    {"DOWN", Control::DOWN}, {"RESET", Control::RESET}, {"ACCEPT", Control::ACCEPT},
+    {"BACK", Control::BACK}, {"PAUSE", Control::PAUSE}, {"CHEAT", Control::CHEAT},
 };
 
 } // namespace
@@ -86,9 +83,7 @@ void Controls::loadKeyBinds() {
     bindKeys(Control::RESET, {savedKey("killBind")});
 }
 
-void Controls::setKeyboardScheme(const KeyboardScheme&, bool) {
-    loadKeyBinds();
-}
+void Controls::setKeyboardScheme(const KeyboardScheme&, bool) { loadKeyBinds(); }
 
 void Controls::addDefaultGamepad(int id) {
     gamepadsAdded.push_back(id);
@@ -97,21 +92,30 @@ void Controls::addDefaultGamepad(int id) {
 
 Controls::Bindings Controls::bindingsOf(Control control) const {
     auto direction = [](const Action& held, const Action& press, const Action& release) {
-        return Bindings{{{{&held, InputState::Pressed}, {&press, InputState::JustPressed},
-                          {&release, InputState::JustReleased}}},
-                        3};
+        return Bindings{
+            {{{&held, InputState::Pressed}, {&press, InputState::JustPressed}, {&release, InputState::JustReleased}}},
+            3};
     };
     auto single = [](const Action& action) { return Bindings{{{{&action, InputState::JustPressed}}}, 1}; };
     switch (control) {
-    case Control::UP: return direction(_up, _upP, _upR);
-    case Control::LEFT: return direction(_left, _leftP, _leftR);
-    case Control::RIGHT: return direction(_right, _rightP, _rightR);
-    case Control::DOWN: return direction(_down, _downP, _downR);
-    case Control::RESET: return single(_reset);
-    case Control::ACCEPT: return single(_accept);
-    case Control::BACK: return single(_back);
-    case Control::PAUSE: return single(_pause);
-    case Control::CHEAT: break;
+    case Control::UP:
+        return direction(_up, _upP, _upR);
+    case Control::LEFT:
+        return direction(_left, _leftP, _leftR);
+    case Control::RIGHT:
+        return direction(_right, _rightP, _rightR);
+    case Control::DOWN:
+        return direction(_down, _downP, _downR);
+    case Control::RESET:
+        return single(_reset);
+    case Control::ACCEPT:
+        return single(_accept);
+    case Control::BACK:
+        return single(_back);
+    case Control::PAUSE:
+        return single(_pause);
+    case Control::CHEAT:
+        break;
     }
     return single(_cheat);
 }
@@ -208,9 +212,7 @@ void Controls::mergeKeyboardScheme(const KeyboardScheme& scheme) {
     keyboardScheme = keyboardScheme == KeyboardScheme::None ? scheme : KeyboardScheme::Custom;
 }
 
-Controls::Action Controls::getActionFromControl(Control control) const {
-    return *bindingsOf(control).items[0].action;
-}
+Controls::Action Controls::getActionFromControl(Control control) const { return *bindingsOf(control).items[0].action; }
 
 std::vector<int> Controls::getInputsFor(Control control, const Device& device, std::vector<int> list) const {
     for (const auto& input : getActionFromControl(control)->inputs) {

@@ -10,9 +10,7 @@
 namespace {
 
 // White space is the space and the control characters 9 to 13.
-bool isSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
@@ -22,9 +20,7 @@ std::string_view trim(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> CoolUtil::difficultyString() {
-    return difficultyString(PlayState::storyDifficulty);
-}
+std::optional<std::string> CoolUtil::difficultyString() { return difficultyString(PlayState::storyDifficulty); }
 
 std::optional<std::string> CoolUtil::difficultyString(int difficulty) {
     if (difficulty < 0 || difficulty >= static_cast<int>(difficultyArray.size())) return std::nullopt;

@@ -93,9 +93,11 @@ void DiscordClient::initialize() {
 void DiscordClient::initializeFromSave() {
     const engine::Dynamic stored = engine::G::save().data.get(clientIdKey);
     std::string id = stored.isString() ? stored.asString() : std::string();
-    const bool digits = !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
+    const bool digits =
+        !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
     if (!stored.isNull() && !id.empty() && !digits) {
-        ZQ_TRACE(std::string("the save key \"") + clientIdKey + "\" is not an application id of digits; presence stays off");
+        ZQ_TRACE(std::string("the save key \"") + clientIdKey +
+                 "\" is not an application id of digits; presence stays off");
         id.clear();
     } else if (!stored.isNull() && !stored.isString()) {
         ZQ_TRACE(std::string("the save key \"") + clientIdKey + "\" is not a text; presence stays off");
@@ -104,13 +106,9 @@ void DiscordClient::initializeFromSave() {
     initialize();
 }
 
-void DiscordClient::shutdown() {
-    presence().stop();
-}
+void DiscordClient::shutdown() { presence().stop(); }
 
-bool DiscordClient::running() {
-    return presence().thread.joinable();
-}
+bool DiscordClient::running() { return presence().thread.joinable(); }
 
 void DiscordClient::presenceLoop() {
     PresenceThread& p = presence();
@@ -132,10 +130,11 @@ void DiscordClient::presenceLoop() {
     }
 }
 
-engine::PresenceRecord DiscordClient::presenceRecord(const std::string& details, const std::optional<std::string>& state,
-                                             const std::optional<std::string>& smallImageKey,
-                                             std::optional<bool> startNow, std::optional<double> timeLeft,
-                                             std::int64_t nowMs) {
+engine::PresenceRecord DiscordClient::presenceRecord(const std::string& details,
+                                                     const std::optional<std::string>& state,
+                                                     const std::optional<std::string>& smallImageKey,
+                                                     std::optional<bool> startNow, std::optional<double> timeLeft,
+                                                     std::int64_t nowMs) {
     const double start = startNow.value_or(false) ? static_cast<double>(nowMs) : 0.0;
     const double left = timeLeft.value_or(0);
     const double end = left > 0 ? left + start : left;

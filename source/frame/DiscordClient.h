@@ -42,9 +42,9 @@ public:
                                std::optional<double> timeLeft = std::nullopt);
     // The record changePresence sends at the moment nowMs (ms since the epoch).
     static engine::PresenceRecord presenceRecord(const std::string& details, const std::optional<std::string>& state,
-                                         const std::optional<std::string>& smallImageKey,
-                                         std::optional<bool> startNow, std::optional<double> timeLeft,
-                                         std::int64_t nowMs);
+                                                 const std::optional<std::string>& smallImageKey,
+                                                 std::optional<bool> startNow, std::optional<double> timeLeft,
+                                                 std::int64_t nowMs);
 
     // Backend handlers, called on the presence thread.
     static void onReady();

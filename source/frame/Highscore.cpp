@@ -17,13 +17,9 @@ int Highscore::readScore(const std::string& key) {
     return songScores.get(key).asInt();
 }
 
-int Highscore::getScore(const std::string& song, int diff) {
-    return readScore(formatSong(song, diff));
-}
+int Highscore::getScore(const std::string& song, int diff) { return readScore(formatSong(song, diff)); }
 
-int Highscore::getWeekScore(int week, int diff) {
-    return readScore(formatSong("week" + std::to_string(week), diff));
-}
+int Highscore::getWeekScore(int week, int diff) { return readScore(formatSong("week" + std::to_string(week), diff)); }
 
 void Highscore::load() {
     const engine::Dynamic saved = engine::G::save().data.get("songScores");

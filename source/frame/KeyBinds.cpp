@@ -15,11 +15,8 @@ struct KeyName {
 };
 
 constexpr KeyName keyNames[] = {
-    {"upBind", "W", "No UP"},
-    {"downBind", "S", "No DOWN"},
-    {"leftBind", "A", "No LEFT"},
-    {"rightBind", "D", "No RIGHT"},
-    {"killBind", "R", "No KILL"},
+    {"upBind", "W", "No UP"},       {"downBind", "S", "No DOWN"}, {"leftBind", "A", "No LEFT"},
+    {"rightBind", "D", "No RIGHT"}, {"killBind", "R", "No KILL"},
 };
 
 } // namespace

@@ -17,9 +17,7 @@ namespace {
 
 const char* const songsLibrary = "songs";
 
-std::string songName() {
-    return PlayState::SONG ? PlayState::SONG->song : std::string();
-}
+std::string songName() { return PlayState::SONG ? PlayState::SONG->song : std::string(); }
 
 void stopPlayingMusic() {
     if (auto& music = engine::G::sound().music) music->stop();
@@ -30,9 +28,7 @@ void stopPlayingMusic() {
 LoadingState::LoadingState(std::shared_ptr<engine::State> target, bool stopMusic)
     : target(std::move(target)), stopMusic(stopMusic) {}
 
-std::string LoadingState::getSongPath() {
-    return Paths::inst(songName());
-}
+std::string LoadingState::getSongPath() { return Paths::inst(songName()); }
 
 std::string LoadingState::getVocalPath() {
     return Paths::voices(songName(), CharacterState::selectedChar.value_or(""));
@@ -74,8 +70,8 @@ void LoadingState::create() {
     gfDance->setFrames(Paths::getSparrowAtlas("gfDanceTitle"));
     gfDance->animation.addByIndices("danceLeft", "gfDance", {30, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, "",
                                     24, false);
-    gfDance->animation.addByIndices("danceRight", "gfDance", {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29},
-                                    "", 24, false);
+    gfDance->animation.addByIndices("danceRight", "gfDance",
+                                    {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, "", 24, false);
     gfDance->antialiasing = true;
     add(gfDance);
     add(logo);
@@ -129,9 +125,7 @@ void LoadingState::beatHit() {
     gfDance->animation.play(danceLeft ? "danceRight" : "danceLeft");
 }
 
-void LoadingState::update(double elapsed) {
-    MusicBeatState::update(elapsed);
-}
+void LoadingState::update(double elapsed) { MusicBeatState::update(elapsed); }
 
 void LoadingState::onLoad() {
     if (stopMusic) stopPlayingMusic();

@@ -30,13 +30,9 @@ Main& Main::main(int stageWidth, int stageHeight) {
     return *rootMain();
 }
 
-Main* Main::root() {
-    return rootMain().get();
-}
+Main* Main::root() { return rootMain().get(); }
 
-void Main::clearRoot() {
-    rootMain().reset();
-}
+void Main::clearRoot() { rootMain().reset(); }
 
 Main::Main(int stageWidth, int stageHeight, std::shared_ptr<engine::GameWindow> window)
     : stageWidth_(stageWidth), stageHeight_(stageHeight), window_(std::move(window)) {
@@ -51,8 +47,8 @@ void Main::setupGame() {
     gameWidth = fit.gameWidth;
     gameHeight = fit.gameHeight;
     initialState = [] { return std::make_shared<TitleState>(); };
-    game = std::make_unique<engine::Game>(gameWidth, gameHeight, initialState, zoom, framerate, framerate,
-                                          skipSplash, startFullscreen);
+    game = std::make_unique<engine::Game>(gameWidth, gameHeight, initialState, zoom, framerate, framerate, skipSplash,
+                                          startFullscreen);
     if (window_) {
         engine::MediaServices::install(*game, {});
         game->addService(window_);
@@ -67,31 +63,21 @@ void Main::setupGame() {
     toggleFPS(engine::G::save().data.get("fps").asBool());
 }
 
-void Main::toggleFPS(bool visible) {
-    fpsCounter->visible = visible;
-}
+void Main::toggleFPS(bool visible) { fpsCounter->visible = visible; }
 
 void Main::toggleFullscreen() {
     if (window_) window_->setFullscreen(!window_->fullscreen());
 }
 
-void Main::changeFPSColor(std::uint32_t argb) {
-    fpsCounter->textColor = argb;
-}
+void Main::changeFPSColor(std::uint32_t argb) { fpsCounter->textColor = argb; }
 
 void Main::setFPSCap(double cap) {
     if (!(cap > 0) || !std::isfinite(cap)) return;
     game->setFrameRateCap(cap);
 }
 
-double Main::getFPSCap() const {
-    return game->frameRateCap();
-}
+double Main::getFPSCap() const { return game->frameRateCap(); }
 
-double Main::getFPS() const {
-    return fpsCounter->currentFPS();
-}
+double Main::getFPS() const { return fpsCounter->currentFPS(); }
 
-int Main::refreshRate() const {
-    return window_ ? window_->window().currentMode().refreshRate : headlessRefreshRate;
-}
+int Main::refreshRate() const { return window_ ? window_->window().currentMode().refreshRate : headlessRefreshRate; }

@@ -9,8 +9,8 @@
 class ManifestResources {
 public:
     // Every library, in registration order.
-    static inline const std::vector<std::string> libraryNames = {
-        "songs", "shared", "tutorial", "week1", "week2", "week3", "week4", "week5", "week6", "default"};
+    static inline const std::vector<std::string> libraryNames = {"songs", "shared", "tutorial", "week1", "week2",
+                                                                 "week3", "week4",  "week5",    "week6", "default"};
 
     // Libraries already registered when init runs.
     static inline std::vector<std::string> preloadLibraries;

@@ -33,9 +33,7 @@ void MultiCallback::fire(const std::string& id) {
     }
 }
 
-std::vector<std::string> MultiCallback::getFired() const {
-    return fired;
-}
+std::vector<std::string> MultiCallback::getFired() const { return fired; }
 
 std::vector<std::string> MultiCallback::getUnfired() const {
     std::vector<std::string> ids;

@@ -42,9 +42,7 @@ MusicBeatState::MusicBeatState(std::shared_ptr<engine::TransitionData> transIn,
     if (transOut) this->transOut = std::move(transOut);
 }
 
-Controls& MusicBeatState::controls() const {
-    return PlayerSettings::player1Controls();
-}
+Controls& MusicBeatState::controls() const { return PlayerSettings::player1Controls(); }
 
 void MusicBeatState::create() {
     if (Main* root = Main::root()) root->setFPSCap(engine::G::save().data.get(fpsCapKey).asNumber());
@@ -76,13 +74,9 @@ void MusicBeatState::update(double elapsed) {
     engine::TransitionableState::update(elapsed);
 }
 
-void MusicBeatState::updateCurStep() {
-    curStep = Conductor::stepAt(Conductor::songPosition, false);
-}
+void MusicBeatState::updateCurStep() { curStep = Conductor::stepAt(Conductor::songPosition, false); }
 
-void MusicBeatState::updateBeat() {
-    curBeat = Conductor::beatOfStep(curStep);
-}
+void MusicBeatState::updateBeat() { curBeat = Conductor::beatOfStep(curStep); }
 
 void MusicBeatState::stepHit() {
     if (curStep % 4 == 0) beatHit();

@@ -5,9 +5,7 @@
 
 MusicBeatSubstate::MusicBeatSubstate() : engine::SubState(engine::Color::TRANSPARENT) {}
 
-Controls& MusicBeatSubstate::controls() const {
-    return PlayerSettings::player1Controls();
-}
+Controls& MusicBeatSubstate::controls() const { return PlayerSettings::player1Controls(); }
 
 void MusicBeatSubstate::update(double elapsed) {
     const int oldStep = curStep;
@@ -17,9 +15,7 @@ void MusicBeatSubstate::update(double elapsed) {
     engine::SubState::update(elapsed);
 }
 
-void MusicBeatSubstate::updateCurStep() {
-    curStep = Conductor::stepAt(Conductor::songPosition, true);
-}
+void MusicBeatSubstate::updateCurStep() { curStep = Conductor::stepAt(Conductor::songPosition, true); }
 
 void MusicBeatSubstate::stepHit() {
     if (curStep % 4 == 0) beatHit();

@@ -26,9 +26,7 @@ void NGio::setClient(std::unique_ptr<PortalClient> client) {
     installedClient() = client ? std::move(client) : std::make_unique<NullPortalClient>();
 }
 
-PortalClient& NGio::client() {
-    return *installedClient();
-}
+PortalClient& NGio::client() { return *installedClient(); }
 
 NGio::NGio(const std::string& appId, const std::string& encryptionKey, const std::optional<std::string>& sessionId) {
     ZQ_TRACE("connecting to newgrounds");
@@ -96,9 +94,7 @@ void NGio::onNGLogin() {
 
 void NGio::onNGMedalFetch() {}
 
-void NGio::onNGBoardsFetch() {
-    ZQ_TRACE("shoulda got score by NOW!");
-}
+void NGio::onNGBoardsFetch() { ZQ_TRACE("shoulda got score by NOW!"); }
 
 void NGio::onNGScoresFetch() {
     scoreboardsLoaded = true;

@@ -17,10 +17,10 @@ public:
     static inline bool isLoggedIn = false;
     static inline bool scoreboardsLoaded = false;
     static inline std::vector<PortalClient::ScoreBoard> scoreboardArray; // never filled
-    static inline engine::Signal<> ngDataLoaded;   // after a login
-    static inline engine::Signal<> ngScoresLoaded; // by onNGScoresFetch
-    static inline std::string GAME_VER;       // "v" + the application version, then the portal's
-    static inline std::string GAME_VER_NUMS;  // the first word of the portal's version
+    static inline engine::Signal<> ngDataLoaded;                         // after a login
+    static inline engine::Signal<> ngScoresLoaded;                       // by onNGScoresFetch
+    static inline std::string GAME_VER;      // "v" + the application version, then the portal's
+    static inline std::string GAME_VER_NUMS; // the first word of the portal's version
     static inline bool gotOnlineVer = false;
     static inline std::optional<std::string> sessionId; // the session of the last login
 

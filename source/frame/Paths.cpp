@@ -25,13 +25,9 @@ std::string spacesToDashes(std::string text) {
 
 } // namespace
 
-void Paths::setCurrentLevel(const std::string& name) {
-    currentLevel = HelperFunctions::toLowerCase(name);
-}
+void Paths::setCurrentLevel(const std::string& name) { currentLevel = HelperFunctions::toLowerCase(name); }
 
-void Paths::setExistsTest(ExistsTest test) {
-    existsTest() = std::move(test);
-}
+void Paths::setExistsTest(ExistsTest test) { existsTest() = std::move(test); }
 
 std::string Paths::getPath(const std::string& file, engine::AssetType type, const Library& library) {
     if (library) return getLibraryPath(file, *library);
@@ -53,9 +49,7 @@ std::string Paths::getLibraryPathForce(const std::string& file, const std::strin
     return library + ":assets/" + library + "/" + file;
 }
 
-std::string Paths::getPreloadPath(const std::string& file) {
-    return "assets/" + file;
-}
+std::string Paths::getPreloadPath(const std::string& file) { return "assets/" + file; }
 
 std::string Paths::file(const std::string& file, engine::AssetType type, const Library& library) {
     return getPath(file, type, library);
@@ -106,13 +100,9 @@ std::string Paths::image(const std::string& key, const Library& library) {
     return getPath("images/" + key + ".png", engine::AssetType::Image, library);
 }
 
-std::string Paths::font(const std::string& key) {
-    return "assets/fonts/" + key;
-}
+std::string Paths::font(const std::string& key) { return "assets/fonts/" + key; }
 
-std::string Paths::songFolder(const std::string& song) {
-    return HelperFunctions::toLowerCase(spacesToDashes(song));
-}
+std::string Paths::songFolder(const std::string& song) { return HelperFunctions::toLowerCase(spacesToDashes(song)); }
 
 std::shared_ptr<const engine::FrameCollection> Paths::getSparrowAtlas(const std::string& key, const Library& library) {
     const std::string description = file("images/" + key + ".xml", engine::AssetType::Text, library);

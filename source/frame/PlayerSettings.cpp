@@ -52,6 +52,4 @@ void PlayerSettings::reset() {
     numPlayers = 0;
 }
 
-void PlayerSettings::setKeyboardScheme(const KeyboardScheme& scheme) {
-    controls->setKeyboardScheme(scheme);
-}
+void PlayerSettings::setKeyboardScheme(const KeyboardScheme& scheme) { controls->setKeyboardScheme(scheme); }

@@ -18,7 +18,7 @@ struct OptionDefault {
 
 // In the order they are filled; the moved-rating group (changedHit) is filled on its own.
 const OptionDefault optionsBeforeHit[] = {
-    {"newInput", true}, {"downscroll", false}, {"dfjk", false}, {"accuracyDisplay", true},
+    {"newInput", true}, {"downscroll", false},   {"dfjk", false}, {"accuracyDisplay", true},
     {"offset", 0},      {"songPosition", false}, {"fps", false},
 };
 const OptionDefault optionsBeforeCap[] = {
@@ -26,9 +26,11 @@ const OptionDefault optionsBeforeCap[] = {
     {"fpsCap", TolvanEngineData::defaultFpsCap},
 };
 const OptionDefault optionsAfterCap[] = {
-    {"scrollSpeed", 1}, {"npsDisplay", false}, {"frames", TolvanEngineData::defaultFrames}, {"accuracyMod", 1}, {"watermark", true}, {"ghost", true},
-    {"distractions", true}, {"flashing", true}, {"resetButton", false}, {"botplay", false},
-    {"cpuStrums", false}, {"strumline", false}, {"customStrumLine", 0},
+    {"scrollSpeed", 1},     {"npsDisplay", false}, {"frames", TolvanEngineData::defaultFrames},
+    {"accuracyMod", 1},     {"watermark", true},   {"ghost", true},
+    {"distractions", true}, {"flashing", true},    {"resetButton", false},
+    {"botplay", false},     {"cpuStrums", false},  {"strumline", false},
+    {"customStrumLine", 0},
 };
 
 void fillMissing(engine::Dynamic& data, const OptionDefault& option) {

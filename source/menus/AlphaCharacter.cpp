@@ -11,28 +11,22 @@
 namespace {
 
 // Every letter of every text reads the same atlas: it is parsed once while any letter uses it.
-std::shared_ptr<const engine::FrameCollection> letterFrames()
-{
+std::shared_ptr<const engine::FrameCollection> letterFrames() {
     static std::map<std::string, std::weak_ptr<const engine::FrameCollection>> cache;
     const std::string key = Paths::image("alphabet");
-    if (auto frames = cache[key].lock())
-        return frames;
+    if (auto frames = cache[key].lock()) return frames;
     auto frames = Paths::getSparrowAtlas("alphabet");
     cache[key] = frames;
     return frames;
 }
 
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -42,8 +36,7 @@ struct SymbolRow {
 };
 
 // The symbols with a picture of their own; any other symbol shows nothing.
-const std::map<std::string, SymbolRow>& symbolRows()
-{
+const std::map<std::string, SymbolRow>& symbolRows() {
     static const std::map<std::string, SymbolRow> rows = {
         {" ", {"space", 0}},
         {"!", {"exclamation point", 0}},
@@ -68,46 +61,34 @@ const std::map<std::string, SymbolRow>& symbolRows()
 
 } // namespace
 
-AlphaCharacter::AlphaCharacter(double x, double y) : engine::Sprite(x, y)
-{
+AlphaCharacter::AlphaCharacter(double x, double y) : engine::Sprite(x, y) {
     setFrames(letterFrames());
     antialiasing = true;
 }
 
-bool AlphaCharacter::inSet(const std::string& set, const std::string& c)
-{
+bool AlphaCharacter::inSet(const std::string& set, const std::string& c) {
     return !c.empty() && set.find(c) != std::string::npos;
 }
 
-void AlphaCharacter::show(const std::string& name, const std::string& prefix)
-{
+void AlphaCharacter::show(const std::string& name, const std::string& prefix) {
     animation.addByPrefix(name, prefix, 24);
     // An atlas without the prefix leaves the sprite as it is, quietly.
-    if (animation.exists(name))
-        animation.play(name);
+    if (animation.exists(name)) animation.play(name);
     updateHitbox();
 }
 
-void AlphaCharacter::createBold(const std::string& letter)
-{
-    show(letter, upper(letter) + " bold");
-}
+void AlphaCharacter::createBold(const std::string& letter) { show(letter, upper(letter) + " bold"); }
 
-void AlphaCharacter::createLetter(const std::string& letter)
-{
+void AlphaCharacter::createLetter(const std::string& letter) {
     const std::string kind = letter != lower(letter) ? "capital" : "lowercase";
     show(letter, letter + " " + kind);
     y = 110 - height;
     y += row * 60;
 }
 
-void AlphaCharacter::createNumber(const std::string& letter)
-{
-    show(letter, letter);
-}
+void AlphaCharacter::createNumber(const std::string& letter) { show(letter, letter); }
 
-void AlphaCharacter::createSymbol(const std::string& letter)
-{
+void AlphaCharacter::createSymbol(const std::string& letter) {
     const auto it = symbolRows().find(letter);
     if (it == symbolRows().end()) {
         updateHitbox();

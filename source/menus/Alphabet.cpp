@@ -16,50 +16,38 @@
 
 namespace {
 
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
 } // namespace
 
 Alphabet::Alphabet(double x, double y, const std::string& text, bool bold, bool typed)
-    : engine::SpriteGroup(x, y), text(text), _finalText(text), widthOfWords(engine::G::width), isBold(bold)
-{
-    if (text.empty())
-        return;
+    : engine::SpriteGroup(x, y), text(text), _finalText(text), widthOfWords(engine::G::width), isBold(bold) {
+    if (text.empty()) return;
     if (typed)
         startTypedText();
     else
         addText();
 }
 
-Alphabet::~Alphabet()
-{
-    if (typing_)
-        typing_->cancel();
+Alphabet::~Alphabet() {
+    if (typing_) typing_->cancel();
 }
 
-void Alphabet::doSplitWords()
-{
+void Alphabet::doSplitWords() {
     splitWords.clear();
-    for (char c : _finalText)
-        splitWords.emplace_back(1, c);
+    for (char c : _finalText) splitWords.emplace_back(1, c);
 }
 
-void Alphabet::addText()
-{
+void Alphabet::addText() {
     doSplitWords();
     double cursor = 0;
     for (const std::string& c : splitWords) {
-        if (c == " " || c == "-")
-            lastWasSpace = true;
-        if (!AlphaCharacter::inSet(AlphaCharacter::alphabet, lower(c)))
-            continue;
-        if (lastSprite)
-            cursor = lastSprite->x + lastSprite->width;
+        if (c == " " || c == "-") lastWasSpace = true;
+        if (!AlphaCharacter::inSet(AlphaCharacter::alphabet, lower(c))) continue;
+        if (lastSprite) cursor = lastSprite->x + lastSprite->width;
         if (lastWasSpace) {
             cursor += 40;
             lastWasSpace = false;
@@ -75,19 +63,16 @@ void Alphabet::addText()
     }
 }
 
-void Alphabet::startTypedText()
-{
+void Alphabet::startTypedText() {
     _finalText = text;
     doSplitWords();
     typedIndex_ = 0;
     typedCursor_ = 0;
     typedRow_ = 0;
-    if (typing_)
-        typing_->cancel();
+    if (typing_) typing_->cancel();
     typing_.reset();
     // A timer of 0 loops would run for ever: an empty text types nothing.
-    if (splitWords.empty())
-        return;
+    if (splitWords.empty()) return;
     typing_ = engine::Timer::start(
         0.05,
         [this](engine::Timer& timer) {
@@ -97,19 +82,17 @@ void Alphabet::startTypedText()
         static_cast<int>(splitWords.size()));
 }
 
-void Alphabet::typeStep()
-{
-    if (typedIndex_ < 0 || typedIndex_ >= static_cast<int>(splitWords.size()))
-        return;
+void Alphabet::typeStep() {
+    if (typedIndex_ < 0 || typedIndex_ >= static_cast<int>(splitWords.size())) return;
     const std::string s = splitWords[static_cast<std::size_t>(typedIndex_)];
-    if (typedIndex_ < static_cast<int>(_finalText.size()) && _finalText[static_cast<std::size_t>(typedIndex_)] == '\n') {
+    if (typedIndex_ < static_cast<int>(_finalText.size()) &&
+        _finalText[static_cast<std::size_t>(typedIndex_)] == '\n') {
         yMulti += 1;
         xPosResetted = true;
         typedCursor_ = 0;
         typedRow_ += 1;
     }
-    if (s == " ")
-        lastWasSpace = true;
+    if (s == " ") lastWasSpace = true;
 
     const bool isNumber = AlphaCharacter::inSet(AlphaCharacter::numbers, s);
     const bool isSymbol = AlphaCharacter::inSet(AlphaCharacter::symbols, s);
@@ -138,16 +121,14 @@ void Alphabet::typeStep()
                 letter->createLetter(s);
             letter->x += 90;
         }
-        if (engine::G::random().real(0, 100) < 40)
-            engine::G::sound().play(Paths::soundRandom("GF_", 1, 4));
+        if (engine::G::random().real(0, 100) < 40) engine::G::sound().play(Paths::soundRandom("GF_", 1, 4));
         add(letter);
         lastSprite = letter;
     }
     typedIndex_ += 1;
 }
 
-void Alphabet::update(double elapsed)
-{
+void Alphabet::update(double elapsed) {
     if (isMenuItem) {
         const double scaledY = engine::Math::remapToRange(targetY, 0, 1, 0, 1.3);
         y = y + (scaledY * 120 + engine::G::height * 0.48 - y) * 0.3;
@@ -156,8 +137,7 @@ void Alphabet::update(double elapsed)
     engine::SpriteGroup::update(elapsed);
 }
 
-void Alphabet::destroy()
-{
+void Alphabet::destroy() {
     if (typing_) {
         typing_->cancel();
         typing_.reset();
@@ -175,8 +155,7 @@ const bool declared = [] {
     Reflection::declare<Alphabet>("Alphabet")
         .factory([](const Reflection::Args& a) {
             const ScriptArgs args(a);
-            return std::make_shared<Alphabet>(args.number(0), args.number(1), args.text(2), args.flag(3),
-                                              args.flag(4));
+            return std::make_shared<Alphabet>(args.number(0), args.number(1), args.text(2), args.flag(3), args.flag(4));
         })
         .field("delay", &Alphabet::delay)
         .field("paused", &Alphabet::paused)

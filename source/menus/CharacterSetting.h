@@ -8,7 +8,5 @@ struct CharacterSetting {
     bool flipped = false;
 
     CharacterSetting(int x = 0, int y = 0, double scale = 1.0, bool flipped = false)
-        : x(x), y(y), scale(scale), flipped(flipped)
-    {
-    }
+        : x(x), y(y), scale(scale), flipped(flipped) {}
 };

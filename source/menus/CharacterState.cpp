@@ -23,12 +23,9 @@
 
 CharacterState::CharacterState(std::shared_ptr<engine::TransitionData> transIn,
                                std::shared_ptr<engine::TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut))
-{
-}
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
-void CharacterState::create()
-{
+void CharacterState::create() {
     ZQ_TRACE("this loaded 0000");
     camFollow = std::make_shared<engine::Object>(0, 0, 1, 1);
 
@@ -63,7 +60,8 @@ void CharacterState::create()
     add(heading);
     ZQ_TRACE("this loaded2");
 
-    auto arrows = std::make_shared<engine::Sprite>(0, 0, Paths::getPath("images/gameSelect/arrowsz.png", engine::AssetType::Image));
+    auto arrows = std::make_shared<engine::Sprite>(
+        0, 0, Paths::getPath("images/gameSelect/arrowsz.png", engine::AssetType::Image));
     arrows->screenCenter();
     arrows->antialiasing = true;
     arrows->scrollFactor.set(0, 0);
@@ -79,8 +77,7 @@ void CharacterState::create()
     MusicBeatState::create();
 }
 
-void CharacterState::changeSelection(int change)
-{
+void CharacterState::changeSelection(int change) {
     canSelectLeft = canSelectRight = true;
     canSelect = false;
     engine::G::sound().play(Paths::sound("scrollMenu"), 0.4f);
@@ -91,8 +88,7 @@ void CharacterState::changeSelection(int change)
     });
 
     const int count = static_cast<int>(menuItems.size());
-    if (curSelected < 0)
-        curSelected = count - 1;
+    if (curSelected < 0) curSelected = count - 1;
     if (curSelected >= count) {
         curSelected = 0;
         canSelectLeft = false;
@@ -119,10 +115,8 @@ void CharacterState::changeSelection(int change)
     charCheckLmao();
 }
 
-void CharacterState::charCheckLmao()
-{
-    if (curSelected < 0 || curSelected >= static_cast<int>(menuItems.size()))
-        return;
+void CharacterState::charCheckLmao() {
+    if (curSelected < 0 || curSelected >= static_cast<int>(menuItems.size())) return;
     const std::string& entry = menuItems[static_cast<std::size_t>(curSelected)];
     engine::ColorValue color = 0;
     if (entry == "BOYFRIEND")
@@ -134,8 +128,7 @@ void CharacterState::charCheckLmao()
     MenuTint::to(menuBG, 1, color);
 }
 
-void CharacterState::update(double elapsed)
-{
+void CharacterState::update(double elapsed) {
     engine::G::camera()->focusOn({camFollow->x, camFollow->y});
     txtOptionTitle->setText("poop");
     txtOptionTitle->x = engine::G::width - (txtOptionTitle->width + 10);
@@ -144,20 +137,15 @@ void CharacterState::update(double elapsed)
     const bool right = controls().RIGHT_P();
     const bool accepted = controls().ACCEPT();
     if (!alreadySelectedShit) {
-        if (left && canSelect && canSelectLeft)
-            changeSelection(-1);
-        if (right && canSelect && canSelectRight)
-            changeSelection(1);
-        if (accepted && canSelect)
-            accept();
-        if (controls().BACK())
-            engine::G::switchState(stateReturn ? stateReturn() : std::make_shared<MainMenuState>());
+        if (left && canSelect && canSelectLeft) changeSelection(-1);
+        if (right && canSelect && canSelectRight) changeSelection(1);
+        if (accepted && canSelect) accept();
+        if (controls().BACK()) engine::G::switchState(stateReturn ? stateReturn() : std::make_shared<MainMenuState>());
     }
     MusicBeatState::update(elapsed);
 }
 
-void CharacterState::accept()
-{
+void CharacterState::accept() {
     alreadySelectedShit = true;
     engine::G::sound().play(Paths::sound("confirmMenu"));
     selectedChar = selectedCharPriv[static_cast<std::size_t>(curSelected)];

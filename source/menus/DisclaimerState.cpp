@@ -6,14 +6,9 @@
 
 DisclaimerState::DisclaimerState(std::shared_ptr<engine::TransitionData> transIn,
                                  std::shared_ptr<engine::TransitionData> transOut)
-    : NoticeScreen(std::move(transIn), std::move(transOut))
-{
-}
+    : NoticeScreen(std::move(transIn), std::move(transOut)) {}
 
-std::shared_ptr<engine::State> DisclaimerState::target() const
-{
-    return std::make_shared<StoryMenuState>();
-}
+std::shared_ptr<engine::State> DisclaimerState::target() const { return std::make_shared<StoryMenuState>(); }
 
 namespace {
 

@@ -5,7 +5,7 @@
 class DisclaimerStateTwo : public NoticeScreen {
 public:
     explicit DisclaimerStateTwo(std::shared_ptr<engine::TransitionData> transIn = nullptr,
-                             std::shared_ptr<engine::TransitionData> transOut = nullptr);
+                                std::shared_ptr<engine::TransitionData> transOut = nullptr);
 
 protected:
     std::shared_ptr<engine::State> target() const override;

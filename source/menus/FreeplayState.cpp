@@ -24,22 +24,19 @@
 
 namespace {
 
-std::vector<std::string> split(const std::string& line, char separator)
-{
+std::vector<std::string> split(const std::string& line, char separator) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     while (true) {
         const std::size_t at = line.find(separator, start);
         fields.push_back(line.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            return fields;
+        if (at == std::string::npos) return fields;
         start = at + 1;
     }
 }
 
 // A whole integer at the start of the text (as the list's week field is read); 0 otherwise.
-int leadingInt(const std::string& text)
-{
+int leadingInt(const std::string& text) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
     return end == text.c_str() ? 0 : static_cast<int>(value);
@@ -49,8 +46,7 @@ int leadingInt(const std::string& text)
 
 FreeplayState::FreeplayState() = default;
 
-std::vector<SongMetadata> FreeplayState::parseList(const std::vector<std::string>& lines)
-{
+std::vector<SongMetadata> FreeplayState::parseList(const std::vector<std::string>& lines) {
     std::vector<SongMetadata> entries;
     for (const std::string& line : lines) {
         const std::vector<std::string> fields = split(line, ':');
@@ -63,34 +59,28 @@ std::vector<SongMetadata> FreeplayState::parseList(const std::vector<std::string
     return entries;
 }
 
-int FreeplayState::stepScore(int shown, int stored)
-{
+int FreeplayState::stepScore(int shown, int stored) {
     int next = static_cast<int>(std::floor(shown + (stored - shown) * 0.4));
-    if (std::abs(next - stored) <= 10)
-        next = stored;
+    if (std::abs(next - stored) <= 10) next = stored;
     return next;
 }
 
-void FreeplayState::addSong(const std::string& songName, int weekNum, const std::string& songCharacter)
-{
+void FreeplayState::addSong(const std::string& songName, int weekNum, const std::string& songCharacter) {
     songs.emplace_back(songName, weekNum, songCharacter);
 }
 
 void FreeplayState::addWeek(const std::vector<std::string>& weekSongs, int weekNum,
-                            const std::vector<std::string>* songCharacters)
-{
+                            const std::vector<std::string>* songCharacters) {
     static const std::vector<std::string> dadOnly = {"dad"};
     const std::vector<std::string>& characters = songCharacters ? *songCharacters : dadOnly;
     std::size_t num = 0;
     for (const std::string& song : weekSongs) {
         addSong(song, weekNum, num < characters.size() ? characters[num] : std::string());
-        if (characters.size() != 1)
-            ++num;
+        if (characters.size() != 1) ++num;
     }
 }
 
-void FreeplayState::create()
-{
+void FreeplayState::create() {
     for (SongMetadata& entry : parseList(CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))))
         songs.push_back(std::move(entry));
 
@@ -133,13 +123,11 @@ void FreeplayState::create()
     MusicBeatState::create();
 }
 
-void FreeplayState::update(double elapsed)
-{
+void FreeplayState::update(double elapsed) {
     MusicBeatState::update(elapsed);
 
     auto& music = engine::G::sound().music;
-    if (music && music->volume() < 0.7)
-        music->setVolume(static_cast<float>(music->volume() + 0.5 * elapsed));
+    if (music && music->volume() < 0.7) music->setVolume(static_cast<float>(music->volume() + 0.5 * elapsed));
 
     lerpScore = stepScore(lerpScore, intendedScore);
     scoreText->setText("PERSONAL BEST:" + std::to_string(lerpScore));
@@ -157,25 +145,20 @@ void FreeplayState::update(double elapsed)
     if (accepted) startSong();
 }
 
-void FreeplayState::changeSelection(int change)
-{
+void FreeplayState::changeSelection(int change) {
     engine::G::sound().play(Paths::sound("scrollMenu"), 0.4f);
-    if (songs.empty())
-        return;
+    if (songs.empty()) return;
 
     const int count = static_cast<int>(songs.size());
     curSelected += change;
-    if (curSelected < 0)
-        curSelected = count - 1;
-    if (curSelected >= count)
-        curSelected = 0;
+    if (curSelected < 0) curSelected = count - 1;
+    if (curSelected >= count) curSelected = 0;
 
     const SongMetadata& song = songs[static_cast<std::size_t>(curSelected)];
     intendedScore = Highscore::getScore(song.songName, curDifficulty);
     engine::G::sound().playMusic(Paths::inst(song.songName), 0);
 
-    for (const auto& icon : iconArray)
-        icon->alpha = 0.6;
+    for (const auto& icon : iconArray) icon->alpha = 0.6;
     iconArray[static_cast<std::size_t>(curSelected)]->alpha = 1;
 
     int k = 0;
@@ -187,23 +170,18 @@ void FreeplayState::changeSelection(int change)
     }
 }
 
-void FreeplayState::changeDiff(int change)
-{
+void FreeplayState::changeDiff(int change) {
     curDifficulty += change;
-    if (curDifficulty < 0)
-        curDifficulty = 2;
-    if (curDifficulty > 2)
-        curDifficulty = 0;
+    if (curDifficulty < 0) curDifficulty = 2;
+    if (curDifficulty > 2) curDifficulty = 0;
 
     if (!songs.empty())
         intendedScore = Highscore::getScore(songs[static_cast<std::size_t>(curSelected)].songName, curDifficulty);
     diffText->setText(CoolUtil::difficultyString(curDifficulty).value_or(""));
 }
 
-void FreeplayState::startSong()
-{
-    if (songs.empty())
-        return;
+void FreeplayState::startSong() {
+    if (songs.empty()) return;
     const SongMetadata& song = songs[static_cast<std::size_t>(curSelected)];
     const std::string songLowercase = Paths::songFolder(song.songName);
     ZQ_TRACE(songLowercase);
@@ -234,14 +212,16 @@ const bool declared = [] {
         .field("curDifficulty", &FreeplayState::curDifficulty)
         .field("lerpScore", &FreeplayState::lerpScore)
         .field("intendedScore", &FreeplayState::intendedScore)
-        .method("changeSelection", [](FreeplayState& s, const Reflection::Args& a) {
-            s.changeSelection(a.empty() ? 0 : a[0].asInt());
-            return engine::Value();
-        })
-        .method("changeDiff", [](FreeplayState& s, const Reflection::Args& a) {
-            s.changeDiff(a.empty() ? 0 : a[0].asInt());
-            return engine::Value();
-        })
+        .method("changeSelection",
+                [](FreeplayState& s, const Reflection::Args& a) {
+                    s.changeSelection(a.empty() ? 0 : a[0].asInt());
+                    return engine::Value();
+                })
+        .method("changeDiff",
+                [](FreeplayState& s, const Reflection::Args& a) {
+                    s.changeDiff(a.empty() ? 0 : a[0].asInt());
+                    return engine::Value();
+                })
         .method("addSong", [](FreeplayState& s, const Reflection::Args& a) {
             s.addSong(a.size() > 0 ? a[0].asString() : "", a.size() > 1 ? a[1].asInt() : 0,
                       a.size() > 2 ? a[2].asString() : "");

@@ -18,31 +18,22 @@
 
 namespace {
 
-void playSound(const std::string& id)
-{
-    engine::G::sound().play(id);
-}
+void playSound(const std::string& id) { engine::G::sound().play(id); }
 
-void stopMusic()
-{
-    if (engine::G::sound().music)
-        engine::G::sound().music->stop();
+void stopMusic() {
+    if (engine::G::sound().music) engine::G::sound().music->stop();
 }
 
 } // namespace
 
-std::string GameOverSubstate::deathCharacter(const std::string& player1, bool quillopSelected)
-{
-    if (quillopSelected)
-        return "quillop";
+std::string GameOverSubstate::deathCharacter(const std::string& player1, bool quillopSelected) {
+    if (quillopSelected) return "quillop";
     return player1 == "bf-pixel" ? "bf-pixel-dead" : "bf";
 }
 
-GameOverSubstate::GameOverSubstate(double x, double y) : MusicBeatSubstate()
-{
+GameOverSubstate::GameOverSubstate(double x, double y) : MusicBeatSubstate() {
     const std::string player1 = PlayState::SONG ? PlayState::SONG->player1 : std::string();
-    if (player1 == "bf-pixel")
-        stageSuffix = "-pixel";
+    if (player1 == "bf-pixel") stageSuffix = "-pixel";
     const std::string name = deathCharacter(player1, CharacterState::selectedIs("quillop"));
 
     Conductor::songPosition = 0;
@@ -65,13 +56,11 @@ GameOverSubstate::GameOverSubstate(double x, double y) : MusicBeatSubstate()
     bf->playAnim("firstDeath");
 }
 
-void GameOverSubstate::update(double elapsed)
-{
+void GameOverSubstate::update(double elapsed) {
     MusicBeatSubstate::update(elapsed);
 
     if (ready_) {
-        if (controls().ACCEPT())
-            endBullshit();
+        if (controls().ACCEPT()) endBullshit();
 
         if (controls().BACK()) {
             stopMusic();
@@ -88,40 +77,30 @@ void GameOverSubstate::update(double elapsed)
     const std::string current = bf->animation.name();
     const engine::Animation* anim = bf->animation.curAnim();
     if (current == "firstDeath" && anim && anim->curFrame() == 12)
-        if (const auto& camera = engine::G::camera())
-            camera->follow(camFollow, engine::FollowStyle::LOCKON, 0.01);
+        if (const auto& camera = engine::G::camera()) camera->follow(camFollow, engine::FollowStyle::LOCKON, 0.01);
 
     if (current == "firstDeath" && anim && anim->finished) {
         engine::G::sound().playMusic(Paths::music("gameOver"));
-        if (CharacterState::selectedIs("quillop"))
-            playSound(Paths::sound("gameover_quillop"));
+        if (CharacterState::selectedIs("quillop")) playSound(Paths::sound("gameover_quillop"));
     }
 
     if (engine::G::sound().music && engine::G::sound().music->playing())
         Conductor::songPosition = engine::G::sound().music->time();
 }
 
-void GameOverSubstate::beatHit()
-{
-    MusicBeatSubstate::beatHit();
-}
+void GameOverSubstate::beatHit() { MusicBeatSubstate::beatHit(); }
 
-void GameOverSubstate::endBullshit()
-{
-    if (isEnding)
-        return;
+void GameOverSubstate::endBullshit() {
+    if (isEnding) return;
     isEnding = true;
     bf->playAnim("deathConfirm", true);
     stopMusic();
     // The confirm jingle lives in the music folder but plays once, as a sound.
     playSound(Paths::music("gameOverEnd" + stageSuffix));
-    if (CharacterState::selectedIs("quillop"))
-        playSound(Paths::sound("believe"));
+    if (CharacterState::selectedIs("quillop")) playSound(Paths::sound("believe"));
     auto timer = engine::Timer::start(0.7, [](engine::Timer&) {
         if (const auto& camera = engine::G::camera())
-            camera->fade(0xFF000000, 2, false, [] {
-                LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
-            });
+            camera->fade(0xFF000000, 2, false, [] { LoadingState::loadAndSwitchState(std::make_shared<PlayState>()); });
     });
     timer->owner = shared_from_this();
 }
@@ -132,7 +111,8 @@ const bool declared = [] {
     using engine::Reflection;
     Reflection::declare<GameOverSubstate>("GameOverSubstate")
         .factory([](const Reflection::Args& a) {
-            return std::make_shared<GameOverSubstate>(a.size() > 0 ? a[0].asFloat() : 0, a.size() > 1 ? a[1].asFloat() : 0);
+            return std::make_shared<GameOverSubstate>(a.size() > 0 ? a[0].asFloat() : 0,
+                                                      a.size() > 1 ? a[1].asFloat() : 0);
         })
         .field("stageSuffix", &GameOverSubstate::stageSuffix)
         .field("isEnding", &GameOverSubstate::isEnding)

@@ -13,8 +13,7 @@
 namespace {
 
 // A button whose one animation holds its blue look (frame 0) and its yellow look (frame 1).
-std::shared_ptr<engine::Sprite> button(double x, double y, const char* blue, const char* yellow)
-{
+std::shared_ptr<engine::Sprite> button(double x, double y, const char* blue, const char* yellow) {
     auto sprite = std::make_shared<engine::Sprite>(x, y);
     sprite->setFrames(Paths::getSparrowAtlas("pauseAlt/pauseUI"));
     sprite->animation.addByPrefix("selected", blue, 0, false);
@@ -27,10 +26,8 @@ std::shared_ptr<engine::Sprite> button(double x, double y, const char* blue, con
 
 GitarooPause::GitarooPause() = default;
 
-void GitarooPause::create()
-{
-    if (engine::G::sound().music)
-        engine::G::sound().music->stop();
+void GitarooPause::create() {
+    if (engine::G::sound().music) engine::G::sound().music->stop();
 
     add(std::make_shared<engine::Sprite>(0, 0, Paths::image("pauseAlt/pauseBG")));
 
@@ -51,11 +48,9 @@ void GitarooPause::create()
     MusicBeatState::create();
 }
 
-void GitarooPause::update(double elapsed)
-{
+void GitarooPause::update(double elapsed) {
     Controls& input = controls();
-    if (input.LEFT_P() || input.RIGHT_P())
-        changeThing();
+    if (input.LEFT_P() || input.RIGHT_P()) changeThing();
 
     if (input.ACCEPT()) {
         if (replaySelect) {
@@ -70,8 +65,7 @@ void GitarooPause::update(double elapsed)
     MusicBeatState::update(elapsed);
 }
 
-void GitarooPause::changeThing()
-{
+void GitarooPause::changeThing() {
     replaySelect = !replaySelect;
     // Frame 1 of a button's animation is its selected look, frame 0 the other.
     cancelButton->animation.play("selected", true, false, replaySelect ? 0 : 1);

@@ -28,16 +28,12 @@
 
 MainMenuState::MainMenuState(std::shared_ptr<engine::TransitionData> transIn,
                              std::shared_ptr<engine::TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut))
-{
-}
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
-void MainMenuState::create()
-{
+void MainMenuState::create() {
     DiscordClient::changePresence("In the Menus", std::nullopt);
     auto& sound = engine::G::sound();
-    if (!sound.music || !sound.music->playing())
-        sound.playMusic(Paths::music("freakyMenu"));
+    if (!sound.music || !sound.music->playing()) sound.playMusic(Paths::music("freakyMenu"));
     persistentUpdate = persistentDraw = true;
 
     const auto background = [](const std::string& key) {
@@ -77,8 +73,7 @@ void MainMenuState::create()
             options.ease = engine::Ease::expoInOut;
             options.onComplete = [weak](engine::Tween&) {
                 finishedFunnyMove = true;
-                if (auto screen = std::static_pointer_cast<MainMenuState>(weak.lock()))
-                    screen->changeItem(0);
+                if (auto screen = std::static_pointer_cast<MainMenuState>(weak.lock())) screen->changeItem(0);
             };
             engine::Tween::tween(item, {{"y", entryY(index)}}, 1 + index * 0.25, options);
         } else {
@@ -104,8 +99,7 @@ void MainMenuState::create()
     MusicBeatState::create();
 }
 
-void MainMenuState::update(double elapsed)
-{
+void MainMenuState::update(double elapsed) {
     auto& sound = engine::G::sound();
     if (sound.music && sound.music->volume() < 0.8f)
         sound.music->setVolume(sound.music->volume() + static_cast<float>(0.5 * engine::G::elapsed));
@@ -119,10 +113,8 @@ void MainMenuState::update(double elapsed)
             sound.play(Paths::sound("scrollMenu"));
             changeItem(1);
         }
-        if (controls().BACK())
-            engine::G::switchState(std::make_shared<TitleState>());
-        if (controls().RIGHT() || controls().LEFT())
-            engine::G::switchState(std::make_shared<OutdatedSubState>());
+        if (controls().BACK()) engine::G::switchState(std::make_shared<TitleState>());
+        if (controls().RIGHT() || controls().LEFT()) engine::G::switchState(std::make_shared<OutdatedSubState>());
         if (controls().ACCEPT()) {
             if (optionShit[static_cast<std::size_t>(curSelected)] == "donate") {
                 fancyOpenURL(std::string(MenuSettings::donationPage));
@@ -130,12 +122,10 @@ void MainMenuState::update(double elapsed)
                 selectedSomethin = true;
                 sound.play(Paths::sound("confirmMenu"));
                 const bool flashing = engine::G::save().data.get("flashing").asBool();
-                if (flashing)
-                    engine::Flicker::flicker(magenta, 1.1, 0.15, false);
+                if (flashing) engine::Flicker::flicker(magenta, 1.1, 0.15, false);
                 std::weak_ptr<engine::Basic> weak = shared_from_this();
                 const auto leave = [weak] {
-                    if (auto screen = std::static_pointer_cast<MainMenuState>(weak.lock()))
-                        screen->goToState();
+                    if (auto screen = std::static_pointer_cast<MainMenuState>(weak.lock())) screen->goToState();
                 };
                 menuItems->forEach([&](const std::shared_ptr<engine::Sprite>& item) {
                     if (item->ID != curSelected) {
@@ -143,8 +133,7 @@ void MainMenuState::update(double elapsed)
                         options.ease = engine::Ease::quadOut;
                         std::weak_ptr<engine::Sprite> fading = item;
                         options.onComplete = [fading](engine::Tween&) {
-                            if (auto sprite = fading.lock())
-                                sprite->kill();
+                            if (auto sprite = fading.lock()) sprite->kill();
                         };
                         engine::Tween::tween(item, {{"alpha", 0}}, 1.3, options);
                     } else if (flashing) {
@@ -161,15 +150,12 @@ void MainMenuState::update(double elapsed)
     menuItems->forEach([](const std::shared_ptr<engine::Sprite>& item) { item->screenCenter(engine::Axes::X); });
 }
 
-void MainMenuState::changeItem(int change)
-{
+void MainMenuState::changeItem(int change) {
     const int count = static_cast<int>(optionShit.size());
     if (finishedFunnyMove) {
         curSelected += change;
-        if (curSelected >= count)
-            curSelected = 0;
-        if (curSelected < 0)
-            curSelected = count - 1;
+        if (curSelected >= count) curSelected = 0;
+        if (curSelected < 0) curSelected = count - 1;
     }
     menuItems->forEach([this](const std::shared_ptr<engine::Sprite>& item) {
         item->animation.play("idle");
@@ -182,8 +168,7 @@ void MainMenuState::changeItem(int change)
     });
 }
 
-void MainMenuState::goToState()
-{
+void MainMenuState::goToState() {
     const std::string& chosen = optionShit[static_cast<std::size_t>(curSelected)];
     if (chosen == "story mode") {
         engine::G::switchState(std::make_shared<SelectState>());

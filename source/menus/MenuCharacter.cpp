@@ -38,8 +38,7 @@ constexpr MenuAnimation animations[] = {
 
 } // namespace
 
-const std::map<std::string, CharacterSetting>& MenuCharacter::settings()
-{
+const std::map<std::string, CharacterSetting>& MenuCharacter::settings() {
     static const std::map<std::string, CharacterSetting> table = {
         {"bf", CharacterSetting(0, -20, 1.0, true)},
         {"gf", CharacterSetting(50, 80, 1.5, true)},
@@ -58,18 +57,15 @@ const std::map<std::string, CharacterSetting>& MenuCharacter::settings()
     return table;
 }
 
-MenuCharacter::MenuCharacter(int x, int y, double scale, bool flipped) : engine::Sprite(x, y), flipped(flipped)
-{
+MenuCharacter::MenuCharacter(int x, int y, double scale, bool flipped) : engine::Sprite(x, y), flipped(flipped) {
     antialiasing = true;
     setFrames(Paths::getSparrowAtlas("campaign_menu_UI_characters"));
-    for (const MenuAnimation& a : animations)
-        animation.addByPrefix(a.name, a.prefix, 24, a.looped);
+    for (const MenuAnimation& a : animations) animation.addByPrefix(a.name, a.prefix, 24, a.looped);
     setGraphicSize(std::trunc(width * scale));
     updateHitbox();
 }
 
-void MenuCharacter::setCharacter(const std::string& id)
-{
+void MenuCharacter::setCharacter(const std::string& id) {
     if (id.empty()) {
         visible = false;
         return;
@@ -96,8 +92,7 @@ const bool declared = [] {
     Reflection::declare<MenuCharacter>("MenuCharacter")
         .factory([](const Reflection::Args& a) {
             const ScriptArgs args(a);
-            return std::make_shared<MenuCharacter>(args.integer(0), args.integer(1),
-                                                   args.number(2, 1), args.flag(3));
+            return std::make_shared<MenuCharacter>(args.integer(0), args.integer(1), args.number(2, 1), args.flag(3));
         })
         .field("flipped", &MenuCharacter::flipped)
         .method("setCharacter", [](MenuCharacter& c, const Reflection::Args& a) {

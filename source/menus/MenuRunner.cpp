@@ -25,8 +25,7 @@
 #include <typeinfo>
 
 MenuRunner::MenuRunner(double frameRate)
-    : frameSeconds_(1.0 / frameRate), clock_(std::make_shared<engine::ManualClock>())
-{
+    : frameSeconds_(1.0 / frameRate), clock_(std::make_shared<engine::ManualClock>()) {
     ManifestResources::init();
     ManifestResources::preload();
     Main& root = Main::main(1280, 720);
@@ -37,24 +36,17 @@ MenuRunner::MenuRunner(double frameRate)
     engine::MediaServices::install(*root.game, {true});
 }
 
-MenuRunner::~MenuRunner()
-{
+MenuRunner::~MenuRunner() {
     engine::Keyboard::global().releaseAll();
     engine::Gamepads::global().reset();
-    if (Main::root() == root_)
-        Main::clearRoot();
-    if (window_ && engine::Renderer::current() == &window_->renderer())
-        engine::Renderer::setCurrent(nullptr);
+    if (Main::root() == root_) Main::clearRoot();
+    if (window_ && engine::Renderer::current() == &window_->renderer()) engine::Renderer::setCurrent(nullptr);
     window_.reset();
 }
 
-engine::Game& MenuRunner::game()
-{
-    return *Main::root()->game;
-}
+engine::Game& MenuRunner::game() { return *Main::root()->game; }
 
-std::optional<MenuRunner::InputEvent> MenuRunner::eventFor(const std::string& name, double time, bool down)
-{
+std::optional<MenuRunner::InputEvent> MenuRunner::eventFor(const std::string& name, double time, bool down) {
     InputEvent event;
     event.time = time;
     event.down = down;
@@ -64,18 +56,15 @@ std::optional<MenuRunner::InputEvent> MenuRunner::eventFor(const std::string& na
     }
     if (name.rfind("pad:", 0) == 0) {
         event.button = engine::GamepadButton::fromString(name.substr(4));
-        if (event.button < 0)
-            return std::nullopt;
+        if (event.button < 0) return std::nullopt;
         return event;
     }
     event.key = engine::Key::fromString(name);
-    if (event.key == engine::Key::NONE || event.key == engine::Key::ANY)
-        return std::nullopt;
+    if (event.key == engine::Key::NONE || event.key == engine::Key::ANY) return std::nullopt;
     return event;
 }
 
-MenuRunner::InputEvent MenuRunner::pointerMove(double time, double x, double y)
-{
+MenuRunner::InputEvent MenuRunner::pointerMove(double time, double x, double y) {
     InputEvent event;
     event.time = time;
     event.mouse = true;
@@ -85,35 +74,29 @@ MenuRunner::InputEvent MenuRunner::pointerMove(double time, double x, double y)
     return event;
 }
 
-bool MenuRunner::openWindow()
-{
+bool MenuRunner::openWindow() {
     engine::WindowRecord record;
     record.hidden = true;
     record.title = "menus";
     record.width = game().width();
     record.height = game().height();
     window_ = engine::GameWindow::open(record, game().width(), game().height(), 1);
-    if (!window_)
-        ZQ_TRACE("no window could be opened; no screenshots are taken");
+    if (!window_) ZQ_TRACE("no window could be opened; no screenshots are taken");
     return window_ != nullptr;
 }
 
-void MenuRunner::screenshotNextFrame(const std::string& path)
-{
-    if (!window_)
-        return;
+void MenuRunner::screenshotNextFrame(const std::string& path) {
+    if (!window_) return;
     shotPath_ = path;
 }
 
-void MenuRunner::inject()
-{
+void MenuRunner::inject() {
     if (!sorted_) {
         sorted_ = true;
         std::stable_sort(inputs.begin(), inputs.end(),
                          [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
         const bool pad = std::any_of(inputs.begin(), inputs.end(), [](const InputEvent& e) { return e.button >= 0; });
-        if (pad && !engine::Gamepads::global().getByID(0))
-            engine::Gamepads::global().connect();
+        if (pad && !engine::Gamepads::global().getByID(0)) engine::Gamepads::global().connect();
     }
     // An event belongs to the first frame whose end reaches its time.
     const double frameEnd = time() + frameSeconds_ * 1000;
@@ -141,8 +124,7 @@ void MenuRunner::inject()
     }
 }
 
-void MenuRunner::step()
-{
+void MenuRunner::step() {
     inject();
     const bool draw = window_ && !shotPath_.empty();
     if (draw) {
@@ -159,56 +141,41 @@ void MenuRunner::step()
     }
     if (!started_) {
         started_ = true;
-        if (onStartUp)
-            onStartUp();
+        if (onStartUp) onStartUp();
     }
     const engine::State* current = screen();
     if (current && current != lastScreen_) {
         lastScreen_ = current;
         screens_.push_back(nameOf(current));
     }
-    if (onFrame)
-        onFrame();
+    if (onFrame) onFrame();
 }
 
-void MenuRunner::runUntil(double ms, long long frameLimit)
-{
-    for (long long i = 0; i < frameLimit && time() < ms - 1e-6; ++i)
-        step();
+void MenuRunner::runUntil(double ms, long long frameLimit) {
+    for (long long i = 0; i < frameLimit && time() < ms - 1e-6; ++i) step();
 }
 
-double MenuRunner::time() const
-{
-    return static_cast<double>(frames()) * frameSeconds_ * 1000;
-}
+double MenuRunner::time() const { return static_cast<double>(frames()) * frameSeconds_ * 1000; }
 
-long long MenuRunner::frames() const
-{
+long long MenuRunner::frames() const {
     const Main* root = Main::root();
     return root && root->game ? root->game->frameCount() : 0;
 }
 
-engine::State* MenuRunner::screen() const
-{
+engine::State* MenuRunner::screen() const {
     const Main* root = Main::root();
     return root && root->game ? root->game->state().get() : nullptr;
 }
 
-std::string MenuRunner::screenName() const
-{
-    return nameOf(screen());
-}
+std::string MenuRunner::screenName() const { return nameOf(screen()); }
 
-std::string MenuRunner::subStateName() const
-{
+std::string MenuRunner::subStateName() const {
     const engine::State* current = screen();
     return nameOf(current ? current->subState().get() : nullptr);
 }
 
-std::string MenuRunner::nameOf(const engine::Basic* object)
-{
-    if (!object)
-        return "none";
+std::string MenuRunner::nameOf(const engine::Basic* object) {
+    if (!object) return "none";
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
     std::string result = status == 0 && name ? name : typeid(*object).name();

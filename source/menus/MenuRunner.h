@@ -18,7 +18,7 @@ class Game;
 class GameWindow;
 class ManualClock;
 class State;
-}
+} // namespace engine
 
 class Main;
 

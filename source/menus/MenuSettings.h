@@ -25,5 +25,5 @@ struct MenuSettings {
 
     // The title intro's first beat: the base game's credits, one row each.
     static constexpr std::array<std::string_view, 4> introCreditRows = {"Tamberlow", "Orrin Vale", "Kestrel Moss",
-                                                                         "Wren Halloway"};
+                                                                        "Wren Halloway"};
 };

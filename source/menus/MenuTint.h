@@ -11,8 +11,7 @@
 class MenuTint {
 public:
     static std::shared_ptr<engine::Tween> to(const std::shared_ptr<engine::Sprite>& sprite, double duration,
-                                             engine::ColorValue target)
-    {
+                                             engine::ColorValue target) {
         const int alpha = static_cast<int>(std::lround(static_cast<double>(sprite->alpha) * 255));
         return engine::Tween::color(sprite, duration, engine::Color::withAlpha(sprite->color, alpha), target);
     }

@@ -10,12 +10,9 @@
 
 NoticeScreen::NoticeScreen(std::shared_ptr<engine::TransitionData> transIn,
                            std::shared_ptr<engine::TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut))
-{
-}
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
-void NoticeScreen::create()
-{
+void NoticeScreen::create() {
     MusicBeatState::create();
     auto background = std::make_shared<engine::Sprite>(0, 0, Paths::image("gameSelect/bg"));
     add(background);
@@ -29,9 +26,7 @@ void NoticeScreen::create()
     MenuTint::to(background, 2, engine::Color::fromString(bgColors[static_cast<std::size_t>(colorRotation)]));
 }
 
-void NoticeScreen::update(double elapsed)
-{
-    if (controls().BACK() || controls().ACCEPT())
-        engine::G::switchState(target());
+void NoticeScreen::update(double elapsed) {
+    if (controls().BACK() || controls().ACCEPT()) engine::G::switchState(target());
     MusicBeatState::update(elapsed);
 }

@@ -16,9 +16,8 @@ public:
     std::vector<std::string> bgColors = {"#314d7f", "#4e7093", "#70526e", "#594465"};
     int colorRotation = 1;
 
-    static inline const std::string noticeText =
-        std::string("DISCLAIMER:\n\n") + "\nOnly Weeks 1-3 and Tutorial have Quillop vocals so far!" +
-        "\nMore will be added soon.\n\n";
+    static inline const std::string noticeText = std::string("DISCLAIMER:\n\n") +
+        "\nOnly Weeks 1-3 and Tutorial have Quillop vocals so far!" + "\nMore will be added soon.\n\n";
 
     void create() override;
     void update(double elapsed) override;

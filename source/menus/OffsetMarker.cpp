@@ -11,21 +11,18 @@
 namespace {
 
 // A song name that names exactly one folder inside the data folder.
-bool plainFolderName(const std::string& name)
-{
+bool plainFolderName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos && name.find('\0') == std::string::npos && name != ".";
+        name.find("..") == std::string::npos && name.find('\0') == std::string::npos && name != ".";
 }
 
 } // namespace
 
-std::string OffsetMarker::path(const std::string& song, double offset)
-{
+std::string OffsetMarker::path(const std::string& song, double offset) {
     return dataFolder + HelperFunctions::toLowerCase(song) + "/" + engine::numberToText(offset) + ".offset";
 }
 
-bool OffsetMarker::rename(const std::string& song, double from, double to)
-{
+bool OffsetMarker::rename(const std::string& song, double from, double to) {
     namespace fs = std::filesystem;
     if (!plainFolderName(HelperFunctions::toLowerCase(song))) {
         ZQ_TRACE("offset marker: the song name is not a plain folder name; nothing renamed");

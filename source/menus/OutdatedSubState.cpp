@@ -16,8 +16,7 @@
 
 namespace {
 
-void rock(const std::shared_ptr<engine::Sprite>& logo, double to)
-{
+void rock(const std::shared_ptr<engine::Sprite>& logo, double to) {
     engine::TweenOptions options;
     options.ease = engine::Ease::quartInOut;
     engine::Tween::angle(logo, logo->angle, to, 2, options);
@@ -27,24 +26,20 @@ void rock(const std::shared_ptr<engine::Sprite>& logo, double to)
 
 OutdatedSubState::OutdatedSubState(std::shared_ptr<engine::TransitionData> transIn,
                                    std::shared_ptr<engine::TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut))
-{
-}
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
-std::string OutdatedSubState::message()
-{
+std::string OutdatedSubState::message() {
     using S = MenuSettings;
-    return std::string("Thanks for downloading the mod! If you'd like to support the creators:") + "\nPress Enter to visit " +
-           std::string(S::firstCreatorName) + "'s socials." + "\nPress Up to visit " +
-           std::string(S::secondCreatorName) + "'s " + std::string(S::secondCreatorSite) + " page." +
-           "\n\nDISCLAIMER: Quillop the Rhymer is owned by " + std::string(S::firstRightsHolder) + " and " +
-           std::string(S::secondRightsHolder) + "." +
-           "\nThis mod was created merely as a fan project for both Quillop and VDZ fans alike.\n\n" +
-           "\n\nWith that out of the way, enjoy the mod! You gotta believe! (Press Escape to return to game)\n\n";
+    return std::string("Thanks for downloading the mod! If you'd like to support the creators:") +
+        "\nPress Enter to visit " + std::string(S::firstCreatorName) + "'s socials." + "\nPress Up to visit " +
+        std::string(S::secondCreatorName) + "'s " + std::string(S::secondCreatorSite) + " page." +
+        "\n\nDISCLAIMER: Quillop the Rhymer is owned by " + std::string(S::firstRightsHolder) + " and " +
+        std::string(S::secondRightsHolder) + "." +
+        "\nThis mod was created merely as a fan project for both Quillop and VDZ fans alike.\n\n" +
+        "\n\nWith that out of the way, enjoy the mod! You gotta believe! (Press Escape to return to game)\n\n";
 }
 
-void OutdatedSubState::create()
-{
+void OutdatedSubState::create() {
     MusicBeatState::create();
     auto background = std::make_shared<engine::Sprite>(0, 0, Paths::image("gameSelect/bg"));
     add(background);
@@ -74,8 +69,7 @@ void OutdatedSubState::create()
         2.0,
         [weak, background](engine::Timer&) {
             auto screen = weak.lock();
-            if (!screen)
-                return;
+            if (!screen) return;
             const auto& colors = screen->bgColors;
             const std::size_t index = static_cast<std::size_t>(screen->colorRotation);
             MenuTint::to(background, 2, engine::Color::fromString(index < colors.size() ? colors[index] : ""));
@@ -100,12 +94,9 @@ void OutdatedSubState::create()
         ->owner = self;
 }
 
-void OutdatedSubState::update(double elapsed)
-{
-    if (controls().ACCEPT())
-        fancyOpenURL(std::string(MenuSettings::firstCreatorPage));
-    if (controls().UP_P())
-        fancyOpenURL(std::string(MenuSettings::secondCreatorPage));
+void OutdatedSubState::update(double elapsed) {
+    if (controls().ACCEPT()) fancyOpenURL(std::string(MenuSettings::firstCreatorPage));
+    if (controls().UP_P()) fancyOpenURL(std::string(MenuSettings::secondCreatorPage));
     if (controls().BACK()) {
         leftState = true;
         engine::G::switchState(std::make_shared<MainMenuState>());

@@ -24,14 +24,12 @@
 #include <cmath>
 #include <limits>
 
-std::string PauseSubState::offsetLine(double offset)
-{
+std::string PauseSubState::offsetLine(double offset) {
     return "Additive Offset (Left, Right): " + engine::numberToText(offset) + " - Description - " +
-           "Adds value to global offset, per song.";
+        "Adds value to global offset, per song.";
 }
 
-PauseSubState::PauseSubState(double, double) : MusicBeatSubstate()
-{
+PauseSubState::PauseSubState(double, double) : MusicBeatSubstate() {
     pauseMusic = std::make_shared<engine::Sound>();
     pauseMusic->loadEmbedded(Paths::music("breakfast"), true, true, {}, true);
     pauseMusic->setVolume(0);
@@ -52,7 +50,8 @@ PauseSubState::PauseSubState(double, double) : MusicBeatSubstate()
     levelInfo->updateHitbox();
     add(levelInfo);
 
-    auto levelDifficulty = std::make_shared<engine::Text>(20, 15 + 32, 0, CoolUtil::difficultyString().value_or(""), 32);
+    auto levelDifficulty =
+        std::make_shared<engine::Text>(20, 15 + 32, 0, CoolUtil::difficultyString().value_or(""), 32);
     levelDifficulty->scrollFactor = {0, 0};
     levelDifficulty->setFormat(Paths::font("vcr.ttf"), 32);
     levelDifficulty->updateHitbox();
@@ -84,8 +83,7 @@ PauseSubState::PauseSubState(double, double) : MusicBeatSubstate()
     useHudCamera();
 }
 
-void PauseSubState::buildItems()
-{
+void PauseSubState::buildItems() {
     for (std::size_t i = 0; i < menuItems.size(); ++i) {
         auto songText = std::make_shared<Alphabet>(0, 30 + 70 * static_cast<double>(i), menuItems[i], true, false);
         songText->isMenuItem = true;
@@ -94,11 +92,9 @@ void PauseSubState::buildItems()
     }
 }
 
-void PauseSubState::useHudCamera()
-{
+void PauseSubState::useHudCamera() {
     const auto& list = engine::G::cameras().list;
-    if (list.empty())
-        return;
+    if (list.empty()) return;
     cameras = {list.back()};
     for (const auto& member : members)
         if (member) member->cameras = cameras;
@@ -106,13 +102,10 @@ void PauseSubState::useHudCamera()
         if (item) item->cameras = cameras;
 }
 
-void PauseSubState::changeSelection(int change)
-{
+void PauseSubState::changeSelection(int change) {
     curSelected += change;
-    if (curSelected < 0)
-        curSelected = static_cast<int>(menuItems.size()) - 1;
-    if (curSelected >= static_cast<int>(menuItems.size()))
-        curSelected = 0;
+    if (curSelected < 0) curSelected = static_cast<int>(menuItems.size()) - 1;
+    if (curSelected >= static_cast<int>(menuItems.size())) curSelected = 0;
 
     int k = 0;
     for (const auto& item : grpMenuShit->members) {
@@ -123,17 +116,13 @@ void PauseSubState::changeSelection(int change)
     }
 }
 
-void PauseSubState::destroy()
-{
-    if (pauseMusic)
-        pauseMusic->destroy();
+void PauseSubState::destroy() {
+    if (pauseMusic) pauseMusic->destroy();
     MusicBeatSubstate::destroy();
 }
 
-void PauseSubState::update(double elapsed)
-{
-    if (pauseMusic->volume() < 0.5)
-        pauseMusic->setVolume(static_cast<float>(pauseMusic->volume() + 0.01 * elapsed));
+void PauseSubState::update(double elapsed) {
+    if (pauseMusic->volume() < 0.5) pauseMusic->setVolume(static_cast<float>(pauseMusic->volume() + 0.01 * elapsed));
 
     MusicBeatSubstate::update(elapsed);
     if (!ready_) {
@@ -157,16 +146,13 @@ void PauseSubState::update(double elapsed)
     else if (rightP)
         stepOffset(1);
 
-    if (accepted)
-        choose();
+    if (accepted) choose();
 }
 
-void PauseSubState::stepOffset(int change)
-{
+void PauseSubState::stepOffset(int change) {
     const double old = PlayState::songOffset;
     PlayState::songOffset = old + change;
-    if (PlayState::SONG)
-        OffsetMarker::rename(PlayState::SONG->song, old, PlayState::songOffset);
+    if (PlayState::SONG) OffsetMarker::rename(PlayState::SONG->song, old, PlayState::songOffset);
     perSongOffset->setText(offsetLine(PlayState::songOffset));
     if (!offsetChanged) {
         grpMenuShit->clear();
@@ -178,8 +164,7 @@ void PauseSubState::stepOffset(int change)
     }
 }
 
-void PauseSubState::choose()
-{
+void PauseSubState::choose() {
     const std::string chosen = menuItems[static_cast<std::size_t>(curSelected)];
     if (chosen == "Resume") {
         close();
@@ -187,8 +172,7 @@ void PauseSubState::choose()
         // The same song context, replay included: the new screen lays the replay's settings again.
         engine::State* screen = parentState();
         auto next = screen ? engine::Reflection::createLike(*screen) : nullptr;
-        if (auto state = std::dynamic_pointer_cast<engine::State>(next))
-            engine::G::switchState(state);
+        if (auto state = std::dynamic_pointer_cast<engine::State>(next)) engine::G::switchState(state);
     } else if (chosen == "Exit to menu") {
         // The replay's settings were a layer over the player's own options; dropping it brings
         // those back as they were (nothing of the replay was ever written into the save).
@@ -198,8 +182,7 @@ void PauseSubState::choose()
             PlayState::luaModchart.reset();
         }
         Main* root = Main::root();
-        if (root && engine::G::save().data.get("fpsCap").asNumber() > 290)
-            root->setFPSCap(290);
+        if (root && engine::G::save().data.get("fpsCap").asNumber() > 290) root->setFPSCap(290);
         engine::G::switchState(std::make_shared<MainMenuState>());
     }
 }
@@ -210,7 +193,8 @@ const bool declared = [] {
     using engine::Reflection;
     Reflection::declare<PauseSubState>("PauseSubState")
         .factory([](const Reflection::Args& a) {
-            return std::make_shared<PauseSubState>(a.size() > 0 ? a[0].asFloat() : 0, a.size() > 1 ? a[1].asFloat() : 0);
+            return std::make_shared<PauseSubState>(a.size() > 0 ? a[0].asFloat() : 0,
+                                                   a.size() > 1 ? a[1].asFloat() : 0);
         })
         .field("curSelected", &PauseSubState::curSelected)
         .field("offsetChanged", &PauseSubState::offsetChanged)

@@ -18,7 +18,7 @@
 namespace engine {
 class Sound;
 class Text;
-}
+} // namespace engine
 class Alphabet;
 
 class PauseSubState : public MusicBeatSubstate {

@@ -5,8 +5,7 @@
 
 #include "engine/core/Reflection.h"
 
-SelectSprite::SelectSprite(double x, double y, const std::string& entry) : engine::Sprite(x, y)
-{
+SelectSprite::SelectSprite(double x, double y, const std::string& entry) : engine::Sprite(x, y) {
     setFrames(Paths::getSparrowAtlas("charMenu"));
     antialiasing = true;
     if (entry == "BOYFRIEND") {
@@ -18,8 +17,7 @@ SelectSprite::SelectSprite(double x, double y, const std::string& entry) : engin
     }
 }
 
-void SelectSprite::anim(const std::string& name, const std::string& prefix)
-{
+void SelectSprite::anim(const std::string& name, const std::string& prefix) {
     animation.addByPrefix(name, prefix, 24, true);
 }
 

@@ -21,12 +21,9 @@
 
 SelectState::SelectState(std::shared_ptr<engine::TransitionData> transIn,
                          std::shared_ptr<engine::TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut))
-{
-}
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
-void SelectState::create()
-{
+void SelectState::create() {
     menuBG = std::make_shared<engine::Sprite>(0, 0, Paths::image("gameSelect/bg"));
     add(menuBG);
 
@@ -72,16 +69,13 @@ void SelectState::create()
     changeSelection(0);
 
     const auto& list = engine::G::cameras().list;
-    if (!list.empty())
-        cameras = {list.back()};
+    if (!list.empty()) cameras = {list.back()};
     MusicBeatState::create();
 }
 
-void SelectState::update(double elapsed)
-{
+void SelectState::update(double elapsed) {
     std::string title = remixNames[static_cast<std::size_t>(curSelected)];
-    for (char& c : title)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     txtOptionTitle->setText(title);
     txtOptionTitle->x = engine::G::width - (txtOptionTitle->width + 10);
 
@@ -89,10 +83,8 @@ void SelectState::update(double elapsed)
     const bool right = controls().RIGHT_P();
     const bool accept = controls().ACCEPT();
     if (!alreadySelectedShit) {
-        if (left)
-            changeSelection(-1);
-        if (right)
-            changeSelection(1);
+        if (left) changeSelection(-1);
+        if (right) changeSelection(1);
         const std::string& id = menuItems[static_cast<std::size_t>(curSelected)];
         if (accept && id != "VSQUILLOP" && id != "QTR2") {
             alreadySelectedShit = true;
@@ -108,21 +100,17 @@ void SelectState::update(double elapsed)
                     engine::G::switchState(std::make_shared<StoryMenuState1>());
             })->owner = shared_from_this();
         }
-        if (controls().BACK())
-            engine::G::switchState(std::make_shared<MainMenuState>());
+        if (controls().BACK()) engine::G::switchState(std::make_shared<MainMenuState>());
     }
     MusicBeatState::update(elapsed);
 }
 
-void SelectState::changeSelection(int change)
-{
+void SelectState::changeSelection(int change) {
     engine::G::sound().play(Paths::sound("scrollMenu"));
     const int count = static_cast<int>(menuItems.size());
     curSelected += change;
-    if (curSelected < 0)
-        curSelected = count - 1;
-    if (curSelected >= count)
-        curSelected = 0;
+    if (curSelected < 0) curSelected = count - 1;
+    if (curSelected >= count) curSelected = 0;
     int k = 0;
     grpMenuShit->forEach([&](const std::shared_ptr<Alphabet>& label) {
         label->x = k - curSelected;
@@ -132,12 +120,10 @@ void SelectState::changeSelection(int change)
     charCheckLmao();
 }
 
-void SelectState::charCheckLmao()
-{
+void SelectState::charCheckLmao() {
     const std::string& id = menuItems[static_cast<std::size_t>(curSelected)];
     std::string key = id;
-    for (char& c : key)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     remixCharacter->loadGraphic(Paths::image("gameSelect/" + key));
     if (id == "VDZ" || id == "QTR") {
         remixCharacter->setGraphicSize(static_cast<int>(remixCharacter->width * 0.65));

@@ -3,6 +3,4 @@
 #include <utility>
 
 SongMetadata::SongMetadata(std::string song, int week, std::string songCharacter)
-    : songName(std::move(song)), week(week), songCharacter(std::move(songCharacter))
-{
-}
+    : songName(std::move(song)), week(week), songCharacter(std::move(songCharacter)) {}

@@ -26,16 +26,14 @@
 
 namespace {
 
-std::string upper(std::string text)
-{
+std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
 }
 
 } // namespace
 
-StoryMenuScreen::StoryMenuScreen(Layout layout) : layout_(std::move(layout))
-{
+StoryMenuScreen::StoryMenuScreen(Layout layout) : layout_(std::move(layout)) {
     for (const StoryWeek& week : layout_.weeks) {
         weekData.push_back(week.songs);
         weekCharacters.push_back(week.characters);
@@ -43,28 +41,24 @@ StoryMenuScreen::StoryMenuScreen(Layout layout) : layout_(std::move(layout))
     }
 }
 
-bool StoryMenuScreen::unlocked(int week) const
-{
+bool StoryMenuScreen::unlocked(int week) const {
     const std::vector<bool>& list = layout_.weekUnlocked;
     return week >= 0 && static_cast<std::size_t>(week) < list.size() && list[static_cast<std::size_t>(week)];
 }
 
-int StoryMenuScreen::stepScore(int shown, int stored)
-{
+int StoryMenuScreen::stepScore(int shown, int stored) {
     const int next = static_cast<int>(std::floor(shown + (stored - shown) * 0.5));
     // Rising, the rounded-down half step stops one short of the stored score; take it then.
     return next == shown ? stored : next;
 }
 
-void StoryMenuScreen::create()
-{
+void StoryMenuScreen::create() {
     DiscordClient::changePresence("In the Story Mode Menu", std::nullopt);
     transIn = engine::State::defaultTransIn;
     transOut = engine::State::defaultTransOut;
 
     auto& music = engine::G::sound().music;
-    if (music && !music->playing())
-        engine::G::sound().playMusic(Paths::music("freakyMenu"));
+    if (music && !music->playing()) engine::G::sound().playMusic(Paths::music("freakyMenu"));
 
     persistentUpdate = true;
     persistentDraw = true;
@@ -168,8 +162,7 @@ void StoryMenuScreen::create()
     MusicBeatState::create();
 }
 
-void StoryMenuScreen::update(double elapsed)
-{
+void StoryMenuScreen::update(double elapsed) {
     lerpScore = stepScore(lerpScore, intendedScore);
     scoreText->setText("WEEK SCORE:" + std::to_string(lerpScore));
 
@@ -204,8 +197,7 @@ void StoryMenuScreen::update(double elapsed)
     MusicBeatState::update(elapsed);
 }
 
-void StoryMenuScreen::changeWeek(int change)
-{
+void StoryMenuScreen::changeWeek(int change) {
     const int count = static_cast<int>(weekData.size());
     curWeek += change;
     if (curWeek >= count)
@@ -222,13 +214,10 @@ void StoryMenuScreen::changeWeek(int change)
     updateText();
 }
 
-void StoryMenuScreen::changeDifficulty(int change)
-{
+void StoryMenuScreen::changeDifficulty(int change) {
     curDifficulty += change;
-    if (curDifficulty < 0)
-        curDifficulty = 2;
-    if (curDifficulty > 2)
-        curDifficulty = 0;
+    if (curDifficulty < 0) curDifficulty = 2;
+    if (curDifficulty > 2) curDifficulty = 0;
 
     sprDifficulty->offset.x = 0;
     switch (curDifficulty) {
@@ -251,15 +240,13 @@ void StoryMenuScreen::changeDifficulty(int change)
     engine::Tween::tween(sprDifficulty, {{"y", leftArrow->y + 15}, {"alpha", 1}}, 0.07);
 }
 
-void StoryMenuScreen::updateText()
-{
+void StoryMenuScreen::updateText() {
     const std::array<std::string, 3>& characters = weekCharacters[static_cast<std::size_t>(curWeek)];
     for (std::size_t i = 0; i < characters.size() && i < grpWeekCharacters->members.size(); ++i)
         grpWeekCharacters->members[i]->setCharacter(characters[i]);
 
     std::string text = "Tracks\n";
-    for (const std::string& song : weekData[static_cast<std::size_t>(curWeek)])
-        text += "\n" + song;
+    for (const std::string& song : weekData[static_cast<std::size_t>(curWeek)]) text += "\n" + song;
     txtTracklist->setText(upper(text));
     txtTracklist->screenCenter(engine::Axes::X);
     txtTracklist->x -= engine::G::width * 0.35;
@@ -268,10 +255,8 @@ void StoryMenuScreen::updateText()
     intendedScore = Highscore::getWeekScore(curWeek, curDifficulty);
 }
 
-void StoryMenuScreen::selectWeek()
-{
-    if (!unlocked(curWeek))
-        return;
+void StoryMenuScreen::selectWeek() {
+    if (!unlocked(curWeek)) return;
 
     // The chart is read first: a week whose chart cannot be read leaves the screen as it was.
     const std::vector<std::string>& playlist = weekData[static_cast<std::size_t>(curWeek)];
@@ -298,14 +283,12 @@ void StoryMenuScreen::selectWeek()
     PlayState::storyWeek = curWeek;
     PlayState::campaignScore = 0;
 
-    auto timer = engine::Timer::start(1.0, [makeOwn = layout_.makeOwn](engine::Timer&) {
-        openCharacterSelect(makeOwn);
-    });
+    auto timer =
+        engine::Timer::start(1.0, [makeOwn = layout_.makeOwn](engine::Timer&) { openCharacterSelect(makeOwn); });
     timer->owner = shared_from_this();
 }
 
-void StoryMenuScreen::openCharacterSelect(std::function<std::shared_ptr<engine::State>()> back)
-{
+void StoryMenuScreen::openCharacterSelect(std::function<std::shared_ptr<engine::State>()> back) {
     // The switch is carried out at the start of the next frame, so the select starts with its
     // return screen already set.
     engine::G::switchState(std::make_shared<CharacterState>());
@@ -323,18 +306,21 @@ const bool declared = [] {
         .field("stopspamming", &StoryMenuScreen::stopspamming)
         .field("lerpScore", &StoryMenuScreen::lerpScore)
         .field("intendedScore", &StoryMenuScreen::intendedScore)
-        .method("changeWeek", [](StoryMenuScreen& s, const engine::Reflection::Args& a) {
-            s.changeWeek(a.empty() ? 0 : a[0].asInt());
-            return engine::Value();
-        })
-        .method("changeDifficulty", [](StoryMenuScreen& s, const engine::Reflection::Args& a) {
-            s.changeDifficulty(a.empty() ? 0 : a[0].asInt());
-            return engine::Value();
-        })
-        .method("updateText", [](StoryMenuScreen& s, const engine::Reflection::Args&) {
-            s.updateText();
-            return engine::Value();
-        })
+        .method("changeWeek",
+                [](StoryMenuScreen& s, const engine::Reflection::Args& a) {
+                    s.changeWeek(a.empty() ? 0 : a[0].asInt());
+                    return engine::Value();
+                })
+        .method("changeDifficulty",
+                [](StoryMenuScreen& s, const engine::Reflection::Args& a) {
+                    s.changeDifficulty(a.empty() ? 0 : a[0].asInt());
+                    return engine::Value();
+                })
+        .method("updateText",
+                [](StoryMenuScreen& s, const engine::Reflection::Args&) {
+                    s.updateText();
+                    return engine::Value();
+                })
         .method("selectWeek", [](StoryMenuScreen& s, const engine::Reflection::Args&) {
             s.selectWeek();
             return engine::Value();

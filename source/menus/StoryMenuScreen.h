@@ -25,7 +25,7 @@
 namespace engine {
 class Sprite;
 class Text;
-}
+} // namespace engine
 class MenuCharacter;
 class MenuItem;
 
@@ -44,8 +44,8 @@ public:
         std::vector<bool>& weekUnlocked;
         engine::ColorValue bandColor;
         std::function<std::shared_ptr<MenuItem>(double x, double y, int week)> makeTitle;
-        std::array<Slot, 3> slots; // left, centre, right
-        std::string cheer;         // played on the centre slot when a week is chosen
+        std::array<Slot, 3> slots;                               // left, centre, right
+        std::string cheer;                                       // played on the centre slot when a week is chosen
         std::function<std::shared_ptr<engine::State>()> makeOwn; // a fresh screen of the same menu
     };
 

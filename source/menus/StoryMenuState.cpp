@@ -13,9 +13,7 @@ StoryMenuState::StoryMenuState()
           {Slot{0, 100, 0.5, false}, Slot{450, 25, 0.9, true}, Slot{850, 100, 0.5, true}},
           "quillopConfirm",
           [] { return std::make_shared<StoryMenuState>(); },
-      })
-{
-}
+      }) {}
 
 namespace {
 

@@ -13,9 +13,7 @@ StoryMenuState1::StoryMenuState1()
           {Slot{50, 0, 0.5, false}, Slot{400, 0, 0.85, false}, Slot{750, 0, 0.8, false}},
           "bfConfirm",
           [] { return std::make_shared<StoryMenuState1>(); },
-      })
-{
-}
+      }) {}
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include "frame/Paths.h"
 
-const std::vector<StoryWeek>& StoryWeeks::base()
-{
+const std::vector<StoryWeek>& StoryWeeks::base() {
     static const std::vector<StoryWeek> weeks = {
         {{"Tutorial"}, {"", "bf", "gf"}, ""},
         {{"Bopeebo", "Fresh", "Dad Battle"}, {"dad", "bf", "gf"}, "Daddy Dearest"},
@@ -16,8 +15,7 @@ const std::vector<StoryWeek>& StoryWeeks::base()
     return weeks;
 }
 
-const std::vector<StoryWeek>& StoryWeeks::crossover()
-{
+const std::vector<StoryWeek>& StoryWeeks::crossover() {
     static const std::vector<StoryWeek> weeks = {
         {{"Kick Punch"}, {"onion", "quillop", "sunny"}, "Master Onion's Rap"},
         {{"Drivers Test"}, {"mooselini", "quillop", "sunny"}, "Mooselini's Rap"},
@@ -26,7 +24,6 @@ const std::vector<StoryWeek>& StoryWeeks::crossover()
     return weeks;
 }
 
-std::string StoryWeeks::chartFolder(const StoryWeek& week)
-{
+std::string StoryWeeks::chartFolder(const StoryWeek& week) {
     return week.songs.empty() ? std::string() : Paths::songFolder(week.songs.front());
 }

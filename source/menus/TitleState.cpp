@@ -46,8 +46,7 @@ namespace {
 
 const char* const replayFolder = "/assets/replays";
 
-std::vector<std::string> splitAll(const std::string& text, const std::string& separator)
-{
+std::vector<std::string> splitAll(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
     while (true) {
@@ -61,8 +60,7 @@ std::vector<std::string> splitAll(const std::string& text, const std::string& se
     }
 }
 
-std::shared_ptr<engine::TransitionData> transition(double duration, double directionY)
-{
+std::shared_ptr<engine::TransitionData> transition(double duration, double directionY) {
     auto data = std::make_shared<engine::TransitionData>();
     data->type = "fade";
     data->color = 0xFF000000;
@@ -74,12 +72,10 @@ std::shared_ptr<engine::TransitionData> transition(double duration, double direc
 }
 
 // The presence is shut down when the game ends, by one listener however often the title comes.
-void listenForExitOnce()
-{
+void listenForExitOnce() {
     static engine::Game* listening = nullptr;
     engine::Game* game = engine::G::game();
-    if (!game || game == listening)
-        return;
+    if (!game || game == listening) return;
     listening = game;
     game->onExit.add(DiscordClient::shutdown);
 }
@@ -88,22 +84,13 @@ void listenForExitOnce()
 
 TitleState::TitleState(std::shared_ptr<engine::TransitionData> transIn,
                        std::shared_ptr<engine::TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut))
-{
-}
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
-std::shared_ptr<engine::TransitionData> TitleState::defaultTransitionIn()
-{
-    return transition(1.0, -1);
-}
+std::shared_ptr<engine::TransitionData> TitleState::defaultTransitionIn() { return transition(1.0, -1); }
 
-std::shared_ptr<engine::TransitionData> TitleState::defaultTransitionOut()
-{
-    return transition(0.7, 1);
-}
+std::shared_ptr<engine::TransitionData> TitleState::defaultTransitionOut() { return transition(0.7, 1); }
 
-void TitleState::create()
-{
+void TitleState::create() {
     startUp();
     listenForExitOnce();
     curWacky = engine::G::random().pick(getIntroTextShit());
@@ -112,14 +99,12 @@ void TitleState::create()
     auto self = std::static_pointer_cast<TitleState>(shared_from_this());
     std::weak_ptr<TitleState> weak = self;
     auto timer = engine::Timer::start(1.0, [weak](engine::Timer&) {
-        if (auto title = weak.lock())
-            title->startIntro();
+        if (auto title = weak.lock()) title->startIntro();
     });
     timer->owner = self;
 }
 
-void TitleState::startUp()
-{
+void TitleState::startUp() {
     engine::ModOverlay::init("mods", {"introMod"});
     const std::string replays = std::filesystem::current_path().string() + replayFolder;
     if (!engine::Files::isDirectory(replays) && !engine::Files::createDirectory(replays))
@@ -134,33 +119,27 @@ void TitleState::startUp()
 
     if (!engine::G::save().data.get("weekUnlocked").isNull()) {
         std::vector<bool>& unlocked = StoryMenuState::weekUnlocked;
-        if (unlocked.size() < 4)
-            unlocked.insert(unlocked.begin(), true);
-        if (unlocked.empty() || !unlocked[0])
-            unlocked[0] = true;
+        if (unlocked.size() < 4) unlocked.insert(unlocked.begin(), true);
+        if (unlocked.empty() || !unlocked[0]) unlocked[0] = true;
     }
 }
 
-std::vector<std::vector<std::string>> TitleState::getIntroTextShit()
-{
+std::vector<std::vector<std::string>> TitleState::getIntroTextShit() {
     const std::string id = Paths::txt("introText");
     return parseIntroText(engine::Assets::exists(id, engine::AssetType::Text) ? engine::Assets::getText(id) : "");
 }
 
-std::vector<std::vector<std::string>> TitleState::parseIntroText(const std::string& text)
-{
+std::vector<std::vector<std::string>> TitleState::parseIntroText(const std::string& text) {
     if (text.empty()) {
         ZQ_TRACE("the intro text is missing or empty; the intro shows an empty line");
         return {{"", ""}};
     }
     std::vector<std::vector<std::string>> lines;
-    for (const std::string& line : splitAll(text, "\n"))
-        lines.push_back(splitAll(line, "--"));
+    for (const std::string& line : splitAll(text, "\n")) lines.push_back(splitAll(line, "--"));
     return lines;
 }
 
-void TitleState::startIntro()
-{
+void TitleState::startIntro() {
     if (!initialized) {
         engine::State::defaultTransIn = defaultTransitionIn();
         engine::State::defaultTransOut = defaultTransitionOut();
@@ -168,8 +147,7 @@ void TitleState::startIntro()
         transOut = engine::State::defaultTransOut;
         auto& sound = engine::G::sound();
         sound.playMusic(Paths::music("freakyMenu"), 0);
-        if (sound.music)
-            sound.music->fadeIn(4, 0, 0.7f);
+        if (sound.music) sound.music->fadeIn(4, 0, 0.7f);
     }
     Conductor::changeBPM(102);
     persistentUpdate = true;
@@ -227,20 +205,16 @@ void TitleState::startIntro()
         initialized = true;
 }
 
-void TitleState::update(double elapsed)
-{
-    if (const auto& music = engine::G::sound().music)
-        Conductor::songPosition = music->time();
+void TitleState::update(double elapsed) {
+    if (const auto& music = engine::G::sound().music) Conductor::songPosition = music->time();
 
     const engine::Keyboard& keys = engine::G::keys();
     if (keys.justPressed(engine::Key::F))
-        if (Main* root = Main::root())
-            root->toggleFullscreen();
+        if (Main* root = Main::root()) root->toggleFullscreen();
 
     bool pressedEnter = keys.justPressed(engine::Key::ENTER);
     if (const engine::Gamepad* pad = engine::G::gamepads().lastActive())
-        if (pad->justPressed(engine::GamepadButton::START))
-            pressedEnter = true;
+        if (pad->justPressed(engine::GamepadButton::START)) pressedEnter = true;
 
     if (pressedEnter && !transitioning && skippedIntro) {
         if (NGio::isLoggedIn) {
@@ -248,11 +222,9 @@ void TitleState::update(double elapsed)
             std::time_t now = std::time(nullptr);
             std::tm local{};
             localtime_r(&now, &local);
-            if (local.tm_wday == 5)
-                NGio::unlockMedal(61034);
+            if (local.tm_wday == 5) NGio::unlockMedal(61034);
         }
-        if (engine::G::save().data.get("flashing").asBool())
-            titleText->animation.play("press");
+        if (engine::G::save().data.get("flashing").asBool()) titleText->animation.play("press");
         engine::G::camera()->flash(0xFFFFFFFF, 1);
         engine::G::sound().play(Paths::sound("confirmMenu"), 0.7f);
         transitioning = true;
@@ -261,18 +233,15 @@ void TitleState::update(double elapsed)
         timer->owner = std::static_pointer_cast<engine::Basic>(shared_from_this());
     }
 
-    if (pressedEnter && !skippedIntro && initialized)
-        skipIntro();
+    if (pressedEnter && !skippedIntro && initialized) skipIntro();
 
     MusicBeatState::update(elapsed);
 }
 
-void TitleState::beatHit()
-{
+void TitleState::beatHit() {
     MusicBeatState::beatHit();
     // Beats are counted from the screen's first update; the picture comes a second later.
-    if (!logoBl || !gfDance)
-        return;
+    if (!logoBl || !gfDance) return;
     logoBl->animation.play("bump");
     danceLeft = !danceLeft;
     gfDance->animation.play(danceLeft ? "danceRight" : "danceLeft");
@@ -280,8 +249,7 @@ void TitleState::beatHit()
     switch (curBeat) {
     case 1: {
         std::vector<std::string> rows;
-        for (std::string_view row : MenuSettings::introCreditRows)
-            rows.emplace_back(row);
+        for (std::string_view row : MenuSettings::introCreditRows) rows.emplace_back(row);
         createCoolText(rows);
         break;
     }
@@ -335,8 +303,7 @@ void TitleState::beatHit()
     }
 }
 
-void TitleState::createCoolText(const std::vector<std::string>& lines)
-{
+void TitleState::createCoolText(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto row = std::make_shared<Alphabet>(0, 0, lines[i], true, false);
         row->screenCenter(engine::Axes::X);
@@ -346,8 +313,7 @@ void TitleState::createCoolText(const std::vector<std::string>& lines)
     }
 }
 
-void TitleState::addMoreText(const std::string& text)
-{
+void TitleState::addMoreText(const std::string& text) {
     auto row = std::make_shared<Alphabet>(0, 0, text, true, false);
     row->screenCenter(engine::Axes::X);
     row->y += static_cast<double>(textGroup->length()) * 60 + 200;
@@ -355,8 +321,7 @@ void TitleState::addMoreText(const std::string& text)
     textGroup->add(row);
 }
 
-void TitleState::deleteCoolText()
-{
+void TitleState::deleteCoolText() {
     while (textGroup->length() > 0) {
         std::shared_ptr<Alphabet> first = textGroup->members[0];
         credGroup->remove(first, true);
@@ -364,10 +329,8 @@ void TitleState::deleteCoolText()
     }
 }
 
-void TitleState::skipIntro()
-{
-    if (skippedIntro)
-        return;
+void TitleState::skipIntro() {
+    if (skippedIntro) return;
     remove(ngSpr);
     engine::G::camera()->flash(0xFFFFFFFF, 4);
     remove(credGroup);

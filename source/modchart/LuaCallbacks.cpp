@@ -8,16 +8,14 @@
 
 namespace {
 
-std::map<std::string, LuaCallbacks::Function>& callbackMap()
-{
+std::map<std::string, LuaCallbacks::Function>& callbackMap() {
     static std::map<std::string, LuaCallbacks::Function> map;
     return map;
 }
 
 // Runs the call; returns the number of results, or -1 with the error message pushed. Every C++
 // object lives inside this function, so the Lua error raised by the caller unwinds nothing of ours.
-int dispatch(lua_State* L)
-{
+int dispatch(lua_State* L) {
     try {
         const std::string name = lua_tostring(L, lua_upvalueindex(1));
         auto found = callbackMap().find(name);
@@ -45,21 +43,16 @@ int dispatch(lua_State* L)
 
 } // namespace
 
-void LuaCallbacks::add(lua_State* L, const std::string& name, Function function)
-{
+void LuaCallbacks::add(lua_State* L, const std::string& name, Function function) {
     callbackMap()[name] = std::move(function);
     lua_pushstring(L, name.c_str());
     lua_pushcclosure(L, &LuaCallbacks::handler, 1);
     lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
 }
 
-const std::map<std::string, LuaCallbacks::Function>& LuaCallbacks::functions()
-{
-    return callbackMap();
-}
+const std::map<std::string, LuaCallbacks::Function>& LuaCallbacks::functions() { return callbackMap(); }
 
-int LuaCallbacks::handler(lua_State* L)
-{
+int LuaCallbacks::handler(lua_State* L) {
     const int results = dispatch(L);
     if (results < 0) return lua_error(L);
     return results;

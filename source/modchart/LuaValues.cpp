@@ -16,8 +16,7 @@ constexpr int maxDepth = 32;
 engine::Dynamic readAt(lua_State* L, int index, int depth, std::set<const void*>& open);
 
 // A table whose keys are all whole numbers; false for any other key.
-bool wholeKeysOnly(lua_State* L, int table)
-{
+bool wholeKeysOnly(lua_State* L, int table) {
     bool whole = true;
     lua_pushnil(L);
     while (lua_next(L, table) != 0) {
@@ -33,8 +32,7 @@ bool wholeKeysOnly(lua_State* L, int table)
     return whole;
 }
 
-engine::Dynamic readTable(lua_State* L, int table, int depth, std::set<const void*>& open)
-{
+engine::Dynamic readTable(lua_State* L, int table, int depth, std::set<const void*>& open) {
     const void* identity = lua_topointer(L, table);
     if (depth >= maxDepth || open.count(identity)) {
         ZQ_TRACE("a script table nests too deep or holds itself; that part reads as null");
@@ -78,40 +76,51 @@ engine::Dynamic readTable(lua_State* L, int table, int depth, std::set<const voi
     return result;
 }
 
-engine::Dynamic readAt(lua_State* L, int index, int depth, std::set<const void*>& open)
-{
+engine::Dynamic readAt(lua_State* L, int index, int depth, std::set<const void*>& open) {
     switch (lua_type(L, index)) {
     case LUA_TNIL:
-    case LUA_TNONE: return {};
-    case LUA_TBOOLEAN: return engine::Dynamic(lua_toboolean(L, index) != 0);
-    case LUA_TNUMBER: return engine::Dynamic(static_cast<double>(lua_tonumber(L, index)));
+    case LUA_TNONE:
+        return {};
+    case LUA_TBOOLEAN:
+        return engine::Dynamic(lua_toboolean(L, index) != 0);
+    case LUA_TNUMBER:
+        return engine::Dynamic(static_cast<double>(lua_tonumber(L, index)));
     case LUA_TSTRING: {
         std::size_t length = 0;
         const char* text = lua_tolstring(L, index, &length);
         return engine::Dynamic(std::string(text, length));
     }
-    case LUA_TTABLE: return readTable(L, index, depth, open);
-    default: ZQ_TRACE("return value not supported\n"); return {};
+    case LUA_TTABLE:
+        return readTable(L, index, depth, open);
+    default:
+        ZQ_TRACE("return value not supported\n");
+        return {};
     }
 }
 
 } // namespace
 
-engine::Dynamic LuaValues::read(lua_State* L, int index)
-{
+engine::Dynamic LuaValues::read(lua_State* L, int index) {
     if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
     std::set<const void*> open;
     return readAt(L, index, 0, open);
 }
 
-bool LuaValues::push(lua_State* L, const engine::Dynamic& value)
-{
+bool LuaValues::push(lua_State* L, const engine::Dynamic& value) {
     if (!lua_checkstack(L, 3)) return false;
     switch (value.type()) {
-    case engine::Dynamic::Type::Null: lua_pushnil(L); return true;
-    case engine::Dynamic::Type::Bool: lua_pushboolean(L, value.asBool()); return true;
-    case engine::Dynamic::Type::Int: lua_pushinteger(L, value.asInt()); return true;
-    case engine::Dynamic::Type::Float: lua_pushnumber(L, value.asNumber()); return true;
+    case engine::Dynamic::Type::Null:
+        lua_pushnil(L);
+        return true;
+    case engine::Dynamic::Type::Bool:
+        lua_pushboolean(L, value.asBool());
+        return true;
+    case engine::Dynamic::Type::Int:
+        lua_pushinteger(L, value.asInt());
+        return true;
+    case engine::Dynamic::Type::Float:
+        lua_pushnumber(L, value.asNumber());
+        return true;
     case engine::Dynamic::Type::String: {
         const std::string& text = value.asString();
         lua_pushlstring(L, text.data(), text.size());
@@ -141,15 +150,20 @@ bool LuaValues::push(lua_State* L, const engine::Dynamic& value)
     return false;
 }
 
-engine::Dynamic LuaValues::fromValue(const engine::Value& value)
-{
+engine::Dynamic LuaValues::fromValue(const engine::Value& value) {
     switch (value.type()) {
-    case engine::Value::Type::Null: return {};
-    case engine::Value::Type::Bool: return engine::Dynamic(value.asBool());
-    case engine::Value::Type::Int: return engine::Dynamic(value.asInt());
-    case engine::Value::Type::Float: return engine::Dynamic(value.asFloat());
-    case engine::Value::Type::String: return engine::Dynamic(value.asString());
-    case engine::Value::Type::Object: return {};
+    case engine::Value::Type::Null:
+        return {};
+    case engine::Value::Type::Bool:
+        return engine::Dynamic(value.asBool());
+    case engine::Value::Type::Int:
+        return engine::Dynamic(value.asInt());
+    case engine::Value::Type::Float:
+        return engine::Dynamic(value.asFloat());
+    case engine::Value::Type::String:
+        return engine::Dynamic(value.asString());
+    case engine::Value::Type::Object:
+        return {};
     case engine::Value::Type::List: {
         engine::Dynamic list = engine::Dynamic::array();
         for (const engine::Value& element : value.asList()) list.push(fromValue(element));
@@ -159,7 +173,4 @@ engine::Dynamic LuaValues::fromValue(const engine::Value& value)
     return {};
 }
 
-const char* LuaValues::typeName(lua_State* L, int index)
-{
-    return lua_typename(L, lua_type(L, index));
-}
+const char* LuaValues::typeName(lua_State* L, int index) { return lua_typename(L, lua_type(L, index)); }

@@ -16,8 +16,7 @@ namespace {
 
 // Writes member `field` of actor args[idAt] from the value read out of the arguments.
 template <class Read>
-LuaCallbacks::Function actorSetter(const char* field, std::size_t idAt, Read read)
-{
+LuaCallbacks::Function actorSetter(const char* field, std::size_t idAt, Read read) {
     return [field, idAt, read](const Args& a) {
         const ModchartArgs args(a);
         auto actor = ModchartTargets::actor(args.textOr(idAt));
@@ -27,8 +26,7 @@ LuaCallbacks::Function actorSetter(const char* field, std::size_t idAt, Read rea
 }
 
 // Reads member `field` of actor args[0]; a missing member gives nothing.
-LuaCallbacks::Function actorGetter(const char* field)
-{
+LuaCallbacks::Function actorGetter(const char* field) {
     return [field](const Args& a) {
         auto actor = ModchartTargets::actor(ModchartArgs(a).textOr(0));
         if (!Reflection::has(*actor, field)) return Dynamic();
@@ -36,16 +34,14 @@ LuaCallbacks::Function actorGetter(const char* field)
     };
 }
 
-double member(const std::string& id, const char* field)
-{
+double member(const std::string& id, const char* field) {
     auto actor = ModchartTargets::actor(id);
     return Reflection::has(*actor, field) ? Reflection::get(*actor, field).asFloat() : 0;
 }
 
 } // namespace
 
-void ModchartActorFunctions::add(lua_State* L)
-{
+void ModchartActorFunctions::add(lua_State* L) {
     LuaCallbacks::add(L, "setActorX", actorSetter("x", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
     LuaCallbacks::add(L, "playActorAnimation", [](const Args& a) {
         const ModchartArgs args(a);
@@ -53,9 +49,11 @@ void ModchartActorFunctions::add(lua_State* L)
         Reflection::callMethod(*actor, "playAnim", {Value(args.textOr(1)), Value(args.flag(2)), Value(args.flag(3))});
         return Dynamic();
     });
-    LuaCallbacks::add(L, "setActorAlpha", actorSetter("alpha", 1, [](const ModchartArgs& a) { return Value(a.number(0)); }));
+    LuaCallbacks::add(L, "setActorAlpha",
+                      actorSetter("alpha", 1, [](const ModchartArgs& a) { return Value(a.number(0)); }));
     LuaCallbacks::add(L, "setActorY", actorSetter("y", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
-    LuaCallbacks::add(L, "setActorAngle", actorSetter("angle", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
+    LuaCallbacks::add(L, "setActorAngle",
+                      actorSetter("angle", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
     LuaCallbacks::add(L, "setActorScale", [](const Args& a) {
         const ModchartArgs args(a);
         const std::string id = args.textOr(1);
@@ -77,8 +75,10 @@ void ModchartActorFunctions::add(lua_State* L)
         resize(*actor, {Value(width), Value(height)});
         return Dynamic();
     });
-    LuaCallbacks::add(L, "setActorFlipX", actorSetter("flipX", 1, [](const ModchartArgs& a) { return Value(a.flag(0)); }));
-    LuaCallbacks::add(L, "setActorFlipY", actorSetter("flipY", 1, [](const ModchartArgs& a) { return Value(a.flag(0)); }));
+    LuaCallbacks::add(L, "setActorFlipX",
+                      actorSetter("flipX", 1, [](const ModchartArgs& a) { return Value(a.flag(0)); }));
+    LuaCallbacks::add(L, "setActorFlipY",
+                      actorSetter("flipY", 1, [](const ModchartArgs& a) { return Value(a.flag(0)); }));
     LuaCallbacks::add(L, "getActorWidth", actorGetter("width"));
     LuaCallbacks::add(L, "getActorHeight", actorGetter("height"));
     LuaCallbacks::add(L, "getActorAlpha", actorGetter("alpha"));

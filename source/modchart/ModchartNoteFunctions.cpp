@@ -17,14 +17,12 @@ namespace {
 
 // A getter of one number or flag of note args[0].
 template <class Read>
-LuaCallbacks::Function noteGetter(Read read)
-{
+LuaCallbacks::Function noteGetter(Read read) {
     return [read](const Args& a) { return Dynamic(read(*ModchartTargets::note(ModchartArgs(a).whole(0)))); };
 }
 
 // The receptor a note belongs to: the player's row for the player's notes, else the opponent's.
-double receptorX(const Note& note)
-{
+double receptorX(const Note& note) {
     const std::size_t lane = static_cast<std::size_t>(std::abs(note.noteData));
     const auto& row = note.mustPress ? PlayState::playerStrums : PlayState::strumLineNotes;
     if (!row || lane >= row->members.size() || !row->members[lane])
@@ -34,8 +32,7 @@ double receptorX(const Note& note)
 
 } // namespace
 
-void ModchartNoteFunctions::add(lua_State* L)
-{
+void ModchartNoteFunctions::add(lua_State* L) {
     LuaCallbacks::add(L, "getRenderedNotes", [](const Args&) {
         const auto& notes = ModchartTargets::screen().notes;
         return Dynamic(notes ? static_cast<int>(notes->length()) : 0);
@@ -44,9 +41,12 @@ void ModchartNoteFunctions::add(lua_State* L)
     LuaCallbacks::add(L, "getRenderedNoteY", noteGetter([](const Note& n) { return n.y; }));
     LuaCallbacks::add(L, "getRenderedNoteType", noteGetter([](const Note& n) { return n.noteData; }));
     LuaCallbacks::add(L, "isSustain", noteGetter([](const Note& n) { return n.isSustainNote; }));
-    LuaCallbacks::add(L, "isParentSustain", noteGetter([](const Note& n) { return n.prevNote && n.prevNote->isSustainNote; }));
-    LuaCallbacks::add(L, "getRenderedNoteParentX", noteGetter([](const Note& n) { return n.prevNote ? n.prevNote->x : n.x; }));
-    LuaCallbacks::add(L, "getRenderedNoteParentY", noteGetter([](const Note& n) { return n.prevNote ? n.prevNote->y : n.y; }));
+    LuaCallbacks::add(L, "isParentSustain",
+                      noteGetter([](const Note& n) { return n.prevNote && n.prevNote->isSustainNote; }));
+    LuaCallbacks::add(L, "getRenderedNoteParentX",
+                      noteGetter([](const Note& n) { return n.prevNote ? n.prevNote->x : n.x; }));
+    LuaCallbacks::add(L, "getRenderedNoteParentY",
+                      noteGetter([](const Note& n) { return n.prevNote ? n.prevNote->y : n.y; }));
     LuaCallbacks::add(L, "getRenderedNoteHit", noteGetter([](const Note& n) { return n.mustPress; }));
     LuaCallbacks::add(L, "getRenderedNoteCalcX", noteGetter([](const Note& n) { return receptorX(n); }));
     LuaCallbacks::add(L, "anyNotes", [](const Args&) {
@@ -59,7 +59,8 @@ void ModchartNoteFunctions::add(lua_State* L)
         const ModchartArgs args(a);
         const int id = args.whole(2);
         const auto& notes = ModchartTargets::screen().notes;
-        if (!notes || id < 0 || id >= static_cast<int>(notes->members.size()) || !notes->members[static_cast<std::size_t>(id)])
+        if (!notes || id < 0 || id >= static_cast<int>(notes->members.size()) ||
+            !notes->members[static_cast<std::size_t>(id)])
             throw std::runtime_error("error! you cannot set a rendered notes position when it doesnt exist! ID: " +
                                      std::to_string(id));
         Note& note = *notes->members[static_cast<std::size_t>(id)];

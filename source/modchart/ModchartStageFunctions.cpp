@@ -12,8 +12,7 @@
 using engine::Dynamic;
 using Args = LuaCallbacks::Args;
 
-void ModchartStageFunctions::add(lua_State* L)
-{
+void ModchartStageFunctions::add(lua_State* L) {
     LuaCallbacks::add(L, "makeSprite", [](const Args& a) {
         const ModchartArgs args(a);
         return Dynamic(ModchartState::makeLuaSprite(args.textOr(0), args.textOr(1), args.flag(2)));

@@ -53,8 +53,7 @@ const char* const sourceFile = "source/ModchartState";
 // bridge replaced by a newer one (or closed) sends nothing to the script any more.
 unsigned liveGeneration = 0;
 
-int scriptPrint(lua_State* L)
-{
+int scriptPrint(lua_State* L) {
     const int count = lua_gettop(L);
     for (int i = 1; i <= count; ++i) {
         lua_pushvalue(L, lua_upvalueindex(1));
@@ -66,18 +65,22 @@ int scriptPrint(lua_State* L)
         }
         if (i < count) lua_pushliteral(L, "\t");
     }
-    if (count == 0) lua_pushliteral(L, "");
-    else lua_concat(L, 2 * count - 1);
+    if (count == 0)
+        lua_pushliteral(L, "");
+    else
+        lua_concat(L, 2 * count - 1);
     engine::trace("modchart.lua", 0, lua_tostring(L, -1));
     return 0;
 }
 
 // The libraries a script gets, and the parts of them it does not.
-void openConfinedLibraries(lua_State* L)
-{
-    static const luaL_Reg libraries[] = {{"", luaopen_base},           {LUA_TABLIBNAME, luaopen_table},
-                                         {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},
-                                         {LUA_BITLIBNAME, luaopen_bit},   {LUA_OSLIBNAME, luaopen_os}};
+void openConfinedLibraries(lua_State* L) {
+    static const luaL_Reg libraries[] = {{"", luaopen_base},
+                                         {LUA_TABLIBNAME, luaopen_table},
+                                         {LUA_STRLIBNAME, luaopen_string},
+                                         {LUA_MATHLIBNAME, luaopen_math},
+                                         {LUA_BITLIBNAME, luaopen_bit},
+                                         {LUA_OSLIBNAME, luaopen_os}};
     for (const luaL_Reg& library : libraries) {
         lua_pushcfunction(L, library.func);
         lua_pushstring(L, library.name);
@@ -105,21 +108,16 @@ void openConfinedLibraries(lua_State* L)
     lua_setfield(L, LUA_GLOBALSINDEX, "print");
 }
 
-bool safeName(const std::string& name)
-{
+bool safeName(const std::string& name) {
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos && name.find(':') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+        name.find("..") == std::string::npos && name.find(':') == std::string::npos &&
+        name.find('\0') == std::string::npos;
 }
 
-std::string songKey()
-{
-    return PlayState::SONG ? HelperFunctions::toLowerCase(PlayState::SONG->song) : std::string();
-}
+std::string songKey() { return PlayState::SONG ? HelperFunctions::toLowerCase(PlayState::SONG->song) : std::string(); }
 
 // The whole number at the start of a text: hexadecimal after "0x", decimal otherwise.
-std::optional<long long> leadingInteger(const std::string& text)
-{
+std::optional<long long> leadingInteger(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
@@ -134,8 +132,10 @@ std::optional<long long> leadingInteger(const std::string& text)
     for (; i < text.size(); ++i) {
         const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
         if (digit < 0) break;
         any = true;
         if (value < (1LL << 52)) value = value * base + digit;
@@ -146,8 +146,7 @@ std::optional<long long> leadingInteger(const std::string& text)
 
 } // namespace
 
-std::shared_ptr<ModchartState> ModchartState::createModchartState()
-{
+std::shared_ptr<ModchartState> ModchartState::createModchartState() {
     if (lua) {
         lua_close(lua);
         lua = nullptr;
@@ -155,8 +154,7 @@ std::shared_ptr<ModchartState> ModchartState::createModchartState()
     return std::make_shared<ModchartState>();
 }
 
-ModchartState::ModchartState() : generation_(++liveGeneration)
-{
+ModchartState::ModchartState() : generation_(++liveGeneration) {
     engine::trace(sourceFile, 339, "opening a lua state (because we are cool :))");
     lua = luaL_newstate();
     if (!lua) {
@@ -172,13 +170,9 @@ ModchartState::ModchartState() : generation_(++liveGeneration)
     publishReceptorDefaults();
 }
 
-bool ModchartState::open() const
-{
-    return lua && generation_ == liveGeneration;
-}
+bool ModchartState::open() const { return lua && generation_ == liveGeneration; }
 
-bool ModchartState::load()
-{
+bool ModchartState::load() {
     std::string error;
     const std::string song = songKey();
     if (!PlayState::SONG) {
@@ -210,8 +204,7 @@ bool ModchartState::load()
     return false;
 }
 
-void ModchartState::publishGlobals()
-{
+void ModchartState::publishGlobals() {
     PlayState* screen = PlayState::instance;
     const auto& camera = engine::G::camera();
     const auto hud = screen ? screen->camHUD : nullptr;
@@ -244,8 +237,7 @@ void ModchartState::publishGlobals()
     setVar("strumLineY", screen && screen->strumLine ? screen->strumLine->y : 0);
 }
 
-void ModchartState::registerFunctions()
-{
+void ModchartState::registerFunctions() {
     ModchartStageFunctions::add(lua);
     ModchartNoteFunctions::add(lua);
     ModchartActorFunctions::add(lua);
@@ -253,8 +245,7 @@ void ModchartState::registerFunctions()
     ModchartTweenFunctions::add(lua, generation_);
 }
 
-void ModchartState::publishReceptorDefaults()
-{
+void ModchartState::publishReceptorDefaults() {
     if (!PlayState::strumLineNotes) return;
     const auto& receptors = PlayState::strumLineNotes->members;
     for (std::size_t i = 0; i < receptors.size(); ++i) {
@@ -274,25 +265,22 @@ void ModchartState::publishReceptorDefaults()
 // ---------------------------------------------------------------------------------------------
 // Calls
 
-std::string ModchartState::executeState(const std::string& name, const Args& args)
-{
+std::string ModchartState::executeState(const std::string& name, const Args& args) {
     if (!open()) return "";
     return protectedCall(name, args).second.value_or("");
 }
 
-engine::Dynamic ModchartState::callLua(const std::string& name, const Args& args, const std::optional<std::string>& type)
-{
+engine::Dynamic ModchartState::callLua(const std::string& name, const Args& args,
+                                       const std::optional<std::string>& type) {
     if (!open()) return engine::Dynamic();
     return convert(engine::Dynamic(protectedCall(name, args).first), type);
 }
 
-void ModchartState::callLive(unsigned generation, const std::string& name, const Args& args)
-{
+void ModchartState::callLive(unsigned generation, const std::string& name, const Args& args) {
     if (lua && generation == liveGeneration) protectedCall(name, args);
 }
 
-std::pair<int, std::optional<std::string>> ModchartState::protectedCall(const std::string& name, const Args& args)
-{
+std::pair<int, std::optional<std::string>> ModchartState::protectedCall(const std::string& name, const Args& args) {
     lua_State* L = lua;
     const int height = lua_gettop(L);
     if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) return {LUA_ERRMEM, std::nullopt};
@@ -310,8 +298,7 @@ std::pair<int, std::optional<std::string>> ModchartState::protectedCall(const st
     return {status, message};
 }
 
-std::optional<std::string> ModchartState::getLuaErrorMessage(lua_State* L)
-{
+std::optional<std::string> ModchartState::getLuaErrorMessage(lua_State* L) {
     std::optional<std::string> text;
     if (lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER) {
         std::size_t length = 0;
@@ -322,8 +309,7 @@ std::optional<std::string> ModchartState::getLuaErrorMessage(lua_State* L)
     return text;
 }
 
-void ModchartState::die()
-{
+void ModchartState::die() {
     if (lua) lua_close(lua);
     lua = nullptr;
 }
@@ -331,12 +317,13 @@ void ModchartState::die()
 // ---------------------------------------------------------------------------------------------
 // Values
 
-void ModchartState::setVar(const std::string& name, const engine::Dynamic& value)
-{
+void ModchartState::setVar(const std::string& name, const engine::Dynamic& value) {
     if (!open()) return;
     double number = 0;
-    if (value.isNumber()) number = value.asNumber();
-    else if (value.isBool()) number = value.asBool() ? 1 : 0;
+    if (value.isNumber())
+        number = value.asNumber();
+    else if (value.isBool())
+        number = value.asBool() ? 1 : 0;
     else if (value.isString()) {
         const char* text = value.asString().c_str();
         char* end = nullptr;
@@ -347,8 +334,7 @@ void ModchartState::setVar(const std::string& name, const engine::Dynamic& value
     lua_setfield(lua, LUA_GLOBALSINDEX, name.c_str());
 }
 
-engine::Dynamic ModchartState::getVar(const std::string& name, const std::string& type)
-{
+engine::Dynamic ModchartState::getVar(const std::string& name, const std::string& type) {
     if (!open()) return engine::Dynamic();
     lua_getfield(lua, LUA_GLOBALSINDEX, name.c_str());
     const engine::Dynamic read = LuaValues::read(lua, -1);
@@ -357,8 +343,7 @@ engine::Dynamic ModchartState::getVar(const std::string& name, const std::string
     return convert(read, type);
 }
 
-engine::Dynamic ModchartState::convert(const engine::Dynamic& value, const std::optional<std::string>& type)
-{
+engine::Dynamic ModchartState::convert(const engine::Dynamic& value, const std::optional<std::string>& type) {
     if (!value.isString() || !type) return value;
     const std::string& text = value.asString();
     if (*type == "float") {
@@ -378,19 +363,18 @@ engine::Dynamic ModchartState::convert(const engine::Dynamic& value, const std::
     return value;
 }
 
-bool ModchartState::toLua(lua_State* L, const engine::Dynamic& value)
-{
+bool ModchartState::toLua(lua_State* L, const engine::Dynamic& value) {
     if (value.isObject()) {
         objectToLua(L, value);
         return true;
     }
     if (LuaValues::push(L, value)) return true;
-    engine::trace(sourceFile, 78, "Unsupported value: " + engine::Json::stringify(value) + " which is a type of unknown");
+    engine::trace(sourceFile, 78,
+                  "Unsupported value: " + engine::Json::stringify(value) + " which is a type of unknown");
     return false;
 }
 
-void ModchartState::objectToLua(lua_State* L, const engine::Dynamic& object)
-{
+void ModchartState::objectToLua(lua_State* L, const engine::Dynamic& object) {
     const auto* members = object.objectData();
     const int count = members ? static_cast<int>(members->size()) : 0;
     if (members)
@@ -404,20 +388,22 @@ void ModchartState::objectToLua(lua_State* L, const engine::Dynamic& object)
     }
 }
 
-engine::Dynamic ModchartState::getType(lua_State* L, int index)
-{
+engine::Dynamic ModchartState::getType(lua_State* L, int index) {
     switch (lua_type(L, index)) {
-    case LUA_TNIL: return engine::Dynamic();
-    case LUA_TNUMBER: return engine::Dynamic(static_cast<double>(lua_tonumber(L, index)));
-    case LUA_TSTRING: return engine::Dynamic(std::string(lua_tostring(L, index)));
-    case LUA_TBOOLEAN: return engine::Dynamic(lua_toboolean(L, index) != 0);
+    case LUA_TNIL:
+        return engine::Dynamic();
+    case LUA_TNUMBER:
+        return engine::Dynamic(static_cast<double>(lua_tonumber(L, index)));
+    case LUA_TSTRING:
+        return engine::Dynamic(std::string(lua_tostring(L, index)));
+    case LUA_TBOOLEAN:
+        return engine::Dynamic(lua_toboolean(L, index) != 0);
     default:
         throw std::runtime_error("you don goofed up. lua type error (" + std::to_string(lua_type(L, index)) + ")");
     }
 }
 
-engine::Dynamic ModchartState::getReturnValues(lua_State* L)
-{
+engine::Dynamic ModchartState::getReturnValues(lua_State* L) {
     engine::Dynamic result;
     while (lua_gettop(L) > 0) {
         try {
@@ -435,8 +421,7 @@ engine::Dynamic ModchartState::getReturnValues(lua_State* L)
 // ---------------------------------------------------------------------------------------------
 // Sprites and actors
 
-std::optional<std::string> ModchartState::songFile(const std::string& name, const std::string& extension)
-{
+std::optional<std::string> ModchartState::songFile(const std::string& name, const std::string& extension) {
     const std::string song = songKey();
     if (name.empty() || !safeName(name) || !safeName(song) || song.empty()) return std::nullopt;
     return "assets/data/" + song + "/" + name + "." + extension;
@@ -444,28 +429,26 @@ std::optional<std::string> ModchartState::songFile(const std::string& name, cons
 
 namespace {
 
-PlayState& screenOrFail()
-{
+PlayState& screenOrFail() {
     if (!PlayState::instance) throw std::runtime_error("no song screen is running");
     return *PlayState::instance;
 }
 
 // The readable image of a script sprite, or a script error.
-std::shared_ptr<engine::Graphic> scriptImage(const std::string& function, const std::string& name)
-{
+std::shared_ptr<engine::Graphic> scriptImage(const std::string& function, const std::string& name) {
     const std::optional<std::string> id = ModchartState::songFile(name, "png");
     if (!id) throw std::runtime_error(function + ": the image name \"" + name + "\" is refused");
     const std::string path = engine::Assets::resolvePath(*id);
     std::string why;
     auto image = path.empty() ? nullptr : engine::BitmapDraw::readPng(path, ModchartState::largestImageSide, why);
-    if (!image) throw std::runtime_error(function + ": cannot read image " + name + (why.empty() ? "" : " (" + why + ")"));
+    if (!image)
+        throw std::runtime_error(function + ": cannot read image " + name + (why.empty() ? "" : " (" + why + ")"));
     return image;
 }
 
 } // namespace
 
-std::string ModchartState::makeLuaSprite(const std::string& name, const std::string& id, bool drawBehind)
-{
+std::string ModchartState::makeLuaSprite(const std::string& name, const std::string& id, bool drawBehind) {
     PlayState& screen = screenOrFail();
     const auto image = scriptImage("makeSprite", name);
     const double w = image->width(), h = image->height();
@@ -488,9 +471,8 @@ std::string ModchartState::makeLuaSprite(const std::string& name, const std::str
 }
 
 std::string ModchartState::makeAnimatedLuaSprite(const std::string& name, const std::vector<std::string>& names,
-                                                 const std::vector<std::string>& prefixes,
-                                                 const std::string& startAnim, const std::string& id)
-{
+                                                 const std::vector<std::string>& prefixes, const std::string& startAnim,
+                                                 const std::string& id) {
     PlayState& screen = screenOrFail();
     const auto image = scriptImage("makeAnimatedSprite", name);
     const std::optional<std::string> atlasId = songFile(name, "xml");
@@ -511,8 +493,7 @@ std::string ModchartState::makeAnimatedLuaSprite(const std::string& name, const 
     return id;
 }
 
-std::shared_ptr<engine::Basic> ModchartState::getActorByName(const std::string& id)
-{
+std::shared_ptr<engine::Basic> ModchartState::getActorByName(const std::string& id) {
     if (id == "boyfriend") return PlayState::boyfriend;
     if (id == "dad") return PlayState::dad;
     if (id == "girlfriend") return PlayState::gf;
@@ -529,15 +510,13 @@ std::shared_ptr<engine::Basic> ModchartState::getActorByName(const std::string& 
     return engine::Reflection::get(*screen, id).asBasic();
 }
 
-engine::Dynamic ModchartState::getPropertyByName(const std::string& name)
-{
+engine::Dynamic ModchartState::getPropertyByName(const std::string& name) {
     PlayState* screen = PlayState::instance;
     if (!screen || !engine::Reflection::has(*screen, name)) return engine::Dynamic();
     return LuaValues::fromValue(engine::Reflection::get(*screen, name));
 }
 
-void ModchartState::changeDadCharacter(const std::string& character)
-{
+void ModchartState::changeDadCharacter(const std::string& character) {
     PlayState& screen = screenOrFail();
     const double x = PlayState::dad ? PlayState::dad->x : 100, y = PlayState::dad ? PlayState::dad->y : 100;
     if (PlayState::dad) screen.removeObject(PlayState::dad);
@@ -546,8 +525,7 @@ void ModchartState::changeDadCharacter(const std::string& character)
     if (screen.iconP2) screen.iconP2->animation.play(character);
 }
 
-void ModchartState::changeBoyfriendCharacter(const std::string& character)
-{
+void ModchartState::changeBoyfriendCharacter(const std::string& character) {
     PlayState& screen = screenOrFail();
     const double x = PlayState::boyfriend ? PlayState::boyfriend->x : 770;
     const double y = PlayState::boyfriend ? PlayState::boyfriend->y : 450;

@@ -34,7 +34,7 @@ struct lua_State;
 namespace engine {
 class Basic;
 class Sprite;
-}
+} // namespace engine
 
 class ModchartState {
 public:
@@ -89,8 +89,8 @@ public:
     static std::string makeLuaSprite(const std::string& name, const std::string& id, bool drawBehind);
     // An animated sprite from `name`.png and `name`.xml (a Sparrow atlas), 24 frames a second.
     static std::string makeAnimatedLuaSprite(const std::string& name, const std::vector<std::string>& names,
-                                      const std::vector<std::string>& prefixes, const std::string& startAnim,
-                                      const std::string& id);
+                                             const std::vector<std::string>& prefixes, const std::string& startAnim,
+                                             const std::string& id);
     // The object an actor id names, or null: "boyfriend", "dad", "girlfriend", a script sprite,
     // a receptor index, else a song-screen member of that name.
     static std::shared_ptr<engine::Basic> getActorByName(const std::string& id);

@@ -8,7 +8,7 @@
 namespace engine {
 class Basic;
 class Camera;
-}
+} // namespace engine
 class Note;
 class PlayState;
 

@@ -31,8 +31,7 @@ struct Shape {
     std::vector<Property> properties;
 };
 
-const std::vector<Shape>& shapes()
-{
+const std::vector<Shape>& shapes() {
     static const std::vector<Shape> list{
         {"CameraPos", Target::Camera, {{"x", true}, {"y", true}}},
         {"CameraAngle", Target::Camera, {{"angle", false}}},
@@ -48,19 +47,20 @@ const std::vector<Shape>& shapes()
     return list;
 }
 
-std::shared_ptr<engine::Basic> targetOf(Target target, const std::string& id)
-{
+std::shared_ptr<engine::Basic> targetOf(Target target, const std::string& id) {
     switch (target) {
-    case Target::Camera: return engine::G::camera();
-    case Target::Hud: return PlayState::instance ? PlayState::instance->camHUD : nullptr;
-    case Target::Actor: return ModchartState::getActorByName(id);
+    case Target::Camera:
+        return engine::G::camera();
+    case Target::Hud:
+        return PlayState::instance ? PlayState::instance->camHUD : nullptr;
+    case Target::Actor:
+        return ModchartState::getActorByName(id);
     }
     return nullptr;
 }
 
 LuaCallbacks::Function tweenFunction(const std::string& name, const Shape& shape, engine::EaseFunction ease,
-                                     unsigned generation)
-{
+                                     unsigned generation) {
     return [name, shape, ease, generation](const Args& a) {
         const ModchartArgs args(a);
         const bool actor = shape.target == Target::Actor;
@@ -94,8 +94,7 @@ LuaCallbacks::Function tweenFunction(const std::string& name, const Shape& shape
 
 } // namespace
 
-void ModchartTweenFunctions::add(lua_State* L, unsigned generation)
-{
+void ModchartTweenFunctions::add(lua_State* L, unsigned generation) {
     const std::vector<std::pair<std::string, engine::EaseFunction>> eases{
         {"", engine::Ease::linear}, {"Out", engine::Ease::cubeOut}, {"In", engine::Ease::cubeIn}};
     for (const auto& [suffix, ease] : eases) {

@@ -7,8 +7,7 @@
 using engine::Dynamic;
 using Args = LuaCallbacks::Args;
 
-void ModchartWindowFunctions::add(lua_State* L)
-{
+void ModchartWindowFunctions::add(lua_State* L) {
     LuaCallbacks::add(L, "setWindowPos", [](const Args& a) {
         const ModchartArgs args(a);
         ModchartWindow::setX(args.whole(0));

@@ -12,16 +12,14 @@ bool storedEquals(const engine::Dynamic& value, double v) { return value.isNumbe
 
 AccuracyDOption::AccuracyDOption(std::string description) { this->description = std::move(description); }
 
-bool AccuracyDOption::press()
-{
+bool AccuracyDOption::press() {
     engine::Dynamic& data = engine::G::save().data;
     data.set("accuracyMod", storedEquals(data.get("accuracyMod"), 1) ? 0 : 1);
     display = updateDisplay();
     return true;
 }
 
-std::string AccuracyDOption::updateDisplay()
-{
+std::string AccuracyDOption::updateDisplay() {
     return std::string("Accuracy Mode: ") +
-           (storedEquals(engine::G::save().data.get("accuracyMod"), 0) ? "Accurate" : "Complex");
+        (storedEquals(engine::G::save().data.get("accuracyMod"), 0) ? "Accurate" : "Complex");
 }

@@ -1,3 +1,4 @@
 #include "options/AccuracyOption.h"
 
-AccuracyOption::AccuracyOption(std::string description) : ToggleOption(std::move(description), "accuracyDisplay", "Accuracy on", "Accuracy off") {}
+AccuracyOption::AccuracyOption(std::string description)
+    : ToggleOption(std::move(description), "accuracyDisplay", "Accuracy on", "Accuracy off") {}

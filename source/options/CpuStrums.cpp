@@ -1,3 +1,4 @@
 #include "options/CpuStrums.h"
 
-CpuStrums::CpuStrums(std::string description) : ToggleOption(std::move(description), "cpuStrums", "Light CPU Strums", "CPU Strums stay static") {}
+CpuStrums::CpuStrums(std::string description)
+    : ToggleOption(std::move(description), "cpuStrums", "Light CPU Strums", "CPU Strums stay static") {}

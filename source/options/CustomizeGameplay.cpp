@@ -7,8 +7,7 @@
 
 CustomizeGameplay::CustomizeGameplay(std::string description) { this->description = std::move(description); }
 
-bool CustomizeGameplay::press()
-{
+bool CustomizeGameplay::press() {
     ZQ_TRACE("switch");
     engine::G::switchState(std::make_shared<GameplayCustomizeState>());
     return false;

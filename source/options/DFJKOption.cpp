@@ -5,10 +5,11 @@
 
 #include "engine/core/Trace.h"
 
-bool DFJKOption::press()
-{
-    if (OptionsMenu::instance) OptionsMenu::instance->openSubState(std::make_shared<KeyBindMenu>());
-    else ZQ_TRACE("no options screen to open the key bindings on");
+bool DFJKOption::press() {
+    if (OptionsMenu::instance)
+        OptionsMenu::instance->openSubState(std::make_shared<KeyBindMenu>());
+    else
+        ZQ_TRACE("no options screen to open the key bindings on");
     return false;
 }
 

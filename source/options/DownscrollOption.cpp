@@ -1,3 +1,4 @@
 #include "options/DownscrollOption.h"
 
-DownscrollOption::DownscrollOption(std::string description) : ToggleOption(std::move(description), "downscroll", "Downscroll", "Upscroll") {}
+DownscrollOption::DownscrollOption(std::string description)
+    : ToggleOption(std::move(description), "downscroll", "Downscroll", "Upscroll") {}

@@ -30,8 +30,7 @@ namespace {
 // A stored coordinate: a number, else 0.
 double coordinate(const engine::Dynamic& value) { return value.isNumber() ? value.asNumber() : 0; }
 
-std::shared_ptr<engine::Sprite> stagePart(double x, double y, const std::string& image)
-{
+std::shared_ptr<engine::Sprite> stagePart(double x, double y, const std::string& image) {
     return std::make_shared<engine::Sprite>(x, y, Paths::image(image, std::string("shared")));
 }
 
@@ -39,14 +38,10 @@ std::shared_ptr<engine::Sprite> stagePart(double x, double y, const std::string&
 
 GameplayCustomizeState::GameplayCustomizeState(std::shared_ptr<engine::TransitionData> transIn,
                                                std::shared_ptr<engine::TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut)),
-      defaultX(engine::G::width * 0.55 - 135),
-      defaultY(engine::G::height * 0.5 - 50)
-{
-}
+    : MusicBeatState(std::move(transIn), std::move(transOut)), defaultX(engine::G::width * 0.55 - 135),
+      defaultY(engine::G::height * 0.5 - 50) {}
 
-void GameplayCustomizeState::create()
-{
+void GameplayCustomizeState::create() {
     DiscordClient::changePresence("Customizing Gameplay", std::nullopt);
 
     sick = stagePart(0, 0, "sick");
@@ -116,8 +111,7 @@ void GameplayCustomizeState::create()
     engine::G::mouse().visible = true;
 }
 
-void GameplayCustomizeState::update(double elapsed)
-{
+void GameplayCustomizeState::update(double elapsed) {
     const std::shared_ptr<engine::Sound>& music = engine::G::sound().music;
     if (music && music->playing()) Conductor::songPosition = music->time();
     MusicBeatState::update(elapsed);
@@ -161,8 +155,7 @@ void GameplayCustomizeState::update(double elapsed)
     }
 }
 
-void GameplayCustomizeState::beatHit()
-{
+void GameplayCustomizeState::beatHit() {
     MusicBeatState::beatHit();
     bf->playAnim("idle");
     dad->dance();
@@ -171,8 +164,7 @@ void GameplayCustomizeState::beatHit()
     ZQ_TRACE("beat");
 }
 
-void GameplayCustomizeState::generateStaticArrows(int player)
-{
+void GameplayCustomizeState::generateStaticArrows(int player) {
     static constexpr std::array<const char*, 4> staticPrefix{"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
     static constexpr std::array<const char*, 4> lanePrefix{"left", "down", "up", "right"};
     for (int i = 0; i < 4; ++i) {

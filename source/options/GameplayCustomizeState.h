@@ -21,7 +21,7 @@ class Camera;
 class Object;
 class Sprite;
 class Text;
-}
+} // namespace engine
 class Boyfriend;
 class Character;
 

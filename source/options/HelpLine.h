@@ -8,7 +8,7 @@
 namespace engine {
 class Sprite;
 class Text;
-}
+} // namespace engine
 
 class HelpLine {
 public:

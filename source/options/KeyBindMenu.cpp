@@ -20,19 +20,16 @@ namespace {
 
 const std::array<const char*, 4> saveKeys = {"leftBind", "downBind", "upBind", "rightBind"};
 
-KeyBindMenu::KeyName readKey(const engine::Dynamic& value)
-{
+KeyBindMenu::KeyName readKey(const engine::Dynamic& value) {
     if (value.isString()) return value.asString();
     return std::nullopt;
 }
 
-void setAcceptInput(bool accept)
-{
+void setAcceptInput(bool accept) {
     if (OptionsMenu::instance) OptionsMenu::instance->acceptInput = accept;
 }
 
-std::shared_ptr<engine::Text> makeText(double y, const std::string& text, int size)
-{
+std::shared_ptr<engine::Text> makeText(double y, const std::string& text, int size) {
     auto field = std::make_shared<engine::Text>(-10, y, 1280, text, 72);
     field->scrollFactor = {0, 0};
     field->setFormat(Paths::font("vcr.ttf"), size, engine::Color::WHITE, "center", engine::BorderStyle::Outline,
@@ -44,14 +41,12 @@ std::shared_ptr<engine::Text> makeText(double y, const std::string& text, int si
 
 } // namespace
 
-KeyBindMenu::KeyBindMenu(engine::ColorValue bgColor) : engine::SubState(bgColor)
-{
+KeyBindMenu::KeyBindMenu(engine::ColorValue bgColor) : engine::SubState(bgColor) {
     const engine::Dynamic& data = engine::G::save().data;
     for (std::size_t lane = 0; lane < keys.size(); ++lane) keys[lane] = readKey(data.get(saveKeys[lane]));
 }
 
-void KeyBindMenu::create()
-{
+void KeyBindMenu::create() {
     for (std::size_t lane = 0; lane < keys.size(); ++lane)
         if (!keys[lane]) keys[lane] = defaultKeys[lane];
 
@@ -78,8 +73,7 @@ void KeyBindMenu::create()
     engine::SubState::create();
 }
 
-void KeyBindMenu::update(double elapsed)
-{
+void KeyBindMenu::update(double elapsed) {
     // The key that opened the overlay is still down in its first frame.
     if (!opened_) {
         opened_ = true;
@@ -134,8 +128,7 @@ void KeyBindMenu::update(double elapsed)
     engine::SubState::update(elapsed);
 }
 
-void KeyBindMenu::textUpdate()
-{
+void KeyBindMenu::textUpdate() {
     std::string text = "\n\n";
     for (std::size_t lane = 0; lane < keys.size(); ++lane) {
         const std::string key = keys[lane].value_or("null");
@@ -146,15 +139,13 @@ void KeyBindMenu::textUpdate()
     keyTextDisplay->screenCenter(engine::Axes::XY);
 }
 
-void KeyBindMenu::changeItem(int change)
-{
+void KeyBindMenu::changeItem(int change) {
     curSelected += change;
     if (curSelected > 3) curSelected = 0;
     if (curSelected < 0) curSelected = 3;
 }
 
-bool KeyBindMenu::refused(const std::string& name) const
-{
+bool KeyBindMenu::refused(const std::string& name) const {
     if (name.empty() || name == "?") return true;
     if (std::find(blacklist.begin(), blacklist.end(), name) != blacklist.end()) return true;
     // Every lane keeps its arrow key; another lane's arrow would drive two lanes.
@@ -163,8 +154,7 @@ bool KeyBindMenu::refused(const std::string& name) const
     return false;
 }
 
-KeyBindMenu::KeyName KeyBindMenu::swappedKey(int lane) const
-{
+KeyBindMenu::KeyName KeyBindMenu::swappedKey(int lane) const {
     const std::size_t own = static_cast<std::size_t>(lane);
     if (!tempKey || tempKey->empty() || *tempKey == "?") return keyText[own];
     for (std::size_t other = 0; other < keyText.size(); ++other)
@@ -172,8 +162,7 @@ KeyBindMenu::KeyName KeyBindMenu::swappedKey(int lane) const
     return tempKey;
 }
 
-void KeyBindMenu::addKey(const std::string& name)
-{
+void KeyBindMenu::addKey(const std::string& name) {
     std::string listed;
     for (const std::string& entry : blacklist) listed += (listed.empty() ? "" : ",") + entry;
     ZQ_TRACE("[" + listed + "]");
@@ -190,8 +179,7 @@ void KeyBindMenu::addKey(const std::string& name)
     playSound("scrollMenu");
 }
 
-void KeyBindMenu::save()
-{
+void KeyBindMenu::save() {
     engine::Save& store = engine::G::save();
     for (std::size_t lane = 0; lane < keys.size(); ++lane)
         store.data.set(saveKeys[lane], keys[lane] ? engine::Dynamic(*keys[lane]) : engine::Dynamic());
@@ -199,14 +187,12 @@ void KeyBindMenu::save()
     if (PlayerSettings::player1) PlayerSettings::player1->controls->loadKeyBinds();
 }
 
-void KeyBindMenu::reset()
-{
+void KeyBindMenu::reset() {
     for (std::size_t lane = 0; lane < keys.size(); ++lane) keys[lane] = defaultKeys[lane];
     quit();
 }
 
-void KeyBindMenu::quit()
-{
+void KeyBindMenu::quit() {
     state = "exiting";
     save();
     setAcceptInput(true);

@@ -19,7 +19,7 @@
 namespace engine {
 class Sprite;
 class Text;
-}
+} // namespace engine
 
 class KeyBindMenu : public engine::SubState {
 public:

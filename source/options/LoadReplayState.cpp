@@ -23,15 +23,11 @@
 
 namespace {
 
-std::string difficultyWord(int songDiff)
-{
-    return songDiff == 0 ? "EASY" : songDiff == 2 ? "HARD" : "NORMAL";
-}
+std::string difficultyWord(int songDiff) { return songDiff == 0 ? "EASY" : songDiff == 2 ? "HARD" : "NORMAL"; }
 
 } // namespace
 
-std::vector<std::string> LoadReplayState::replayFiles()
-{
+std::vector<std::string> LoadReplayState::replayFiles() {
     const std::string folder = engine::Files::cwd() + "assets/replays/";
     if (!engine::Files::isDirectory(folder)) {
         ZQ_TRACE("the replay folder " + folder + " cannot be listed; no replays are shown");
@@ -45,19 +41,16 @@ std::vector<std::string> LoadReplayState::replayFiles()
     return names;
 }
 
-std::string LoadReplayState::rowText(const std::string& fileName, int songDiff)
-{
+std::string LoadReplayState::rowText(const std::string& fileName, int songDiff) {
     return fileName.substr(0, fileName.find("time")) + " " + difficultyWord(songDiff);
 }
 
-bool LoadReplayState::safeSongName(const std::string& songName)
-{
+bool LoadReplayState::safeSongName(const std::string& songName) {
     if (songName.empty() || songName.find("..") != std::string::npos) return false;
     return songName.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
 }
 
-void LoadReplayState::create()
-{
+void LoadReplayState::create() {
     auto menuBG = OptionRows::backdrop();
     actualNames = replayFiles();
 
@@ -65,7 +58,8 @@ void LoadReplayState::create()
     addWeek({"Spookeez", "South", "Monster"}, 2, {"spooky"});
     addWeek({"Pico", "Philly", "Blammed"}, 3, {"pico"});
     addWeek({"Satin-Panties", "High", "Milf"}, 4, {"mom"});
-    addWeek({"Cocoa", "Eggnog", "Winter-Horrorland"}, 5, {"parents-christmas", "parents-christmas", "monster-christmas"});
+    addWeek({"Cocoa", "Eggnog", "Winter-Horrorland"}, 5,
+            {"parents-christmas", "parents-christmas", "monster-christmas"});
     addWeek({"Senpai", "Roses", "Thorns"}, 6, {"senpai", "senpai", "spirit"});
 
     for (const std::string& name : actualNames)
@@ -78,9 +72,10 @@ void LoadReplayState::create()
     add(grpControls);
     OptionRows::list(*grpControls, controlsStrings);
 
-    versionShit = HelpLine::text(engine::G::height - 34,
-                           "Replay Loader (ESCAPE TO GO BACK)\nNOTICE!!!! Replays are in a beta stage, and they are "
-                           "probably not 100% correct. expect misses and other stuff that isn't there!");
+    versionShit =
+        HelpLine::text(engine::G::height - 34,
+                       "Replay Loader (ESCAPE TO GO BACK)\nNOTICE!!!! Replays are in a beta stage, and they are "
+                       "probably not 100% correct. expect misses and other stuff that isn't there!");
     add(versionShit);
     poggerDetails = HelpLine::text(34, "Replay Details - \nnone");
     add(poggerDetails);
@@ -89,8 +84,7 @@ void LoadReplayState::create()
     MusicBeatState::create();
 }
 
-void LoadReplayState::update(double elapsed)
-{
+void LoadReplayState::update(double elapsed) {
     MusicBeatState::update(elapsed);
     Controls& input = controls();
     if (input.BACK()) engine::G::switchState(std::make_shared<OptionsMenu>());
@@ -99,8 +93,7 @@ void LoadReplayState::update(double elapsed)
     if (input.ACCEPT() && controlsStrings[static_cast<std::size_t>(curSelected)] != noReplays) playSelected();
 }
 
-bool LoadReplayState::playSelected()
-{
+bool LoadReplayState::playSelected() {
     const std::string& name = actualNames[static_cast<std::size_t>(curSelected)];
     ZQ_TRACE("loading " + name);
     std::shared_ptr<Replay> rep = Replay::LoadReplay(name);
@@ -129,23 +122,21 @@ bool LoadReplayState::playSelected()
     return true;
 }
 
-void LoadReplayState::changeSelection(int change)
-{
+void LoadReplayState::changeSelection(int change) {
     OptionRows::step(curSelected, change, *grpControls);
 
     // With no file there is nothing to read: the details are those of a new record.
     const bool hasFile = static_cast<std::size_t>(curSelected) < actualNames.size();
-    const std::shared_ptr<Replay> rep = hasFile ? Replay::LoadReplay(actualNames[static_cast<std::size_t>(curSelected)])
-                                                : std::make_shared<Replay>("");
-    poggerDetails->setText("Replay Details - \nDate Created: " + rep->replay.timestamp + "\nSong: " +
-                           rep->replay.songName + "\nReplay Version: " +
-                           (rep->replay.replayGameVer != Replay::version ? "OUTDATED" : "Latest"));
+    const std::shared_ptr<Replay> rep =
+        hasFile ? Replay::LoadReplay(actualNames[static_cast<std::size_t>(curSelected)]) : std::make_shared<Replay>("");
+    poggerDetails->setText(
+        "Replay Details - \nDate Created: " + rep->replay.timestamp + "\nSong: " + rep->replay.songName +
+        "\nReplay Version: " + (rep->replay.replayGameVer != Replay::version ? "OUTDATED" : "Latest"));
 
     OptionRows::highlight(*grpControls, curSelected);
 }
 
-int LoadReplayState::getWeekNumbFromSong(const std::string& songName) const
-{
+int LoadReplayState::getWeekNumbFromSong(const std::string& songName) const {
     const std::string wanted = HelperFunctions::toLowerCase(songName);
     int week = 0;
     for (const SongMetadata& song : songs)
@@ -154,13 +145,11 @@ int LoadReplayState::getWeekNumbFromSong(const std::string& songName) const
 }
 
 void LoadReplayState::addWeek(const std::vector<std::string>& weekSongs, int weekNum,
-                              const std::vector<std::string>& characters)
-{
+                              const std::vector<std::string>& characters) {
     for (std::size_t i = 0; i < weekSongs.size(); ++i)
         addSong(weekSongs[i], weekNum, characters.empty() ? "bf" : characters[std::min(i, characters.size() - 1)]);
 }
 
-void LoadReplayState::addSong(const std::string& songName, int weekNum, const std::string& songCharacter)
-{
+void LoadReplayState::addSong(const std::string& songName, int weekNum, const std::string& songCharacter) {
     songs.emplace_back(songName, weekNum, songCharacter);
 }

@@ -1,3 +1,4 @@
 #include "options/NPSDisplayOption.h"
 
-NPSDisplayOption::NPSDisplayOption(std::string description) : ToggleOption(std::move(description), "npsDisplay", "NPS Display on", "NPS Display off") {}
+NPSDisplayOption::NPSDisplayOption(std::string description)
+    : ToggleOption(std::move(description), "npsDisplay", "NPS Display on", "NPS Display off") {}

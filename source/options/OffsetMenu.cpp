@@ -10,8 +10,7 @@
 
 OffsetMenu::OffsetMenu(std::string description) { this->description = std::move(description); }
 
-bool OffsetMenu::press()
-{
+bool OffsetMenu::press() {
     ZQ_TRACE("switch");
     auto song = Song::loadFromJson(Highscore::formatSong("Tutorial", 1), "Tutorial");
     if (!song) {

@@ -16,8 +16,7 @@ public:
 
     // Builds an entry and computes its row text.
     template <typename T, typename... Args>
-    static std::shared_ptr<T> make(Args&&... args)
-    {
+    static std::shared_ptr<T> make(Args&&... args) {
         auto option = std::make_shared<T>(std::forward<Args>(args)...);
         option->display = option->updateDisplay();
         return option;

@@ -7,8 +7,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/media/SoundFrontEnd.h"
 
-std::shared_ptr<engine::Sprite> OptionRows::backdrop()
-{
+std::shared_ptr<engine::Sprite> OptionRows::backdrop() {
     auto menuBG = std::make_shared<engine::Sprite>(0, 0, Paths::image("menuDesat"));
     menuBG->color = 0xEA71FD;
     menuBG->setGraphicSize(static_cast<int>(menuBG->width * 1.1));
@@ -18,15 +17,13 @@ std::shared_ptr<engine::Sprite> OptionRows::backdrop()
     return menuBG;
 }
 
-std::shared_ptr<Alphabet> OptionRows::row(std::size_t index, const std::string& text)
-{
+std::shared_ptr<Alphabet> OptionRows::row(std::size_t index, const std::string& text) {
     auto row = std::make_shared<Alphabet>(0, 30 + 70 * static_cast<double>(index), text, true, false);
     row->isMenuItem = true;
     return row;
 }
 
-void OptionRows::list(engine::TypedGroup<Alphabet>& rows, const std::vector<std::string>& texts)
-{
+void OptionRows::list(engine::TypedGroup<Alphabet>& rows, const std::vector<std::string>& texts) {
     rows.clear();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         auto added = row(i, texts[i]);
@@ -35,8 +32,7 @@ void OptionRows::list(engine::TypedGroup<Alphabet>& rows, const std::vector<std:
     }
 }
 
-void OptionRows::step(int& selected, int change, const engine::TypedGroup<Alphabet>& rows)
-{
+void OptionRows::step(int& selected, int change, const engine::TypedGroup<Alphabet>& rows) {
     engine::G::sound().play(Paths::sound("scrollMenu"), 0.4f);
     const int count = static_cast<int>(rows.length());
     selected += change;
@@ -44,8 +40,7 @@ void OptionRows::step(int& selected, int change, const engine::TypedGroup<Alphab
     if (selected >= count) selected = 0;
 }
 
-void OptionRows::highlight(engine::TypedGroup<Alphabet>& rows, int selected)
-{
+void OptionRows::highlight(engine::TypedGroup<Alphabet>& rows, int selected) {
     int i = 0;
     for (const auto& row : rows.members) {
         if (!row) continue;

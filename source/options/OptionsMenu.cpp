@@ -35,8 +35,7 @@
 #include "engine/media/Save.h"
 #include "engine/render/Text.h"
 
-OptionsMenu::OptionsMenu()
-{
+OptionsMenu::OptionsMenu() {
     options.emplace_back(
         "Gameplay",
         OptionCategory::Options{
@@ -72,13 +71,11 @@ OptionsMenu::OptionsMenu()
         });
 }
 
-OptionsMenu::~OptionsMenu()
-{
+OptionsMenu::~OptionsMenu() {
     if (instance == this) instance = nullptr;
 }
 
-void OptionsMenu::destroy()
-{
+void OptionsMenu::destroy() {
     if (instance == this) {
         instance = nullptr;
         versionShit.reset();
@@ -86,33 +83,28 @@ void OptionsMenu::destroy()
     MusicBeatState::destroy();
 }
 
-std::string OptionsMenu::offsetLine() const
-{
+std::string OptionsMenu::offsetLine() const {
     const double offset = engine::G::save().data.get("offset").asNumber();
     return "Offset (Left, Right, Shift for slow): " + engine::numberToText(HelperFunctions::truncateFloat(offset, 2)) +
-           " - Description - " + currentDescription;
+        " - Description - " + currentDescription;
 }
 
-std::string OptionsMenu::valueLine() const
-{
+std::string OptionsMenu::valueLine() const {
     return selectedEntry()->getValue() + " - Description - " + currentDescription;
 }
 
-std::vector<std::string> OptionsMenu::categoryNames() const
-{
+std::vector<std::string> OptionsMenu::categoryNames() const {
     std::vector<std::string> names;
     for (const OptionCategory& category : options) names.push_back(category.getName());
     return names;
 }
 
-Option* OptionsMenu::selectedEntry() const
-{
+Option* OptionsMenu::selectedEntry() const {
     if (!isCat || !currentSelectedCat) return nullptr;
     return currentSelectedCat->getOptions()[static_cast<std::size_t>(curSelected)].get();
 }
 
-void OptionsMenu::create()
-{
+void OptionsMenu::create() {
     instance = this;
     add(OptionRows::backdrop());
 
@@ -130,8 +122,7 @@ void OptionsMenu::create()
     MusicBeatState::create();
 }
 
-void OptionsMenu::update(double elapsed)
-{
+void OptionsMenu::update(double elapsed) {
     MusicBeatState::update(elapsed);
 
     if (acceptInput) {
@@ -164,8 +155,10 @@ void OptionsMenu::update(double elapsed)
             const double offset = data.get("offset").asNumber();
             const bool right = shift ? keys.justPressed(Key::RIGHT) : keys.pressed(Key::RIGHT);
             const bool left = shift ? keys.justPressed(Key::LEFT) : keys.pressed(Key::LEFT);
-            if (right) data.set("offset", offset + 0.1);
-            else if (left) data.set("offset", offset - 0.1);
+            if (right)
+                data.set("offset", offset + 0.1);
+            else if (left)
+                data.set("offset", offset - 0.1);
         }
         if (entry) versionShit->setText(entry->getAccept() ? valueLine() : offsetLine());
 
@@ -192,8 +185,7 @@ void OptionsMenu::update(double elapsed)
     engine::G::save().flush();
 }
 
-void OptionsMenu::changeSelection(int change)
-{
+void OptionsMenu::changeSelection(int change) {
     OptionRows::step(curSelected, change, *grpControls);
 
     Option* entry = selectedEntry();

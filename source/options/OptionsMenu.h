@@ -18,7 +18,7 @@
 namespace engine {
 class Sprite;
 class Text;
-}
+} // namespace engine
 class Alphabet;
 
 class OptionsMenu : public MusicBeatState {

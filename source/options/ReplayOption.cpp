@@ -7,8 +7,7 @@
 
 ReplayOption::ReplayOption(std::string description) { this->description = std::move(description); }
 
-bool ReplayOption::press()
-{
+bool ReplayOption::press() {
     ZQ_TRACE("switch");
     engine::G::switchState(std::make_shared<LoadReplayState>());
     return false;

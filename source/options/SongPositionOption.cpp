@@ -1,3 +1,4 @@
 #include "options/SongPositionOption.h"
 
-SongPositionOption::SongPositionOption(std::string description) : ToggleOption(std::move(description), "songPosition", "Song Position on", "Song Position off") {}
+SongPositionOption::SongPositionOption(std::string description)
+    : ToggleOption(std::move(description), "songPosition", "Song Position on", "Song Position off") {}

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-ValueOption::ValueOption(std::string description, std::string name) : name_(std::move(name))
-{
+ValueOption::ValueOption(std::string description, std::string name) : name_(std::move(name)) {
     this->description = std::move(description);
     acceptValues = true;
 }

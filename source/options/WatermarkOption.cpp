@@ -7,8 +7,7 @@
 
 WatermarkOption::WatermarkOption(std::string description) { this->description = std::move(description); }
 
-bool WatermarkOption::press()
-{
+bool WatermarkOption::press() {
     Main::watermarks = !Main::watermarks;
     engine::G::save().data.set("watermark", Main::watermarks);
     display = updateDisplay();

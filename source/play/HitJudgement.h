@@ -20,24 +20,24 @@ class Note;
 
 class HitJudgement {
 public:
-    double health = 1;             // 0 to 2; raised only while below 2
+    double health = 1; // 0 to 2; raised only while below 2
     int combo = 0;
     int songScore = 0;
-    int songScoreDef = 0;          // the same run scored by the default windows
-    double totalNotesHit = 0;      // weighted sum of hits
-    double totalNotesHitDefault = 0; // nothing adds to it
-    int totalPlayed = 0;           // hits and misses judged
-    double accuracy = 0;           // percent, never below 0
-    double accuracyDefault = 0;    // from totalNotesHitDefault; nothing reads it
-    bool ss = false;               // cleared by every rating below "sick"
+    int songScoreDef = 0;                   // the same run scored by the default windows
+    double totalNotesHit = 0;               // weighted sum of hits
+    double totalNotesHitDefault = 0;        // nothing adds to it
+    int totalPlayed = 0;                    // hits and misses judged
+    double accuracy = 0;                    // percent, never below 0
+    double accuracyDefault = 0;             // from totalNotesHitDefault; nothing reads it
+    bool ss = false;                        // cleared by every rating below "sick"
     std::deque<std::int64_t> notesHitArray; // ms-since-epoch time of each head-note hit, newest first
-    int mashing = 0;               // set back to 0 by every hit
-    int mashViolations = 0;        // the lane input's mash count, lowered by hits
-    std::vector<double> saveNotes; // strum times (two decimals) of the hits, for the replay
-    std::vector<double> hits;      // timing offsets of an offset-measuring run
-    double offsetTest = 0;         // the offset measured by such a run
-    int curSection = 0;            // judged head notes; nothing reads it
-    RatingPopUp popUp;             // the rating, combo digits and timing text of the last hit
+    int mashing = 0;                        // set back to 0 by every hit
+    int mashViolations = 0;                 // the lane input's mash count, lowered by hits
+    std::vector<double> saveNotes;          // strum times (two decimals) of the hits, for the replay
+    std::vector<double> hits;               // timing offsets of an offset-measuring run
+    double offsetTest = 0;                  // the offset measured by such a run
+    int curSection = 0;                     // judged head notes; nothing reads it
+    RatingPopUp popUp;                      // the rating, combo digits and timing text of the last hit
 
     explicit HitJudgement(HitJudgementHost& host);
 

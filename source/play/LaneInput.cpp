@@ -26,28 +26,18 @@ constexpr double duplicateDistance = 10;
 // Unmatched presses allowed (with notes to hit) before each further one costs a miss.
 constexpr int mashLimit = 8;
 
-bool any(const std::array<bool, 4>& lanes)
-{
-    return std::find(lanes.begin(), lanes.end(), true) != lanes.end();
-}
+bool any(const std::array<bool, 4>& lanes) { return std::find(lanes.begin(), lanes.end(), true) != lanes.end(); }
 
-bool isLane(int lane)
-{
-    return lane >= 0 && lane < 4;
-}
+bool isLane(int lane) { return lane >= 0 && lane < 4; }
 
 // A player note a press could hit now.
-bool playable(const Note& note)
-{
-    return note.canBeHit && note.mustPress && !note.tooLate;
-}
+bool playable(const Note& note) { return note.canBeHit && note.mustPress && !note.tooLate; }
 
 } // namespace
 
 LaneInput::LaneInput(PlayState& screen) : screen_(screen) {}
 
-LaneInput::Lanes LaneInput::read() const
-{
+LaneInput::Lanes LaneInput::read() const {
     const Controls& c = screen_.controls();
     Lanes lanes;
     lanes.held = {c.LEFT(), c.DOWN(), c.UP(), c.RIGHT()};
@@ -56,22 +46,17 @@ LaneInput::Lanes LaneInput::read() const
     return lanes;
 }
 
-void LaneInput::run()
-{
+void LaneInput::run() {
     Lanes lanes = read();
     if (PlayState::luaModchart) {
         for (std::size_t i = 0; i < 4; ++i)
-            if (lanes.pressed[i])
-                PlayState::luaModchart->executeState("keyPressed", {engine::Dynamic(laneNames[i])});
+            if (lanes.pressed[i]) PlayState::luaModchart->executeState("keyPressed", {engine::Dynamic(laneNames[i])});
     }
     const bool bot = PlayOptions::botplay();
-    if (bot)
-        lanes = Lanes{};
+    if (bot) lanes = Lanes{};
 
-    if (any(lanes.held) && screen_.generatedMusic)
-        holdSustains(lanes);
-    if (any(lanes.pressed) && screen_.generatedMusic)
-        press(lanes);
+    if (any(lanes.held) && screen_.generatedMusic) holdSustains(lanes);
+    if (any(lanes.pressed) && screen_.generatedMusic) press(lanes);
     autoHits();
 
     Boyfriend& player = *PlayState::boyfriend;
@@ -83,8 +68,7 @@ void LaneInput::run()
     animateReceptors(lanes);
 }
 
-void LaneInput::holdSustains(const Lanes& lanes)
-{
+void LaneInput::holdSustains(const Lanes& lanes) {
     screen_.notes->forEachAlive([this, &lanes](const std::shared_ptr<Note>& note) {
         if (note->isSustainNote && note->canBeHit && note->mustPress && isLane(note->noteData) &&
             lanes.held[static_cast<std::size_t>(note->noteData)])
@@ -92,16 +76,14 @@ void LaneInput::holdSustains(const Lanes& lanes)
     });
 }
 
-void LaneInput::press(const Lanes& lanes)
-{
+void LaneInput::press(const Lanes& lanes) {
     HitJudgement& judgement = screen_.judgement;
     PlayState::boyfriend->holdTimer = 0;
 
     std::array<std::shared_ptr<Note>, 4> candidates{};
     std::vector<std::shared_ptr<Note>> duplicates;
     screen_.notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
-        if (!playable(*note) || note->wasGoodHit || !isLane(note->noteData))
-            return;
+        if (!playable(*note) || note->wasGoodHit || !isLane(note->noteData)) return;
         std::shared_ptr<Note>& candidate = candidates[static_cast<std::size_t>(note->noteData)];
         if (!candidate)
             candidate = note;
@@ -110,8 +92,7 @@ void LaneInput::press(const Lanes& lanes)
         else if (note->strumTime < candidate->strumTime)
             candidate = note;
     });
-    for (const auto& duplicate : duplicates)
-        screen_.dropNote(duplicate, true);
+    for (const auto& duplicate : duplicates) screen_.dropNote(duplicate, true);
 
     std::vector<std::shared_ptr<Note>> chosen;
     bool unmatched = false;
@@ -127,17 +108,14 @@ void LaneInput::press(const Lanes& lanes)
     const bool ghost = engine::G::save().data.get("ghost").asBool();
     if (!chosen.empty() && !unmatched) {
         for (const auto& note : chosen) {
-            if (!lanes.pressed[static_cast<std::size_t>(note->noteData)])
-                continue;
-            if (judgement.mashViolations > 0)
-                judgement.mashViolations -= 1;
+            if (!lanes.pressed[static_cast<std::size_t>(note->noteData)]) continue;
+            if (judgement.mashViolations > 0) judgement.mashViolations -= 1;
             screen_.scoreTxt->color = 0xFFFFFFFF;
             judgement.goodNoteHit(note);
         }
     } else if (!ghost) {
         for (int lane = 0; lane < 4; ++lane)
-            if (lanes.pressed[static_cast<std::size_t>(lane)])
-                judgement.noteMiss(lane);
+            if (lanes.pressed[static_cast<std::size_t>(lane)]) judgement.noteMiss(lane);
     }
 
     if (unmatched && !chosen.empty() && ghost && !PlayOptions::botplay()) {
@@ -151,47 +129,37 @@ void LaneInput::press(const Lanes& lanes)
     }
 }
 
-void LaneInput::autoHits()
-{
-    if (!PlayOptions::botplay())
-        return;
+void LaneInput::autoHits() {
+    if (!PlayOptions::botplay()) return;
     const bool down = PlayOptions::downscroll();
     const double line = screen_.strumLine->y;
     screen_.notes->forEachAlive([this, down, line](const std::shared_ptr<Note>& note) {
         const bool passed = down ? note->y > line : note->y < line;
-        if (!passed || !note->mustPress || !(note->canBeHit || note->tooLate))
-            return;
+        if (!passed || !note->mustPress || !(note->canBeHit || note->tooLate)) return;
         if (PlayState::loadRep) {
             const double rounded = HelperFunctions::truncateFloat(note->strumTime, 2);
             const std::vector<double>& recorded = PlayState::rep->replay.songNotes;
-            if (std::find(recorded.begin(), recorded.end(), rounded) == recorded.end())
-                return;
+            if (std::find(recorded.begin(), recorded.end(), rounded) == recorded.end()) return;
         }
         screen_.judgement.goodNoteHit(note);
         PlayState::boyfriend->holdTimer = note->sustainLength;
     });
 }
 
-void LaneInput::animateReceptors(const Lanes& lanes)
-{
+void LaneInput::animateReceptors(const Lanes& lanes) {
     PlayState::playerStrums->forEach([this, &lanes](const std::shared_ptr<engine::Sprite>& receptor) {
-        if (!isLane(receptor->ID))
-            return;
+        if (!isLane(receptor->ID)) return;
         const auto lane = static_cast<std::size_t>(receptor->ID);
-        if (lanes.pressed[lane] && receptor->animation.name() != "confirm")
-            receptor->animation.play("pressed");
-        if (!lanes.held[lane])
-            receptor->animation.play("static");
+        if (lanes.pressed[lane] && receptor->animation.name() != "confirm") receptor->animation.play("pressed");
+        if (!lanes.held[lane]) receptor->animation.play("static");
         screen_.centerReceptor(*receptor);
     });
 }
 
-int LaneInput::playableNotes() const
-{
+int LaneInput::playableNotes() const {
     int count = 0;
     screen_.notes->forEachAlive([&count](const std::shared_ptr<Note>& note) {
-        if (playable(*note))
-            ++count;
+        if (playable(*note)) ++count;
     });
     return count == 1 ? 2 : count;
 }

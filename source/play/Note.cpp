@@ -16,22 +16,16 @@ namespace {
 // Colour of each lane, the stem of its animation names.
 constexpr std::array<const char*, 4> laneColours{"purple", "blue", "green", "red"};
 
-bool isLane(int lane)
-{
-    return lane >= 0 && lane < static_cast<int>(laneColours.size());
-}
+bool isLane(int lane) { return lane >= 0 && lane < static_cast<int>(laneColours.size()); }
 
-std::string laneAnimation(int lane, const char* part)
-{
+std::string laneAnimation(int lane, const char* part) {
     return std::string(laneColours[static_cast<std::size_t>(lane)]) + part;
 }
 
 // The note atlas, read once and shared by every note alive (a chart makes thousands).
-std::shared_ptr<const engine::FrameCollection> normalStyleFrames()
-{
+std::shared_ptr<const engine::FrameCollection> normalStyleFrames() {
     static std::weak_ptr<const engine::FrameCollection> shared;
-    if (auto frames = shared.lock())
-        return frames;
+    if (auto frames = shared.lock()) return frames;
     auto frames = Paths::getSparrowAtlas("NOTE_assets");
     shared = frames;
     return frames;
@@ -40,8 +34,7 @@ std::shared_ptr<const engine::FrameCollection> normalStyleFrames()
 } // namespace
 
 Note::Note(double strumTime, int noteData, std::shared_ptr<Note> prevNote, bool sustainNote)
-    : strumTime(strumTime < 0 ? 0 : strumTime), noteData(noteData), isSustainNote(sustainNote)
-{
+    : strumTime(strumTime < 0 ? 0 : strumTime), noteData(noteData), isSustainNote(sustainNote) {
     // Without a previous note the note is its own: a link that does not own.
     this->prevNote = prevNote ? std::move(prevNote) : std::shared_ptr<Note>(std::shared_ptr<Note>(), this);
     x += 50;
@@ -56,17 +49,13 @@ Note::Note(double strumTime, int noteData, std::shared_ptr<Note> prevNote, bool 
     if (isLane(noteData)) {
         x += swagWidth * noteData;
         const std::string scroll = laneAnimation(noteData, "Scroll");
-        if (animation.exists(scroll))
-            animation.play(scroll);
+        if (animation.exists(scroll)) animation.play(scroll);
     }
-    if (PlayOptions::downscroll() && sustainNote)
-        flipY = true;
-    if (isSustainNote)
-        shapeSustainPiece();
+    if (PlayOptions::downscroll() && sustainNote) flipY = true;
+    if (isSustainNote) shapeSustainPiece();
 }
 
-Note::~Note()
-{
+Note::~Note() {
     // Release the chain of earlier notes one at a time: a whole chart is linked note to note,
     // and letting each destructor release the next would nest as deep as the chart is long.
     std::shared_ptr<Note> link = std::move(prevNote);
@@ -77,8 +66,7 @@ Note::~Note()
     }
 }
 
-void Note::loadPixelStyle(bool sustainNote)
-{
+void Note::loadPixelStyle(bool sustainNote) {
     loadGraphic(Paths::image("weeb/pixelUI/arrows-pixels", "week6"), true, 17, 17);
     animation.add("greenScroll", {6});
     animation.add("redScroll", {7});
@@ -99,8 +87,7 @@ void Note::loadPixelStyle(bool sustainNote)
     updateHitbox();
 }
 
-void Note::loadNormalStyle()
-{
+void Note::loadNormalStyle() {
     setFrames(normalStyleFrames());
     animation.addByPrefix("greenScroll", "green0");
     animation.addByPrefix("redScroll", "red0");
@@ -119,22 +106,18 @@ void Note::loadNormalStyle()
     antialiasing = true;
 }
 
-void Note::shapeSustainPiece()
-{
+void Note::shapeSustainPiece() {
     alpha = 0.6;
     // The narrower piece is centred where the arrow's centre was.
     x += width / 2;
-    if (isLane(noteData))
-        animation.play(laneAnimation(noteData, "holdend"));
+    if (isLane(noteData)) animation.play(laneAnimation(noteData, "holdend"));
     updateHitbox();
     x -= width / 2;
-    if (PlayState::onSchoolStage())
-        x += 30;
+    if (PlayState::onSchoolStage()) x += 30;
 
     if (prevNote->isSustainNote) {
         // The earlier piece is no longer the last: stretch it over one step of scrolling.
-        if (isLane(prevNote->noteData))
-            prevNote->animation.play(laneAnimation(prevNote->noteData, "hold"));
+        if (isLane(prevNote->noteData)) prevNote->animation.play(laneAnimation(prevNote->noteData, "hold"));
         const double chartSpeed = PlayState::SONG ? PlayState::SONG->speed : 1;
         const double speed = PlayOptions::scrollSpeed() != 1 ? PlayOptions::scrollSpeed() : chartSpeed;
         prevNote->scale.y *= Conductor::stepCrochet / 100 * 1.5 * speed;
@@ -142,8 +125,7 @@ void Note::shapeSustainPiece()
     }
 }
 
-void Note::update(double elapsed)
-{
+void Note::update(double elapsed) {
     engine::Sprite::update(elapsed);
     const double p = Conductor::songPosition;
     const double z = Conductor::safeZoneOffset;
@@ -154,15 +136,12 @@ void Note::update(double elapsed)
         else
             canBeHit = t > p - z && t < p + z;
         // Too late exactly when the hit window has passed, whatever the window size.
-        if (t < p - z && !wasGoodHit)
-            tooLate = true;
+        if (t < p - z && !wasGoodHit) tooLate = true;
     } else {
         canBeHit = false;
-        if (p >= t)
-            wasGoodHit = true;
+        if (p >= t) wasGoodHit = true;
     }
-    if (tooLate && alpha > 0.3)
-        alpha = 0.3;
+    if (tooLate && alpha > 0.3) alpha = 0.3;
 }
 
 // --- By name ---

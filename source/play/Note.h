@@ -18,18 +18,18 @@ public:
     static constexpr int BLUE_NOTE = 1;
     static constexpr int RED_NOTE = 3;
 
-    double strumTime = 0;        // song time in ms at which the note reaches the receptors
-    bool mustPress = false;      // the player's note; set by whoever makes the note
-    int noteData = 0;            // lane: 0 left, 1 down, 2 up, 3 right
-    bool canBeHit = false;       // may be hit now (player notes)
-    bool tooLate = false;        // passed its window unhit; never cleared
-    bool wasGoodHit = false;     // hit, or for an opponent note its time has come
+    double strumTime = 0;    // song time in ms at which the note reaches the receptors
+    bool mustPress = false;  // the player's note; set by whoever makes the note
+    int noteData = 0;        // lane: 0 left, 1 down, 2 up, 3 right
+    bool canBeHit = false;   // may be hit now (player notes)
+    bool tooLate = false;    // passed its window unhit; never cleared
+    bool wasGoodHit = false; // hit, or for an opponent note its time has come
     // The note made just before this one (for a sustain piece: its head or the piece one step
     // earlier); the note itself when it was made without one. Keeps that note alive.
     std::shared_ptr<Note> prevNote;
-    bool modifiedByLua = false;  // a script places this note itself
-    double sustainLength = 0;    // hold length in ms, set on head notes
-    bool isSustainNote = false;  // a sustain piece
+    bool modifiedByLua = false; // a script places this note itself
+    double sustainLength = 0;   // hold length in ms, set on head notes
+    bool isSustainNote = false; // a sustain piece
     double noteScore = 1;
     std::string rating = "shit"; // rating of the hit, written by the hit judgement
 

@@ -13,13 +13,11 @@
 struct NoteEntry {
     NoteEntry() = default;
     NoteEntry(double strumTime, double lane, double sustainLength = 0)
-        : strumTime(strumTime), lane(lane), sustainLength(sustainLength)
-    {
-    }
+        : strumTime(strumTime), lane(lane), sustainLength(sustainLength) {}
 
-    double strumTime = 0;     // ms from the start of the song
-    double lane = 0;          // chart lane as written (0-7; the reader skips entries outside)
-    double sustainLength = 0; // hold length in ms; 0 for a plain note
+    double strumTime = 0;               // ms from the start of the song
+    double lane = 0;                    // chart lane as written (0-7; the reader skips entries outside)
+    double sustainLength = 0;           // hold length in ms; 0 for a plain note
     std::vector<engine::Dynamic> extra; // elements after the sustain, kept as read
     std::uint64_t id = newId();
 
@@ -27,9 +25,8 @@ struct NoteEntry {
     static std::uint64_t newId();
 
     // Equal chart contents; the identity is not compared.
-    bool operator==(const NoteEntry& other) const
-    {
-        return strumTime == other.strumTime && lane == other.lane && sustainLength == other.sustainLength
-            && extra == other.extra;
+    bool operator==(const NoteEntry& other) const {
+        return strumTime == other.strumTime && lane == other.lane && sustainLength == other.sustainLength &&
+            extra == other.extra;
     }
 };

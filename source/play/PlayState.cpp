@@ -107,55 +107,33 @@ namespace {
 constexpr std::array<const char*, 4> singAnimations{"singLEFT", "singDOWN", "singUP", "singRIGHT"};
 const char* const sourceFile = "source/PlayState";
 
-engine::Save& save()
-{
-    return engine::G::save();
-}
+engine::Save& save() { return engine::G::save(); }
 
-bool saveFlag(const char* key)
-{
-    return save().data.get(key).asBool();
-}
+bool saveFlag(const char* key) { return save().data.get(key).asBool(); }
 
-std::string lower(const std::string& text)
-{
-    return HelperFunctions::toLowerCase(text);
-}
+std::string lower(const std::string& text) { return HelperFunctions::toLowerCase(text); }
 
-std::string difficultySuffix(int difficulty)
-{
-    return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : "";
-}
+std::string difficultySuffix(int difficulty) { return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : ""; }
 
 // The instrumental a song plays: quillop has a tutorial of its own.
-std::string instrumentalOf(const std::string& name)
-{
-    const bool ownTutorial = CharacterState::selectedIs("quillop") && (name == "Tutorial" || name == "tutorial" ||
-                                                       name == "tutorial/tutorial");
+std::string instrumentalOf(const std::string& name) {
+    const bool ownTutorial = CharacterState::selectedIs("quillop") &&
+        (name == "Tutorial" || name == "tutorial" || name == "tutorial/tutorial");
     return ownTutorial ? "songs:assets/songs/tutorial/Instp.ogg" : Paths::inst(name);
 }
 
-int rounded(double value)
-{
-    return static_cast<int>(std::floor(value + 0.5));
-}
+int rounded(double value) { return static_cast<int>(std::floor(value + 0.5)); }
 
 // The songs of the school week, whose story intro shows the dialogue box.
-bool isSchoolSong(const std::string& song)
-{
-    return song == "senpai" || song == "roses" || song == "thorns";
-}
+bool isSchoolSong(const std::string& song) { return song == "senpai" || song == "roses" || song == "thorns"; }
 
 // The dialogue lines written into the game for the first songs; the school songs read theirs.
-std::vector<std::string> dialogueFor(const std::string& song)
-{
-    if (song == "tutorial")
-        return {"Hey you're pretty cute.", "Use the arrow keys to keep up \nwith me singing."};
+std::vector<std::string> dialogueFor(const std::string& song) {
+    if (song == "tutorial") return {"Hey you're pretty cute.", "Use the arrow keys to keep up \nwith me singing."};
     if (song == "bopeebo")
         return {"HEY!", "You think you can just sing\nwith my daughter like that?", "If you want to date her...",
                 "You're going to have to go \nthrough ME first!"};
-    if (song == "fresh")
-        return {"Not too shabby boy.", ""};
+    if (song == "fresh") return {"Not too shabby boy.", ""};
     if (song == "dad battle")
         return {"gah you think you're hot stuff?", "If you can beat me here...",
                 "Only then I will even CONSIDER letting you\ndate my daughter!"};
@@ -172,46 +150,31 @@ std::vector<std::string> dialogueFor(const std::string& song)
 
 PlayState::PlayState(std::shared_ptr<engine::TransitionData> transIn, std::shared_ptr<engine::TransitionData> transOut)
     : MusicBeatState(std::move(transIn), std::move(transOut)), judgement(*this),
-      wiggleShit(std::make_shared<WiggleEffect>()), laneInput_(*this)
-{
+      wiggleShit(std::make_shared<WiggleEffect>()), laneInput_(*this) {
     declareNames();
 }
 
-void PlayState::declareNames()
-{
-    PlayStateNames::declare();
+void PlayState::declareNames() { PlayStateNames::declare(); }
+
+PlayState::~PlayState() {
+    if (instance == this) instance = nullptr;
 }
 
-PlayState::~PlayState()
-{
-    if (instance == this)
-        instance = nullptr;
-}
+bool PlayState::mayStoreScore() { return SONG && SONG->validScore && !loadRep; }
 
-bool PlayState::mayStoreScore()
-{
-    return SONG && SONG->validScore && !loadRep;
-}
-
-void PlayState::endReplay()
-{
+void PlayState::endReplay() {
     loadRep = false;
     ReplayOptions::clear();
 }
 
-bool PlayState::onSchoolStage()
-{
-    return curStage.starts_with("school");
-}
+bool PlayState::onSchoolStage() { return curStage.starts_with("school"); }
 
-double PlayState::nowMs() const
-{
+double PlayState::nowMs() const {
     engine::Game* game = engine::G::game();
     return game ? game->clock().now() * 1000 : 0;
 }
 
-double PlayState::cameraLerp(double fps)
-{
+double PlayState::cameraLerp(double fps) {
     const double rate = fps >= 1 ? fps : 120;
     return std::min(1.0, 0.04 * (30 / rate));
 }
@@ -219,23 +182,20 @@ double PlayState::cameraLerp(double fps)
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-void PlayState::create()
-{
+void PlayState::create() {
     instance = this;
     Main* root = Main::root();
-    if (root && save().data.get("fpsCap").asNumber() > 290)
-        root->setFPSCap(800);
-    if (engine::G::sound().music)
-        engine::G::sound().music->stop();
+    if (root && save().data.get("fpsCap").asNumber() > 290) root->setFPSCap(800);
+    if (engine::G::sound().music) engine::G::sound().music->stop();
 
     sicks = bads = shits = goods = misses = 0;
     repPresses = repReleases = 0;
 
     if (storyDifficulty >= 0 && storyDifficulty <= 2)
-        storyDifficultyText = std::array<const char*, 3>{"Easy", "Normal", "Hard"}[static_cast<std::size_t>(storyDifficulty)];
+        storyDifficultyText =
+            std::array<const char*, 3>{"Easy", "Normal", "Hard"}[static_cast<std::size_t>(storyDifficulty)];
 
-    if (!SONG)
-        SONG = Song::loadFromJson("tutorial", "tutorial");
+    if (!SONG) SONG = Song::loadFromJson("tutorial", "tutorial");
     if (!SONG) {
         ZQ_TRACE("no chart could be read; back to the main menu");
         engine::G::switchState(std::make_shared<MainMenuState>());
@@ -244,9 +204,12 @@ void PlayState::create()
     }
 
     iconRPC = CharacterState::selectedIs("bf") ? SONG->player2 : "quillop";
-    if (iconRPC == "mom-car") iconRPC = "mom";
-    else if (iconRPC == "monster-christmas") iconRPC = "monster";
-    else if (iconRPC == "senpai-angry") iconRPC = "senpai";
+    if (iconRPC == "mom-car")
+        iconRPC = "mom";
+    else if (iconRPC == "monster-christmas")
+        iconRPC = "monster";
+    else if (iconRPC == "senpai-angry")
+        iconRPC = "senpai";
     detailsText = isStoryMode ? "Story Mode: Week " + std::to_string(storyWeek) : "Freeplay";
     detailsPausedText = "Paused - " + detailsText;
     presencePlaying(false);
@@ -265,22 +228,20 @@ void PlayState::create()
     Conductor::changeBPM(SONG->bpm);
     engine::trace(sourceFile, 326,
                   "INFORMATION ABOUT WHAT U PLAYIN WIT:\nFRAMES: " + std::to_string(Conductor::safeFrames) +
-                      "\nZONE: " + engine::numberToText(Conductor::safeZoneOffset) + "\nTS: " +
-                      engine::numberToText(Conductor::timeScale) + "\nBotPlay : " +
-                      (PlayOptions::botplay() ? "true" : "false"));
+                      "\nZONE: " + engine::numberToText(Conductor::safeZoneOffset) +
+                      "\nTS: " + engine::numberToText(Conductor::timeScale) +
+                      "\nBotPlay : " + (PlayOptions::botplay() ? "true" : "false"));
 
     const std::string songKey = lower(SONG->song);
     const std::vector<std::string> lines = dialogueFor(songKey);
     // A school song shows what its file holds, nothing included; the others keep the default
     // lines, which no box shows.
-    if (!lines.empty() || isSchoolSong(songKey))
-        dialogue = lines;
+    if (!lines.empty() || isSchoolSong(songKey)) dialogue = lines;
 
     engine::Point camStart;
     buildSingers(camStart);
 
-    if (loadRep && rep)
-        ReplayOptions::apply(rep->replay);
+    if (loadRep && rep) ReplayOptions::apply(rep->replay);
 
     // The box starts its music and sounds as it is built, so it is built only for the story
     // intro that shows it.
@@ -296,8 +257,7 @@ void PlayState::create()
     strumLine = std::make_shared<engine::Sprite>(0, 50);
     strumLine->makeGraphic(engine::G::width, 10);
     strumLine->scrollFactor = {0, 0};
-    if (PlayOptions::downscroll())
-        strumLine->y = engine::G::height - 165;
+    if (PlayOptions::downscroll()) strumLine->y = engine::G::height - 165;
 
     strumLineNotes = std::make_shared<SpriteGroup>();
     add(strumLineNotes);
@@ -324,8 +284,7 @@ void PlayState::create()
     engine::G::fixedTimestep = false;
 
     SongHud::build(*this);
-    if (doof)
-        doof->cameras = {camHUD};
+    if (doof) doof->cameras = {camHUD};
 
     startingSong = true;
     engine::trace(sourceFile, 1236, "starting");
@@ -335,29 +294,25 @@ void PlayState::create()
     if (isStoryMode && song == "winter-horrorland") {
         winterIntro();
     } else if (doof) {
-        if (song == "roses")
-            playSound(Paths::sound("ANGRY"), 1);
+        if (song == "roses") playSound(Paths::sound("ANGRY"), 1);
         schoolIntro(doof);
     } else {
         startCountdown();
     }
 
-    if (!loadRep)
-        rep = std::make_shared<Replay>("na");
+    if (!loadRep) rep = std::make_shared<Replay>("na");
 
     MusicBeatState::create();
 }
 
-void PlayState::buildSingers(engine::Point& camStart)
-{
+void PlayState::buildSingers(engine::Point& camStart) {
     stage = std::make_unique<Stage>(*this, SONG->stage);
     curStage = stage->curStage;
     stage->buildBack();
 
     const std::string& version = SONG->gfVersion;
     std::string gfName = version == "gf-car" || version == "gf-christmas" || version == "gf-pixel" ? version : "gf";
-    if (CharacterState::selectedIs("quillop"))
-        gfName = "sunny";
+    if (CharacterState::selectedIs("quillop")) gfName = "sunny";
     gf = std::make_shared<Character>(400, 130, gfName, false);
     const bool sunnyOpponent = SONG->song == "Tutorial" && CharacterState::selectedIs("quillop");
     dad = std::make_shared<Character>(100, 100, sunnyOpponent ? "sunny" : SONG->player2, false);
@@ -376,8 +331,7 @@ void PlayState::buildSingers(engine::Point& camStart)
     stage->buildFront();
 }
 
-void PlayState::winterIntro()
-{
+void PlayState::winterIntro() {
     auto blackScreen = std::make_shared<engine::Sprite>(0, 0);
     blackScreen->makeGraphic(engine::G::width * 2, engine::G::height * 2, 0xFF000000);
     blackScreen->scrollFactor = {0, 0};
@@ -400,8 +354,8 @@ void PlayState::winterIntro()
     });
 }
 
-std::shared_ptr<engine::Timer> PlayState::after(double seconds, std::function<void(engine::Timer&)> callback, int loops)
-{
+std::shared_ptr<engine::Timer> PlayState::after(double seconds, std::function<void(engine::Timer&)> callback,
+                                                int loops) {
     auto timer = engine::Timer::start(seconds, std::move(callback), loops);
     timer->owner = shared_from_this();
     return timer;
@@ -410,8 +364,7 @@ std::shared_ptr<engine::Timer> PlayState::after(double seconds, std::function<vo
 // ---------------------------------------------------------------------------------------------
 // Chart to notes and receptors
 
-void PlayState::generateSong(const std::string&)
-{
+void PlayState::generateSong(const std::string&) {
     Conductor::changeBPM(SONG->bpm);
     curSong = SONG->song;
 
@@ -441,19 +394,18 @@ void PlayState::generateSong(const std::string&)
             unspawnNotes.push_back(head);
 
             const double pieceCount = std::floor(head->sustainLength / Conductor::stepCrochet);
-            const int pieces = pieceCount > 0 ? static_cast<int>(std::min(pieceCount, double(std::numeric_limits<int>::max()))) : 0;
+            const int pieces =
+                pieceCount > 0 ? static_cast<int>(std::min(pieceCount, double(std::numeric_limits<int>::max()))) : 0;
             for (int k = 0; k < pieces; ++k) {
                 auto piece = std::make_shared<Note>(strumTime + Conductor::stepCrochet * k + Conductor::stepCrochet,
                                                     lane, unspawnNotes.back(), true);
                 piece->scrollFactor = {0, 0};
                 unspawnNotes.push_back(piece);
                 piece->mustPress = playerSide;
-                if (playerSide)
-                    piece->x += half;
+                if (playerSide) piece->x += half;
             }
             head->mustPress = playerSide;
-            if (playerSide)
-                head->x += half;
+            if (playerSide) head->x += half;
         }
     }
     std::stable_sort(unspawnNotes.begin(), unspawnNotes.end(),
@@ -461,15 +413,13 @@ void PlayState::generateSong(const std::string&)
     generatedMusic = true;
 }
 
-int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b)
-{
+int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b) {
     if (a->strumTime < b->strumTime) return -1;
     if (a->strumTime > b->strumTime) return 1;
     return 0;
 }
 
-void PlayState::centerReceptor(engine::Sprite& receptor) const
-{
+void PlayState::centerReceptor(engine::Sprite& receptor) const {
     receptor.centerOffsets();
     if (receptor.animation.name() == "confirm" && !onSchoolStage()) {
         receptor.offset.x -= 13;
@@ -477,8 +427,7 @@ void PlayState::centerReceptor(engine::Sprite& receptor) const
     }
 }
 
-void PlayState::generateStaticArrows(int player)
-{
+void PlayState::generateStaticArrows(int player) {
     static constexpr std::array<const char*, 4> staticPrefix{"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
     static constexpr std::array<const char*, 4> lanePrefix{"left", "down", "up", "right"};
     const bool pixel = SONG && SONG->noteStyle == "pixel";
@@ -522,8 +471,10 @@ void PlayState::generateStaticArrows(int player)
             engine::Tween::tween(babyArrow, {{"y", babyArrow->y + 10}, {"alpha", 1}}, 1, options);
         }
         babyArrow->ID = i;
-        if (player == 0) cpuStrums->add(babyArrow);
-        else if (player == 1) playerStrums->add(babyArrow);
+        if (player == 0)
+            cpuStrums->add(babyArrow);
+        else if (player == 1)
+            playerStrums->add(babyArrow);
         babyArrow->animation.play("static");
         babyArrow->x += 50;
         babyArrow->x += engine::G::width / 2.0 * player;
@@ -535,8 +486,7 @@ void PlayState::generateStaticArrows(int player)
 // ---------------------------------------------------------------------------------------------
 // Count-down and story intros
 
-void PlayState::startCountdown()
-{
+void PlayState::startCountdown() {
     inCutscene = false;
     generateStaticArrows(0);
     generateStaticArrows(1);
@@ -548,64 +498,55 @@ void PlayState::startCountdown()
     if (executeModchart) {
         luaModchart = ModchartState::createModchartState();
         ownModchart_ = luaModchart;
-        if (luaModchart->open())
-            luaModchart->executeState("start", {engine::Dynamic(SONG->song)});
+        if (luaModchart->open()) luaModchart->executeState("start", {engine::Dynamic(SONG->song)});
     }
     talking = false;
     startedCountdown = true;
     Conductor::songPosition = -Conductor::crochet * 5;
 
     auto counter = std::make_shared<int>(0);
-    startTimer = after(Conductor::crochet / 1000, [this, counter](engine::Timer&) {
-        countdownTick(*counter);
-        *counter += 1;
-    }, 5);
+    startTimer = after(
+        Conductor::crochet / 1000,
+        [this, counter](engine::Timer&) {
+            countdownTick(*counter);
+            *counter += 1;
+        },
+        5);
 }
 
-bool PlayState::pixelCountdown() const
-{
-    return curStage == "school" || curStage == "schoolEvil";
-}
+bool PlayState::pixelCountdown() const { return curStage == "school" || curStage == "schoolEvil"; }
 
-std::string PlayState::countdownImage(int counter) const
-{
+std::string PlayState::countdownImage(int counter) const {
     static const std::array<std::string, 3> normalImages{"ready", "set", "go"};
     static const std::array<std::string, 3> pixelImages{"weeb/pixelUI/ready-pixel", "weeb/pixelUI/set-pixel",
                                                         "weeb/pixelUI/date-pixel"};
     return Paths::image((pixelCountdown() ? pixelImages : normalImages)[static_cast<std::size_t>(counter - 1)]);
 }
 
-std::string PlayState::countdownSound(int counter) const
-{
+std::string PlayState::countdownSound(int counter) const {
     static const std::array<const char*, 4> sounds{"intro3", "intro2", "intro1", "introGo"};
     return Paths::sound(std::string(sounds[static_cast<std::size_t>(counter)]) + (pixelCountdown() ? "-pixel" : ""));
 }
 
-void PlayState::preloadPlay()
-{
+void PlayState::preloadPlay() {
     judgement.preload();
     for (int counter = 0; counter <= 3; ++counter) {
-        if (counter >= 1)
-            keptImages_.push_back(engine::Assets::getGraphic(countdownImage(counter)));
-        if (auto sound = engine::Assets::getSound(countdownSound(counter)))
-            keptSounds_.push_back(std::move(sound));
+        if (counter >= 1) keptImages_.push_back(engine::Assets::getGraphic(countdownImage(counter)));
+        if (auto sound = engine::Assets::getSound(countdownSound(counter))) keptSounds_.push_back(std::move(sound));
     }
 }
 
-void PlayState::countdownTick(int counter)
-{
+void PlayState::countdownTick(int counter) {
     dad->dance();
     gf->dance();
     boyfriend->playAnim("idle");
 
-    if (counter < 0 || counter > 3)
-        return;
+    if (counter < 0 || counter > 3) return;
     if (counter >= 1) {
         auto image = std::make_shared<engine::Sprite>();
         image->loadGraphic(countdownImage(counter));
         image->scrollFactor = {0, 0};
-        if (onSchoolStage())
-            image->setGraphicSize(std::trunc(image->width * daPixelZoom));
+        if (onSchoolStage()) image->setGraphicSize(std::trunc(image->width * daPixelZoom));
         image->updateHitbox();
         image->screenCenter();
         add(image);
@@ -623,8 +564,7 @@ void PlayState::countdownTick(int counter)
     playSound(countdownSound(counter), 0.6);
 }
 
-void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
-{
+void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
     const std::string song = lower(SONG->song);
     auto black = std::make_shared<engine::Sprite>(-100, -100);
     black->makeGraphic(engine::G::width * 2, engine::G::height * 2, 0xFF000000);
@@ -643,8 +583,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
 
     if (song == "roses" || song == "thorns") {
         remove(black);
-        if (song == "thorns")
-            add(red);
+        if (song == "thorns") add(red);
     }
 
     auto spiritStep = [this, senpaiEvil, red, dialogueBox](engine::Timer& timer) {
@@ -658,7 +597,8 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
         engine::G::sound().play(Paths::sound("Senpai_Dies"), 1, false, true, [this, senpaiEvil, red, dialogueBox] {
             remove(senpaiEvil);
             remove(red);
-            camGame->fade(0xFFFFFFFF, 0.01, true, [this, dialogueBox] { add(dialogueBox); }, true);
+            camGame->fade(
+                0xFFFFFFFF, 0.01, true, [this, dialogueBox] { add(dialogueBox); }, true);
         });
         after(3.2, [this](engine::Timer&) { camGame->fade(0xFFFFFFFF, 1.6, false); });
     };
@@ -688,8 +628,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox)
 // ---------------------------------------------------------------------------------------------
 // Song start, sync, pause
 
-void PlayState::startSong()
-{
+void PlayState::startSong() {
     startingSong = false;
     songStarted = true;
     previousFrameTime = static_cast<int>(nowMs());
@@ -699,16 +638,14 @@ void PlayState::startSong()
         engine::G::sound().playMusic(instrumentalOf(SONG->song), 1, false);
     }
     std::shared_ptr<engine::Sound> music = engine::G::sound().music;
-    if (music)
-        music->onComplete = [this] { endSong(); };
+    if (music) music->onComplete = [this] { endSong(); };
     vocals->play();
     songLength = music ? music->length() : 0;
 
     if (saveFlag("songPosition")) {
         remove(songPosBG);
         remove(songPosBar);
-        if (songName)
-            remove(songName);
+        if (songName) remove(songName);
         SongHud::buildSongPosition(*this, songLength - 1000);
         songPosBar->numDivisions = 1000;
     }
@@ -718,8 +655,7 @@ void PlayState::startSong()
     presencePlaying(false);
 }
 
-void PlayState::stepHit()
-{
+void PlayState::stepHit() {
     MusicBeatState::stepHit();
     std::shared_ptr<engine::Sound> music = engine::G::sound().music;
     if (music && (music->time() > Conductor::songPosition + 20 || music->time() < Conductor::songPosition - 20))
@@ -728,26 +664,20 @@ void PlayState::stepHit()
         luaModchart->setVar("curStep", curStep);
         luaModchart->executeState("stepHit", {engine::Dynamic(curStep)});
     }
-    if (music)
-        songLength = music->length();
+    if (music) songLength = music->length();
     DiscordClient::changePresence(detailsText + " " + presenceSong(), scoreState(false), iconRPC, true,
                                   songLength - Conductor::songPosition);
 }
 
-void PlayState::beatHit()
-{
+void PlayState::beatHit() {
     MusicBeatState::beatHit();
-    if (wiggleShit)
-        wiggleShit->update(Conductor::crochet);
-    if (stage)
-        stage->beatHit();
+    if (wiggleShit) wiggleShit->update(Conductor::crochet);
+    if (stage) stage->beatHit();
 }
 
-void PlayState::resyncVocals()
-{
+void PlayState::resyncVocals() {
     std::shared_ptr<engine::Sound> music = engine::G::sound().music;
-    if (!music)
-        return;
+    if (!music) return;
     vocals->pause();
     music->play();
     Conductor::songPosition = music->time();
@@ -756,27 +686,22 @@ void PlayState::resyncVocals()
     presencePlaying(false);
 }
 
-void PlayState::openSubState(std::shared_ptr<engine::SubState> subState)
-{
+void PlayState::openSubState(std::shared_ptr<engine::SubState> subState) {
     if (paused) {
         if (std::shared_ptr<engine::Sound> music = engine::G::sound().music) {
             music->pause();
             vocals->pause();
         }
         DiscordClient::changePresence("PAUSED on " + presenceSong(), scoreState(false), iconRPC);
-        if (startTimer && !startTimer->finished)
-            startTimer->active = false;
+        if (startTimer && !startTimer->finished) startTimer->active = false;
     }
     MusicBeatState::openSubState(std::move(subState));
 }
 
-void PlayState::closeSubState()
-{
+void PlayState::closeSubState() {
     if (paused) {
-        if (engine::G::sound().music && !startingSong)
-            resyncVocals();
-        if (startTimer && !startTimer->finished)
-            startTimer->active = true;
+        if (engine::G::sound().music && !startingSong) resyncVocals();
+        if (startTimer && !startTimer->finished) startTimer->active = true;
         paused = false;
         if (startTimer && startTimer->finished)
             presencePlaying(true);
@@ -786,8 +711,7 @@ void PlayState::closeSubState()
     MusicBeatState::closeSubState();
 }
 
-void PlayState::destroy()
-{
+void PlayState::destroy() {
     // Whichever road leaves the screen, the replay's settings end with it; a screen that goes on
     // with the replay (a retry, a restart) lays them again in its set-up.
     ReplayOptions::clear();
@@ -798,30 +722,21 @@ void PlayState::destroy()
     }
     ownModchart_.reset();
     // The instrumental may play on after the screen is gone; its end is no longer this song's.
-    if (songStarted && engine::G::sound().music)
-        engine::G::sound().music->onComplete = nullptr;
+    if (songStarted && engine::G::sound().music) engine::G::sound().music->onComplete = nullptr;
     MusicBeatState::destroy();
 }
 
-std::string PlayState::rankText() const
-{
-    return Ratings::GenerateLetterRank(judgement.accuracy);
+std::string PlayState::rankText() const { return Ratings::GenerateLetterRank(judgement.accuracy); }
+
+std::string PlayState::scoreState(bool newline) const {
+    return std::string(newline ? "\n" : "") +
+        "Acc: " + engine::numberToText(HelperFunctions::truncateFloat(judgement.accuracy, 2)) +
+        "% | Score: " + std::to_string(judgement.songScore) + " | Misses: " + std::to_string(misses);
 }
 
-std::string PlayState::scoreState(bool newline) const
-{
-    return std::string(newline ? "\n" : "") + "Acc: " +
-           engine::numberToText(HelperFunctions::truncateFloat(judgement.accuracy, 2)) + "% | Score: " +
-           std::to_string(judgement.songScore) + " | Misses: " + std::to_string(misses);
-}
+std::string PlayState::presenceSong() const { return SONG->song + " (" + storyDifficultyText + ") " + rankText(); }
 
-std::string PlayState::presenceSong() const
-{
-    return SONG->song + " (" + storyDifficultyText + ") " + rankText();
-}
-
-void PlayState::presencePlaying(bool withTime)
-{
+void PlayState::presencePlaying(bool withTime) {
     const std::string details = detailsText + " " + presenceSong();
     if (withTime)
         DiscordClient::changePresence(details, scoreState(true), iconRPC, true, songLength - Conductor::songPosition);
@@ -832,24 +747,19 @@ void PlayState::presencePlaying(bool withTime)
 // ---------------------------------------------------------------------------------------------
 // Song end
 
-void PlayState::endSong()
-{
-    if (!loadRep && rep)
-        rep->SaveReplay(judgement.saveNotes);
+void PlayState::endSong() {
+    if (!loadRep && rep) rep->SaveReplay(judgement.saveNotes);
 
     Main* root = Main::root();
-    if (root && save().data.get("fpsCap").asNumber() > 290)
-        root->setFPSCap(290);
+    if (root && save().data.get("fpsCap").asNumber() > 290) root->setFPSCap(290);
     if (luaModchart) {
         luaModchart->die();
         luaModchart.reset();
     }
     canPause = false;
-    if (engine::G::sound().music)
-        engine::G::sound().music->setVolume(0);
+    if (engine::G::sound().music) engine::G::sound().music->setVolume(0);
     vocals->setVolume(0);
-    if (mayStoreScore())
-        Highscore::saveScore(SONG->song, rounded(judgement.songScore), storyDifficulty);
+    if (mayStoreScore()) Highscore::saveScore(SONG->song, rounded(judgement.songScore), storyDifficulty);
     // A replay played to its end is over: the next song is the player's own again.
     endReplay();
 
@@ -866,11 +776,9 @@ void PlayState::endSong()
     }
 }
 
-void PlayState::storyEnd()
-{
+void PlayState::storyEnd() {
     campaignScore += rounded(judgement.songScore);
-    if (!storyPlaylist.empty())
-        storyPlaylist.erase(storyPlaylist.begin());
+    if (!storyPlaylist.empty()) storyPlaylist.erase(storyPlaylist.begin());
 
     if (storyPlaylist.empty()) {
         engine::G::sound().playMusic(Paths::music("freakyMenu"));
@@ -879,14 +787,13 @@ void PlayState::storyEnd()
         engine::G::switchState(std::make_shared<MainMenuState>());
         std::vector<bool>& unlocked = StoryMenuState::weekUnlocked;
         if (!unlocked.empty()) {
-            const long long next = std::clamp<long long>(storyWeek + 1LL, 0, static_cast<long long>(unlocked.size()) - 1);
+            const long long next =
+                std::clamp<long long>(storyWeek + 1LL, 0, static_cast<long long>(unlocked.size()) - 1);
             unlocked[static_cast<std::size_t>(next)] = true;
         }
-        if (SONG->validScore)
-            Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
+        if (SONG->validScore) Highscore::saveWeekScore(storyWeek, campaignScore, storyDifficulty);
         engine::Dynamic list = engine::Dynamic::array();
-        for (bool week : unlocked)
-            list.push(engine::Dynamic(week));
+        for (bool week : unlocked) list.push(engine::Dynamic(week));
         save().data.set("weekUnlocked", list);
         save().flush();
         return;
@@ -897,8 +804,8 @@ void PlayState::storyEnd()
     ZQ_TRACE("LOADING NEXT SONG");
     ZQ_TRACE(chartName);
     if (lower(SONG->song) == "eggnog") {
-        auto blackShit = std::make_shared<engine::Sprite>(-engine::G::width * camGame->zoom,
-                                                          -engine::G::height * camGame->zoom);
+        auto blackShit =
+            std::make_shared<engine::Sprite>(-engine::G::width * camGame->zoom, -engine::G::height * camGame->zoom);
         blackShit->makeGraphic(engine::G::width * 3, engine::G::height * 3, 0xFF000000);
         blackShit->scrollFactor = {0, 0};
         add(blackShit);
@@ -918,32 +825,27 @@ void PlayState::storyEnd()
     prevCamFollow = camFollow;
     remove(camFollow, true);
     SONG = chart;
-    if (engine::G::sound().music)
-        engine::G::sound().music->stop();
+    if (engine::G::sound().music) engine::G::sound().music->stop();
     engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>()));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Per-frame update
 
-const SectionData* PlayState::currentSection() const
-{
-    if (!SONG || curStep < 0)
-        return nullptr;
+const SectionData* PlayState::currentSection() const {
+    if (!SONG || curStep < 0) return nullptr;
     const auto index = static_cast<std::size_t>(curStep / 16);
     return index < SONG->notes.size() ? &SONG->notes[index] : nullptr;
 }
 
-void PlayState::update(double elapsed)
-{
+void PlayState::update(double elapsed) {
     if (!stage) { // the set-up found no chart and is leaving
         MusicBeatState::update(elapsed);
         return;
     }
     perfectMode = false;
     engine::Keyboard& keys = engine::G::keys();
-    if (PlayOptions::botplay() && keys.justPressed(engine::Key::ONE))
-        camHUD->visible = !camHUD->visible;
+    if (PlayOptions::botplay() && keys.justPressed(engine::Key::ONE)) camHUD->visible = !camHUD->visible;
 
     if (executeModchart && luaModchart && luaModchart->open() && songStarted) {
         luaModchart->setVar("songPos", Conductor::songPosition);
@@ -962,9 +864,9 @@ void PlayState::update(double elapsed)
             return value.isNumber() ? value.asNumber() != 0 : value.asBool();
         };
         const bool onlyStrums = flag("showOnlyStrums");
-        for (engine::Basic* hud : std::initializer_list<engine::Basic*>{healthBarBG.get(), tolvanEngineWatermark.get(),
-                                                                        healthBar.get(), iconP1.get(), iconP2.get(),
-                                                                        scoreTxt.get()})
+        for (engine::Basic* hud :
+             std::initializer_list<engine::Basic*>{healthBarBG.get(), tolvanEngineWatermark.get(), healthBar.get(),
+                                                   iconP1.get(), iconP2.get(), scoreTxt.get()})
             hud->visible = !onlyStrums;
         const bool opponentRow = flag("strumLine1Visible");
         const bool playerRow = flag("strumLine2Visible");
@@ -978,8 +880,7 @@ void PlayState::update(double elapsed)
 
     const auto now = static_cast<std::int64_t>(engine::Time::now());
     auto& hitTimes = judgement.notesHitArray;
-    while (!hitTimes.empty() && hitTimes.back() + 1000 < now)
-        hitTimes.pop_back();
+    while (!hitTimes.empty() && hitTimes.back() + 1000 < now) hitTimes.pop_back();
     nps = static_cast<int>(hitTimes.size());
     maxNPS = std::max(maxNPS, nps);
 
@@ -990,10 +891,10 @@ void PlayState::update(double elapsed)
 
     MusicBeatState::update(elapsed);
 
-    scoreTxt->setText(saveFlag("accuracyDisplay")
-                          ? Ratings::CalculateRanking(judgement.songScore, judgement.songScoreDef, nps, maxNPS,
-                                                      judgement.accuracy)
-                          : "Score: " + std::to_string(judgement.songScore));
+    scoreTxt->setText(
+        saveFlag("accuracyDisplay")
+            ? Ratings::CalculateRanking(judgement.songScore, judgement.songScoreDef, nps, maxNPS, judgement.accuracy)
+            : "Score: " + std::to_string(judgement.songScore));
 
     if (keys.justPressed(engine::Key::ENTER) && startedCountdown && canPause) {
         persistentUpdate = false;
@@ -1030,12 +931,15 @@ void PlayState::update(double elapsed)
     }
 
     if (curSong == "Fresh") {
-        if (curBeat == 16) { camZooming = true; gfSpeed = 2; }
-        else if (curBeat == 48 || curBeat == 112) gfSpeed = 1;
-        else if (curBeat == 80) gfSpeed = 2;
+        if (curBeat == 16) {
+            camZooming = true;
+            gfSpeed = 2;
+        } else if (curBeat == 48 || curBeat == 112)
+            gfSpeed = 1;
+        else if (curBeat == 80)
+            gfSpeed = 2;
     }
-    if (curSong == "Bopeebo" && curBeat >= 128 && curBeat <= 130)
-        vocals->setVolume(0);
+    if (curSong == "Bopeebo" && curBeat >= 128 && curBeat <= 130) vocals->setVolume(0);
 
     if (judgement.health <= 0)
         gameOver();
@@ -1064,18 +968,15 @@ void PlayState::update(double elapsed)
         });
     }
 
-    if (!inCutscene)
-        keyShit();
+    if (!inCutscene) keyShit();
 }
 
-void PlayState::updateClock()
-{
+void PlayState::updateClock() {
     const double step = engine::G::elapsed * 1000;
     if (startingSong) {
         if (startedCountdown) {
             Conductor::songPosition += step;
-            if (Conductor::songPosition >= 0)
-                startSong();
+            if (Conductor::songPosition >= 0) startSong();
         }
         return;
     }
@@ -1092,13 +993,10 @@ void PlayState::updateClock()
     }
 }
 
-void PlayState::headbang()
-{
-    if (!allowedToHeadbang)
-        return;
+void PlayState::headbang() {
+    if (!allowedToHeadbang) return;
     const std::string dance = gf->animation.name();
-    if (dance != "danceLeft" && dance != "danceRight" && dance != "idle")
-        return;
+    if (dance != "danceLeft" && dance != "danceRight" && dance != "idle") return;
     const int b = curBeat;
     bool considered = false;
     bool cheer = false;
@@ -1118,8 +1016,7 @@ void PlayState::headbang()
         considered = b < 250 && b != 184 && b != 216;
         cheer = b % 16 == 8;
     }
-    if (!considered)
-        return;
+    if (!considered) return;
     if (cheer && !triggeredAlready) {
         gf->playAnim("cheer");
         triggeredAlready = true;
@@ -1128,11 +1025,9 @@ void PlayState::headbang()
     }
 }
 
-void PlayState::sectionCamera()
-{
+void PlayState::sectionCamera() {
     const SectionData& section = *currentSection();
-    if (luaModchart)
-        luaModchart->setVar("mustHit", section.mustHitSection ? 1 : 0);
+    if (luaModchart) luaModchart->setVar("mustHit", section.mustHitSection ? 1 : 0);
     auto scriptOffset = [this](const char* name) {
         return luaModchart ? std::trunc(luaModchart->getVar(name, "float").asNumber()) : 0.0;
     };
@@ -1141,8 +1036,7 @@ void PlayState::sectionCamera()
     if (!section.mustHitSection && camFollow->x != dadMid.x + 150) {
         camFollow->setPosition(dadMid.x + 150 + scriptOffset("followXOffset"),
                                dadMid.y - 100 + scriptOffset("followYOffset"));
-        if (luaModchart)
-            luaModchart->executeState("playerTwoTurn", {});
+        if (luaModchart) luaModchart->executeState("playerTwoTurn", {});
         if (dad->curCharacter == "mom") {
             camFollow->y = dadMid.y;
             vocals->setVolume(1);
@@ -1155,8 +1049,7 @@ void PlayState::sectionCamera()
     if (section.mustHitSection && camFollow->x != bfMid.x - 100) {
         camFollow->setPosition(bfMid.x - 100 + scriptOffset("followXOffset"),
                                bfMid.y - 100 + scriptOffset("followYOffset"));
-        if (luaModchart)
-            luaModchart->executeState("playerOneTurn", {});
+        if (luaModchart) luaModchart->executeState("playerOneTurn", {});
         if (curStage == "limo") {
             camFollow->x = bfMid.x - 300;
         } else if (curStage == "mall") {
@@ -1168,30 +1061,25 @@ void PlayState::sectionCamera()
     }
 }
 
-void PlayState::gameOver()
-{
+void PlayState::gameOver() {
     boyfriend->stunned = true;
     persistentUpdate = false;
     persistentDraw = false;
     paused = true;
     vocals->stop();
-    if (engine::G::sound().music)
-        engine::G::sound().music->stop();
+    if (engine::G::sound().music) engine::G::sound().music->stop();
     const engine::Point at = boyfriend->getScreenPosition();
     openSubState(std::make_shared<GameOverSubstate>(at.x, at.y));
     DiscordClient::changePresence("GAME OVER -- " + presenceSong(), scoreState(true), iconRPC);
 }
 
-void PlayState::dropNote(const std::shared_ptr<Note>& note, bool destroyIt)
-{
+void PlayState::dropNote(const std::shared_ptr<Note>& note, bool destroyIt) {
     note->kill();
     notes->remove(note, true);
-    if (destroyIt)
-        note->destroy();
+    if (destroyIt) note->destroy();
 }
 
-void PlayState::placeNote(Note& note, const engine::Sprite& receptor)
-{
+void PlayState::placeNote(Note& note, const engine::Sprite& receptor) {
     const double distance = 0.45 * (Conductor::songPosition - note.strumTime) * noteScroll_.speed;
     const bool down = noteScroll_.down;
     // A sustain piece sits down (on screen) from its place in downscroll, by the piece before it
@@ -1202,22 +1090,18 @@ void PlayState::placeNote(Note& note, const engine::Sprite& receptor)
             note.y += note.animation.name().ends_with("end") && note.prevNote ? note.prevNote->height : note.height / 2;
     } else {
         note.y = receptor.y - distance;
-        if (note.isSustainNote)
-            note.y -= note.height / 2;
+        if (note.isSustainNote) note.y -= note.height / 2;
     }
-    if (!note.isSustainNote)
-        return;
+    if (!note.isSustainNote) return;
 
     const double line = strumLine->y + Note::swagWidth / 2;
-    const bool holdEligible = !note.mustPress || note.wasGoodHit ||
-                              (note.prevNote && note.prevNote->wasGoodHit && !note.canBeHit);
+    const bool holdEligible =
+        !note.mustPress || note.wasGoodHit || (note.prevNote && note.prevNote->wasGoodHit && !note.canBeHit);
     const bool reached = down ? note.y - note.offset.y * note.scale.y + note.height >= line
                               : note.y + note.offset.y * note.scale.y <= line;
-    if (!(noteScroll_.botplay || (holdEligible && reached)))
-        return;
+    if (!(noteScroll_.botplay || (holdEligible && reached))) return;
     const auto lane = static_cast<std::size_t>(std::floor(std::abs(note.noteData)));
-    if (lane >= strumLineNotes->members.size() || !strumLineNotes->members[lane])
-        return;
+    if (lane >= strumLineNotes->members.size() || !strumLineNotes->members[lane]) return;
     const engine::Sprite& q = *strumLineNotes->members[lane];
     engine::Rect clip;
     if (down) {
@@ -1232,16 +1116,14 @@ void PlayState::placeNote(Note& note, const engine::Sprite& receptor)
     note.clipRect = clip;
 }
 
-void PlayState::notePass(const std::shared_ptr<Note>& note)
-{
+void PlayState::notePass(const std::shared_ptr<Note>& note) {
     note->visible = !note->tooLate;
     note->active = !note->tooLate;
 
     const auto lane = static_cast<std::size_t>(std::floor(std::abs(note->noteData)));
     SpriteGroup& row = note->mustPress ? *playerStrums : *strumLineNotes;
     engine::Sprite* receptor = lane < row.members.size() ? row.members[lane].get() : nullptr;
-    if (!note->modifiedByLua && receptor)
-        placeNote(*note, *receptor);
+    if (!note->modifiedByLua && receptor) placeNote(*note, *receptor);
 
     if (!note->mustPress && note->wasGoodHit) {
         opponentHit(note);
@@ -1251,48 +1133,40 @@ void PlayState::notePass(const std::shared_ptr<Note>& note)
     if (!note->modifiedByLua && receptor && (note->mustPress || !note->wasGoodHit)) {
         note->visible = receptor->visible;
         note->x = receptor->x;
-        if (!note->isSustainNote)
-            note->angle = receptor->angle;
+        if (!note->isSustainNote) note->angle = receptor->angle;
         note->alpha = receptor->alpha;
     }
     // The hold offset belongs to the placement above: a piece the script placed keeps its x.
-    if (note->isSustainNote && !note->modifiedByLua)
-        note->x += note->width / 2 + 17;
+    if (note->isSustainNote && !note->modifiedByLua) note->x += note->width / 2 + 17;
 
     if (note->mustPress && note->tooLate) {
         // A held piece that passes costs nothing; any other late note is a miss.
         if (!(note->isSustainNote && note->wasGoodHit)) {
             judgement.health -= 0.075;
             vocals->setVolume(0);
-            if (theFunne)
-                judgement.noteMiss(note->noteData, note.get());
+            if (theFunne) judgement.noteMiss(note->noteData, note.get());
         }
         note->visible = false;
         dropNote(note, false);
     }
 }
 
-void PlayState::opponentHit(const std::shared_ptr<Note>& note)
-{
-    if (SONG->song != "Tutorial")
-        camZooming = true;
+void PlayState::opponentHit(const std::shared_ptr<Note>& note) {
+    if (SONG->song != "Tutorial") camZooming = true;
     const SectionData* section = currentSection();
     const std::string suffix = section && section->altAnim ? "-alt" : "";
     const int lane = std::abs(note->noteData);
-    if (lane < 4)
-        dad->playAnim(singAnimations[static_cast<std::size_t>(lane)] + suffix, true);
+    if (lane < 4) dad->playAnim(singAnimations[static_cast<std::size_t>(lane)] + suffix, true);
     if (saveFlag("cpuStrums")) {
         cpuStrums->forEach([lane](const std::shared_ptr<engine::Sprite>& receptor) {
-            if (receptor->ID == lane)
-                receptor->animation.play("confirm", true);
+            if (receptor->ID == lane) receptor->animation.play("confirm", true);
         });
         cpuStrums->forEach([this](const std::shared_ptr<engine::Sprite>& receptor) { centerReceptor(*receptor); });
     }
     if (luaModchart)
         luaModchart->executeState("playerTwoSing", {engine::Dynamic(lane), engine::Dynamic(Conductor::songPosition)});
     dad->holdTimer = 0;
-    if (SONG->needsVoices)
-        vocals->setVolume(1);
+    if (SONG->needsVoices) vocals->setVolume(1);
     note->active = false;
     dropNote(note, true);
 }
@@ -1300,107 +1174,65 @@ void PlayState::opponentHit(const std::shared_ptr<Note>& note)
 // ---------------------------------------------------------------------------------------------
 // Lane input
 
-void PlayState::keyShit()
-{
-    laneInput_.run();
-}
+void PlayState::keyShit() { laneInput_.run(); }
 
-int PlayState::getKeyPresses(const Note&) const
-{
-    return laneInput_.playableNotes();
-}
+int PlayState::getKeyPresses(const Note&) const { return laneInput_.playableNotes(); }
 
-void PlayState::noteCheck(const std::vector<bool>& controlArray, const std::shared_ptr<Note>& note)
-{
+void PlayState::noteCheck(const std::vector<bool>& controlArray, const std::shared_ptr<Note>& note) {
     note->rating = Ratings::CalculateRating(std::abs(note->strumTime - Conductor::songPosition));
     if (note->noteData >= 0 && static_cast<std::size_t>(note->noteData) < controlArray.size() &&
         controlArray[static_cast<std::size_t>(note->noteData)])
         judgement.goodNoteHit(note, judgement.mashing > getKeyPresses(*note));
 }
 
-bool PlayState::NearlyEquals(double value1, double value2, double unimportantDifference)
-{
+bool PlayState::NearlyEquals(double value1, double value2, double unimportantDifference) {
     const double a = std::round(value1 * 10) / 10;
     const double b = std::round(value2 * 10) / 10;
     return std::abs(a - b) < unimportantDifference;
 }
 
-std::shared_ptr<engine::Basic> PlayState::addObject(const std::shared_ptr<engine::Basic>& object)
-{
+std::shared_ptr<engine::Basic> PlayState::addObject(const std::shared_ptr<engine::Basic>& object) {
     return add(object);
 }
 
-void PlayState::removeObject(const std::shared_ptr<engine::Basic>& object)
-{
-    remove(object, true);
-}
+void PlayState::removeObject(const std::shared_ptr<engine::Basic>& object) { remove(object, true); }
 
 // ---------------------------------------------------------------------------------------------
 // Hit judgement host
 
-void PlayState::setVocalsVolume(double volume)
-{
-    if (vocals)
-        vocals->setVolume(static_cast<float>(volume));
+void PlayState::setVocalsVolume(double volume) {
+    if (vocals) vocals->setVolume(static_cast<float>(volume));
 }
 
-void PlayState::playerPlayAnim(const std::string& name)
-{
-    boyfriend->playAnim(name, true);
+void PlayState::playerPlayAnim(const std::string& name) { boyfriend->playAnim(name, true); }
+
+bool PlayState::playerStunned() const { return boyfriend && boyfriend->stunned; }
+
+void PlayState::speakerPlayAnim(const std::string& name) {
+    if (gf && gf->animOffsets.count(name)) gf->playAnim(name);
 }
 
-bool PlayState::playerStunned() const
-{
-    return boyfriend && boyfriend->stunned;
-}
-
-void PlayState::speakerPlayAnim(const std::string& name)
-{
-    if (gf && gf->animOffsets.count(name))
-        gf->playAnim(name);
-}
-
-void PlayState::confirmReceptor(int lane)
-{
+void PlayState::confirmReceptor(int lane) {
     playerStrums->forEach([lane](const std::shared_ptr<engine::Sprite>& receptor) {
-        if (receptor->ID == lane)
-            receptor->animation.play("confirm", true);
+        if (receptor->ID == lane) receptor->animation.play("confirm", true);
     });
 }
 
-void PlayState::removeNote(const std::shared_ptr<Note>& note)
-{
-    dropNote(note, true);
+void PlayState::removeNote(const std::shared_ptr<Note>& note) { dropNote(note, true); }
+
+void PlayState::scriptEvent(const std::string& event, int lane, double songPosition) {
+    if (luaModchart) luaModchart->executeState(event, {engine::Dynamic(lane), engine::Dynamic(songPosition)});
 }
 
-void PlayState::scriptEvent(const std::string& event, int lane, double songPosition)
-{
-    if (luaModchart)
-        luaModchart->executeState(event, {engine::Dynamic(lane), engine::Dynamic(songPosition)});
-}
+std::string PlayState::selectedCharacter() const { return CharacterState::selectedChar.value_or(""); }
 
-std::string PlayState::selectedCharacter() const
-{
-    return CharacterState::selectedChar.value_or("");
-}
-
-void PlayState::playSound(const std::string& id, double volume)
-{
+void PlayState::playSound(const std::string& id, double volume) {
     soundPlayed.dispatch(id);
     engine::G::sound().play(id, static_cast<float>(volume));
 }
 
-void PlayState::addPopUp(const std::shared_ptr<engine::Basic>& object)
-{
-    add(object);
-}
+void PlayState::addPopUp(const std::shared_ptr<engine::Basic>& object) { add(object); }
 
-void PlayState::removePopUp(const std::shared_ptr<engine::Basic>& object)
-{
-    remove(object, true);
-}
+void PlayState::removePopUp(const std::shared_ptr<engine::Basic>& object) { remove(object, true); }
 
-std::shared_ptr<engine::Camera> PlayState::hudCamera() const
-{
-    return camHUD;
-}
+std::shared_ptr<engine::Camera> PlayState::hudCamera() const { return camHUD; }

@@ -48,7 +48,7 @@ class SoundBuffer;
 class Sprite;
 class Text;
 class Timer;
-}
+} // namespace engine
 class Boyfriend;
 class Character;
 class DialogueBox;
@@ -65,16 +65,16 @@ public:
     using NoteGroup = engine::TypedGroup<Note>;
 
     // --- Song context, set by the menus before they switch to a new song screen ---
-    static std::shared_ptr<SongData>& SONG; // the chart to play; null until a menu sets one
-    static bool& isStoryMode;               // a story week is being played
-    static int& storyDifficulty;            // 0 easy, 1 normal, 2 hard
-    static int& storyWeek;                  // the week being played (0 is the tutorial)
+    static std::shared_ptr<SongData>& SONG;         // the chart to play; null until a menu sets one
+    static bool& isStoryMode;                       // a story week is being played
+    static int& storyDifficulty;                    // 0 easy, 1 normal, 2 hard
+    static int& storyWeek;                          // the week being played (0 is the tutorial)
     static std::vector<std::string>& storyPlaylist; // songs of the week still to play, current first
-    static int& campaignScore;              // score of the week so far
-    static bool& loadRep;                   // a replay is being played back (until a menu clears it)
-    static std::shared_ptr<Replay>& rep;    // the replay played back, or the one being recorded
-    static bool& offsetTesting;             // an offset-measuring run
-    static double& songOffset;              // extra ms added to every note time (pause overlay)
+    static int& campaignScore;                      // score of the week so far
+    static bool& loadRep;                           // a replay is being played back (until a menu clears it)
+    static std::shared_ptr<Replay>& rep;            // the replay played back, or the one being recorded
+    static bool& offsetTesting;                     // an offset-measuring run
+    static double& songOffset;                      // extra ms added to every note time (pause overlay)
 
     // --- Rating counters of the running song, reset by the set-up ---
     static int& sicks;
@@ -84,10 +84,10 @@ public:
     static int& misses;
 
     // --- Stage context ---
-    static std::string& curStage;    // stage id of the running song
+    static std::string& curStage; // stage id of the running song
     // True on the pixel-art school stages (stage ids starting with "school").
     static bool onSchoolStage();
-    static double daPixelZoom;      // scale of pixel-art sprites (6); never changed by the game
+    static double daPixelZoom; // scale of pixel-art sprites (6); never changed by the game
     // When set, a player note that scrolls past unhit also counts as a miss.
     static bool theFunne;
 
@@ -127,8 +127,8 @@ public:
     ~PlayState() override;
 
     // --- Song, clock and flow ---
-    std::string curSong;         // the chart's song name, taken when the notes are made
-    double songLength = 0;       // instrumental length in ms, from the song start
+    std::string curSong;   // the chart's song name, taken when the notes are made
+    double songLength = 0; // instrumental length in ms, from the song start
     std::shared_ptr<engine::Sound> vocals;
     bool generatedMusic = false; // the chart has been turned into notes
     bool startingSong = false;   // from the set-up until the music starts
@@ -136,19 +136,19 @@ public:
     bool startedCountdown = false;
     std::shared_ptr<engine::Timer> startTimer; // the count-down timer
     double songTime = 0;
-    int previousFrameTime = 0;   // the game clock in ms at the last frame
+    int previousFrameTime = 0; // the game clock in ms at the last frame
     int lastReportedPlayheadPosition = 0;
-    bool paused = false;         // the pause or game-over overlay is open
-    bool canPause = true;        // false once the song end began
+    bool paused = false;  // the pause or game-over overlay is open
+    bool canPause = true; // false once the song end began
     bool endingSong = false;
-    bool inCutscene = false;     // a story intro runs (no lane input)
+    bool inCutscene = false; // a story intro runs (no lane input)
     bool talking = true;
     std::vector<std::string> dialogue{"dad:blah blah blah", "bf:coolswag"};
 
     // --- Notes and receptors ---
-    std::shared_ptr<NoteGroup> notes;           // notes on screen
+    std::shared_ptr<NoteGroup> notes;               // notes on screen
     std::deque<std::shared_ptr<Note>> unspawnNotes; // notes still to come, by strum time
-    std::shared_ptr<engine::Sprite> strumLine;  // its y is the receptor line
+    std::shared_ptr<engine::Sprite> strumLine;      // its y is the receptor line
     int nps = 0;
     int maxNPS = 0;
     bool upHold = false, downHold = false, rightHold = false, leftHold = false;
@@ -189,7 +189,7 @@ public:
     // --- Stage, dances and the script path ---
     std::unique_ptr<Stage> stage; // made by the set-up
     std::shared_ptr<WiggleEffect> wiggleShit;
-    int gfSpeed = 1;             // the speaker dances every gfSpeed-th beat
+    int gfSpeed = 1; // the speaker dances every gfSpeed-th beat
     bool triggeredAlready = false;
     bool allowedToHeadbang = false;
     bool executeModchart = false; // only a by-name write turns the script path on
@@ -283,8 +283,8 @@ private:
     void placeNote(Note& note, const engine::Sprite& receptor);
     // The options every note's placement reads, taken once a frame before the notes move.
     struct NoteScroll {
-        double speed = 1;     // the chart's speed unless the scroll-speed option overrides it
-        bool down = false;    // downscroll
+        double speed = 1;  // the chart's speed unless the scroll-speed option overrides it
+        bool down = false; // downscroll
         bool botplay = false;
     };
     NoteScroll noteScroll_;

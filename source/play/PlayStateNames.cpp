@@ -28,8 +28,7 @@
 
 // Every member is declared here, in the class's declaration order (fields and operations
 // together), followed by the statics in theirs; listings by name give that order.
-void PlayStateNames::declare()
-{
+void PlayStateNames::declare() {
     static std::once_flag once;
     std::call_once(once, [] {
         using engine::Reflection;
@@ -49,7 +48,9 @@ void PlayStateNames::declare()
         auto staged = [&d](const std::string& name, auto Stage::*member) {
             d.property(
                 name, [member](PlayState& s) { return s.stage ? Reflection::toValue((*s.stage).*member) : Value(); },
-                [member](PlayState& s, const Value& v) { return s.stage && Reflection::fromValue(v, (*s.stage).*member); });
+                [member](PlayState& s, const Value& v) {
+                    return s.stage && Reflection::fromValue(v, (*s.stage).*member);
+                });
         };
         auto op = [&d](const std::string& name, std::function<Value(PlayState&, const Args&)> fn) {
             d.method(name, std::move(fn));
@@ -136,7 +137,8 @@ void PlayStateNames::declare()
         own("botPlayState", &PlayState::botPlayState);
         judged("saveNotes", &HitJudgement::saveNotes);
         own("executeModchart", &PlayState::executeModchart);
-        op("addObject", [](PlayState& s, const Args& a) { return Value(s.addObject(a.empty() ? nullptr : a[0].asBasic())); });
+        op("addObject",
+           [](PlayState& s, const Args& a) { return Value(s.addObject(a.empty() ? nullptr : a[0].asBasic())); });
         op("removeObject", none([](PlayState& s, const Args& a) {
                if (auto object = a.empty() ? nullptr : a[0].asBasic()) s.removeObject(object);
            }));
@@ -157,7 +159,8 @@ void PlayStateNames::declare()
             const auto first = arg(a, 0).as<Note>(), second = arg(a, 1).as<Note>();
             return first && second ? Value(PlayState::sortByShit(first, second)) : Value();
         });
-        op("generateStaticArrows", none([arg](PlayState& s, const Args& a) { s.generateStaticArrows(arg(a, 0).asInt()); }));
+        op("generateStaticArrows",
+           none([arg](PlayState& s, const Args& a) { s.generateStaticArrows(arg(a, 0).asInt()); }));
         op("tweenCamIn", none([](PlayState& s, const Args&) {
                if (s.stage) s.stage->tweenCamIn();
            }));

@@ -17,27 +17,20 @@
 
 namespace {
 
-engine::ColorValue timingColour(const std::string& rating, engine::ColorValue fallback)
-{
-    if (rating == "good")
-        return 0xFF008000;
-    if (rating == "bad" || rating == "shit")
-        return 0xFFFF0000;
-    if (rating == "sick")
-        return 0xFF00FFFF;
+engine::ColorValue timingColour(const std::string& rating, engine::ColorValue fallback) {
+    if (rating == "good") return 0xFF008000;
+    if (rating == "bad" || rating == "shit") return 0xFFFF0000;
+    if (rating == "sick") return 0xFF00FFFF;
     return fallback;
 }
 
 // Puts a pop-up on the HUD camera (without one it keeps the default cameras).
-void putOnCamera(engine::Sprite& sprite, const std::shared_ptr<engine::Camera>& camera)
-{
-    if (camera)
-        sprite.cameras = {camera};
+void putOnCamera(engine::Sprite& sprite, const std::shared_ptr<engine::Camera>& camera) {
+    if (camera) sprite.cameras = {camera};
 }
 
 // Fades an object out in 0.2 s after a delay (seconds).
-void fadeOut(const std::shared_ptr<engine::Sprite>& object, double delay, engine::TweenOptions options)
-{
+void fadeOut(const std::shared_ptr<engine::Sprite>& object, double delay, engine::TweenOptions options) {
     options.startDelay = delay;
     engine::Tween::tween(object, {{"alpha", 0}}, 0.2, std::move(options));
 }
@@ -46,17 +39,13 @@ void fadeOut(const std::shared_ptr<engine::Sprite>& object, double delay, engine
 
 RatingPopUp::RatingPopUp(HitJudgementHost& host) : host_(host) {}
 
-void RatingPopUp::preload(const std::vector<std::string>& ratings)
-{
-    for (const std::string& rating : ratings)
-        image(rating);
+void RatingPopUp::preload(const std::vector<std::string>& ratings) {
+    for (const std::string& rating : ratings) image(rating);
     image("combo");
-    for (char digit = '0'; digit <= '9'; ++digit)
-        image(std::string("num") + digit);
+    for (char digit = '0'; digit <= '9'; ++digit) image(std::string("num") + digit);
 }
 
-std::shared_ptr<engine::Graphic> RatingPopUp::image(const std::string& key)
-{
+std::shared_ptr<engine::Graphic> RatingPopUp::image(const std::string& key) {
     const bool school = PlayState::onSchoolStage();
     if (school != schoolImages_) {
         images_.clear();
@@ -68,18 +57,15 @@ std::shared_ptr<engine::Graphic> RatingPopUp::image(const std::string& key)
     return kept;
 }
 
-std::shared_ptr<engine::Sprite> RatingPopUp::makeImage(const std::string& key)
-{
+std::shared_ptr<engine::Sprite> RatingPopUp::makeImage(const std::string& key) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->loadGraphic(image(key));
     sprite->screenCenter();
     return sprite;
 }
 
-std::shared_ptr<engine::Text> RatingPopUp::makeTimingText(const std::string& rating, double timing)
-{
-    if (currentTimingShown)
-        host_.removePopUp(currentTimingShown);
+std::shared_ptr<engine::Text> RatingPopUp::makeTimingText(const std::string& rating, double timing) {
+    if (currentTimingShown) host_.removePopUp(currentTimingShown);
     // Made with its text and size at once: each change after that lays the text out again.
     auto text = std::make_shared<engine::Text>(0, 0, 0, engine::numberToText(timing) + "ms", 20);
     currentTimingShown = text;
@@ -89,8 +75,7 @@ std::shared_ptr<engine::Text> RatingPopUp::makeTimingText(const std::string& rat
     return text;
 }
 
-void RatingPopUp::show(const std::string& rating, double timing, int combo)
-{
+void RatingPopUp::show(const std::string& rating, double timing, int combo) {
     engine::Random& random = engine::G::random();
     const bool school = PlayState::onSchoolStage();
     const bool botplay = PlayOptions::botplay();
@@ -107,8 +92,7 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo)
     ratingSprite->velocity.x -= random.integer(0, 10);
 
     auto timingText = makeTimingText(rating, timing);
-    if (!botplay)
-        host_.addPopUp(timingText);
+    if (!botplay) host_.addPopUp(timingText);
 
     // The combo image is never shown; it carries the timing text's motion and the clean-up.
     auto comboSprite = makeImage("combo");
@@ -125,8 +109,7 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo)
     timingText->velocity.y -= 150;
     timingText->velocity.x += comboSprite->velocity.x;
 
-    if (!botplay)
-        host_.addPopUp(ratingSprite);
+    if (!botplay) host_.addPopUp(ratingSprite);
 
     const double ratingScale = school ? PlayState::daPixelZoom * 0.7 : 0.7;
     for (const auto& sprite : {ratingSprite, comboSprite}) {
@@ -144,8 +127,7 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo)
 
     engine::TweenOptions ratingFade;
     ratingFade.onUpdate = [this](engine::Tween&) {
-        if (currentTimingShown)
-            currentTimingShown->alpha -= 0.02;
+        if (currentTimingShown) currentTimingShown->alpha -= 0.02;
         timeShown += 1;
     };
     fadeOut(ratingSprite, Conductor::crochet * 0.001, std::move(ratingFade));
@@ -163,13 +145,11 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo)
     fadeOut(comboSprite, Conductor::crochet * 0.001, std::move(comboFade));
 }
 
-void RatingPopUp::showDigits(int combo, const engine::Sprite& ratingSprite)
-{
+void RatingPopUp::showDigits(int combo, const engine::Sprite& ratingSprite) {
     engine::Random& random = engine::G::random();
     const bool school = PlayState::onSchoolStage();
     std::string digits = std::to_string(combo);
-    if (digits.size() == 2)
-        digits.insert(digits.begin(), '0');
+    if (digits.size() == 2) digits.insert(digits.begin(), '0');
     const bool shown = combo >= 10 || combo == 0;
     const auto hud = host_.hudCamera();
 
@@ -188,13 +168,11 @@ void RatingPopUp::showDigits(int combo, const engine::Sprite& ratingSprite)
         digit->acceleration.y = random.integer(200, 300);
         digit->velocity.y -= random.integer(140, 160);
         digit->velocity.x = random.real(-5, 5);
-        if (shown)
-            host_.addPopUp(digit);
+        if (shown) host_.addPopUp(digit);
 
         engine::TweenOptions fade;
         fade.onComplete = [this, digit, shown](engine::Tween&) {
-            if (shown)
-                host_.removePopUp(digit);
+            if (shown) host_.removePopUp(digit);
             digit->destroy();
         };
         fadeOut(digit, Conductor::crochet * 0.002, std::move(fade));

@@ -13,7 +13,7 @@ namespace engine {
 class Graphic;
 class Sprite;
 class Text;
-}
+} // namespace engine
 class HitJudgementHost;
 
 class RatingPopUp {

@@ -35,68 +35,51 @@ constexpr std::array<RankStep, 15> rankLadder{{
 }};
 constexpr const char* lowestRank = " D";
 
-const char* comboLabel()
-{
+const char* comboLabel() {
     if (PlayState::misses == 0 && PlayState::bads == 0 && PlayState::shits == 0)
         return PlayState::goods == 0 ? "(MFC)" : "(GFC)";
-    if (PlayState::misses == 0)
-        return "(FC)";
-    if (PlayState::misses < 10)
-        return "(SDCB)";
+    if (PlayState::misses == 0) return "(FC)";
+    if (PlayState::misses < 10) return "(SDCB)";
     return "(Clear)";
 }
 
 } // namespace
 
-std::string Ratings::CalculateRating(double o, std::optional<double> safeZone)
-{
+std::string Ratings::CalculateRating(double o, std::optional<double> safeZone) {
     const double ts = safeZone ? *safeZone / 166 : Conductor::timeScale;
     // The outer limit is the hit window itself, so a note that can be hit never rates "miss".
     const double window = safeZone ? *safeZone : Conductor::safeZoneOffset;
-    if (PlayOptions::botplay())
-        return "good";
+    if (PlayOptions::botplay()) return "good";
     const double magnitude = o < 0 ? -o : o;
-    if (magnitude > window)
-        return "miss";
-    if (magnitude > 135 * ts)
-        return "shit";
-    if (magnitude > 90 * ts)
-        return "bad";
-    if (magnitude > 45 * ts)
-        return "good";
+    if (magnitude > window) return "miss";
+    if (magnitude > 135 * ts) return "shit";
+    if (magnitude > 90 * ts) return "bad";
+    if (magnitude > 45 * ts) return "good";
     return "sick";
 }
 
-std::string Ratings::CalculateRanking(int score, int scoreDef, int nps, int maxNps, double accuracy)
-{
+std::string Ratings::CalculateRanking(int score, int scoreDef, int nps, int maxNps, double accuracy) {
     const bool botplay = PlayOptions::botplay();
     std::string line;
     if (PlayOptions::npsDisplay()) {
         line += "NPS: " + std::to_string(nps) + " (Max " + std::to_string(maxNps) + ")";
-        if (!botplay)
-            line += " | ";
+        if (!botplay) line += " | ";
     }
-    if (botplay)
-        return line;
+    if (botplay) return line;
     line += "Score:" + std::to_string(score);
-    if (Conductor::safeFrames != 10)
-        line += " (" + std::to_string(scoreDef) + ")";
+    if (Conductor::safeFrames != 10) line += " (" + std::to_string(scoreDef) + ")";
     line += " | Combo Breaks:" + std::to_string(PlayState::misses);
     line += " | Accuracy:" + engine::numberToText(HelperFunctions::truncateFloat(accuracy, 2)) + " %";
     line += " | " + GenerateLetterRank(accuracy);
     return line;
 }
 
-std::string Ratings::GenerateLetterRank(double accuracy)
-{
-    if (accuracy == 0)
-        return "N/A";
-    if (PlayOptions::botplay())
-        return "BotPlay";
+std::string Ratings::GenerateLetterRank(double accuracy) {
+    if (accuracy == 0) return "N/A";
+    if (PlayOptions::botplay()) return "BotPlay";
     std::string rank = comboLabel();
     for (const RankStep& step : rankLadder) {
-        if (accuracy >= step.minimum)
-            return rank + step.text;
+        if (accuracy >= step.minimum) return rank + step.text;
     }
     return rank + lowestRank;
 }

@@ -18,23 +18,18 @@ namespace {
 
 const std::string replayFolder = "assets/replays/";
 
-bool unsafeInFileName(unsigned char c)
-{
-    return c < 0x20 || c == 0x7f || std::strchr("/\\:*?\"<>|", c) != nullptr;
-}
+bool unsafeInFileName(unsigned char c) { return c < 0x20 || c == 0x7f || std::strchr("/\\:*?\"<>|", c) != nullptr; }
 
 } // namespace
 
 const std::string Replay::version = "1.0";
 
-Replay::Replay(std::string path) : path(std::move(path))
-{
+Replay::Replay(std::string path) : path(std::move(path)) {
     replay.timestamp = engine::Time::formatLocal(engine::Time::now());
     replay.replayGameVer = version;
 }
 
-bool Replay::SaveReplay(const std::vector<double>& notes) const
-{
+bool Replay::SaveReplay(const std::vector<double>& notes) const {
     if (!PlayState::SONG) {
         ZQ_TRACE("failed to save replay: no song is loaded");
         return false;
@@ -53,8 +48,8 @@ bool Replay::SaveReplay(const std::vector<double>& notes) const
     record.timestamp = engine::Time::formatLocal(savedAt);
     record.replayGameVer = version;
 
-    const std::string file = replayFolder + "replay-" + fileSafeName(song.song) + "-time"
-                             + engine::numberToText(static_cast<double>(savedAt)) + ".tolvanReplay";
+    const std::string file = replayFolder + "replay-" + fileSafeName(song.song) + "-time" +
+        engine::numberToText(static_cast<double>(savedAt)) + ".tolvanReplay";
     if (!engine::Files::createDirectory(replayFolder) || !engine::Files::writeText(file, record.toJson())) {
         ZQ_TRACE("failed to save replay: cannot write " + file);
         return false;
@@ -62,8 +57,7 @@ bool Replay::SaveReplay(const std::vector<double>& notes) const
     return true;
 }
 
-void Replay::LoadFromJSON()
-{
+void Replay::LoadFromJSON() {
     const std::string file = engine::Files::cwd() + replayFolder + path;
     ZQ_TRACE("loading " + file + " replay...");
     std::string text;
@@ -77,18 +71,15 @@ void Replay::LoadFromJSON()
     ZQ_TRACE("failed!\n" + reason);
 }
 
-std::shared_ptr<Replay> Replay::LoadReplay(const std::string& f)
-{
+std::shared_ptr<Replay> Replay::LoadReplay(const std::string& f) {
     auto rep = std::make_shared<Replay>(f);
     rep->LoadFromJSON();
-    ZQ_TRACE("basic replay data:\nSong Name: " + rep->replay.songName + "\nSong Diff: "
-             + std::to_string(rep->replay.songDiff) + "\nNotes Length: "
-             + std::to_string(rep->replay.songNotes.size()));
+    ZQ_TRACE("basic replay data:\nSong Name: " + rep->replay.songName + "\nSong Diff: " +
+             std::to_string(rep->replay.songDiff) + "\nNotes Length: " + std::to_string(rep->replay.songNotes.size()));
     return rep;
 }
 
-std::string Replay::fileSafeName(const std::string& song)
-{
+std::string Replay::fileSafeName(const std::string& song) {
     std::string safe;
     safe.reserve(song.size());
     for (std::size_t i = 0; i < song.size(); ++i) {

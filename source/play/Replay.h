@@ -14,8 +14,8 @@ public:
     // Format version written into every replay ("1.0").
     static const std::string version;
 
-    std::string path;   // file name inside the replay folder
-    ReplayData replay;  // the record: defaults until LoadFromJSON reads a file
+    std::string path;    // file name inside the replay folder
+    ReplayData replay;   // the record: defaults until LoadFromJSON reads a file
     bool loaded = false; // LoadFromJSON read a whole replay record from the file
 
     // A replay named path holding the default record (song "Tutorial", normal, speed 1.5).

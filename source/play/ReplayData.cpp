@@ -6,11 +6,9 @@
 
 using engine::Dynamic;
 
-std::string ReplayData::toJson() const
-{
+std::string ReplayData::toJson() const {
     Dynamic notes = Dynamic::array();
-    for (double time : songNotes)
-        notes.push(time);
+    for (double time : songNotes) notes.push(time);
     Dynamic record = Dynamic::object();
     record.set("timestamp", timestamp);
     record.set("noteSpeed", noteSpeed);
@@ -22,8 +20,7 @@ std::string ReplayData::toJson() const
     return engine::Json::stringify(record);
 }
 
-bool ReplayData::fromJson(const std::string& text, ReplayData& out, std::string& reason)
-{
+bool ReplayData::fromJson(const std::string& text, ReplayData& out, std::string& reason) {
     const engine::Json::Result parsed = engine::Json::parse(text);
     if (!parsed.ok) {
         reason = parsed.error;

@@ -5,12 +5,12 @@
 #include <vector>
 
 struct ReplayData {
-    std::string timestamp;          // when the replay was made, "YYYY-MM-DD hh:mm:ss" local time
-    double noteSpeed = 1.5;         // scroll speed of the notes during the run
-    std::string replayGameVer;      // replay format version, compared with Replay::version
-    std::vector<double> songNotes;  // strum times (ms, two decimals) of every hit, in hit order
-    bool isDownscroll = false;      // the run scrolled downwards
-    int songDiff = 1;               // 0 easy, 1 normal, 2 hard
+    std::string timestamp;             // when the replay was made, "YYYY-MM-DD hh:mm:ss" local time
+    double noteSpeed = 1.5;            // scroll speed of the notes during the run
+    std::string replayGameVer;         // replay format version, compared with Replay::version
+    std::vector<double> songNotes;     // strum times (ms, two decimals) of every hit, in hit order
+    bool isDownscroll = false;         // the run scrolled downwards
+    int songDiff = 1;                  // 0 easy, 1 normal, 2 hard
     std::string songName = "Tutorial"; // the chart's song name, lower-cased
 
     // The compact JSON text of the record, members in the order above.

@@ -4,16 +4,14 @@
 
 namespace {
 
-engine::Dynamic& layer()
-{
+engine::Dynamic& layer() {
     static engine::Dynamic values;
     return values;
 }
 
 } // namespace
 
-void ReplayOptions::apply(const ReplayData& replay)
-{
+void ReplayOptions::apply(const ReplayData& replay) {
     engine::Dynamic values = engine::Dynamic::object();
     values.set("botplay", engine::Dynamic(true));
     values.set("scrollSpeed", engine::Dynamic(replay.noteSpeed));
@@ -21,17 +19,8 @@ void ReplayOptions::apply(const ReplayData& replay)
     layer() = values;
 }
 
-void ReplayOptions::clear()
-{
-    layer() = engine::Dynamic();
-}
+void ReplayOptions::clear() { layer() = engine::Dynamic(); }
 
-bool ReplayOptions::active()
-{
-    return !layer().isNull();
-}
+bool ReplayOptions::active() { return !layer().isNull(); }
 
-engine::Dynamic ReplayOptions::find(const std::string& key)
-{
-    return active() ? layer().get(key) : engine::Dynamic();
-}
+engine::Dynamic ReplayOptions::find(const std::string& key) { return active() ? layer().get(key) : engine::Dynamic(); }

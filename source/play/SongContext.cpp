@@ -6,7 +6,4 @@
 
 SongContext SongContext::current;
 
-void SongContext::reset()
-{
-    *this = SongContext();
-}
+void SongContext::reset() { *this = SongContext(); }

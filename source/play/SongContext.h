@@ -19,16 +19,16 @@ class Replay;
 
 class SongContext {
 public:
-    std::shared_ptr<SongData> SONG;        // the chart to play; null until a menu sets one
-    bool isStoryMode = false;              // a story week is being played
-    int storyDifficulty = 1;               // 0 easy, 1 normal, 2 hard
-    int storyWeek = 0;                     // the week being played (0 is the tutorial)
-    std::vector<std::string> storyPlaylist; // songs of the week still to play, current first
-    int campaignScore = 0;                 // score of the week so far
-    bool loadRep = false;                  // a replay is being played back (until a menu clears it)
-    std::shared_ptr<Replay> rep;           // the replay played back, or the one being recorded
-    bool offsetTesting = false;            // an offset-measuring run
-    double songOffset = 0;                 // extra ms added to every note time (pause overlay)
+    std::shared_ptr<SongData> SONG;                // the chart to play; null until a menu sets one
+    bool isStoryMode = false;                      // a story week is being played
+    int storyDifficulty = 1;                       // 0 easy, 1 normal, 2 hard
+    int storyWeek = 0;                             // the week being played (0 is the tutorial)
+    std::vector<std::string> storyPlaylist;        // songs of the week still to play, current first
+    int campaignScore = 0;                         // score of the week so far
+    bool loadRep = false;                          // a replay is being played back (until a menu clears it)
+    std::shared_ptr<Replay> rep;                   // the replay played back, or the one being recorded
+    bool offsetTesting = false;                    // an offset-measuring run
+    double songOffset = 0;                         // extra ms added to every note time (pause overlay)
     std::shared_ptr<engine::Object> prevCamFollow; // camera target handed to the week's next song
 
     // Rating counters of the running song, reset by the set-up.

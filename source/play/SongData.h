@@ -13,18 +13,18 @@
 #include <vector>
 
 struct SongData {
-    std::string song;                // song name with capitals and spaces, e.g. "Dad Battle"
-    std::vector<SectionData> notes;  // the sections in play order
-    double bpm = 0;                  // tempo at the start of the song
-    bool needsVoices = false;        // the song has a separate vocal track
-    double speed = 0;                // scroll speed, used when the save key scrollSpeed is 1
-    std::string player1;             // player character id, e.g. "bf"
-    std::string player2;             // opponent character id, e.g. "dad"
-    std::string gfVersion;           // speaker character id; unknown or empty gives "gf"
-    std::string noteStyle;           // "pixel" for pixel-art notes, anything else is normal
-    std::string stage;               // stage id; unknown or empty builds the default stage
-    bool validScore = false;         // the result may be saved as a score (set by the reader)
-    engine::Dynamic members;         // the file's member order and unknown members; null for a new record
+    std::string song;               // song name with capitals and spaces, e.g. "Dad Battle"
+    std::vector<SectionData> notes; // the sections in play order
+    double bpm = 0;                 // tempo at the start of the song
+    bool needsVoices = false;       // the song has a separate vocal track
+    double speed = 0;               // scroll speed, used when the save key scrollSpeed is 1
+    std::string player1;            // player character id, e.g. "bf"
+    std::string player2;            // opponent character id, e.g. "dad"
+    std::string gfVersion;          // speaker character id; unknown or empty gives "gf"
+    std::string noteStyle;          // "pixel" for pixel-art notes, anything else is normal
+    std::string stage;              // stage id; unknown or empty builds the default stage
+    bool validScore = false;        // the result may be saved as a score (set by the reader)
+    engine::Dynamic members;        // the file's member order and unknown members; null for a new record
 
     // Equal chart contents, unknown members included (the order of known ones is not compared).
     bool operator==(const SongData& other) const;

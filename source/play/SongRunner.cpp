@@ -28,88 +28,75 @@ constexpr std::array<int, 4> laneKeys{engine::Key::LEFT, engine::Key::DOWN, engi
 } // namespace
 
 SongRunner::SongRunner(double frameRate)
-    : frameSeconds_(1.0 / frameRate), clock_(std::make_shared<engine::ManualClock>())
-{
-    game_ = std::make_unique<engine::Game>(1280, 720, [this] {
-        auto screen = std::make_shared<PlayState>();
-        if (onScreenMade) onScreenMade(*screen);
-        return LoadingState::getNextState(screen);
-    }, 1,
-                                           static_cast<int>(frameRate), static_cast<int>(frameRate));
+    : frameSeconds_(1.0 / frameRate), clock_(std::make_shared<engine::ManualClock>()) {
+    game_ = std::make_unique<engine::Game>(
+        1280, 720,
+        [this] {
+            auto screen = std::make_shared<PlayState>();
+            if (onScreenMade) onScreenMade(*screen);
+            return LoadingState::getNextState(screen);
+        },
+        1, static_cast<int>(frameRate), static_cast<int>(frameRate));
     game_->setClock(clock_);
     engine::MediaServices::install(*game_, {true});
 }
 
-SongRunner::~SongRunner()
-{
-    for (int key : laneKeys)
-        engine::Keyboard::global().release(key);
-    for (int key : pressed_)
-        engine::Keyboard::global().release(key);
+SongRunner::~SongRunner() {
+    for (int key : laneKeys) engine::Keyboard::global().release(key);
+    for (int key : pressed_) engine::Keyboard::global().release(key);
     song_.reset();
     game_.reset();
-    if (window_ && engine::Renderer::current() == &window_->renderer())
-        engine::Renderer::setCurrent(nullptr);
+    if (window_ && engine::Renderer::current() == &window_->renderer()) engine::Renderer::setCurrent(nullptr);
     window_.reset();
 }
 
-bool SongRunner::openWindow()
-{
+bool SongRunner::openWindow() {
     engine::WindowRecord record;
     record.hidden = true;
     record.title = "song";
     record.width = game_->width();
     record.height = game_->height();
     window_ = engine::GameWindow::open(record, game_->width(), game_->height(), 1);
-    if (!window_)
-        return false;
+    if (!window_) return false;
     // As in the game, the frame-rate counter shows only when the player's save asks for it.
     window_->fpsCounter().visible = engine::G::save().data.get("fps").asBool();
     game_->addService(window_);
     return window_ != nullptr;
 }
 
-void SongRunner::prepare()
-{
+void SongRunner::prepare() {
     ManifestResources::init();
     ManifestResources::preload();
-    if (!PlayerSettings::player1)
-        PlayerSettings::init();
+    if (!PlayerSettings::player1) PlayerSettings::init();
     TolvanEngineData::initSave();
 }
 
-void SongRunner::send(const KeyEvent& event)
-{
+void SongRunner::send(const KeyEvent& event) {
     const int key = event.key >= 0 ? event.key : laneKeys[static_cast<std::size_t>(std::clamp(event.lane, 0, 3))];
     if (event.down) {
         engine::Keyboard::global().press(key);
-        if (std::find(pressed_.begin(), pressed_.end(), key) == pressed_.end())
-            pressed_.push_back(key);
+        if (std::find(pressed_.begin(), pressed_.end(), key) == pressed_.end()) pressed_.push_back(key);
     } else {
         engine::Keyboard::global().release(key);
         std::erase(pressed_, key);
     }
 }
 
-void SongRunner::injectKeys()
-{
+void SongRunner::injectKeys() {
     // A key event belongs to the first frame whose clock reaches it: the screen's own clock from
     // its first frame on, the song clock once the count-down runs.
     const double frameMs = frameSeconds_ * 1000;
     const double screenEnd = static_cast<double>(screenFrames_ + 1) * frameMs;
     while (nextScreenKey_ < screenKeys_.size() && screenKeys_[nextScreenKey_].songTime <= screenEnd)
         send(screenKeys_[nextScreenKey_++]);
-    if (song_->startingSong && !song_->startedCountdown)
-        return;
+    if (song_->startingSong && !song_->startedCountdown) return;
     const double songEnd = Conductor::songPosition + frameMs;
     while (nextSongKey_ < songKeys_.size() && songKeys_[nextSongKey_].songTime <= songEnd)
         send(songKeys_[nextSongKey_++]);
 }
 
-bool SongRunner::step()
-{
-    if (leftTo_ || (stopAtGameOver && gameOver_))
-        return false;
+bool SongRunner::step() {
+    if (leftTo_ || (stopAtGameOver && gameOver_)) return false;
     if (song_ && songsPlayed_ == 1) { // scripted keys belong to the first song only
         injectKeys();
         ++screenFrames_;
@@ -122,14 +109,12 @@ bool SongRunner::step()
             song_ = song;
             if (++songsPlayed_ == 1) {
                 const auto byTime = [](const KeyEvent& x, const KeyEvent& y) { return x.songTime < y.songTime; };
-                for (const KeyEvent& event : keys)
-                    (event.sinceScreenOpened ? screenKeys_ : songKeys_).push_back(event);
+                for (const KeyEvent& event : keys) (event.sinceScreenOpened ? screenKeys_ : songKeys_).push_back(event);
                 std::stable_sort(songKeys_.begin(), songKeys_.end(), byTime);
                 std::stable_sort(screenKeys_.begin(), screenKeys_.end(), byTime);
             }
         }
-        if (onFrame)
-            onFrame(*song_);
+        if (onFrame) onFrame(*song_);
         gameOver_ = std::dynamic_pointer_cast<GameOverSubstate>(song_->subState()) != nullptr;
         return !(stopAtGameOver && gameOver_);
     }
@@ -137,22 +122,17 @@ bool SongRunner::step()
     return false;
 }
 
-void SongRunner::run(long long frameLimit)
-{
+void SongRunner::run(long long frameLimit) {
+    for (long long i = 0; i < frameLimit && step(); ++i) {}
+}
+
+void SongRunner::runUntil(double songTime, long long frameLimit) {
     for (long long i = 0; i < frameLimit && step(); ++i) {
+        if (song_ && !song_->startingSong && Conductor::songPosition >= songTime) return;
     }
 }
 
-void SongRunner::runUntil(double songTime, long long frameLimit)
-{
-    for (long long i = 0; i < frameLimit && step(); ++i) {
-        if (song_ && !song_->startingSong && Conductor::songPosition >= songTime)
-            return;
-    }
-}
-
-SongRunner::Summary SongRunner::summary() const
-{
+SongRunner::Summary SongRunner::summary() const {
     Summary s;
     s.frames = game_->frameCount();
     s.songsPlayed = songsPlayed_;

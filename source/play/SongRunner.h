@@ -17,7 +17,7 @@ namespace engine {
 class GameWindow;
 class ManualClock;
 class State;
-}
+} // namespace engine
 class PlayState;
 
 class SongRunner {
@@ -43,8 +43,8 @@ public:
         double accuracy = 0;
         double health = 0;
         int combo = 0;
-        int notesHit = 0;     // player head notes hit
-        int songsPlayed = 0;  // song screens created
+        int notesHit = 0;    // player head notes hit
+        int songsPlayed = 0; // song screens created
         long long frames = 0;
         bool songEnded = false; // play left the song screens
         bool gameOver = false;  // the game-over overlay is open on the last song screen
@@ -110,7 +110,7 @@ private:
     std::size_t nextSongKey_ = 0;
     std::size_t nextScreenKey_ = 0;
     long long screenFrames_ = 0; // frames the first song screen has run
-    std::vector<int> pressed_; // keys the script holds down, released when the runner goes
+    std::vector<int> pressed_;   // keys the script holds down, released when the runner goes
     int songsPlayed_ = 0;
     bool gameOver_ = false;
 };

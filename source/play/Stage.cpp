@@ -51,13 +51,18 @@ struct Piece {
     Kind kind = Kind::Image;
 };
 
-std::shared_ptr<Sprite> makePiece(const Piece& piece, const Library& library)
-{
+std::shared_ptr<Sprite> makePiece(const Piece& piece, const Library& library) {
     auto sprite = std::make_shared<Sprite>(piece.x, piece.y);
     switch (piece.kind) {
-    case Piece::Kind::Image: sprite->loadGraphic(Paths::image(piece.key, library)); break;
-    case Piece::Kind::Sparrow: sprite->setFrames(Paths::getSparrowAtlas(piece.key, library)); break;
-    case Piece::Kind::Packer: sprite->setFrames(Paths::getPackerAtlas(piece.key, library)); break;
+    case Piece::Kind::Image:
+        sprite->loadGraphic(Paths::image(piece.key, library));
+        break;
+    case Piece::Kind::Sparrow:
+        sprite->setFrames(Paths::getSparrowAtlas(piece.key, library));
+        break;
+    case Piece::Kind::Packer:
+        sprite->setFrames(Paths::getPackerAtlas(piece.key, library));
+        break;
     }
     sprite->scrollFactor = piece.scroll;
     if (piece.widthFactor > 0) {
@@ -70,16 +75,12 @@ std::shared_ptr<Sprite> makePiece(const Piece& piece, const Library& library)
 }
 
 // Scales a sprite to a whole-pixel width and takes the new size as its hit box.
-void fitWidth(Sprite& sprite, double width)
-{
+void fitWidth(Sprite& sprite, double width) {
     sprite.setGraphicSize(std::trunc(width));
     sprite.updateHitbox();
 }
 
-bool isSpeakerOpponent(const std::string& id)
-{
-    return id == "gf" || id == "sunny";
-}
+bool isSpeakerOpponent(const std::string& id) { return id == "gf" || id == "sunny"; }
 
 // One lesson window: the sign shows `animation` from beat `from` up to (not including) `to`.
 struct LessonWindow {
@@ -117,8 +118,7 @@ struct Stage::Layout {
     void (Stage::*build)();
 };
 
-const Stage::Layout& Stage::layoutOf(const std::string& stageId)
-{
+const Stage::Layout& Stage::layoutOf(const std::string& stageId) {
     static const std::array<Layout, 11> layouts = {{
         {"dojo", "dojo", 0.68, &Stage::buildDojo},
         {"halloween", "spooky", 0, &Stage::buildSpooky},
@@ -137,38 +137,26 @@ const Stage::Layout& Stage::layoutOf(const std::string& stageId)
     return layouts.back();
 }
 
-Stage::Stage(PlayState& screen, const std::string& stageId) : screen_(screen)
-{
+Stage::Stage(PlayState& screen, const std::string& stageId) : screen_(screen) {
     const Layout& layout = layoutOf(stageId);
     curStage = layout.name;
     if (layout.zoom > 0) defaultCamZoom = layout.zoom;
     build_ = layout.build;
 }
 
-Stage::~Stage()
-{
+Stage::~Stage() {
     if (carTimer_) carTimer_->cancel();
 }
 
-bool Stage::distractions() const
-{
-    return engine::G::save().data.get("distractions").asBool();
-}
+bool Stage::distractions() const { return engine::G::save().data.get("distractions").asBool(); }
 
-void Stage::addToScreen(const std::shared_ptr<engine::Basic>& object)
-{
-    screen_.add(object);
-}
+void Stage::addToScreen(const std::shared_ptr<engine::Basic>& object) { screen_.add(object); }
 
 // --- Building ---
 
-void Stage::buildBack()
-{
-    (this->*build_)();
-}
+void Stage::buildBack() { (this->*build_)(); }
 
-void Stage::buildDojo()
-{
+void Stage::buildDojo() {
     addToScreen(makePiece({.key = "dojo/sunset",
                            .x = -700,
                            .y = -100,
@@ -201,8 +189,7 @@ void Stage::buildDojo()
     addToScreen(dojoFront);
 }
 
-void Stage::buildSpooky()
-{
+void Stage::buildSpooky() {
     halloweenLevel = true;
     halloweenBG = makePiece({.key = "halloween_bg", .x = -200, .y = -100, .smooth = true, .kind = Piece::Kind::Sparrow},
                             std::string("week2"));
@@ -213,8 +200,7 @@ void Stage::buildSpooky()
     isHalloween = true;
 }
 
-void Stage::buildLimo()
-{
+void Stage::buildLimo() {
     const Library week4 = std::string("week4");
     addToScreen(makePiece({.key = "limo/limoSunset", .x = -120, .y = -50, .scroll = {0.1, 0.1}}, week4));
     auto bgLimo = makePiece(
@@ -238,8 +224,7 @@ void Stage::buildLimo()
     fastCar = makePiece({.key = "limo/fastCarLol", .x = -300, .y = 160}, week4);
 }
 
-void Stage::buildMall()
-{
+void Stage::buildMall() {
     const Library week5 = std::string("week5");
     addToScreen(makePiece({.key = "christmas/bgWalls",
                            .x = -1000,
@@ -290,8 +275,7 @@ void Stage::buildMall()
     if (distractions()) addToScreen(santa);
 }
 
-void Stage::buildMallEvil()
-{
+void Stage::buildMallEvil() {
     const Library week5 = std::string("week5");
     addToScreen(makePiece({.key = "christmas/evilBG",
                            .x = -400,
@@ -307,8 +291,7 @@ void Stage::buildMallEvil()
     addToScreen(makePiece({.key = "christmas/evilSnow", .x = -200, .y = 700, .smooth = true}, week5));
 }
 
-void Stage::buildMarket()
-{
+void Stage::buildMarket() {
     addToScreen(
         makePiece({.key = "market/back", .x = -600, .y = -200, .widthFactor = 0.9, .smooth = true, .frozen = true},
                   std::nullopt));
@@ -322,8 +305,7 @@ void Stage::buildMarket()
                           std::nullopt));
 }
 
-void Stage::buildNyc()
-{
+void Stage::buildNyc() {
     addToScreen(makePiece({.key = "nyc/sky", .x = -600, .y = -200, .scroll = {0, 0}, .smooth = true, .frozen = true},
                           std::nullopt));
     addToScreen(makePiece({.key = "nyc/city1",
@@ -356,8 +338,7 @@ void Stage::buildNyc()
         std::nullopt));
 }
 
-void Stage::buildPhilly()
-{
+void Stage::buildPhilly() {
     const Library week3 = std::string("week3");
     addToScreen(makePiece({.key = "philly/sky", .x = -100, .y = 0, .scroll = {0.1, 0.1}}, week3));
     auto city = makePiece(
@@ -386,8 +367,7 @@ void Stage::buildPhilly()
     addToScreen(makePiece({.key = "philly/street", .x = -40, .y = behindTrain->y}, week3));
 }
 
-void Stage::buildSchool()
-{
+void Stage::buildSchool() {
     const Library week6 = std::string("week6");
     auto sky = makePiece({.key = "weeb/weebSky", .scroll = {0.1, 0.1}}, week6);
     auto school = makePiece({.key = "weeb/weebSchool", .x = -200, .scroll = {0.6, 0.9}}, week6);
@@ -418,8 +398,7 @@ void Stage::buildSchool()
     if (distractions()) addToScreen(bgGirls);
 }
 
-void Stage::buildSchoolEvil()
-{
+void Stage::buildSchoolEvil() {
     auto bg = makePiece(
         {.key = "weeb/animatedEvilSchool", .x = 400, .y = 200, .scroll = {0.8, 0.9}, .kind = Piece::Kind::Sparrow},
         std::string("week6"));
@@ -429,8 +408,7 @@ void Stage::buildSchoolEvil()
     addToScreen(bg);
 }
 
-void Stage::buildCurtains()
-{
+void Stage::buildCurtains() {
     addToScreen(
         makePiece({.key = "stageback", .x = -600, .y = -200, .scroll = {0.9, 0.9}, .smooth = true, .frozen = true},
                   std::nullopt));
@@ -454,8 +432,7 @@ void Stage::buildCurtains()
                           std::nullopt));
 }
 
-void Stage::placeOpponent(engine::Point& camStart)
-{
+void Stage::placeOpponent(engine::Point& camStart) {
     auto& dad = *PlayState::dad;
     const std::string player2 = PlayState::SONG ? PlayState::SONG->player2 : "";
     const auto startAtMidpoint = [&](double dx, double dy) {
@@ -498,8 +475,7 @@ void Stage::placeOpponent(engine::Point& camStart)
     }
 }
 
-void Stage::placeSingers()
-{
+void Stage::placeSingers() {
     auto& bf = *PlayState::boyfriend;
     auto& gf = *PlayState::gf;
     if (curStage == "dojo") {
@@ -529,13 +505,11 @@ void Stage::placeSingers()
     }
 }
 
-void Stage::buildBetweenSpeakerAndSingers()
-{
+void Stage::buildBetweenSpeakerAndSingers() {
     if (limo) addToScreen(limo);
 }
 
-void Stage::buildFront()
-{
+void Stage::buildFront() {
     lessons = std::make_shared<Sprite>(350, 200);
     lessons->setFrames(Paths::getSparrowAtlas("lessons"));
     static const std::array<std::pair<const char*, const char*>, 6> animations = {{
@@ -556,8 +530,7 @@ void Stage::buildFront()
 
 // --- Per frame ---
 
-void Stage::update(double elapsed)
-{
+void Stage::update(double elapsed) {
     if (curStage != "philly" || !trainMoving) return;
     trainFrameTiming += elapsed;
     if (trainFrameTiming >= 1.0 / 24.0) {
@@ -568,8 +541,7 @@ void Stage::update(double elapsed)
 
 // --- Per beat ---
 
-void Stage::beatHit()
-{
+void Stage::beatHit() {
     PlayState& s = screen_;
     if (s.generatedMusic && s.notes) {
         const int order = PlayOptions::downscroll() ? engine::Sort::ASCENDING : engine::Sort::DESCENDING;
@@ -605,8 +577,7 @@ void Stage::beatHit()
         lightningStrikeShit();
 }
 
-void Stage::danceAndBop()
-{
+void Stage::danceAndBop() {
     PlayState& s = screen_;
     const auto& world = s.camGame ? s.camGame : engine::G::camera();
     const auto bop = [&] {
@@ -629,8 +600,7 @@ void Stage::danceAndBop()
     if (!bf.animation.name().starts_with("sing")) bf.playAnim("idle");
 }
 
-void Stage::songMoves()
-{
+void Stage::songMoves() {
     PlayState& s = screen_;
     auto& bf = *PlayState::boyfriend;
     auto& dad = *PlayState::dad;
@@ -661,8 +631,7 @@ void Stage::songMoves()
     }
 }
 
-void Stage::stageWork()
-{
+void Stage::stageWork() {
     if (curStage == "philly") {
         phillyBeat();
         return;
@@ -680,8 +649,7 @@ void Stage::stageWork()
     }
 }
 
-void Stage::phillyBeat()
-{
+void Stage::phillyBeat() {
     const int beat = screen_.curBeat;
     if (distractions()) {
         if (!trainMoving) trainCooldown += 1;
@@ -694,15 +662,13 @@ void Stage::phillyBeat()
     }
 }
 
-void Stage::showRandomLight()
-{
+void Stage::showRandomLight() {
     phillyCityLights->forEach([](const std::shared_ptr<Sprite>& light) { light->visible = false; });
     curLight = engine::G::random().integer(0, static_cast<int>(phillyCityLights->length()) - 1);
     if (const auto& light = phillyCityLights->members[static_cast<std::size_t>(curLight)]) light->visible = true;
 }
 
-std::string Stage::lessonAt(const std::string& song, int beat)
-{
+std::string Stage::lessonAt(const std::string& song, int beat) {
     for (const SongLessons& entry : lessonTable) {
         if (song != entry.song) continue;
         for (const LessonWindow& window : entry.windows)
@@ -712,20 +678,18 @@ std::string Stage::lessonAt(const std::string& song, int beat)
     return "";
 }
 
-std::string Stage::dojoFrontAt(int step, int beat)
-{
+std::string Stage::dojoFrontAt(int step, int beat) {
     const bool onions = step == 40 || (step > 112 && step < 240 && step % 16 == 4) ||
-                        (step > 272 && step < 400 && step % 16 == 4) ||
-                        (step > 432 && step < 688 && step % 16 == 8 && (beat + 4) % 8 < 4) ||
-                        (step > 768 && step < 1008 && step % 16 == 8 && beat % 8 < 4);
+        (step > 272 && step < 400 && step % 16 == 4) ||
+        (step > 432 && step < 688 && step % 16 == 8 && (beat + 4) % 8 < 4) ||
+        (step > 768 && step < 1008 && step % 16 == 8 && beat % 8 < 4);
     if (onions) return "onions";
     return step % 8 == 0 ? "idle" : "";
 }
 
 // --- Stage effects ---
 
-void Stage::tweenCamIn()
-{
+void Stage::tweenCamIn() {
     const auto& world = screen_.camGame ? screen_.camGame : engine::G::camera();
     if (!world) return;
     engine::TweenOptions options;
@@ -733,8 +697,7 @@ void Stage::tweenCamIn()
     engine::Tween::tween(world, {{"zoom", 1.3}}, Conductor::stepCrochet * 4 / 1000, options);
 }
 
-void Stage::fastCarDrive()
-{
+void Stage::fastCarDrive() {
     if (!distractions() || !fastCar) return;
     // The car's speed is a distance per frame turned into one per second; a frame without
     // elapsed time cannot give a speed, so the pass waits for a later beat.
@@ -746,8 +709,7 @@ void Stage::fastCarDrive()
     carTimer_ = engine::Timer::start(2, [this](engine::Timer&) { resetFastCar(); });
 }
 
-void Stage::resetFastCar()
-{
+void Stage::resetFastCar() {
     if (!distractions() || !fastCar) return;
     fastCar->x = -12600;
     fastCar->y = engine::G::random().integer(140, 250);
@@ -755,15 +717,13 @@ void Stage::resetFastCar()
     fastCarCanDrive = true;
 }
 
-void Stage::trainStart()
-{
+void Stage::trainStart() {
     if (!distractions()) return;
     trainMoving = true;
     if (trainSound && !trainSound->playing()) trainSound->play(true);
 }
 
-void Stage::updateTrainPos()
-{
+void Stage::updateTrainPos() {
     if (!distractions() || !phillyTrain) return;
     if (trainSound && trainSound->time() >= 4700) {
         startedMoving = true;
@@ -779,8 +739,7 @@ void Stage::updateTrainPos()
     if (phillyTrain->x < -4000 && trainFinishing) trainReset();
 }
 
-void Stage::trainReset()
-{
+void Stage::trainReset() {
     if (!distractions() || !phillyTrain) return;
     PlayState::gf->playAnim("hairFall");
     phillyTrain->x = engine::G::width + 200;
@@ -790,8 +749,7 @@ void Stage::trainReset()
     startedMoving = false;
 }
 
-void Stage::lightningStrikeShit()
-{
+void Stage::lightningStrikeShit() {
     engine::G::sound().play(Paths::soundRandom("thunder_", 1, 2));
     if (halloweenBG) halloweenBG->animation.play("lightning");
     lightningStrikeBeat = screen_.curBeat;
@@ -799,4 +757,3 @@ void Stage::lightningStrikeShit()
     PlayState::boyfriend->playAnim("scared", true);
     PlayState::gf->playAnim("scared", true);
 }
-

@@ -27,8 +27,10 @@ std::shared_ptr<const engine::FrameCollection> framesOf(const GraphicKey& key) {
     case Kind::Packer:
         return engine::FrameCollection::fromSpriteSheetPacker(graphic, engine::Assets::getText(key.id(".txt")),
                                                               key.id(".txt"));
-    case Kind::Grid: return engine::FrameCollection::fromGrid(graphic, key.cellWidth, key.cellHeight);
-    case Kind::Image: return engine::FrameCollection::fromGrid(graphic);
+    case Kind::Grid:
+        return engine::FrameCollection::fromGrid(graphic, key.cellWidth, key.cellHeight);
+    case Kind::Image:
+        return engine::FrameCollection::fromGrid(graphic);
     }
     return nullptr;
 }
@@ -80,8 +82,10 @@ TEST_F(GeneratedGraphics, EveryKeyDecodesAndGivesItsAnimationsTheirFrames) {
             }
             const auto* anim = sprite.animation.getByName("probe");
             ASSERT_NE(anim, nullptr);
-            if (need.exact) EXPECT_EQ(anim->numFrames(), need.minFrames);
-            else EXPECT_GE(anim->numFrames(), need.minFrames);
+            if (need.exact)
+                EXPECT_EQ(anim->numFrames(), need.minFrames);
+            else
+                EXPECT_GE(anim->numFrames(), need.minFrames);
             // One animation keeps one frame box, so the sprite never jumps between its frames.
             const engine::Frame* first = frames->at(anim->frames.front());
             for (int f : anim->frames) {

@@ -21,7 +21,7 @@ struct Window {
     int channels = 0;
     double seconds = 0;
     std::int64_t frames = 0;
-    float peak = 0;      // over the decoded windows
+    float peak = 0; // over the decoded windows
     std::int64_t decoded = 0;
 };
 
@@ -58,7 +58,8 @@ TEST(GeneratedAudio, EveryKeyExistsDecodesAndStaysBelowFullScale) {
     ASSERT_FALSE(keys.empty());
     for (const AssetKey& key : keys) {
         SCOPED_TRACE(key.id);
-        const engine::AssetType type = key.kind == assetgen::KeyKind::Music ? engine::AssetType::Music : engine::AssetType::Sound;
+        const engine::AssetType type =
+            key.kind == assetgen::KeyKind::Music ? engine::AssetType::Music : engine::AssetType::Sound;
         EXPECT_TRUE(engine::Assets::exists(key.id, type));
         EXPECT_EQ(engine::Assets::idToPath(key.id), key.path);
         // Songs: the opening seconds and a stretch in the middle (where someone always sings).
@@ -97,7 +98,9 @@ std::vector<float> wholeFile(const std::string& path, int& channels) {
     if (!stream) return samples;
     channels = stream->channels();
     samples.resize(static_cast<std::size_t>(stream->totalFrames()) * channels);
-    samples.resize(static_cast<std::size_t>(std::max(0, stream->read(samples.data(), static_cast<int>(stream->totalFrames())))) * channels);
+    samples.resize(
+        static_cast<std::size_t>(std::max(0, stream->read(samples.data(), static_cast<int>(stream->totalFrames())))) *
+        channels);
     return samples;
 }
 

@@ -32,7 +32,8 @@ ChartFacts checkChart(const assetgen::SongInfo& song, int difficulty, double aud
     const std::string folder = assetgen::songFolder(song.name);
     std::vector<std::string> traces;
     engine::setTraceHook([&](const std::string& line) { traces.push_back(line); });
-    const auto chart = Song::loadFromJson(std::string(song.name) + assetgen::difficultySuffixes()[difficulty], song.name);
+    const auto chart =
+        Song::loadFromJson(std::string(song.name) + assetgen::difficultySuffixes()[difficulty], song.name);
     engine::setTraceHook(nullptr);
     EXPECT_TRUE(chart);
     if (!chart) return facts;

@@ -47,7 +47,8 @@ TEST(GeneratedData, TextListsHoldWhatTheirReadersSplit) {
     const std::set<std::string> listed(rows.begin(), rows.end());
     EXPECT_EQ(rows.size(), assetgen::songCatalog().size());
     for (const assetgen::SongInfo& song : assetgen::songCatalog()) {
-        EXPECT_TRUE(listed.count(std::string(song.name) + ":" + song.icon + ":" + std::to_string(song.week))) << song.name;
+        EXPECT_TRUE(listed.count(std::string(song.name) + ":" + song.icon + ":" + std::to_string(song.week)))
+            << song.name;
     }
 }
 
@@ -62,7 +63,7 @@ TEST(GeneratedData, ModFolderDescribesItselfAndAppendsIntroLines) {
 }
 
 TEST(GeneratedData, ManifestsListEveryFileOfTheirLibraryAndNothingElse) {
-    std::map<std::string, std::set<std::string>> listed;   // library -> file paths under the repository root
+    std::map<std::string, std::set<std::string>> listed; // library -> file paths under the repository root
     for (const std::string& library : assetgen::libraryNames()) {
         SCOPED_TRACE(library);
         rapidjson::Document manifest;

@@ -22,43 +22,57 @@ namespace {
 
 class CharacterTest : public SheetSuite {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CharacterState::selectedChar.reset();
         Conductor::changeBPM(100);
     }
     void TearDown() override { engine::setTraceHook({}); }
 
     static std::string anim(const Character& c) { return c.animation.curAnim() ? c.animation.curAnim()->name : ""; }
-    static std::vector<int> framesOf(const Character& c, const std::string& name)
-    {
+    static std::vector<int> framesOf(const Character& c, const std::string& name) {
         const engine::Animation* a = c.animation.getByName(name);
         return a ? a->frames : std::vector<int>{};
     }
-    static int frameNumberOf(const Character& c, const std::string& frameName)
-    {
+    static int frameNumberOf(const Character& c, const std::string& frameName) {
         return c.frames()->indexOf(frameName);
     }
-
 };
 
-TEST_F(CharacterTest, TableHoldsTheTwentyFiveNamesExactly)
-{
-    const std::set<std::string> expected = {
-        "bf", "bf-car", "bf-christmas", "bf-pixel", "bf-pixel-dead", "dad", "fleaswallow", "gf", "gf-car",
-        "gf-christmas", "gf-pixel", "mom", "mom-car", "monster", "monster-christmas", "mooselini", "onion",
-        "quillop", "parents-christmas", "pico", "senpai", "senpai-angry", "spirit", "spooky", "sunny"};
+TEST_F(CharacterTest, TableHoldsTheTwentyFiveNamesExactly) {
+    const std::set<std::string> expected = {"bf",
+                                            "bf-car",
+                                            "bf-christmas",
+                                            "bf-pixel",
+                                            "bf-pixel-dead",
+                                            "dad",
+                                            "fleaswallow",
+                                            "gf",
+                                            "gf-car",
+                                            "gf-christmas",
+                                            "gf-pixel",
+                                            "mom",
+                                            "mom-car",
+                                            "monster",
+                                            "monster-christmas",
+                                            "mooselini",
+                                            "onion",
+                                            "quillop",
+                                            "parents-christmas",
+                                            "pico",
+                                            "senpai",
+                                            "senpai-angry",
+                                            "spirit",
+                                            "spooky",
+                                            "sunny"};
     std::set<std::string> names;
-    for (const CharacterEntry& e : CharacterTable::entries())
-        names.insert(e.name);
+    for (const CharacterEntry& e : CharacterTable::entries()) names.insert(e.name);
     EXPECT_EQ(names, expected);
     EXPECT_EQ(CharacterTable::entries().size(), 25u);
     EXPECT_EQ(CharacterTable::find("BF"), nullptr);
     EXPECT_EQ(CharacterTable::find("tankman"), nullptr);
 }
 
-TEST_F(CharacterTest, EveryEntryBuildsWithItsFlipScaleHitboxAndFirstPose)
-{
+TEST_F(CharacterTest, EveryEntryBuildsWithItsFlipScaleHitboxAndFirstPose) {
     for (const Built& b : builtTable) {
         SCOPED_TRACE(b.name);
         Character c(0, 0, b.name);
@@ -75,8 +89,7 @@ TEST_F(CharacterTest, EveryEntryBuildsWithItsFlipScaleHitboxAndFirstPose)
     }
 }
 
-TEST_F(CharacterTest, EveryTableAnimationIsRegisteredWithItsRateLoopAndOffset)
-{
+TEST_F(CharacterTest, EveryTableAnimationIsRegisteredWithItsRateLoopAndOffset) {
     for (const CharacterEntry& e : CharacterTable::entries()) {
         Character c(0, 0, e.name);
         for (const CharacterAnimationDef& def : e.animations) {
@@ -93,18 +106,20 @@ TEST_F(CharacterTest, EveryTableAnimationIsRegisteredWithItsRateLoopAndOffset)
     }
 }
 
-TEST_F(CharacterTest, OnlyTheListedAnimationsLoop)
-{
-    const std::set<std::string> expected = {
-        "dad idle", "dad singUP", "dad singDOWN", "dad singLEFT", "dad singRIGHT", "pico idle",
-        "pico singUPmiss", "pico singDOWNmiss", "gf hairBlow", "gf-christmas hairBlow", "bf deathLoop",
-        "bf-pixel-dead deathLoop", "quillop deathLoop", "bf scared", "gf scared", "gf-christmas scared",
-        "quillop scared", "sunny scared"};
+TEST_F(CharacterTest, OnlyTheListedAnimationsLoop) {
+    const std::set<std::string> expected = {"dad idle",          "dad singUP",
+                                            "dad singDOWN",      "dad singLEFT",
+                                            "dad singRIGHT",     "pico idle",
+                                            "pico singUPmiss",   "pico singDOWNmiss",
+                                            "gf hairBlow",       "gf-christmas hairBlow",
+                                            "bf deathLoop",      "bf-pixel-dead deathLoop",
+                                            "quillop deathLoop", "bf scared",
+                                            "gf scared",         "gf-christmas scared",
+                                            "quillop scared",    "sunny scared"};
     std::set<std::string> looping;
     for (const CharacterEntry& e : CharacterTable::entries())
         for (const CharacterAnimationDef& def : e.animations)
-            if (def.looped)
-                looping.insert(e.name + " " + def.name);
+            if (def.looped) looping.insert(e.name + " " + def.name);
     EXPECT_EQ(looping, expected);
 }
 
@@ -118,8 +133,7 @@ struct Row {
     double offsetY;
 };
 
-TEST_F(CharacterTest, RowsPlayTheirFramesAndOffsets)
-{
+TEST_F(CharacterTest, RowsPlayTheirFramesAndOffsets) {
     const Row rows[] = {
         {"gf", "danceLeft", {"GF Dancing Beat0030", "GF Dancing Beat0000", "GF Dancing Beat0001"}, 24, 0, -9},
         {"gf", "danceRight", {"GF Dancing Beat0015", "GF Dancing Beat0016"}, 24, 0, -9},
@@ -127,8 +141,11 @@ TEST_F(CharacterTest, RowsPlayTheirFramesAndOffsets)
         {"gf-car", "singUP", {"GF Dancing Beat Hair blowing CAR0000"}, 24, 0, 0},
         {"gf-pixel", "singUP", {"GF IDLE0002"}, 24, 0, 0},
         {"spooky", "danceLeft", {"spooky dance idle0000", "spooky dance idle0002", "spooky dance idle0006"}, 12, 0, 0},
-        {"spooky", "danceRight",
-         {"spooky dance idle0008", "spooky dance idle0010", "spooky dance idle0012", "spooky dance idle0014"}, 12, 0,
+        {"spooky",
+         "danceRight",
+         {"spooky dance idle0008", "spooky dance idle0010", "spooky dance idle0012", "spooky dance idle0014"},
+         12,
+         0,
          0},
         {"mom", "singRIGHT", {"Mom Pose Left0000"}, 24, 10, -60},
         {"mom-car", "singLEFT", {"Mom Left Pose0000"}, 24, 250, -23},
@@ -161,8 +178,7 @@ TEST_F(CharacterTest, RowsPlayTheirFramesAndOffsets)
     }
 }
 
-TEST_F(CharacterTest, UnknownNameAndMissingAnimationAreHarmless)
-{
+TEST_F(CharacterTest, UnknownNameAndMissingAnimationAreHarmless) {
     std::vector<std::string> lines;
     engine::setTraceHook([&](const std::string& line) { lines.push_back(line); });
     Character ghost(5, 6, "tankman");
@@ -190,8 +206,7 @@ TEST_F(CharacterTest, UnknownNameAndMissingAnimationAreHarmless)
     EXPECT_DOUBLE_EQ(dad.offset.y, 0);
 }
 
-TEST_F(CharacterTest, SheetLackingAnAnimationTracesAndKeepsPlaying)
-{
+TEST_F(CharacterTest, SheetLackingAnAnimationTracesAndKeepsPlaying) {
     sheets->writeSparrow("shared", "characters/DADDY_DEAREST", {{"Dad idle dance", 12}});
     engine::Graphic::clearCache();
     std::vector<std::string> lines;
@@ -213,8 +228,7 @@ TEST_F(CharacterTest, SheetLackingAnAnimationTracesAndKeepsPlaying)
     engine::Graphic::clearCache();
 }
 
-TEST_F(CharacterTest, AddOffsetDefaultsAndReplaces)
-{
+TEST_F(CharacterTest, AddOffsetDefaultsAndReplaces) {
     Character c(0, 0, "dad");
     c.addOffset("x");
     EXPECT_EQ(c.animOffsets.at("x"), (std::array<double, 2>{0, 0}));
@@ -222,8 +236,7 @@ TEST_F(CharacterTest, AddOffsetDefaultsAndReplaces)
     EXPECT_EQ(c.animOffsets.at("x"), (std::array<double, 2>{3, 4}));
 }
 
-TEST_F(CharacterTest, LeftRightDancersAlternateStartingRight)
-{
+TEST_F(CharacterTest, LeftRightDancersAlternateStartingRight) {
     for (const char* name : {"spooky", "mooselini", "sunny", "gf", "gf-pixel"}) {
         SCOPED_TRACE(name);
         Character c(0, 0, name);
@@ -240,8 +253,7 @@ TEST_F(CharacterTest, LeftRightDancersAlternateStartingRight)
     EXPECT_EQ(anim(dad), "idle");
 }
 
-TEST_F(CharacterTest, SpeakerSingsKeepItsDanceSideInStep)
-{
+TEST_F(CharacterTest, SpeakerSingsKeepItsDanceSideInStep) {
     struct Case {
         const char* character;
         std::vector<const char*> sings;
@@ -259,15 +271,13 @@ TEST_F(CharacterTest, SpeakerSingsKeepItsDanceSideInStep)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.character);
         Character c(0, 0, k.character);
-        for (const char* sing : k.sings)
-            c.playAnim(sing);
+        for (const char* sing : k.sings) c.playAnim(sing);
         c.dance();
         EXPECT_EQ(anim(c), k.nextDance);
     }
 }
 
-TEST_F(CharacterTest, SpeakerHoldsStillInHairAnimationsAndLandsOnTheRight)
-{
+TEST_F(CharacterTest, SpeakerHoldsStillInHairAnimationsAndLandsOnTheRight) {
     Character gf(0, 0, "gf");
     gf.playAnim("hairBlow");
     gf.dance();
@@ -289,13 +299,11 @@ TEST_F(CharacterTest, SpeakerHoldsStillInHairAnimationsAndLandsOnTheRight)
     EXPECT_EQ(anim(christmas), "hairFall");
 }
 
-TEST_F(CharacterTest, SingersReturnToTheirDanceAfterTheHold)
-{
+TEST_F(CharacterTest, SingersReturnToTheirDanceAfterTheHold) {
     Conductor::changeBPM(120); // 125 ms a step
     int dances = 0;
     engine::setTraceHook([&](const std::string& line) {
-        if (line.ends_with(": dance"))
-            ++dances;
+        if (line.ends_with(": dance")) ++dances;
     });
 
     Character mom(0, 0, "mom"); // 4 steps: 0.5 s
@@ -326,21 +334,15 @@ TEST_F(CharacterTest, SingersReturnToTheirDanceAfterTheHold)
     EXPECT_DOUBLE_EQ(bf.holdTimer, 0);
 }
 
-TEST_F(CharacterTest, PlayersAreMirroredUnlessTheCrossoverIsChosen)
-{
+TEST_F(CharacterTest, PlayersAreMirroredUnlessTheCrossoverIsChosen) {
     struct Case {
         const char* character;
         const char* selected; // null: nothing chosen yet
         bool flipX;
     };
     const Case cases[] = {
-        {"bf", nullptr, false},
-        {"bf", "bf", false},
-        {"bf", "quillop", true},
-        {"quillop", "quillop", false},
-        {"quillop", "bf", true},
-        {"pico", "bf", false},
-        {"bf-pixel", nullptr, false},
+        {"bf", nullptr, false},  {"bf", "bf", false},   {"bf", "quillop", true},      {"quillop", "quillop", false},
+        {"quillop", "bf", true}, {"pico", "bf", false}, {"bf-pixel", nullptr, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.character) + " / " + (k.selected ? k.selected : "none"));
@@ -354,8 +356,7 @@ TEST_F(CharacterTest, PlayersAreMirroredUnlessTheCrossoverIsChosen)
     }
 }
 
-TEST_F(CharacterTest, NonBfPlayersSingTheOtherSidesFrames)
-{
+TEST_F(CharacterTest, NonBfPlayersSingTheOtherSidesFrames) {
     CharacterState::selectedChar = "quillop";
     Character opponentQuillop(0, 0, "quillop");
     Boyfriend playerQuillop(0, 0, "quillop");
@@ -378,8 +379,7 @@ TEST_F(CharacterTest, NonBfPlayersSingTheOtherSidesFrames)
     EXPECT_EQ(framesOf(playerBf, "singLEFT"), framesOf(opponentBf, "singLEFT"));
 }
 
-TEST_F(CharacterTest, BoyfriendKeepsTheHoldTimerWhileSinging)
-{
+TEST_F(CharacterTest, BoyfriendKeepsTheHoldTimerWhileSinging) {
     Boyfriend bf(0, 0);
     bf.playAnim("singUP");
     bf.update(0.1);
@@ -393,8 +393,7 @@ TEST_F(CharacterTest, BoyfriendKeepsTheHoldTimerWhileSinging)
     EXPECT_DOUBLE_EQ(bf.holdTimer, 0.05);
 }
 
-TEST_F(CharacterTest, BoyfriendReturnsFromAFinishedMissAtIdleFrameTen)
-{
+TEST_F(CharacterTest, BoyfriendReturnsFromAFinishedMissAtIdleFrameTen) {
     Boyfriend bf(0, 0);
     bf.playAnim("singLEFTmiss");
     bf.update(0.1); // still running
@@ -408,8 +407,7 @@ TEST_F(CharacterTest, BoyfriendReturnsFromAFinishedMissAtIdleFrameTen)
     EXPECT_DOUBLE_EQ(bf.offset.x, -5);
 }
 
-TEST_F(CharacterTest, BoyfriendMovesFromFirstDeathIntoTheLoop)
-{
+TEST_F(CharacterTest, BoyfriendMovesFromFirstDeathIntoTheLoop) {
     for (const char* name : {"bf", "bf-pixel-dead", "quillop"}) {
         SCOPED_TRACE(name);
         Boyfriend dead(0, 0, name);
@@ -424,8 +422,7 @@ TEST_F(CharacterTest, BoyfriendMovesFromFirstDeathIntoTheLoop)
     }
 }
 
-TEST_F(CharacterTest, BoyfriendInDebugModeLeavesEverythingAlone)
-{
+TEST_F(CharacterTest, BoyfriendInDebugModeLeavesEverythingAlone) {
     Boyfriend bf(0, 0);
     bf.debugMode = true;
     bf.holdTimer = 0.3;
@@ -440,13 +437,11 @@ TEST_F(CharacterTest, BoyfriendInDebugModeLeavesEverythingAlone)
     EXPECT_EQ(anim(bf), "firstDeath");
 }
 
-TEST_F(CharacterTest, CrossoverPlayerCountsTwiceAndReturnsToIdleByItself)
-{
+TEST_F(CharacterTest, CrossoverPlayerCountsTwiceAndReturnsToIdleByItself) {
     Conductor::changeBPM(120);
     int dances = 0;
     engine::setTraceHook([&](const std::string& line) {
-        if (line.ends_with(": dance"))
-            ++dances;
+        if (line.ends_with(": dance")) ++dances;
     });
     Boyfriend quillop(0, 0, "quillop");
     quillop.playAnim("singUP");

@@ -16,8 +16,7 @@
 
 namespace {
 
-TEST(DialogueLineTest, SplitsSpeakerAndText)
-{
+TEST(DialogueLineTest, SplitsSpeakerAndText) {
     struct Case {
         const char* line;
         const char* speaker; // null: no speaker
@@ -47,16 +46,14 @@ TEST(DialogueLineTest, SplitsSpeakerAndText)
 
 class DialogueBoxTest : public SheetSuite {
 protected:
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         SheetSuite::TearDownTestSuite();
         SongContext::current.reset();
     }
     void SetUp() override { engine::G::timers().clear(); }
     void TearDown() override { engine::G::timers().clear(); }
 
-    static std::shared_ptr<DialogueBox> boxFor(const std::string& song, std::vector<std::string> lines)
-    {
+    static std::shared_ptr<DialogueBox> boxFor(const std::string& song, std::vector<std::string> lines) {
         PlayState::SONG = std::make_shared<SongData>();
         PlayState::SONG->song = song;
         auto box = std::make_shared<DialogueBox>(false, std::move(lines));
@@ -65,11 +62,9 @@ protected:
         return box;
     }
     // One frame: the keyboard, the box, then the timers, as the game loop runs them.
-    static void frame(DialogueBox& box, double elapsed, bool press = false)
-    {
+    static void frame(DialogueBox& box, double elapsed, bool press = false) {
         auto& keys = engine::G::keys();
-        if (press)
-            keys.press(engine::Key::SPACE);
+        if (press) keys.press(engine::Key::SPACE);
         keys.update();
         box.update(elapsed);
         engine::G::timers().update(elapsed);
@@ -78,17 +73,14 @@ protected:
             keys.update();
         }
     }
-    static void openFully(DialogueBox& box)
-    {
-        for (int i = 0; i < 20 && !box.dialogueStarted; ++i)
-            frame(box, 0.05);
+    static void openFully(DialogueBox& box) {
+        for (int i = 0; i < 20 && !box.dialogueStarted; ++i) frame(box, 0.05);
     }
 
     static inline int finished = 0;
 };
 
-TEST_F(DialogueBoxTest, OpensThenShowsEachLineWithItsPortrait)
-{
+TEST_F(DialogueBoxTest, OpensThenShowsEachLineWithItsPortrait) {
     auto box = boxFor("Senpai", {":dad:Hello there.", ":bf:Hi: there", ":bf:Again", ":dad:"});
     ASSERT_TRUE(box->styled());
     frame(*box, 0.01, true); // ignored while opening
@@ -125,11 +117,9 @@ TEST_F(DialogueBoxTest, OpensThenShowsEachLineWithItsPortrait)
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(DialogueBoxTest, BackgroundFadesInOverFiveTicksAndTheClosingTakesItAway)
-{
+TEST_F(DialogueBoxTest, BackgroundFadesInOverFiveTicksAndTheClosingTakesItAway) {
     auto box = boxFor("senpai", {":dad:One line."});
-    for (int i = 0; i < 4; ++i)
-        engine::G::timers().update(0.83);
+    for (int i = 0; i < 4; ++i) engine::G::timers().update(0.83);
     EXPECT_NEAR(box->bgFade->alpha, 0.56, 1e-9);
     engine::G::timers().update(0.83);
     EXPECT_NEAR(box->bgFade->alpha, 0.7, 1e-9);
@@ -140,8 +130,7 @@ TEST_F(DialogueBoxTest, BackgroundFadesInOverFiveTicksAndTheClosingTakesItAway)
     frame(*box, 0.0, true); // one line: the first press closes
     ASSERT_TRUE(box->isEnding);
     frame(*box, 0.0, true); // presses during the closing change nothing
-    for (int i = 0; i < 5; ++i)
-        engine::G::timers().update(0.2);
+    for (int i = 0; i < 5; ++i) engine::G::timers().update(0.2);
     EXPECT_NEAR(box->bgFade->alpha, 0, 1e-9);
     EXPECT_NEAR(box->box->alpha, 0, 1e-9);
     EXPECT_NEAR(box->dropText->alpha, box->swagDialogue->alpha, 1e-12);
@@ -154,8 +143,7 @@ TEST_F(DialogueBoxTest, BackgroundFadesInOverFiveTicksAndTheClosingTakesItAway)
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(DialogueBoxTest, StylesAndBadInputs)
-{
+TEST_F(DialogueBoxTest, StylesAndBadInputs) {
     auto roses = boxFor("Roses", {":dad:Hmph."});
     openFully(*roses);
     EXPECT_EQ(roses->curCharacter, "dad");

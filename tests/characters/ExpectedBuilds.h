@@ -42,4 +42,3 @@ inline const Built builtTable[] = {
     {"spooky", false, true, 1, 40, 30, "danceRight", 0, 0},
     {"sunny", false, true, 0.85, 40, 30, "danceRight", 45, -40},
 };
-

@@ -38,31 +38,25 @@ protected:
 
     // The sheets are large: decode them once, and keep one character of each name alive so
     // later builds find the images in the cache.
-    static void SetUpTestSuite()
-    {
-        if (!generated())
-            return;
+    static void SetUpTestSuite() {
+        if (!generated()) return;
         engine::Graphic::clearCache();
         Paths::setCurrentLevel("week1"); // as in a song: the week's level, then "shared"
         for (const CharacterEntry& entry : CharacterTable::entries())
             built[entry.name] = std::make_shared<Character>(0, 0, entry.name);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         built.clear();
         Paths::currentLevel.reset();
     }
-    void SetUp() override
-    {
-        if (!generated())
-            GTEST_SKIP() << "assets/ has not been generated here (run the assetgen tool first)";
+    void SetUp() override {
+        if (!generated()) GTEST_SKIP() << "assets/ has not been generated here (run the assetgen tool first)";
     }
 
     static inline std::map<std::string, std::shared_ptr<Character>> built;
 };
 
-TEST_F(GeneratedSheetsTest, EveryEntryBuildsWithItsAnimations)
-{
+TEST_F(GeneratedSheetsTest, EveryEntryBuildsWithItsAnimations) {
     for (const Built& b : builtTable) {
         SCOPED_TRACE(b.name);
         const CharacterEntry& entry = *CharacterTable::find(b.name);
@@ -93,8 +87,7 @@ TEST_F(GeneratedSheetsTest, EveryEntryBuildsWithItsAnimations)
     }
 }
 
-TEST_F(GeneratedSheetsTest, PlayerPosesHaveTheFramesTheRulesNeed)
-{
+TEST_F(GeneratedSheetsTest, PlayerPosesHaveTheFramesTheRulesNeed) {
     // A miss returns to idle at frame 10, so the players' idles hold at least 11 frames.
     for (const char* name : {"bf", "bf-car", "bf-christmas", "bf-pixel", "quillop"}) {
         const engine::Animation* idle = built.at(name)->animation.getByName("idle");
@@ -103,18 +96,14 @@ TEST_F(GeneratedSheetsTest, PlayerPosesHaveTheFramesTheRulesNeed)
     }
 }
 
-TEST_F(GeneratedSheetsTest, IconGridHoldsEveryRow)
-{
-    if (!std::filesystem::exists("assets/images/iconGrid.png"))
-        GTEST_SKIP() << "the icon grid has not been generated";
+TEST_F(GeneratedSheetsTest, IconGridHoldsEveryRow) {
+    if (!std::filesystem::exists("assets/images/iconGrid.png")) GTEST_SKIP() << "the icon grid has not been generated";
     HealthIcon icon("bf");
     EXPECT_GE(icon.frames()->size(), 33u);
-    for (const HealthIcon::Row& row : HealthIcon::rows())
-        EXPECT_TRUE(icon.animation.exists(row.name)) << row.name;
+    for (const HealthIcon::Row& row : HealthIcon::rows()) EXPECT_TRUE(icon.animation.exists(row.name)) << row.name;
 }
 
-TEST_F(GeneratedSheetsTest, StageSheetsHoldTheDancersAndTheDialogueBox)
-{
+TEST_F(GeneratedSheetsTest, StageSheetsHoldTheDancersAndTheDialogueBox) {
     if (!std::filesystem::exists("assets/week4/images/limo/limoDancer.png") ||
         !std::filesystem::exists("assets/week6/images/weeb/bgFreaks.png") ||
         !std::filesystem::exists("assets/shared/images/weeb/pixelUI/dialogueBox-pixel.png"))
@@ -143,16 +132,14 @@ TEST_F(GeneratedSheetsTest, StageSheetsHoldTheDancersAndTheDialogueBox)
     engine::G::timers().clear();
 }
 
-TEST_F(GeneratedSheetsTest, ContactSheetOfEveryIdlePose)
-{
+TEST_F(GeneratedSheetsTest, ContactSheetOfEveryIdlePose) {
     const char* wanted = std::getenv("ZQ_CONTACT_SHEET");
     const bool kept = wanted && *wanted;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zq-contact-sheet-" + std::to_string(::getpid()));
     const std::string output = kept ? std::string(wanted) : (folder / "contact-sheet.png").string();
     GlScene* scene = GlScene::get();
-    if (!scene)
-        GTEST_SKIP() << "no OpenGL 3.3 context here (run with SDL_VIDEODRIVER=offscreen under Mesa)";
+    if (!scene) GTEST_SKIP() << "no OpenGL 3.3 context here (run with SDL_VIDEODRIVER=offscreen under Mesa)";
 
     // Five rows of five cells, each character fitted into its cell, in table order.
     constexpr int columns = 5;
@@ -188,8 +175,7 @@ TEST_F(GeneratedSheetsTest, ContactSheetOfEveryIdlePose)
         const int top = int((cell / columns) * cellH);
         int drawn = 0;
         for (int y = top; y < top + int(cellH); y += 4)
-            for (int x = left; x < left + int(cellW); x += 4)
-                drawn += shot.pixel(x, y) != 0xFF506070u;
+            for (int x = left; x < left + int(cellW); x += 4) drawn += shot.pixel(x, y) != 0xFF506070u;
         EXPECT_GT(drawn, 20) << CharacterTable::entries()[cell].name;
     }
 }

@@ -11,8 +11,7 @@ struct Context {
     std::unique_ptr<engine::GlRenderer> renderer;
 };
 
-Context& context()
-{
+Context& context() {
     static Context c = [] {
         Context made;
         engine::WindowRecord record;
@@ -30,14 +29,12 @@ Context& context()
 
 } // namespace
 
-GlScene* GlScene::get()
-{
+GlScene* GlScene::get() {
     static GlScene scene;
     return context().renderer ? &scene : nullptr;
 }
 
-engine::Screenshot GlScene::render(engine::Basic& scene, engine::ColorValue bgColor)
-{
+engine::Screenshot GlScene::render(engine::Basic& scene, engine::ColorValue bgColor) {
     engine::G::width = 1280;
     engine::G::height = 720;
     engine::GlRenderer& r = *context().renderer;

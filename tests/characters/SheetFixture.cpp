@@ -18,24 +18,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void savePng(const fs::path& file, int width, int height)
-{
+void savePng(const fs::path& file, int width, int height) {
     fs::create_directories(file.parent_path());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        throw std::runtime_error("no surface");
+    if (!surface) throw std::runtime_error("no surface");
     // A visible pattern so drawn fixtures are not blank.
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels[y * (surface->pitch / 4) + x] =
-                SDL_MapRGBA(surface->format, Uint8(x * 6), Uint8(y * 8), 160, 255);
+            pixels[y * (surface->pitch / 4) + x] = SDL_MapRGBA(surface->format, Uint8(x * 6), Uint8(y * 8), 160, 255);
     IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
 }
 
-std::string numbered(const std::string& prefix, int i)
-{
+std::string numbered(const std::string& prefix, int i) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04d", i);
     return prefix + digits;
@@ -43,8 +39,7 @@ std::string numbered(const std::string& prefix, int i)
 
 } // namespace
 
-SheetFixture::SheetFixture()
-{
+SheetFixture::SheetFixture() {
     std::random_device rd;
     root_ = fs::temp_directory_path() / ("zq-characters-" + std::to_string(rd()));
     fs::create_directories(root_);
@@ -57,8 +52,7 @@ SheetFixture::SheetFixture()
     engine::Graphic::clearCache();
 }
 
-SheetFixture::~SheetFixture()
-{
+SheetFixture::~SheetFixture() {
     engine::Graphic::clearCache();
     Paths::currentLevel.reset();
     std::error_code ec;
@@ -66,15 +60,13 @@ SheetFixture::~SheetFixture()
     fs::remove_all(root_, ec);
 }
 
-void SheetFixture::writeImage(const std::string& dir, const std::string& key, int width, int height)
-{
+void SheetFixture::writeImage(const std::string& dir, const std::string& key, int width, int height) {
     const fs::path base = root_ / "assets" / dir / "images";
     savePng(base / (key + ".png"), width, height);
 }
 
 void SheetFixture::writeSparrow(const std::string& dir, const std::string& key,
-                                const std::map<std::string, int>& prefixes)
-{
+                                const std::map<std::string, int>& prefixes) {
     writeImage(dir, key, frameWidth, frameHeight);
     std::ofstream xml(root_ / "assets" / dir / "images" / (key + ".xml"));
     xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" << key << ".png\">\n";
@@ -85,8 +77,7 @@ void SheetFixture::writeSparrow(const std::string& dir, const std::string& key,
     xml << "</TextureAtlas>\n";
 }
 
-void SheetFixture::writeStage()
-{
+void SheetFixture::writeStage() {
     writeSparrow("week4", "limo/limoDancer", {{"bg dancer sketch PINK", 30}});
     writeSparrow("week6", "weeb/bgFreaks", {{"BG girls group", 30}, {"BG fangirls dissuaded", 30}});
     writeSparrow("shared", "weeb/pixelUI/dialogueBox-pixel", {{"Text Box Appear", 5}});
@@ -98,8 +89,7 @@ void SheetFixture::writeStage()
     writeImage("shared", "weeb/spiritFaceForward", 20, 20);
 }
 
-void SheetFixture::writeCharacters()
-{
+void SheetFixture::writeCharacters() {
     // Every sheet gets the frames that any entry reading it asks for.
     std::map<std::string, std::map<std::string, int>> sheets;
     std::map<std::string, CharacterAtlasKind> kinds;
@@ -107,12 +97,10 @@ void SheetFixture::writeCharacters()
         kinds[entry.sheet] = entry.atlas;
         auto& prefixes = sheets[entry.sheet];
         for (const CharacterAnimationDef& def : entry.animations) {
-            const int count = def.indices.empty()
-                                  ? prefixFrames
-                                  : *std::max_element(def.indices.begin(), def.indices.end()) + 1;
+            const int count =
+                def.indices.empty() ? prefixFrames : *std::max_element(def.indices.begin(), def.indices.end()) + 1;
             for (const std::string* prefix : {&def.prefix, &def.playerPrefix})
-                if (!prefix->empty())
-                    prefixes[*prefix] = std::max(prefixes[*prefix], count);
+                if (!prefix->empty()) prefixes[*prefix] = std::max(prefixes[*prefix], count);
         }
     }
     for (const auto& [sheet, prefixes] : sheets) {

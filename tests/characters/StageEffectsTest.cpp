@@ -16,27 +16,38 @@ namespace {
 
 class StageEffectsTest : public SheetSuite {
 protected:
-    static std::vector<std::string> frameNames(const engine::Sprite& s, const std::string& anim)
-    {
+    static std::vector<std::string> frameNames(const engine::Sprite& s, const std::string& anim) {
         std::vector<std::string> names;
-        for (int f : s.animation.getByName(anim)->frames)
-            names.push_back(s.frames()->at(f)->name);
+        for (int f : s.animation.getByName(anim)->frames) names.push_back(s.frames()->at(f)->name);
         return names;
     }
 };
 
-TEST_F(StageEffectsTest, IconRowsCutTheirCellsFromTheGrid)
-{
+TEST_F(StageEffectsTest, IconRowsCutTheirCellsFromTheGrid) {
     struct Case {
         const char* name;
         std::vector<int> cells;
     };
     const Case cases[] = {
-        {"bf", {0, 1}},          {"bf-christmas", {0, 1}}, {"spooky", {2, 3}},  {"mom-car", {6, 7}},
-        {"tankman", {8, 9}},     {"face", {10, 11}},       {"dad", {12, 13}},   {"bf-old", {14, 15}},
-        {"gf", {16}},            {"gf-pixel", {16}},       {"bf-pixel", {21, 21}}, {"senpai-angry", {22, 22}},
-        {"spirit", {23, 23}},    {"monster-christmas", {19, 20}}, {"quillop", {24, 25}}, {"onion", {26, 27}},
-        {"mooselini", {28, 29}}, {"fleaswallow", {30, 31}}, {"sunny", {32}},
+        {"bf", {0, 1}},
+        {"bf-christmas", {0, 1}},
+        {"spooky", {2, 3}},
+        {"mom-car", {6, 7}},
+        {"tankman", {8, 9}},
+        {"face", {10, 11}},
+        {"dad", {12, 13}},
+        {"bf-old", {14, 15}},
+        {"gf", {16}},
+        {"gf-pixel", {16}},
+        {"bf-pixel", {21, 21}},
+        {"senpai-angry", {22, 22}},
+        {"spirit", {23, 23}},
+        {"monster-christmas", {19, 20}},
+        {"quillop", {24, 25}},
+        {"onion", {26, 27}},
+        {"mooselini", {28, 29}},
+        {"fleaswallow", {30, 31}},
+        {"sunny", {32}},
     };
     EXPECT_EQ(HealthIcon::rows().size(), 26u);
     HealthIcon icon("bf");
@@ -53,8 +64,7 @@ TEST_F(StageEffectsTest, IconRowsCutTheirCellsFromTheGrid)
     EXPECT_DOUBLE_EQ(icon.scrollFactor.y, 0);
 }
 
-TEST_F(StageEffectsTest, IconFacesFlipsAndSmoothing)
-{
+TEST_F(StageEffectsTest, IconFacesFlipsAndSmoothing) {
     HealthIcon player("bf", true);
     ASSERT_NE(player.animation.curAnim(), nullptr);
     EXPECT_EQ(player.animation.curAnim()->name, "bf");
@@ -74,12 +84,10 @@ TEST_F(StageEffectsTest, IconFacesFlipsAndSmoothing)
 
     for (const char* sharp : {"bf-pixel", "gf-pixel", "senpai", "senpai-angry", "spirit"})
         EXPECT_FALSE(HealthIcon(sharp).antialiasing) << sharp;
-    for (const char* smooth : {"gf", "bf", "dad", "quillop"})
-        EXPECT_TRUE(HealthIcon(smooth).antialiasing) << smooth;
+    for (const char* smooth : {"gf", "bf", "dad", "quillop"}) EXPECT_TRUE(HealthIcon(smooth).antialiasing) << smooth;
 }
 
-TEST_F(StageEffectsTest, IconFollowsItsTrackerEvenWithoutARow)
-{
+TEST_F(StageEffectsTest, IconFollowsItsTrackerEvenWithoutARow) {
     for (const char* name : {"dad", "nobody"}) {
         SCOPED_TRACE(name);
         HealthIcon icon(name);
@@ -108,8 +116,7 @@ TEST_F(StageEffectsTest, IconFollowsItsTrackerEvenWithoutARow)
     EXPECT_EQ(unknown.animation.curAnim(), nullptr);
 }
 
-TEST_F(StageEffectsTest, DancersHalvesUseTheirIndexLists)
-{
+TEST_F(StageEffectsTest, DancersHalvesUseTheirIndexLists) {
     const auto numbered = [](const std::string& prefix, int first, int last) {
         std::vector<std::string> names;
         char digits[16];
@@ -134,8 +141,7 @@ TEST_F(StageEffectsTest, DancersHalvesUseTheirIndexLists)
     EXPECT_FALSE(girls.animation.getByName("danceRight")->looped);
 }
 
-TEST_F(StageEffectsTest, DancersAlternateAndRestartTheirHalves)
-{
+TEST_F(StageEffectsTest, DancersAlternateAndRestartTheirHalves) {
     BackgroundDancer dancer(0, 0);
     dancer.dance();
     EXPECT_EQ(dancer.animation.curAnim()->name, "danceRight");
@@ -152,8 +158,7 @@ TEST_F(StageEffectsTest, DancersAlternateAndRestartTheirHalves)
     EXPECT_EQ(dancer.animation.curAnim()->curFrame(), 0);
 }
 
-TEST_F(StageEffectsTest, ScaredGirlsDanceTheDissuadedHalves)
-{
+TEST_F(StageEffectsTest, ScaredGirlsDanceTheDissuadedHalves) {
     BackgroundGirls girls(0, 0);
     girls.getScared();
     EXPECT_EQ(girls.animation.curAnim()->name, "danceRight");
@@ -163,8 +168,7 @@ TEST_F(StageEffectsTest, ScaredGirlsDanceTheDissuadedHalves)
     EXPECT_EQ(girls.animation.curAnim()->name, "danceLeft");
 }
 
-TEST_F(StageEffectsTest, WaveEffectFeedsTheShaderUniforms)
-{
+TEST_F(StageEffectsTest, WaveEffectFeedsTheShaderUniforms) {
     WiggleEffect wave;
     const WiggleShader& shader = *wave.shader();
     EXPECT_EQ(wave.effectType(), WiggleEffectType::DREAMY);
@@ -196,8 +200,7 @@ TEST_F(StageEffectsTest, WaveEffectFeedsTheShaderUniforms)
     EXPECT_DOUBLE_EQ(wave.waveAmplitude(), 0.1);
 }
 
-TEST_F(StageEffectsTest, ClassesAreReachableByName)
-{
+TEST_F(StageEffectsTest, ClassesAreReachableByName) {
     using engine::Reflection;
     using engine::Value;
     for (const char* name : {"Character", "Boyfriend", "HealthIcon", "DialogueBox", "BackgroundDancer",

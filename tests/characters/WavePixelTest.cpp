@@ -13,8 +13,7 @@
 namespace {
 
 // Four 16 px wide columns: red, green, blue, white, 64 px high.
-std::shared_ptr<engine::Graphic> stripes()
-{
+std::shared_ptr<engine::Graphic> stripes() {
     const std::uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < 64; ++y)
@@ -25,11 +24,9 @@ std::shared_ptr<engine::Graphic> stripes()
     return engine::Graphic::fromPixels(64, 64, std::move(pixels));
 }
 
-TEST(WavePixelTest, ShaderShiftsTheSpritesPixels)
-{
+TEST(WavePixelTest, ShaderShiftsTheSpritesPixels) {
     GlScene* scene = GlScene::get();
-    if (!scene)
-        GTEST_SKIP() << "no OpenGL 3.3 context here (run with SDL_VIDEODRIVER=offscreen under Mesa)";
+    if (!scene) GTEST_SKIP() << "no OpenGL 3.3 context here (run with SDL_VIDEODRIVER=offscreen under Mesa)";
 
     auto sprite = std::make_shared<engine::Sprite>(100, 100);
     sprite->loadGraphic(stripes());
@@ -71,8 +68,7 @@ TEST(WavePixelTest, ShaderShiftsTheSpritesPixels)
     const engine::Screenshot bent = scene->render(*sprite);
     int changed = 0;
     for (int y = 100; y < 164; ++y)
-        for (int x = 100; x < 152; ++x)
-            changed += bent.pixel(x, y) != plain.pixel(x, y);
+        for (int x = 100; x < 152; ++x) changed += bent.pixel(x, y) != plain.pixel(x, y);
     EXPECT_GT(changed, 200);
 }
 

@@ -27,10 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The driver is built beside the test programs: <build>/tools/zq-driver.
-fs::path driverPath()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zq-driver";
-}
+fs::path driverPath() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zq-driver"; }
 
 struct DriverRun {
     int exitCode = -1;
@@ -44,8 +41,7 @@ struct DriverRun {
 class GameFolder {
 public:
     // leftOut: asset files or folders (below "assets") the folder does not have.
-    explicit GameFolder(const std::vector<fs::path>& leftOut = {})
-    {
+    explicit GameFolder(const std::vector<fs::path>& leftOut = {}) {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         root_ = fs::temp_directory_path() / ("zq-driver-" + test + "-" + std::to_string(::getpid()));
         fs::remove_all(root_);
@@ -65,13 +61,11 @@ public:
     const fs::path& root() const { return root_; }
     fs::path saveFile() const { return root_ / "data" / "tamberlow" / "zemtor.json"; }
     // Writes a file below the folder, making its parents.
-    void write(const fs::path& relative, const std::string& text) const
-    {
+    void write(const fs::path& relative, const std::string& text) const {
         fs::create_directories((root_ / relative).parent_path());
         std::ofstream(root_ / relative) << text;
     }
-    std::string read(const fs::path& relative) const
-    {
+    std::string read(const fs::path& relative) const {
         std::ifstream file(root_ / relative);
         std::stringstream text;
         text << file.rdbuf();
@@ -82,13 +76,11 @@ private:
     // Links every entry of `from` into `to`, except the left-out paths (relative to the tree's top),
     // going down into the folders that hold one.
     static void linkTree(const fs::path& from, const fs::path& to, const fs::path& relative,
-                         const std::vector<fs::path>& leftOut)
-    {
+                         const std::vector<fs::path>& leftOut) {
         fs::create_directories(to);
         for (const auto& entry : fs::directory_iterator(from)) {
             const fs::path path = relative / entry.path().filename();
-            if (std::find(leftOut.begin(), leftOut.end(), path) != leftOut.end())
-                continue;
+            if (std::find(leftOut.begin(), leftOut.end(), path) != leftOut.end()) continue;
             const bool holdsOne = std::any_of(leftOut.begin(), leftOut.end(), [&](const fs::path& out) {
                 const std::string text = out.generic_string();
                 return text.starts_with(path.generic_string() + "/");
@@ -105,12 +97,10 @@ private:
     fs::path root_;
 };
 
-DriverRun runDriver(const GameFolder& folder, const std::string& arguments)
-{
+DriverRun runDriver(const GameFolder& folder, const std::string& arguments) {
     const std::string command = "cd '" + folder.root().string() + "' && XDG_DATA_HOME='" +
-                                (folder.root() / "data").string() +
-                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driverPath().string() + "' " +
-                                arguments + " 2>&1";
+        (folder.root() / "data").string() + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+        driverPath().string() + "' " + arguments + " 2>&1";
     DriverRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -127,23 +117,20 @@ DriverRun runDriver(const GameFolder& folder, const std::string& arguments)
     return run;
 }
 
-std::size_t filesIn(const fs::path& folder)
-{
+std::size_t filesIn(const fs::path& folder) {
     std::size_t count = 0;
     std::error_code error;
     for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator(); ++it) ++count;
     return count;
 }
 
-int ratedNotes(const engine::Dynamic& summary)
-{
+int ratedNotes(const engine::Dynamic& summary) {
     const engine::Dynamic r = summary.get("ratings");
     return r.get("sick").asInt() + r.get("good").asInt() + r.get("bad").asInt() + r.get("shit").asInt();
 }
 
 // Player notes of a generated chart: the lanes of the side whose section it is.
-int playerNotes(const std::string& chartPath)
-{
+int playerNotes(const std::string& chartPath) {
     std::ifstream file(std::string(ZQ_SOURCE_DIR) + "/" + chartPath);
     std::stringstream text;
     text << file.rdbuf();
@@ -162,14 +149,12 @@ int playerNotes(const std::string& chartPath)
 
 class DriverTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!fs::exists(driverPath())) GTEST_FAIL() << "the driver is not built: " << driverPath();
     }
 };
 
-TEST_F(DriverTest, BotPlayHitsEveryPlayerNoteAndReportsAConsistentSummary)
-{
+TEST_F(DriverTest, BotPlayHitsEveryPlayerNoteAndReportsAConsistentSummary) {
     const GameFolder folder;
     const std::size_t replaysInTree = filesIn(fs::path(ZQ_SOURCE_DIR) / "assets" / "replays");
     const DriverRun run = runDriver(folder, "--song Tutorial --botplay --fps 60 --seed 7");
@@ -200,11 +185,11 @@ TEST_F(DriverTest, BotPlayHitsEveryPlayerNoteAndReportsAConsistentSummary)
     EXPECT_GT(s.get("wallTime").asNumber(), 0);
 }
 
-TEST_F(DriverTest, AScriptThatMissesEverythingEndsInAGameOverAndBadLinesAreTraced)
-{
+TEST_F(DriverTest, AScriptThatMissesEverythingEndsInAGameOverAndBadLinesAreTraced) {
     const GameFolder folder;
-    folder.write("input.txt", "# one press far from any note, then two lines the driver cannot read\n"
-                              "50 down left\n60 up left\npress everything\n70 down 9\n");
+    folder.write("input.txt",
+                 "# one press far from any note, then two lines the driver cannot read\n"
+                 "50 down left\n60 up left\npress everything\n70 down 9\n");
     const DriverRun run = runDriver(folder, "--song Tutorial --input input.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("input script line 4 skipped"), std::string::npos);
@@ -216,8 +201,7 @@ TEST_F(DriverTest, AScriptThatMissesEverythingEndsInAGameOverAndBadLinesAreTrace
     EXPECT_LE(s.get("health").asNumber(), 0);
 }
 
-TEST_F(DriverTest, WrongArgumentsAndMissingChartsFailWithAReason)
-{
+TEST_F(DriverTest, WrongArgumentsAndMissingChartsFailWithAReason) {
     struct Case {
         const char* arguments;
         int exitCode;
@@ -258,8 +242,7 @@ const char* const modChart = R"({"song": {"song": "Tutorial", "bpm": 120, "speed
  "player1": "bf", "player2": "gf", "gfVersion": "gf", "noteStyle": "normal", "stage": "stage", "validScore": true,
  "notes": [{"lengthInSteps": 16, "mustHitSection": true, "sectionNotes": [[1000, 0, 0], [1500, 1, 0]]}]}})";
 
-TEST_F(DriverTest, PlaysWithThePlayersSaveAndModsAndOptionsOverrideTheSaveForOneRunOnly)
-{
+TEST_F(DriverTest, PlaysWithThePlayersSaveAndModsAndOptionsOverrideTheSaveForOneRunOnly) {
     const GameFolder folder;
     folder.write("data/tamberlow/zemtor.json", R"({"botplay": true, "ghost": true})");
     folder.write("mods/introMod/assets/data/tutorial/tutorial.json", modChart);
@@ -280,14 +263,14 @@ TEST_F(DriverTest, PlaysWithThePlayersSaveAndModsAndOptionsOverrideTheSaveForOne
     EXPECT_TRUE(stored.value.get("ghost").asBool());
 }
 
-TEST_F(DriverTest, KeysAndScreenshotsReachTheCountDown)
-{
+TEST_F(DriverTest, KeysAndScreenshotsReachTheCountDown) {
     const GameFolder folder;
     folder.write("mods/introMod/assets/data/tutorial/tutorial.json", modChart);
     // With ghost tapping off, a press with no note to hit is a miss: two presses in the count-down.
     folder.write("input.txt", "-2000 down left\n-1990 up left\n-600 down right\n-590 up right\n");
-    const DriverRun run = runDriver(folder, "--song Tutorial --fps 60 --max-frames 200 --input input.txt "
-                                            "--option ghost=false --screenshot -1000=early.png --screenshot 0=start.png");
+    const DriverRun run = runDriver(folder,
+                                    "--song Tutorial --fps 60 --max-frames 200 --input input.txt "
+                                    "--option ghost=false --screenshot -1000=early.png --screenshot 0=start.png");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.summary.get("misses").asInt(), 2) << run.output;
     const engine::Dynamic shots = run.summary.get("shots");
@@ -303,8 +286,7 @@ TEST_F(DriverTest, KeysAndScreenshotsReachTheCountDown)
     }
 }
 
-TEST_F(DriverTest, StoryDialoguesAreReadThroughWithScriptedEnterAndTheSongPlays)
-{
+TEST_F(DriverTest, StoryDialoguesAreReadThroughWithScriptedEnterAndTheSongPlays) {
     const GameFolder folder;
     for (const char* song : {"Senpai", "Roses", "Thorns"}) {
         SCOPED_TRACE(song);
@@ -322,16 +304,17 @@ TEST_F(DriverTest, StoryDialoguesAreReadThroughWithScriptedEnterAndTheSongPlays)
             script += "+" + std::to_string(at) + " down enter\n+" + std::to_string(at + 50) + " up enter\n";
         }
         folder.write("enter.txt", script);
-        const DriverRun run = runDriver(folder, std::string("--song ") + song + " --story --week 6 --fps 60 "
-                                                "--max-frames 2700 --input enter.txt --option botplay=true");
+        const DriverRun run = runDriver(folder,
+                                        std::string("--song ") + song +
+                                            " --story --week 6 --fps 60 "
+                                            "--max-frames 2700 --input enter.txt --option botplay=true");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_GT(run.summary.get("notesHit").asInt(), 0) << run.output;
         EXPECT_EQ(run.summary.get("misses").asInt(), 0);
     }
 }
 
-TEST_F(DriverTest, AnUnreadableReplayFailsTheRunInsteadOfPlayingTheDefaultRecord)
-{
+TEST_F(DriverTest, AnUnreadableReplayFailsTheRunInsteadOfPlayingTheDefaultRecord) {
     const GameFolder folder;
     for (const char* text : {"{\"songNotes\":[1,2", "[]", "{\"songNotes\":[],\"songName\":\"tutorial\"}"}) {
         SCOPED_TRACE(text);
@@ -343,12 +326,12 @@ TEST_F(DriverTest, AnUnreadableReplayFailsTheRunInsteadOfPlayingTheDefaultRecord
     }
 }
 
-TEST_F(DriverTest, AStorySongWithoutItsDialogueFileGoesStraightOnToItsSong)
-{
+TEST_F(DriverTest, AStorySongWithoutItsDialogueFileGoesStraightOnToItsSong) {
     const GameFolder folder({"data/senpai/senpaiDialogue.txt"});
     // No key at all: with no lines to read, the intro hands over to the count-down by itself.
-    const DriverRun run = runDriver(folder, "--song Senpai --story --week 6 --fps 60 --max-frames 1500 "
-                                            "--option botplay=true");
+    const DriverRun run = runDriver(folder,
+                                    "--song Senpai --story --week 6 --fps 60 --max-frames 1500 "
+                                    "--option botplay=true");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("no dialogue lines"), std::string::npos) << run.output;
     EXPECT_GT(run.summary.get("notesHit").asInt(), 0) << run.output;
@@ -363,23 +346,23 @@ const fs::path scriptData = fs::path("mods") / "introMod" / "assets" / "data" / 
 
 // A 12-second song at 120 beats a minute: a note every half second, the player's and the
 // opponent's sections taking turns, and a quiet instrumental.
-void writeFixtureSong(const GameFolder& folder)
-{
+void writeFixtureSong(const GameFolder& folder) {
     std::string sections;
     for (int s = 0; s < 6; ++s) {
         std::string notes;
         for (int n = 0; n < 4; ++n)
             notes += std::string(n ? "," : "") + "[" + std::to_string(2000 * s + 500 * n + 1000) + "," +
-                     std::to_string(n % 4) + ",0]";
+                std::to_string(n % 4) + ",0]";
         sections += std::string(s ? "," : "") + "{\"sectionNotes\":[" + notes +
-                    "],\"lengthInSteps\":16,\"typeOfSection\":0,\"mustHitSection\":" + (s % 2 ? "false" : "true") +
-                    ",\"bpm\":120,\"changeBPM\":false,\"altAnim\":false}";
+            "],\"lengthInSteps\":16,\"typeOfSection\":0,\"mustHitSection\":" + (s % 2 ? "false" : "true") +
+            ",\"bpm\":120,\"changeBPM\":false,\"altAnim\":false}";
     }
     folder.write(songData / "script-fixture.json",
                  std::string("{\"song\":{\"song\":\"") + song +
                      "\",\"bpm\":120,\"speed\":1.5,\"needsVoices\":false,\"player1\":\"bf\",\"player2\":\"dad\","
                      "\"gfVersion\":\"gf\",\"stage\":\"stage\",\"noteStyle\":\"normal\",\"validScore\":true,"
-                     "\"notes\":[" + sections + "]}}");
+                     "\"notes\":[" +
+                     sections + "]}}");
     const int rate = 44100;
     assetgen::AudioBuffer inst(2, rate, static_cast<std::size_t>(12 * rate));
     for (std::size_t i = 0; i < inst.frames(); ++i) {
@@ -387,8 +370,9 @@ void writeFixtureSong(const GameFolder& folder)
         inst.add(i, v, v);
     }
     fs::create_directories(folder.root() / "mods" / "introMod" / "assets" / "songs" / "script-fixture");
-    assetgen::OggWriter::write(inst, (folder.root() / "mods" / "introMod" / "assets" / "songs" / "script-fixture" /
-                                      "Inst.ogg").string(), 0.1f);
+    assetgen::OggWriter::write(
+        inst, (folder.root() / "mods" / "introMod" / "assets" / "songs" / "script-fixture" / "Inst.ogg").string(),
+        0.1f);
     SDL_Surface* logo = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(logo, nullptr, SDL_MapRGBA(logo->format, 255, 0, 255, 255));
     fs::create_directories(folder.root() / scriptData);
@@ -397,8 +381,7 @@ void writeFixtureSong(const GameFolder& folder)
 }
 
 // Pixels of a PNG that are pure magenta (the fixture sprite's colour).
-std::size_t magentaPixels(const fs::path& png)
-{
+std::size_t magentaPixels(const fs::path& png) {
     SDL_Surface* loaded = IMG_Load(png.string().c_str());
     if (!loaded) return 0;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -406,15 +389,13 @@ std::size_t magentaPixels(const fs::path& png)
     std::size_t count = 0;
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            count += row[x * 4] > 240 && row[x * 4 + 1] < 15 && row[x * 4 + 2] > 240;
+        for (int x = 0; x < rgba->w; ++x) count += row[x * 4] > 240 && row[x * 4 + 1] < 15 && row[x * 4 + 2] > 240;
     }
     SDL_FreeSurface(rgba);
     return count;
 }
 
-TEST_F(DriverTest, AScriptedSongPlaysToItsEndWithItsPrintsAndMoves)
-{
+TEST_F(DriverTest, AScriptedSongPlaysToItsEndWithItsPrintsAndMoves) {
     GameFolder folder;
     writeFixtureSong(folder);
     folder.write(scriptData / "modchart.lua", R"(
@@ -442,8 +423,11 @@ function update(elapsed)
 end
 )");
     const fs::path shot = folder.root() / "shot.png";
-    const DriverRun run = runDriver(folder, std::string("--song \"") + song + "\" --botplay --set executeModchart=true "
-                                                                              "--screenshot 5000=" + shot.string());
+    const DriverRun run = runDriver(folder,
+                                    std::string("--song \"") + song +
+                                        "\" --botplay --set executeModchart=true "
+                                        "--screenshot 5000=" +
+                                        shot.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.summary.get("songEnd").asString(), "MainMenuState") << run.output;
     EXPECT_NE(run.output.find("script start Script Fixture"), std::string::npos) << run.output;
@@ -461,8 +445,7 @@ end
     EXPECT_GT(magentaPixels(shot), 5000u);
 }
 
-TEST_F(DriverTest, AHostileScriptFailsInsideItsCallsAndTheSongGoesOn)
-{
+TEST_F(DriverTest, AHostileScriptFailsInsideItsCallsAndTheSongGoesOn) {
     GameFolder folder;
     writeFixtureSong(folder);
     folder.write(scriptData / "modchart.lua", R"(
@@ -476,17 +459,17 @@ function beatHit(beat)
     if beat == 4 then setActorX(10, "nobody") end
 end
 )");
-    const DriverRun run = runDriver(folder, std::string("--song \"") + song + "\" --botplay --set executeModchart=true");
+    const DriverRun run =
+        runDriver(folder, std::string("--song \"") + song + "\" --botplay --set executeModchart=true");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.summary.get("songEnd").asString(), "MainMenuState") << run.output;
-    for (const char* error : {"LUA ERROR: start:", "LUA ERROR: beatHit:", "> 5 arguments is not supported",
-                              "no actor named nobody", "attempt to index global 'io'", "attempt to call global 'require'",
-                              "attempt to call field 'execute'"})
+    for (const char* error :
+         {"LUA ERROR: start:", "LUA ERROR: beatHit:", "> 5 arguments is not supported", "no actor named nobody",
+          "attempt to index global 'io'", "attempt to call global 'require'", "attempt to call field 'execute'"})
         EXPECT_NE(run.output.find(error), std::string::npos) << error << "\n" << run.output;
 }
 
-TEST_F(DriverTest, SetWritesOnlyDeclaredSongScreenFields)
-{
+TEST_F(DriverTest, SetWritesOnlyDeclaredSongScreenFields) {
     GameFolder folder;
     const DriverRun run = runDriver(folder, "--song Tutorial --botplay --max-frames 30 --set noSuchField=1");
     EXPECT_EQ(run.exitCode, 0);

@@ -26,7 +26,8 @@ using engine::Dynamic;
 // Screen points: the camera follows the strum line, which stands at the grid's top while the
 // music is paused at a section's start, so world (x, y) shows at (x + 320, y + 358); the tab
 // panel is fixed at (640, 20) with four 75-pixel tabs and its pages 20 pixels lower.
-const std::string editingScript = R"(# the title, the main menu, free play through its notice, Bopeebo, the character select
+const std::string editingScript =
+    R"(# the title, the main menu, free play through its notice, Bopeebo, the character select
 1500 down enter
 1550 up enter
 2500 down enter
@@ -92,39 +93,32 @@ struct DriverRun {
     Dynamic summary;
     std::string output;
 };
-DriverRun runDriver(const fs::path& cwd, const fs::path& dataHome, const std::string& arguments)
-{
+DriverRun runDriver(const fs::path& cwd, const fs::path& dataHome, const std::string& arguments) {
     const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zq-driver";
-    const std::string command = "cd '" + cwd.string() + "' && XDG_DATA_HOME='" + dataHome.string()
-                                + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driver.string() + "' "
-                                + arguments + " 2>&1";
+    const std::string command = "cd '" + cwd.string() + "' && XDG_DATA_HOME='" + dataHome.string() +
+        "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driver.string() + "' " + arguments + " 2>&1";
     DriverRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe))
-            run.output += buffer.data();
+        while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
         pclose(pipe);
     }
     const std::size_t brace = run.output.rfind("\n{");
     if (brace != std::string::npos) {
         const engine::Json::Result parsed = engine::Json::parse(run.output.substr(brace + 1));
-        if (parsed.ok)
-            run.summary = parsed.value;
+        if (parsed.ok) run.summary = parsed.value;
     }
     return run;
 }
 
-std::string road(const Dynamic& summary)
-{
+std::string road(const Dynamic& summary) {
     std::string joined;
     const Dynamic screens = summary.get("screens");
-    for (std::size_t i = 0; i < screens.size(); ++i)
-        joined += (i ? " > " : "") + screens.at(i).asString();
+    for (std::size_t i = 0; i < screens.size(); ++i) joined += (i ? " > " : "") + screens.at(i).asString();
     return joined;
 }
 
-Dynamic readJson(const fs::path& path)
-{
+Dynamic readJson(const fs::path& path) {
     std::string text;
     EXPECT_TRUE(engine::Files::readText(path.string(), text)) << path;
     const engine::Json::Result parsed = engine::Json::parse(text);
@@ -132,17 +126,14 @@ Dynamic readJson(const fs::path& path)
     return parsed.value;
 }
 
-std::vector<std::string> keysOf(const Dynamic& record)
-{
+std::vector<std::string> keysOf(const Dynamic& record) {
     std::vector<std::string> keys;
     if (const auto* members = record.objectData())
-        for (const auto& m : *members)
-            keys.push_back(m.first);
+        for (const auto& m : *members) keys.push_back(m.first);
     return keys;
 }
 
-int playerNotes(const Dynamic& song)
-{
+int playerNotes(const Dynamic& song) {
     int count = 0;
     const Dynamic sections = song.get("notes");
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -150,16 +141,14 @@ int playerNotes(const Dynamic& song)
         const bool mustHit = section.get("mustHitSection").asBool();
         const Dynamic notes = section.get("sectionNotes");
         for (std::size_t n = 0; n < notes.size(); ++n)
-            if ((notes.at(n).at(1).asNumber() < 4) == mustHit)
-                ++count;
+            if ((notes.at(n).at(1).asNumber() < 4) == mustHit) ++count;
     }
     return count;
 }
 
 // A game folder: the generated tree seen through links, with an empty replay folder and a
 // copy of the mod folder of its own, so that a run writes only below the temporary folder.
-void makeGameFolder(const fs::path& root)
-{
+void makeGameFolder(const fs::path& root) {
     const fs::path source = ZQ_SOURCE_DIR;
     fs::create_directories(root / "assets" / "replays");
     for (const auto& entry : fs::directory_iterator(source / "assets"))
@@ -169,19 +158,17 @@ void makeGameFolder(const fs::path& root)
     fs::copy(source / "mods", root / "mods", fs::copy_options::recursive);
 }
 
-TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder)
-{
+TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder) {
     const fs::path source = fs::path(ZQ_SOURCE_DIR) / "assets/data/bopeebo/bopeebo.json";
-    if (!fs::exists(source))
-        GTEST_SKIP() << "needs the generated asset tree";
+    if (!fs::exists(source)) GTEST_SKIP() << "needs the generated asset tree";
 
     const fs::path folder = fs::temp_directory_path() / ("zq-editor-run-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "keys.txt") << editingScript;
     makeGameFolder(folder / "game");
-    const DriverRun run = runDriver(folder / "game", folder / "data",
-                              "--from-title --input '" + (folder / "keys.txt").string() + "'");
+    const DriverRun run =
+        runDriver(folder / "game", folder / "data", "--from-title --input '" + (folder / "keys.txt").string() + "'");
     EXPECT_EQ(road(run.summary),
               "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState > CharacterState > PlayState > "
               "ChartingState > PlayState")
@@ -207,8 +194,7 @@ TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder)
     const Dynamic isSections = is.get("notes");
     ASSERT_EQ(isSections.size(), wasSections.size() + 1) << "one empty section per visit";
     for (std::size_t i = 0; i < wasSections.size(); ++i) {
-        if (i == 1)
-            continue;
+        if (i == 1) continue;
         EXPECT_EQ(isSections.at(i), wasSections.at(i)) << "section " << i;
         EXPECT_EQ(keysOf(isSections.at(i)), keysOf(wasSections.at(i))) << "section " << i;
     }

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(MenuRunnerMouse, ScriptedPointerMovesAndTheLeftButtonReachTheMouse)
-{
+TEST(MenuRunnerMouse, ScriptedPointerMovesAndTheLeftButtonReachTheMouse) {
     ASSERT_TRUE(MenuRunner::eventFor("mouse", 10, true));
     EXPECT_TRUE(MenuRunner::eventFor("mouse", 10, true)->mouse);
     EXPECT_FALSE(MenuRunner::eventFor("mouse", 10, true)->move);

@@ -26,12 +26,10 @@ struct DriverRun {
 };
 
 // Runs the driver in `folder` with the given arguments and environment prefix.
-DriverRun drive(const fs::path& folder, const std::string& environment, const std::string& arguments)
-{
+DriverRun drive(const fs::path& folder, const std::string& environment, const std::string& arguments) {
     const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zq-driver";
     const std::string command = "cd '" + folder.string() + "' && " + environment +
-                                " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driver.string() + "' " +
-                                arguments + " 2>&1";
+        " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driver.string() + "' " + arguments + " 2>&1";
     DriverRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};
@@ -48,16 +46,14 @@ DriverRun drive(const fs::path& folder, const std::string& environment, const st
     return run;
 }
 
-std::string readFile(const fs::path& file)
-{
+std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace
 
-TEST(OptionsRun, TheScriptedRunThroughTheOptionsLeavesItsChoicesAndPlaysTheRecordedReplay)
-{
+TEST(OptionsRun, TheScriptedRunThroughTheOptionsLeavesItsChoicesAndPlaysTheRecordedReplay) {
     // A working folder that sees the game's assets but has a replay folder and a save of its own.
     const fs::path repository = ZQ_SOURCE_DIR;
     const fs::path folder = fs::temp_directory_path() / ("zq-options-run-" + std::to_string(::getpid()));
@@ -113,9 +109,10 @@ TEST(OptionsRun, TheScriptedRunThroughTheOptionsLeavesItsChoicesAndPlaysTheRecor
     EXPECT_EQ(save.get("changedHitX").asNumber(), 500 - 485 / 2.0);
     EXPECT_EQ(save.get("changedHitY").asNumber(), 330 - 209);
     const std::pair<const char*, bool> toggles[] = {
-        {"downscroll", false},  {"ghost", true},         {"resetButton", false}, {"distractions", true},
-        {"fpsRain", false},     {"accuracyDisplay", true}, {"npsDisplay", false}, {"songPosition", false},
-        {"cpuStrums", false},   {"fps", false},          {"flashing", true},     {"watermark", true},
+        {"downscroll", false},  {"ghost", true},         {"resetButton", false},
+        {"distractions", true}, {"fpsRain", false},      {"accuracyDisplay", true},
+        {"npsDisplay", false},  {"songPosition", false}, {"cpuStrums", false},
+        {"fps", false},         {"flashing", true},      {"watermark", true},
         {"botplay", false},
     };
     for (const auto& [key, value] : toggles) {

@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(TitleDriverTest, WithoutKeysTheRunStaysOnTheTitle)
-{
+TEST(TitleDriverTest, WithoutKeysTheRunStaysOnTheTitle) {
     const TitleRun run = runFromTitle("", "--until 500");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.screen(), "TitleState") << run.output;
@@ -21,10 +20,9 @@ TEST(TitleDriverTest, WithoutKeysTheRunStaysOnTheTitle)
     EXPECT_EQ(run.summary.get("frames").asInt(), 60);
 }
 
-TEST(TitleDriverTest, UnreadableScriptLinesAreTracedAndSkipped)
-{
-    const TitleRun run = runFromTitle("# a comment\n100 down enter\nsoon down enter\n200 sideways enter\n300 down nokey\n",
-                                      "--until 400");
+TEST(TitleDriverTest, UnreadableScriptLinesAreTracedAndSkipped) {
+    const TitleRun run = runFromTitle(
+        "# a comment\n100 down enter\nsoon down enter\n200 sideways enter\n300 down nokey\n", "--until 400");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("key script line 3 skipped"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("key script line 4 skipped"), std::string::npos);
@@ -37,12 +35,11 @@ TEST(TitleDriverTest, UnreadableScriptLinesAreTracedAndSkipped)
 namespace {
 
 // Enter taps at the given times (ms since the start), one line pair each.
-std::string taps(const std::vector<std::pair<double, std::string>>& keys)
-{
+std::string taps(const std::vector<std::pair<double, std::string>>& keys) {
     std::string script;
     for (const auto& [time, key] : keys)
         script += std::to_string(static_cast<int>(time)) + " down " + key + "\n" +
-                  std::to_string(static_cast<int>(time) + 50) + " up " + key + "\n";
+            std::to_string(static_cast<int>(time) + 50) + " up " + key + "\n";
     return script;
 }
 
@@ -50,56 +47,48 @@ std::string taps(const std::vector<std::pair<double, std::string>>& keys)
 const std::vector<std::pair<double, std::string>> toMainMenu = {{1500, "enter"}, {2500, "enter"}};
 
 std::vector<std::pair<double, std::string>> then(std::vector<std::pair<double, std::string>> keys,
-                                                 const std::vector<std::pair<double, std::string>>& more)
-{
+                                                 const std::vector<std::pair<double, std::string>>& more) {
     keys.insert(keys.end(), more.begin(), more.end());
     return keys;
 }
 
-TEST(TitleDriverTest, EnterTwiceReachesTheMainMenu)
-{
+TEST(TitleDriverTest, EnterTwiceReachesTheMainMenu) {
     const TitleRun run = runFromTitle(taps(toMainMenu), "--until 8000");
     EXPECT_EQ(run.screen(), "MainMenuState") << run.output;
     EXPECT_EQ(run.road(), "TitleState > MainMenuState");
 }
 
-TEST(TitleDriverTest, AGamepadsStartReachesTheMainMenu)
-{
+TEST(TitleDriverTest, AGamepadsStartReachesTheMainMenu) {
     const TitleRun run = runFromTitle(taps({{1500, "pad:start"}, {2500, "pad:start"}}), "--until 8000");
     EXPECT_EQ(run.screen(), "MainMenuState") << run.output;
 }
 
-TEST(TitleDriverTest, HoldingRightOnTheMainMenuOpensTheCredits)
-{
+TEST(TitleDriverTest, HoldingRightOnTheMainMenuOpensTheCredits) {
     const TitleRun run = runFromTitle(taps(toMainMenu) + "7000 down right\n7500 up right\n", "--until 9000");
     EXPECT_EQ(run.screen(), "OutdatedSubState") << run.output;
     EXPECT_EQ(run.road(), "TitleState > MainMenuState > OutdatedSubState");
 }
 
-TEST(TitleDriverTest, StoryModeOpensTheGameSelect)
-{
+TEST(TitleDriverTest, StoryModeOpensTheGameSelect) {
     const TitleRun run = runFromTitle(taps(then(toMainMenu, {{7000, "enter"}})), "--until 10500");
     EXPECT_EQ(run.screen(), "SelectState") << run.output;
 }
 
-TEST(TitleDriverTest, TheBaseGameGoesThroughItsNoticeToTheStoryMenu)
-{
-    const TitleRun run = runFromTitle(taps(then(toMainMenu, {{7000, "enter"}, {11000, "enter"}, {14000, "enter"}})),
-                                      "--until 16500");
+TEST(TitleDriverTest, TheBaseGameGoesThroughItsNoticeToTheStoryMenu) {
+    const TitleRun run =
+        runFromTitle(taps(then(toMainMenu, {{7000, "enter"}, {11000, "enter"}, {14000, "enter"}})), "--until 16500");
     EXPECT_EQ(run.screen(), "StoryMenuState") << run.output;
     EXPECT_EQ(run.road(), "TitleState > MainMenuState > SelectState > DisclaimerState > StoryMenuState");
 }
 
-TEST(TitleDriverTest, TheCrossoverGameGoesToItsStoryMenu)
-{
+TEST(TitleDriverTest, TheCrossoverGameGoesToItsStoryMenu) {
     const TitleRun run =
         runFromTitle(taps(then(toMainMenu, {{7000, "enter"}, {11000, "right"}, {11500, "enter"}})), "--until 14000");
     EXPECT_EQ(run.screen(), "StoryMenuState1") << run.output;
     EXPECT_EQ(run.road(), "TitleState > MainMenuState > SelectState > StoryMenuState1");
 }
 
-TEST(TitleDriverTest, FreePlayGoesThroughItsNotice)
-{
+TEST(TitleDriverTest, FreePlayGoesThroughItsNotice) {
     const TitleRun run =
         runFromTitle(taps(then(toMainMenu, {{7000, "down"}, {7200, "enter"}, {11000, "enter"}})), "--until 13000");
     EXPECT_EQ(run.screen(), "FreeplayState") << run.output;
@@ -114,19 +103,18 @@ namespace {
 const std::vector<std::pair<double, std::string>> toCharacterSelect =
     then(toMainMenu, {{7000, "down"}, {7200, "enter"}, {11000, "enter"}, {13000, "enter"}});
 
-TEST(TitleDriverTest, AChosenSongOpensTheCharacterSelectWhoseBackReturnsToItsMenu)
-{
+TEST(TitleDriverTest, AChosenSongOpensTheCharacterSelectWhoseBackReturnsToItsMenu) {
     const TitleRun run = runFromTitle(taps(then(toCharacterSelect, {{16000, "escape"}})), "--until 18500");
     EXPECT_EQ(run.screen(), "FreeplayState") << run.output;
     EXPECT_EQ(run.road(),
               "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState > CharacterState > FreeplayState");
 }
 
-TEST(TitleDriverTest, TheCharacterSelectsAcceptStartsTheSong)
-{
+TEST(TitleDriverTest, TheCharacterSelectsAcceptStartsTheSong) {
     const TitleRun run = runFromTitle(taps(then(toCharacterSelect, {{16000, "enter"}})), "--until 18500");
     EXPECT_EQ(run.screen(), "PlayState") << run.output;
-    EXPECT_EQ(run.road(), "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState > CharacterState > PlayState");
+    EXPECT_EQ(run.road(),
+              "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState > CharacterState > PlayState");
 }
 
 } // namespace

@@ -12,17 +12,14 @@
 
 namespace {
 
-SongData chart(double bpm, int sections)
-{
+SongData chart(double bpm, int sections) {
     SongData song;
     song.bpm = bpm;
-    for (int i = 0; i < sections; ++i)
-        ChartEdits::addSection(song);
+    for (int i = 0; i < sections; ++i) ChartEdits::addSection(song);
     return song;
 }
 
-TEST(ChartTiming, SectionStartTimes)
-{
+TEST(ChartTiming, SectionStartTimes) {
     SongData song = chart(150, 5);
     EXPECT_EQ(ChartTiming::sectionStartTime(song, 0), 0);
     EXPECT_EQ(ChartTiming::sectionStartTime(song, 3), 4800);
@@ -34,8 +31,7 @@ TEST(ChartTiming, SectionStartTimes)
     EXPECT_EQ(ChartTiming::sectionStartTime(song, 3), 1600 + 2000 + 2000);
 }
 
-TEST(ChartTiming, DrawingTempoWalksTheEarlierSections)
-{
+TEST(ChartTiming, DrawingTempoWalksTheEarlierSections) {
     SongData song = chart(150, 4);
     song.notes[1].changeBPM = true;
     song.notes[1].bpm = 180;
@@ -49,18 +45,16 @@ TEST(ChartTiming, DrawingTempoWalksTheEarlierSections)
     EXPECT_EQ(ChartTiming::sectionTempo(song, 0), 150);
 }
 
-TEST(ChartTiming, GridMappingRoundTripsAndSpreadsSixteenSteps)
-{
+TEST(ChartTiming, GridMappingRoundTripsAndSpreadsSixteenSteps) {
     struct Case {
         double time, gridHeight, stepCrochet, y;
     };
     const std::vector<Case> cases = {
-        {100, 640, 100, 40},    // one step is one row of a 16-step grid
-        {800, 1280, 100, 640},  // a 32-step grid: 8 steps are 640 pixels
+        {100, 640, 100, 40},     // one step is one row of a 16-step grid
+        {800, 1280, 100, 640},   // a 32-step grid: 8 steps are 640 pixels
         {2400, 1280, 100, 1920}, // 24 steps in stand below the grid
-        {-350, 640, 100, -140}, // before the section start: above the grid
-        {0, 640, 100, 0},
-        {33.3, 640, 62.5, 21.312},
+        {-350, 640, 100, -140},  // before the section start: above the grid
+        {0, 640, 100, 0},        {33.3, 640, 62.5, 21.312},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(ChartTiming::yFromStrum(c.time, 0, c.gridHeight, c.stepCrochet), c.y, 1e-9) << c.time;
@@ -69,8 +63,7 @@ TEST(ChartTiming, GridMappingRoundTripsAndSpreadsSixteenSteps)
     EXPECT_EQ(ChartTiming::strumFromY(100, 0, 0, 100), 0) << "an empty grid maps nothing";
 }
 
-TEST(ChartTiming, LengthsBelowOneDrawAsSixteen)
-{
+TEST(ChartTiming, LengthsBelowOneDrawAsSixteen) {
     SectionData section;
     for (auto [length, drawn] : std::vector<std::pair<int, int>>{{0, 16}, {-4, 16}, {1, 1}, {32, 32}}) {
         section.lengthInSteps = length;
@@ -78,8 +71,7 @@ TEST(ChartTiming, LengthsBelowOneDrawAsSixteen)
     }
 }
 
-TEST(ChartTiming, StepsCountFromTheChangeStrictlyBefore)
-{
+TEST(ChartTiming, StepsCountFromTheChangeStrictlyBefore) {
     const std::vector<BpmChange> changes = {{32, 4800, 200}};
     EXPECT_EQ(ChartTiming::recalculateSteps(1050, {}, 150), 7);
     EXPECT_EQ(ChartTiming::recalculateSteps(4800, changes, 75), 64) << "on the change: counted from 0";
@@ -88,8 +80,7 @@ TEST(ChartTiming, StepsCountFromTheChangeStrictlyBefore)
     EXPECT_EQ(ChartTiming::wrap(1700, 1600), 100);
 }
 
-TEST(ChartEdits, NewAndAddedSectionsTakeTheirDefaults)
-{
+TEST(ChartEdits, NewAndAddedSectionsTakeTheirDefaults) {
     SongData song = chart(150, 1);
     const SectionData& added = song.notes[0];
     EXPECT_EQ(added.lengthInSteps, 16);
@@ -102,8 +93,7 @@ TEST(ChartEdits, NewAndAddedSectionsTakeTheirDefaults)
     EXPECT_EQ(song.notes.size(), 1u);
 }
 
-TEST(ChartEdits, CopySectionCases)
-{
+TEST(ChartEdits, CopySectionCases) {
     engine::setTraceHook([](const std::string&) {});
     struct Case {
         int current, distance;
@@ -132,8 +122,7 @@ TEST(ChartEdits, CopySectionCases)
     engine::setTraceHook(nullptr);
 }
 
-TEST(ChartEdits, SwapChangesOnlyTheLane)
-{
+TEST(ChartEdits, SwapChangesOnlyTheLane) {
     SectionData section;
     section.sectionNotes = {{234.9, 1, 250.5}, {100, 6, 0}, {50, 4, 0}};
     section.sectionNotes[0].extra = {engine::Dynamic("hurt")};
@@ -148,8 +137,7 @@ TEST(ChartEdits, SwapChangesOnlyTheLane)
     EXPECT_EQ(section.sectionNotes[2].lane, 0);
 }
 
-TEST(ChartEdits, ShiftNotesRebuildsSectionsAndLosesNoEntry)
-{
+TEST(ChartEdits, ShiftNotesRebuildsSectionsAndLosesNoEntry) {
     engine::setTraceHook([](const std::string&) {});
     struct Case {
         int sections, steps, ms;
@@ -157,11 +145,9 @@ TEST(ChartEdits, ShiftNotesRebuildsSectionsAndLosesNoEntry)
         std::size_t expectedSection, expectedCount;
     };
     const std::vector<Case> cases = {
-        {1, 0, 0, 150, 1000, 2600, 1, 4},   // one section in front
-        {0, 8, 0, 150, 1000, 1800, 1, 3},
-        {0, 0, -500, 150, 300, 0, 0, 3},    // before the start: at 0
-        {2, 0, 0, 100, 100, 4900, 2, 5},
-        {0, 0, 0, 150, 4700, 4700, 2, 3},   // a shift of 0 still rebuilds
+        {1, 0, 0, 150, 1000, 2600, 1, 4},                                      // one section in front
+        {0, 8, 0, 150, 1000, 1800, 1, 3},    {0, 0, -500, 150, 300, 0, 0, 3},  // before the start: at 0
+        {2, 0, 0, 100, 100, 4900, 2, 5},     {0, 0, 0, 150, 4700, 4700, 2, 3}, // a shift of 0 still rebuilds
         {0, 0, 3000, 150, 4700, 7700, 4, 5}, // beyond the rebuilt list: sections added
     };
     for (const Case& c : cases) {
@@ -194,8 +180,7 @@ TEST(ChartEdits, ShiftNotesRebuildsSectionsAndLosesNoEntry)
     engine::setTraceHook(nullptr);
 }
 
-TEST(ChartEdits, DeletingMatchesTheFullLane)
-{
+TEST(ChartEdits, DeletingMatchesTheFullLane) {
     SectionData section;
     section.sectionNotes = {{500, 1, 0}, {900, 2, 0}, {500, 5, 0}, {500, 1, 100}};
     EXPECT_EQ(ChartEdits::deleteNotes(section, 500, 1), 2);
@@ -205,8 +190,7 @@ TEST(ChartEdits, DeletingMatchesTheFullLane)
     EXPECT_EQ(ChartEdits::deleteNotes(section, 500.0001, 5), 0);
 }
 
-TEST(ChartEdits, FindingPicksTheLastMatchAndIdentitySurvivesOthersLeaving)
-{
+TEST(ChartEdits, FindingPicksTheLastMatchAndIdentitySurvivesOthersLeaving) {
     SongData song = chart(150, 2);
     auto& notes = song.notes[1].sectionNotes;
     notes = {{500, 1, 0}, {500, 5, 0}, {500, 1, 300}};
@@ -220,8 +204,7 @@ TEST(ChartEdits, FindingPicksTheLastMatchAndIdentitySurvivesOthersLeaving)
     EXPECT_EQ(ChartEdits::findById(song, id), nullptr);
 }
 
-TEST(ChartEdits, SustainsNeverGoBelowZero)
-{
+TEST(ChartEdits, SustainsNeverGoBelowZero) {
     EXPECT_EQ(ChartEdits::changedSustain(0, -100), 0);
     EXPECT_EQ(ChartEdits::changedSustain(0, 100), 100);
     EXPECT_EQ(ChartEdits::changedSustain(250, -100), 150);

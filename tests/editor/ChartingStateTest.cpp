@@ -50,21 +50,18 @@ protected:
     std::unique_ptr<engine::Game> game;
     std::set<std::filesystem::path> replaysBefore;
 
-    static std::set<std::filesystem::path> replayFiles()
-    {
+    static std::set<std::filesystem::path> replayFiles() {
         std::set<std::filesystem::path> files;
         std::error_code error;
-        for (const auto& file : std::filesystem::directory_iterator("assets/replays", error))
-            files.insert(file.path());
+        for (const auto& file : std::filesystem::directory_iterator("assets/replays", error)) files.insert(file.path());
         return files;
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!engine::Files::exists("manifest/songs.json") || !engine::Files::exists("assets/data/bopeebo/bopeebo.json"))
             GTEST_SKIP() << "needs the generated asset tree";
-        store = std::filesystem::temp_directory_path()
-                / ("zq-editor-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        store = std::filesystem::temp_directory_path() /
+            ("zq-editor-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(store);
         std::filesystem::create_directories(store);
         engine::Save::setStoreFolder(store.string());
@@ -83,14 +80,11 @@ protected:
         replaysBefore = replayFiles();
     }
 
-    void TearDown() override
-    {
-        if (store.empty())
-            return;
+    void TearDown() override {
+        if (store.empty()) return;
         game.reset();
         for (const auto& file : replayFiles())
-            if (!replaysBefore.count(file))
-                std::filesystem::remove(file);
+            if (!replaysBefore.count(file)) std::filesystem::remove(file);
         SongContext::current.reset();
         engine::SaveDialog::setCurrent(nullptr);
         engine::setTraceHook({});
@@ -100,14 +94,16 @@ protected:
     }
 
     // Opens the editor on a chart (the song context), as key 7 of the song screen does.
-    ChartingState& open(std::shared_ptr<SongData> song)
-    {
+    ChartingState& open(std::shared_ptr<SongData> song) {
         PlayState::SONG = std::move(song);
         auto clock = std::make_shared<engine::ManualClock>();
-        game = std::make_unique<engine::Game>(1280, 720, [] {
-            // As from the song screen: the week's library is the current level.
-            return LoadingState::getNextState(std::make_shared<ChartingState>());
-        }, 1, 60, 60);
+        game = std::make_unique<engine::Game>(
+            1280, 720,
+            [] {
+                // As from the song screen: the week's library is the current level.
+                return LoadingState::getNextState(std::make_shared<ChartingState>());
+            },
+            1, 60, 60);
         game->setClock(clock);
         engine::MediaServices::install(*game, {true});
         frame();
@@ -116,59 +112,47 @@ protected:
     }
     ChartingState& editor() { return *std::dynamic_pointer_cast<ChartingState>(engine::G::state()); }
     void frame() { game->step(); }
-    void tap(int key, int held = Key::NONE)
-    {
-        if (held != Key::NONE)
-            engine::Keyboard::global().press(held);
+    void tap(int key, int held = Key::NONE) {
+        if (held != Key::NONE) engine::Keyboard::global().press(held);
         engine::Keyboard::global().press(key);
         frame();
         engine::Keyboard::global().release(key);
-        if (held != Key::NONE)
-            engine::Keyboard::global().release(held);
+        if (held != Key::NONE) engine::Keyboard::global().release(held);
         frame();
     }
     // A click at a screen point (the tab panel stays on screen).
-    void clickScreen(double x, double y, int held = Key::NONE)
-    {
-        if (held != Key::NONE)
-            engine::Keyboard::global().press(held);
+    void clickScreen(double x, double y, int held = Key::NONE) {
+        if (held != Key::NONE) engine::Keyboard::global().press(held);
         engine::Mouse::global().moveTo(x, y);
         frame();
         engine::Mouse::global().pressButton();
         frame();
         engine::Mouse::global().releaseButton();
         frame();
-        if (held != Key::NONE)
-            engine::Keyboard::global().release(held);
+        if (held != Key::NONE) engine::Keyboard::global().release(held);
     }
     // A click at a world point of the grid (the camera follows the strum line).
-    void clickWorld(double x, double y, int held = Key::NONE)
-    {
+    void clickWorld(double x, double y, int held = Key::NONE) {
         const auto& scroll = engine::G::camera()->scroll;
         clickScreen(x - scroll.x, y - scroll.y, held);
     }
     // A point on a tab page: the panel is at (640, 20) with its tab row 20 high.
     static double pageX(double x) { return 640 + x; }
     static double pageY(double y) { return 40 + y; }
-    void selectTab(const std::string& name)
-    {
+    void selectTab(const std::string& name) {
         const auto& tabs = editor().UI_box->tabs();
         for (std::size_t i = 0; i < tabs.size(); ++i)
-            if (tabs[i].name == name)
-                clickScreen(640 + 75 * static_cast<double>(i) + 30, 30);
+            if (tabs[i].name == name) clickScreen(640 + 75 * static_cast<double>(i) + 30, 30);
         ASSERT_EQ(editor().UI_box->selectedTabName(), name);
     }
-    bool traced(const std::string& text) const
-    {
+    bool traced(const std::string& text) const {
         for (const auto& line : traces)
-            if (line.find(text) != std::string::npos)
-                return true;
+            if (line.find(text) != std::string::npos) return true;
         return false;
     }
 };
 
-TEST_F(EditorFixture, OpensOnTheSongContextWithItsLayout)
-{
+TEST_F(EditorFixture, OpensOnTheSongContextWithItsLayout) {
     auto song = Song::loadFromJson("bopeebo", "bopeebo");
     ASSERT_TRUE(song);
     const std::size_t sections = song->notes.size();
@@ -188,8 +172,7 @@ TEST_F(EditorFixture, OpensOnTheSongContextWithItsLayout)
     EXPECT_EQ(e.snapText->text(), "Snap: 1/1 (Control to disable)\nAdd Notes: 1-8 (or click)\n");
 }
 
-TEST_F(EditorFixture, TabCyclesTheFirstThreeTabs)
-{
+TEST_F(EditorFixture, TabCyclesTheFirstThreeTabs) {
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     std::vector<std::string> seen;
     for (int i = 0; i < 3; ++i) {
@@ -201,15 +184,13 @@ TEST_F(EditorFixture, TabCyclesTheFirstThreeTabs)
     EXPECT_EQ(e.UI_box->selectedTabName(), "Section");
 }
 
-TEST_F(EditorFixture, AShorterChartOpensAtItsFirstSectionInsteadOfAMissingOne)
-{
+TEST_F(EditorFixture, AShorterChartOpensAtItsFirstSectionInsteadOfAMissingOne) {
     ChartingState::lastSection = 500;
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     EXPECT_EQ(e.curSection, 0);
 }
 
-TEST_F(EditorFixture, NotesByClickAndDigitDeleteAndUndoKeepTheirHalf)
-{
+TEST_F(EditorFixture, NotesByClickAndDigitDeleteAndUndoKeepTheirHalf) {
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     auto& notes = e.currentSection().sectionNotes;
     notes.clear();
@@ -251,8 +232,7 @@ TEST_F(EditorFixture, NotesByClickAndDigitDeleteAndUndoKeepTheirHalf)
     EXPECT_TRUE(traced("deelte note"));
 }
 
-TEST_F(EditorFixture, SustainStepsWithEAndQAndTheTitleFieldKeepsKeysToItself)
-{
+TEST_F(EditorFixture, SustainStepsWithEAndQAndTheTitleFieldKeepsKeysToItself) {
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     auto& notes = e.currentSection().sectionNotes;
     notes.clear();
@@ -264,8 +244,7 @@ TEST_F(EditorFixture, SustainStepsWithEAndQAndTheTitleFieldKeepsKeysToItself)
     tap(Key::Q);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_DOUBLE_EQ(notes[0].sustainLength, step);
-    for (int i = 0; i < 3; ++i)
-        tap(Key::Q);
+    for (int i = 0; i < 3; ++i) tap(Key::Q);
     EXPECT_EQ(notes[0].sustainLength, 0);
 
     selectTab("Song");
@@ -281,8 +260,7 @@ TEST_F(EditorFixture, SustainStepsWithEAndQAndTheTitleFieldKeepsKeysToItself)
     EXPECT_EQ(e._song->song, "Bopeebo2e");
 }
 
-TEST_F(EditorFixture, SectionWidgetsEditTheShownSection)
-{
+TEST_F(EditorFixture, SectionWidgetsEditTheShownSection) {
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     selectTab("Section");
     const bool mustHit = e.currentSection().mustHitSection;
@@ -306,8 +284,7 @@ TEST_F(EditorFixture, SectionWidgetsEditTheShownSection)
     EXPECT_EQ(e.gridBG->height, 160);
 }
 
-TEST_F(EditorFixture, LoadingAutosaveAndReloadingIgnoreWhatIsNotThere)
-{
+TEST_F(EditorFixture, LoadingAutosaveAndReloadingIgnoreWhatIsNotThere) {
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     e.loadAutosave();
     EXPECT_TRUE(traced("no autosave"));
@@ -323,8 +300,7 @@ TEST_F(EditorFixture, LoadingAutosaveAndReloadingIgnoreWhatIsNotThere)
     EXPECT_EQ(&editor(), &e) << "still the same editor";
 }
 
-TEST_F(EditorFixture, ASecondSaveWhileOneIsPendingIsRefused)
-{
+TEST_F(EditorFixture, ASecondSaveWhileOneIsPendingIsRefused) {
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     dialog->answer = engine::ScriptedSaveDialog::Answer::Hold;
     e.saveLevel();
@@ -341,8 +317,7 @@ TEST_F(EditorFixture, ASecondSaveWhileOneIsPendingIsRefused)
 }
 
 // The whole road: edit through the widgets, save, and play the saved chart.
-TEST_F(EditorFixture, AnEditedChartSavesWithEveryMemberAndPlaysToTheEnd)
-{
+TEST_F(EditorFixture, AnEditedChartSavesWithEveryMemberAndPlaysToTheEnd) {
     auto song = Song::loadFromJson("bopeebo", "bopeebo");
     ASSERT_TRUE(song);
     song->members.set("composer", "K. Tamberlow"); // a member a mod's chart might carry
@@ -355,15 +330,15 @@ TEST_F(EditorFixture, AnEditedChartSavesWithEveryMemberAndPlaysToTheEnd)
     const double start = e.sectionStartTime();
 
     clickWorld(1 * 40 + 20, 8 * 40 + 20); // a player note by click: lane 1, 8 steps in
-    tap(Key::E);                            // one step long
-    tap(Key::SEVEN);                        // an opponent note by digit, at the strum line
+    tap(Key::E);                          // one step long
+    tap(Key::SEVEN);                      // an opponent note by digit, at the strum line
     selectTab("Section");
-    clickScreen(pageX(15), pageY(65));     // Change BPM
+    clickScreen(pageX(15), pageY(65)); // Change BPM
     e.stepperSectionBPM->setValue(120);
     clickScreen(pageX(engine::UINumericStepper::FIELD_WIDTH + 14), pageY(85)); // + : 121
-    clickScreen(pageX(15), pageY(35));     // Must Hit off
+    clickScreen(pageX(15), pageY(35));                                         // Must Hit off
     selectTab("Song");
-    clickScreen(pageX(115), pageY(12));    // Save
+    clickScreen(pageX(115), pageY(12)); // Save
     ASSERT_EQ(dialog->requests.size(), 1u);
     const std::string path = dialog->requests[0].writtenPath;
     ASSERT_FALSE(path.empty());
@@ -379,10 +354,8 @@ TEST_F(EditorFixture, AnEditedChartSavesWithEveryMemberAndPlaysToTheEnd)
     ASSERT_TRUE(original);
     // Every member of the source chart is there, in its order, unknown ones included.
     std::vector<std::string> sourceKeys, savedKeys;
-    for (const auto& m : *original->members.objectData())
-        sourceKeys.push_back(m.first);
-    for (const auto& m : *saved->members.objectData())
-        savedKeys.push_back(m.first);
+    for (const auto& m : *original->members.objectData()) sourceKeys.push_back(m.first);
+    for (const auto& m : *saved->members.objectData()) savedKeys.push_back(m.first);
     EXPECT_EQ(std::vector<std::string>(savedKeys.begin(), savedKeys.begin() + sourceKeys.size()), sourceKeys);
     EXPECT_EQ(saved->members.get("composer").asString(), "K. Tamberlow");
     // The edits.
@@ -420,8 +393,7 @@ TEST_F(EditorFixture, AnEditedChartSavesWithEveryMemberAndPlaysToTheEnd)
     int playerNotes = 0;
     for (const SectionData& section : saved->notes)
         for (const NoteEntry& n : section.sectionNotes)
-            if ((n.lane < 4) == section.mustHitSection)
-                ++playerNotes;
+            if ((n.lane < 4) == section.mustHitSection) ++playerNotes;
     SongRunner runner(60);
     runner.run(60 * 60 * 5);
     const SongRunner::Summary summary = runner.summary();

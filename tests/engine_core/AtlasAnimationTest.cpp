@@ -79,11 +79,13 @@ TEST(Atlas, BrokenDescriptionsGiveAnEmptySetAndATraceNamingTheFile) {
         {"no root", "<Atlas/>", "no TextureAtlas"},
         {"missing attribute", "<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"4\"/></TextureAtlas>",
          "missing attribute height"},
-        {"not a number", "<TextureAtlas><SubTexture name=\"a\" x=\"zero\" y=\"0\" width=\"4\" height=\"4\"/></TextureAtlas>",
+        {"not a number",
+         "<TextureAtlas><SubTexture name=\"a\" x=\"zero\" y=\"0\" width=\"4\" height=\"4\"/></TextureAtlas>",
          "not a number"},
         {"outside", "<TextureAtlas><SubTexture name=\"a\" x=\"250\" y=\"0\" width=\"10\" height=\"4\"/></TextureAtlas>",
          "outside"},
-        {"partial trim", "<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"4\" height=\"4\" frameX=\"1\"/></TextureAtlas>",
+        {"partial trim",
+         "<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"4\" height=\"4\" frameX=\"1\"/></TextureAtlas>",
          "missing attribute frameY"},
     };
     for (const auto& c : cases) {
@@ -116,14 +118,16 @@ TEST(Atlas, AFrameOutsideTheImageIsLeftOutAndTheRestKept) {
         EXPECT_TRUE(trace.mentions("\"huge0000\" has a full-frame size or offset out of range"));
     }
     TraceCapture trace;
-    auto packed = FrameCollection::fromSpriteSheetPacker(sheet(), "a = 0 0 8 8\nb = 250 0 8 8\nc = 8 0 8 8\n", "trees.txt");
+    auto packed =
+        FrameCollection::fromSpriteSheetPacker(sheet(), "a = 0 0 8 8\nb = 250 0 8 8\nc = 8 0 8 8\n", "trees.txt");
     ASSERT_EQ(packed->size(), 2u);
     EXPECT_EQ(packed->at(1)->name, "c");
     EXPECT_TRUE(trace.mentions("trees.txt: frame \"b\" lies outside"));
 }
 
 TEST(Atlas, PackerTextAndGrid) {
-    auto packed = FrameCollection::fromSpriteSheetPacker(sheet(), "tree_0 = 0 0 64 64\r\ntree_1 = 64 0 64 64\n\n", "trees.txt");
+    auto packed =
+        FrameCollection::fromSpriteSheetPacker(sheet(), "tree_0 = 0 0 64 64\r\ntree_1 = 64 0 64 64\n\n", "trees.txt");
     ASSERT_EQ(packed->size(), 2u);
     EXPECT_EQ(packed->at(1)->name, "tree_1");
     EXPECT_EQ(packed->at(1)->region, Rect(64, 0, 64, 64));

@@ -89,7 +89,8 @@ TEST_F(GameFixture, SwitchIsDeferredAndDestroysTheOldStateBeforeCreatingTheNew) 
     EXPECT_EQ(G::state(), a) << "the switch waits for the next frame";
     a->onUpdate = nullptr;
     game->step();
-    std::vector<std::string> expected = {"A.update", "B.construct", "after request", "A.destroy", "B.create", "B.update"};
+    std::vector<std::string> expected = {"A.update",  "B.construct", "after request",
+                                         "A.destroy", "B.create",    "B.update"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(std::static_pointer_cast<LoggingState>(G::state())->name, "B");
 }
@@ -106,7 +107,7 @@ TEST_F(GameFixture, SwitchClearsTimersAndRunsServicesInFrameOrder) {
     game->step();
     EXPECT_EQ(G::timers().size(), 0u);
     std::vector<std::string> expected = {"B.construct", "A.destroy", "service.switch", "B.create",
-                                         "service.pre", "B.update", "service.post"};
+                                         "service.pre", "B.update",  "service.post"};
     EXPECT_EQ(events, expected);
 }
 
@@ -249,8 +250,9 @@ TEST_F(GameFixture, DrawPassVisitsCamerasInOrderAndHonoursPersistentDraw) {
     state->add(hidden);
     recorder.log.clear();
     game->step();
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"frame", "camera 1280", "quad 10", "end camera", "camera 640",
-                                                      "quad 20", "end camera", "end frame"}));
+    EXPECT_EQ(recorder.log,
+              (std::vector<std::string>{"frame", "camera 1280", "quad 10", "end camera", "camera 640", "quad 20",
+                                        "end camera", "end frame"}));
 
     auto sub = std::make_shared<SubState>();
     sub->add(box(40, hud));
@@ -259,7 +261,8 @@ TEST_F(GameFixture, DrawPassVisitsCamerasInOrderAndHonoursPersistentDraw) {
     game->step();
     recorder.log.clear();
     game->step();
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"frame", "camera 1280", "end camera", "camera 640", "quad 40",
-                                                      "end camera", "end frame"}));
+    EXPECT_EQ(recorder.log,
+              (std::vector<std::string>{"frame", "camera 1280", "end camera", "camera 640", "quad 40", "end camera",
+                                        "end frame"}));
     Renderer::setCurrent(nullptr);
 }

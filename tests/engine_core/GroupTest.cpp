@@ -66,9 +66,9 @@ TEST(Group, WalksToleratingRemovalOfAnyMember) {
     std::vector<int> visited;
     g.forEach([&](const std::shared_ptr<Sprite>& m) {
         visited.push_back(m->ID);
-        if (m->ID == 1) g.remove(m, true);          // the current member
-        if (m->ID == 2) g.remove(s[4], true);       // one still to come
-        if (m->ID == 3) g.remove(s[0], false);      // one already visited
+        if (m->ID == 1) g.remove(m, true);     // the current member
+        if (m->ID == 2) g.remove(s[4], true);  // one still to come
+        if (m->ID == 3) g.remove(s[0], false); // one already visited
     });
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 3, 5}));
     EXPECT_EQ(ids(g), (std::vector<int>{-1, 2, 3, 5})) << "spliced slots close after the walk";

@@ -88,8 +88,8 @@ TEST(ColorHelpers, ParseBuildAndInterpolate) {
         const char* text;
         ColorValue color;
     };
-    const Case cases[] = {{"#FF8000", 0xFFFF8000}, {"0x80ff8000", 0x80FF8000}, {"#ff800", 0},
-                          {"red", 0},              {"#GG0000", 0},           {"", 0}};
+    const Case cases[] = {
+        {"#FF8000", 0xFFFF8000}, {"0x80ff8000", 0x80FF8000}, {"#ff800", 0}, {"red", 0}, {"#GG0000", 0}, {"", 0}};
     for (const auto& c : cases) EXPECT_EQ(Color::fromString(c.text), c.color) << c.text;
     EXPECT_EQ(Color::fromRGB(300, -4, 16, 128), 0x80FF0010u);
     EXPECT_EQ(Color::interpolate(0xFF000000, 0xFFFFFFFF, 0.5), 0xFF808080u);

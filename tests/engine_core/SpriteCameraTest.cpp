@@ -159,10 +159,11 @@ TEST_F(Drawing, QuadAppliesFlipAngleClipTintAndAlpha) {
 TEST_F(Drawing, TrimmedAndRotatedFramesAndCameraZoom) {
     auto image = Graphic::make(100, 100, Color::WHITE, true);
     auto frames = FrameCollection::fromSparrow(image,
-        R"(<TextureAtlas>
+                                               R"(<TextureAtlas>
              <SubTexture name="t" x="10" y="20" width="30" height="40" frameX="-5" frameY="-6" frameWidth="50" frameHeight="60"/>
              <SubTexture name="r" x="50" y="0" width="40" height="30" rotated="true"/>
-           </TextureAtlas>)", "test.xml");
+           </TextureAtlas>)",
+                                               "test.xml");
     Sprite s;
     s.setFrames(frames);
     auto cam = std::make_shared<Camera>(0, 0, 200, 100);
@@ -222,7 +223,8 @@ TEST(CameraLogic, FadeAndFlashRunTheirCourseAndRespectForce) {
     EXPECT_EQ(fades, 1);
     EXPECT_EQ(cam.fadeAlpha, 1) << "a fade out stays covered";
     EXPECT_EQ(cam.fadeColor, Color::BLACK);
-    cam.fade(Color::WHITE, 0.25, true, [&] { fades += 10; }, true);
+    cam.fade(
+        Color::WHITE, 0.25, true, [&] { fades += 10; }, true);
     for (int i = 0; i < 30; ++i) cam.update(1.0 / 120);
     EXPECT_EQ(fades, 11);
     EXPECT_EQ(cam.fadeAlpha, 0);

@@ -40,7 +40,8 @@ struct Managers : ::testing::Test {
 
 TEST_F(Managers, TimerFiresOnTheExactFrameOfEachLoop) {
     std::vector<int> firedAt;
-    auto timer = Timer::start(0.25, [&](Timer&) { firedAt.push_back(frame); }, 3);
+    auto timer = Timer::start(
+        0.25, [&](Timer&) { firedAt.push_back(frame); }, 3);
     frames(29);
     EXPECT_TRUE(firedAt.empty());
     EXPECT_NEAR(timer->progress(), 29.0 / 30, 1e-9);
@@ -53,7 +54,8 @@ TEST_F(Managers, TimerFiresOnTheExactFrameOfEachLoop) {
 
 TEST_F(Managers, TimerLoopsForeverPausesResetsAndCancels) {
     int count = 0;
-    auto timer = Timer::start(0.5, [&](Timer&) { ++count; }, 0);
+    auto timer = Timer::start(
+        0.5, [&](Timer&) { ++count; }, 0);
     frames(600);
     EXPECT_EQ(count, 10);
     EXPECT_FALSE(timer->finished);
@@ -77,10 +79,13 @@ TEST_F(Managers, TimerCallbackMayChangeTheNextIntervalAndOwnerDeathStopsIt) {
     auto owner = std::make_shared<Sprite>();
     auto timer = std::make_shared<Timer>();
     timer->owner = owner;
-    timer->run(0.1, [&](Timer& t) {
-        firedAt.push_back(frame);
-        t.time = 0.2;
-    }, 0);
+    timer->run(
+        0.1,
+        [&](Timer& t) {
+            firedAt.push_back(frame);
+            t.time = 0.2;
+        },
+        0);
     frames(60);
     EXPECT_EQ(firedAt, (std::vector<int>{12, 36, 60}));
     owner->destroy();

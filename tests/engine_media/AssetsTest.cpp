@@ -22,8 +22,9 @@ protected:
         writeFile("assets/data/list.csv", "a,1\nb,2\n");
         writeFile("assets/data/opts.json", R"({"name":"base","nested":{"x":1,"y":2},"list":[1]})");
         writeFile("assets/data/arr.json", "[1,2]");
-        writeFile("assets/images/sheet.xml",
-                  R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="a0" x="0"/><SubTexture name="b0" x="5"/></TextureAtlas>)");
+        writeFile(
+            "assets/images/sheet.xml",
+            R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="a0" x="0"/><SubTexture name="b0" x="5"/></TextureAtlas>)");
         writeFile("assets/week1/data/song.json", R"({"song":1})");
         writeFile("mods/introMod/_polymod_meta.json", R"({"title":"Intro Mod","mod_version":"1.0.0"})");
         writeFile("mods/introMod/assets/data/introText.txt", "mod--intro\n");
@@ -72,8 +73,9 @@ TEST_F(AssetsTest, LibraryIdsMapToTheirFolders) {
 
 TEST_F(AssetsTest, IdsThatLeaveTheAssetRootsAreRefused) {
     writeFile("secret.txt", "no");
-    const std::vector<std::string> ids = {"assets/../secret.txt", "../secret.txt", "/etc/passwd", "shared:/etc/passwd",
-                                 "assets\\..\\secret.txt", std::string("assets/x\0y", 10), "assets/data/.."};
+    const std::vector<std::string> ids = {
+        "assets/../secret.txt",         "../secret.txt", "/etc/passwd", "shared:/etc/passwd", "assets\\..\\secret.txt",
+        std::string("assets/x\0y", 10), "assets/data/.."};
     for (const std::string& id : ids) {
         std::vector<std::string> lines;
         setTraceHook([&](const std::string& line) { lines.push_back(line); });

@@ -181,7 +181,12 @@ TEST(VorbisSetupCheck, RefusesCountsAndIndexesTheDecoderCannotTake) {
         {"residue book out of range", [](SetupFields& s) { s.residueBook = 9; }, "book out of range"},
         {"lookup type 3", [](SetupFields& s) { s.valueBookLookup = 3; }, "lookup type 3"},
         {"floor type 2", [](SetupFields& s) { s.floorType = 2; }, "floor type 2"},
-        {"floor point on an end point", [](SetupFields& s) { s.floorPartitions = 1; s.floorPoint = 0; }, "repeats a point"},
+        {"floor point on an end point",
+         [](SetupFields& s) {
+             s.floorPartitions = 1;
+             s.floorPoint = 0;
+         },
+         "repeats a point"},
         {"residue type 3", [](SetupFields& s) { s.residueType = 3; }, "residue type 3"},
         {"residue begins after its end", [](SetupFields& s) { s.residueBegin = 200; }, "begins after"},
         {"mapping floor out of range", [](SetupFields& s) { s.mappingFloor = 1; }, "floor out of range"},
@@ -219,7 +224,8 @@ TEST_F(DamagedOgg, EncodedFilesPassAndACraftedSetupGivesATraceAndSilence) {
         setTraceHook([&](const std::string& line) { lines.push_back(line); });
         int completions = 0;
         Sound sound;
-        sound.loadEmbedded(path, false, false, [&] { ++completions; }, stream);
+        sound.loadEmbedded(
+            path, false, false, [&] { ++completions; }, stream);
         EXPECT_EQ(sound.length(), 0);
         sound.play();
         step(sound, 1);
@@ -249,7 +255,8 @@ TEST_F(DamagedOgg, AFileClaimingToBeLongerEndsWhereItsSoundEnds) {
     for (bool stream : {false, true}) {
         int completions = 0;
         Sound sound;
-        sound.loadEmbedded(path, false, false, [&] { ++completions; }, stream);
+        sound.loadEmbedded(
+            path, false, false, [&] { ++completions; }, stream);
         ASSERT_GT(sound.length(), 1e6) << "the length the file states";
         sound.play();
         step(sound, 350);

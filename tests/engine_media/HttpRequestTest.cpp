@@ -90,7 +90,7 @@ TEST_F(HttpsTest, RefusesServersItCannotTrust) {
         const char* host;
         const char* reason;
     } cases[] = {
-        {&good, "127.0.0.1", "does not match"},  // the certificate names localhost
+        {&good, "127.0.0.1", "does not match"}, // the certificate names localhost
         {&untrusted, "localhost", "not correctly signed"},
         {&expired, "localhost", "expired"},
     };
@@ -113,7 +113,8 @@ TEST_F(HttpsTest, ASilentServerRunsIntoTheDeadline) {
 }
 
 TEST(HttpAddresses, OnlyWebAddressesAreFetched) {
-    for (const char* address : {"ftp://localhost/x", "localhost/x", "https://", "https://bad host/", "file:///etc/passwd"}) {
+    for (const char* address :
+         {"ftp://localhost/x", "localhost/x", "https://", "https://bad host/", "file:///etc/passwd"}) {
         const HttpRequest::Response r = HttpRequest::fetch(address, {});
         EXPECT_FALSE(r.ok) << address;
         EXPECT_NE(r.error.find("not an http or https address"), std::string::npos) << r.error;

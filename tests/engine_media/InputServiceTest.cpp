@@ -26,9 +26,9 @@ TEST(InputServiceTest, PlatformEventsReachTheDevices) {
     keys.reset();
     InputService input(true);
     const std::pair<SDL_Keycode, int> table[] = {
-        {SDLK_RETURN, Key::ENTER}, {SDLK_KP_ENTER, Key::ENTER}, {SDLK_a, Key::A}, {SDLK_7, Key::SEVEN},
-        {SDLK_KP_0, Key::NUMPADZERO}, {SDLK_EQUALS, Key::PLUS}, {SDLK_ESCAPE, Key::ESCAPE},
-        {SDLK_LEFT, Key::LEFT}, {SDLK_RSHIFT, Key::SHIFT}, {SDLK_F5, Key::F1 + 4}};
+        {SDLK_RETURN, Key::ENTER},    {SDLK_KP_ENTER, Key::ENTER}, {SDLK_a, Key::A},           {SDLK_7, Key::SEVEN},
+        {SDLK_KP_0, Key::NUMPADZERO}, {SDLK_EQUALS, Key::PLUS},    {SDLK_ESCAPE, Key::ESCAPE}, {SDLK_LEFT, Key::LEFT},
+        {SDLK_RSHIFT, Key::SHIFT},    {SDLK_F5, Key::F1 + 4}};
     for (const auto& [sym, code] : table) {
         pushKey(SDL_KEYDOWN, sym);
         input.preUpdate(0);

@@ -17,10 +17,10 @@ namespace {
 
 TEST(KeyNames, NamesAndCodesMapBothWays) {
     const std::pair<const char*, int> table[] = {
-        {"ENTER", 13}, {"enter", 13}, {"BACKSPACE", 8}, {"ESCAPE", 27}, {"SPACE", 32}, {"LEFT", 37},
-        {"UP", 38}, {"RIGHT", 39}, {"DOWN", 40}, {"ONE", 49}, {"SEVEN", 55}, {"NINE", 57},
-        {"P", 80}, {"R", 82}, {"w", 87}, {"Z", 90}, {"SHIFT", 16}, {"CONTROL", 17}, {"TAB", 9},
-        {"NUMPADZERO", 96}, {"F12", 123}, {"NOPE", Key::NONE}, {"", Key::NONE}};
+        {"ENTER", 13}, {"enter", 13},      {"BACKSPACE", 8}, {"ESCAPE", 27},      {"SPACE", 32},  {"LEFT", 37},
+        {"UP", 38},    {"RIGHT", 39},      {"DOWN", 40},     {"ONE", 49},         {"SEVEN", 55},  {"NINE", 57},
+        {"P", 80},     {"R", 82},          {"w", 87},        {"Z", 90},           {"SHIFT", 16},  {"CONTROL", 17},
+        {"TAB", 9},    {"NUMPADZERO", 96}, {"F12", 123},     {"NOPE", Key::NONE}, {"", Key::NONE}};
     for (const auto& [name, code] : table) EXPECT_EQ(Key::fromString(name), code) << name;
     EXPECT_EQ(Key::toString(87), "W");
     EXPECT_EQ(Key::toString(Key::NONE), "NONE");

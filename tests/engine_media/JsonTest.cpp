@@ -81,7 +81,8 @@ TEST(JsonRead, NumbersReadExactly) {
         EXPECT_EQ(r.value.at(0).asNumber(), c.value) << c.text;
     }
     // A long fraction beside a long whole number stays one number.
-    const Json::Result mixed = Json::parse("[123456789012345678901234, 1.12345678901234567890123, \"99999999999999999999\"]");
+    const Json::Result mixed =
+        Json::parse("[123456789012345678901234, 1.12345678901234567890123, \"99999999999999999999\"]");
     ASSERT_TRUE(mixed.ok) << mixed.error;
     EXPECT_DOUBLE_EQ(mixed.value.at(1).asNumber(), 1.12345678901234567890123);
     EXPECT_EQ(mixed.value.at(2).asString(), "99999999999999999999");

@@ -122,8 +122,8 @@ TEST_P(MixerTest, LoopWrapsTheTimeAndCompletesEachTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, MixerTest,
-                         ::testing::Values(Format{44100, 2, false}, Format{44100, 2, true},
-                                           Format{22050, 1, false}, Format{22050, 1, true}));
+                         ::testing::Values(Format{44100, 2, false}, Format{44100, 2, true}, Format{22050, 1, false},
+                                           Format{22050, 1, true}));
 
 TEST(SoundFallback, MissingFileIsSilentTracedAndCompletes) {
     AudioOutput::reset();
@@ -204,7 +204,7 @@ TEST(SoundFrontEndTest, VolumeKeysChangeMuteAndKeepTheSetting) {
         float volume;
         bool muted;
     } presses[] = {{Key::PLUS, 0.6f, false}, {Key::NUMPADMINUS, 0.5f, false}, {Key::ZERO, 0.5f, true},
-                   {Key::PLUS, 0.6f, false}, {Key::PLUS, 0.7f, false}, {Key::MINUS, 0.6f, false}};
+                   {Key::PLUS, 0.6f, false}, {Key::PLUS, 0.7f, false},        {Key::MINUS, 0.6f, false}};
     for (const auto& p : presses) {
         keys.press(p.key);
         keys.update();

@@ -107,10 +107,11 @@ TEST(PresenceClientTest, HandshakeActivityErrorsAndReconnect) {
     FakeChatClient chat(folder.path());
     Seen seen;
     PresenceClient client;
-    client.initialize("123456789012345678",
-                      {[&] { ++seen.ready; },
-                       [&](int code, const std::string& m) { seen.errors.push_back(std::to_string(code) + " " + m); },
-                       [&](int code, const std::string& m) { seen.disconnects.push_back(std::to_string(code) + " " + m); }});
+    client.initialize(
+        "123456789012345678",
+        {[&] { ++seen.ready; },
+         [&](int code, const std::string& m) { seen.errors.push_back(std::to_string(code) + " " + m); },
+         [&](int code, const std::string& m) { seen.disconnects.push_back(std::to_string(code) + " " + m); }});
 
     ASSERT_TRUE(chat.accept());
     auto [op, hello] = chat.receive();

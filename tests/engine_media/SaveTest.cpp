@@ -140,9 +140,9 @@ TEST_F(SaveTest, AnUnchangedSlotIsNotWrittenAgain) {
 TEST_F(SaveTest, UnreadableFileIsMovedAsideAndDefaultsLoad) {
     // A file nested far too deep, or with text that is not UTF-8, is as unreadable as a cut one.
     const std::string deep = std::string(50000, '[') + std::string(50000, ']');
-    for (const std::string& broken : {std::string("{\"offset\": 5"), std::string("[1, 2]"),
-                                     std::string("\x01\x02 not json"), "{\"a\":" + deep + "}",
-                                     std::string("{\"name\":\"\xff\"}")}) {
+    for (const std::string& broken :
+         {std::string("{\"offset\": 5"), std::string("[1, 2]"), std::string("\x01\x02 not json"),
+          "{\"a\":" + deep + "}", std::string("{\"name\":\"\xff\"}")}) {
         testing_media::writeFile(slotFile(), broken);
         std::vector<std::string> lines;
         setTraceHook([&](const std::string& line) { lines.push_back(line); });
@@ -197,7 +197,8 @@ TEST(FileWrites, OnlyARegularFileOrANewNameIsReplaced) {
     EXPECT_EQ(testing_media::readFile((dir / "new.json").string()), "{}");
     EXPECT_TRUE(isFifo(dir / "new.json.tmp"));
     // An existing file is replaced and keeps its permissions.
-    std::filesystem::permissions(dir / "new.json", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(dir / "new.json",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_TRUE(Files::writeText((dir / "new.json").string(), "[]"));
     EXPECT_EQ(testing_media::readFile((dir / "new.json").string()), "[]");
     EXPECT_EQ(std::filesystem::status(dir / "new.json").permissions(),

@@ -106,14 +106,16 @@ Credentials CertificateMaker::makeCa(const std::string& name) {
 Credentials CertificateMaker::makeServer(const Credentials& ca, const std::string& commonName, bool expired) {
     mbedtls_x509_crt caCert;
     mbedtls_x509_crt_init(&caCert);
-    check(mbedtls_x509_crt_parse(&caCert, reinterpret_cast<const unsigned char*>(ca.certPem.c_str()), ca.certPem.size() + 1),
+    check(mbedtls_x509_crt_parse(&caCert, reinterpret_cast<const unsigned char*>(ca.certPem.c_str()),
+                                 ca.certPem.size() + 1),
           "parse ca");
     char issuer[256];
     mbedtls_x509_dn_gets(issuer, sizeof issuer, &caCert.subject);
     mbedtls_x509_crt_free(&caCert);
     Credentials server;
     server.keyPem = newKey(impl_->drbg);
-    server.certPem = sign(impl_->drbg, server.keyPem, "CN=" + commonName, ca.keyPem, issuer, false, expired, impl_->serial++);
+    server.certPem =
+        sign(impl_->drbg, server.keyPem, "CN=" + commonName, ca.keyPem, issuer, false, expired, impl_->serial++);
     return server;
 }
 

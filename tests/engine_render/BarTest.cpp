@@ -13,12 +13,14 @@ using engine::Bar;
 using engine::BarFillDirection;
 
 TEST(BarValue, PercentOfTheRangeAndEmptyRanges) {
-    struct Case { double min, max, value, percent; };
+    struct Case {
+        double min, max, value, percent;
+    };
     const Case cases[] = {
-        {0, 100, 50, 50}, {0, 2, 1, 50}, {0, 2, 5, 100}, {0, 2, -1, 0},
-        {5, 5, 5, 0},     // an empty range is an empty bar, not a division by zero
-        {10, 0, 3, 0},    // max below min likewise
-        {0, 2, NAN, 0},   // a value that is not a number keeps the bar where it was
+        {0, 100, 50, 50}, {0, 2, 1, 50}, {0, 2, 5, 100},
+        {0, 2, -1, 0},    {5, 5, 5, 0}, // an empty range is an empty bar, not a division by zero
+        {10, 0, 3, 0},                  // max below min likewise
+        {0, 2, NAN, 0},                 // a value that is not a number keeps the bar where it was
     };
     for (const Case& c : cases) {
         Bar bar(0, 0, BarFillDirection::LEFT_TO_RIGHT, 100, 10, nullptr, "", c.min, c.max);

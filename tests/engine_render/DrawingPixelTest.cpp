@@ -46,13 +46,11 @@ TEST_F(Drawing, BackdropRepeatsAcrossTheViewAndScrolls) {
 
 TEST_F(Drawing, BackdropWhosePlaceOrScaleIsNoFiniteNumberDrawsNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    const struct {
-        double x, scaleY;
-    } cases[] = {{nan, 1}, {inf, 1}, {1e300, 1}, {0, inf}};
+    const struct { double x, scaleY; } cases[] = {{nan, 1}, {inf, 1}, {1e300, 1}, {0, inf}};
     for (const auto& c : cases) {
         engine::Group scene;
-        auto backdrop = scene.add(std::make_shared<engine::Backdrop>(
-            test::imageOf(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF00))));
+        auto backdrop = scene.add(
+            std::make_shared<engine::Backdrop>(test::imageOf(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF00))));
         backdrop->x = c.x;
         backdrop->scale.y = c.scaleY;
         const engine::Screenshot shot = render(scene);

@@ -150,7 +150,7 @@ TEST_F(SpritePixels, CameraPlacedInTheGameAreaShowsOnlyItsOwnRectangle) {
     sprite->makeGraphic(50, 50, 0xFF00FF00);
     wide->cameras = sprite->cameras = {inset};
     const engine::Screenshot shot = render(scene, {inset});
-    EXPECT_EQ(shot.pixel(210, 110), 0xFF00FF00u);  // world (0, 0) is the camera's corner
+    EXPECT_EQ(shot.pixel(210, 110), 0xFF00FF00u); // world (0, 0) is the camera's corner
     EXPECT_EQ(shot.pixel(260, 160), 0xFF0000FFu);
     EXPECT_EQ(shot.pixel(599, 399), 0xFF0000FFu);
     for (auto [x, y] : {std::pair{199, 110}, {210, 99}, {600, 300}, {300, 400}, {0, 0}, {1279, 719}})

@@ -68,8 +68,8 @@ TEST(TextRaster, OutlineSurroundsEveryGlyphPixelWithTheBorderColour) {
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -3; dx <= 3; ++dx) {
                     const int a = alphaAt(glyphs, x + dx, y + dy);
-                    const bool stamped = std::abs(dx) <= 2 && std::abs(dy) <= 2 &&
-                                         (dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy));
+                    const bool stamped =
+                        std::abs(dx) <= 2 && std::abs(dy) <= 2 && (dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy));
                     if (stamped && a == 255) solidNeighbour = true;
                     if (a > 0) inkNear = true;
                 }

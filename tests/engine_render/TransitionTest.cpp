@@ -47,7 +47,7 @@ TEST_F(TransitionPixels, GoingOutCoversTheScreenExactlyAtItsDuration) {
 
     overlay->update(0.5);
     const engine::Screenshot half = render(*overlay);
-    EXPECT_GT(covered(half, 0, 100), 0.9);     // the sweep runs top to bottom
+    EXPECT_GT(covered(half, 0, 100), 0.9); // the sweep runs top to bottom
     EXPECT_LT(covered(half, 620, 720), 0.2);
 
     overlay->update(0.49);
@@ -95,9 +95,7 @@ struct Screen : engine::TransitionableState {
 class TransitionFlow : public ::testing::Test {
 protected:
     void SetUp() override { engine::Renderer::setCurrent(nullptr); }
-    void TearDown() override {
-        engine::State::skipNextTransIn = engine::State::skipNextTransOut = false;
-    }
+    void TearDown() override { engine::State::skipNextTransIn = engine::State::skipNextTransOut = false; }
 };
 
 TEST_F(TransitionFlow, SwitchWaitsForTheGoingOutTransitionAndTheNextScreenComesIn) {
@@ -112,15 +110,15 @@ TEST_F(TransitionFlow, SwitchWaitsForTheGoingOutTransitionAndTheNextScreenComesI
     game.step();
     const int updatesBefore = first->updates;
     for (int i = 0; i < 55; ++i) game.step();
-    EXPECT_EQ(engine::G::state(), first);              // still going out
-    EXPECT_EQ(first->updates, updatesBefore);          // the screen waits under its overlay
+    EXPECT_EQ(engine::G::state(), first);     // still going out
+    EXPECT_EQ(first->updates, updatesBefore); // the screen waits under its overlay
     EXPECT_TRUE(first->transitioningOut());
     for (int i = 0; i < 10; ++i) game.step();
     ASSERT_EQ(engine::G::state(), second);
     EXPECT_NE(dynamic_cast<TransitionOverlay*>(second->subState().get()), nullptr);
-    EXPECT_EQ(second->updates, 0);                     // not even once under its coming-in overlay
+    EXPECT_EQ(second->updates, 0); // not even once under its coming-in overlay
     for (int i = 0; i < 40; ++i) game.step();
-    EXPECT_EQ(second->subState(), nullptr);            // the coming-in overlay closed itself
+    EXPECT_EQ(second->subState(), nullptr); // the coming-in overlay closed itself
     EXPECT_GT(second->updates, 0);
 }
 
@@ -142,7 +140,7 @@ TEST_F(TransitionFlow, SkipFlagsSkipOnceAndClear) {
 
     engine::G::switchState(std::make_shared<Screen>());
     game.step();
-    EXPECT_EQ(engine::G::state(), second);  // the flags were used up: this one goes out first
+    EXPECT_EQ(engine::G::state(), second); // the flags were used up: this one goes out first
 }
 
 } // namespace

@@ -13,9 +13,9 @@ using engine::ZoomFit;
 TEST(WindowRecord, CommandLineOverridesOnlyTheRecordsOwnAttributesByType) {
     WindowRecord record;
     record.title = "game";
-    record.applyCommandLine({"--window-width=1920", "--window-height=1080", "--window-fullscreen=true",
-                             "--window-x=40", "--window-title=Other Name", "--window-frameRate=60",
-                             "-v", "--other=1", "--window-hidden"});
+    record.applyCommandLine({"--window-width=1920", "--window-height=1080", "--window-fullscreen=true", "--window-x=40",
+                             "--window-title=Other Name", "--window-frameRate=60", "-v", "--other=1",
+                             "--window-hidden"});
     EXPECT_EQ(record.width, 1920);
     EXPECT_EQ(record.height, 1080);
     EXPECT_TRUE(record.fullscreen);
@@ -27,11 +27,14 @@ TEST(WindowRecord, CommandLineOverridesOnlyTheRecordsOwnAttributesByType) {
 }
 
 TEST(WindowRecord, RejectedOverridesKeepTheAttribute) {
-    struct Case { const char* name; const char* value; };
+    struct Case {
+        const char* name;
+        const char* value;
+    };
     const Case cases[] = {
-        {"width", "wide"}, {"width", "0"}, {"width", "-5"}, {"width", "12px"}, {"height", ""},
-        {"resizable", "yes"}, {"x", "1.5"}, {"frameRate", "-1"}, {"frameRate", "nan"},
-        {"context", "x"}, {"element", "x"}, {"parameters", "x"}, {"vsync", "true"}, {"../path", "1"},
+        {"width", "wide"},    {"width", "0"},      {"width", "-5"},     {"width", "12px"},    {"height", ""},
+        {"resizable", "yes"}, {"x", "1.5"},        {"frameRate", "-1"}, {"frameRate", "nan"}, {"context", "x"},
+        {"element", "x"},     {"parameters", "x"}, {"vsync", "true"},   {"../path", "1"},
     };
     for (const Case& c : cases) {
         WindowRecord record;
@@ -58,7 +61,12 @@ TEST(WindowRecord, ContextAttributesAreSetSeparately) {
 }
 
 TEST(ZoomFit, FitsTheGameToTheWindow) {
-    struct Case { int w, h; double zoomIn; double zoom; int gw, gh; };
+    struct Case {
+        int w, h;
+        double zoomIn;
+        double zoom;
+        int gw, gh;
+    };
     const Case cases[] = {
         {1280, 720, -1, 1.0, 1280, 720},
         {1920, 1080, -1, 1.5, 1280, 720},

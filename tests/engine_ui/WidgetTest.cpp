@@ -43,8 +43,7 @@ public:
 };
 
 struct WidgetFixture : ::testing::Test {
-    void SetUp() override
-    {
+    void SetUp() override {
         G::fixedTimestep = true;
         clock = std::make_shared<ManualClock>();
         game = std::make_unique<Game>(1280, 720, [] { return std::make_shared<SinkState>(); });
@@ -56,38 +55,32 @@ struct WidgetFixture : ::testing::Test {
         game->step();
         state = std::static_pointer_cast<SinkState>(G::state());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         state.reset();
         game.reset();
     }
     void frame() { game->step(); }
     // A press and release at a screen point, one frame each.
-    void click(double x, double y)
-    {
+    void click(double x, double y) {
         Mouse::global().moveTo(x, y);
         Mouse::global().pressButton();
         frame();
         Mouse::global().releaseButton();
         frame();
     }
-    void tap(int key)
-    {
+    void tap(int key) {
         Keyboard::global().press(key);
         frame();
         Keyboard::global().release(key);
         frame();
     }
-    void type(const std::string& text)
-    {
+    void type(const std::string& text) {
         Keyboard::global().typeText(text);
         frame();
     }
-    std::vector<std::string> ids() const
-    {
+    std::vector<std::string> ids() const {
         std::vector<std::string> out;
-        for (const auto& e : state->events)
-            out.push_back(e.first);
+        for (const auto& e : state->events) out.push_back(e.first);
         return out;
     }
 
@@ -96,8 +89,7 @@ struct WidgetFixture : ::testing::Test {
     std::shared_ptr<SinkState> state;
 };
 
-TEST_F(WidgetFixture, ButtonFiresOnAReleaseOverItOnly)
-{
+TEST_F(WidgetFixture, ButtonFiresOnAReleaseOverItOnly) {
     int clicks = 0;
     auto button = state->add(std::make_shared<UIButton>(100, 100, "Save", [&] { ++clicks; }));
     click(110, 105);
@@ -114,8 +106,7 @@ TEST_F(WidgetFixture, ButtonFiresOnAReleaseOverItOnly)
     EXPECT_EQ(button->width, UIButton::WIDTH);
 }
 
-TEST_F(WidgetFixture, CheckBoxTogglesOnClickAndReportsOnlyUserChanges)
-{
+TEST_F(WidgetFixture, CheckBoxTogglesOnClickAndReportsOnlyUserChanges) {
     std::vector<bool> seen;
     auto box = std::make_shared<UICheckBox>(20, 20, "Change BPM", 100);
     box->callback = [&] { seen.push_back(box->checked()); };
@@ -131,8 +122,7 @@ TEST_F(WidgetFixture, CheckBoxTogglesOnClickAndReportsOnlyUserChanges)
     EXPECT_EQ(box->getLabel()->text(), "Change BPM");
 }
 
-TEST_F(WidgetFixture, NumericStepperClampsRoundsAndReportsUserChanges)
-{
+TEST_F(WidgetFixture, NumericStepperClampsRoundsAndReportsUserChanges) {
     auto stepper = state->add(std::make_shared<UINumericStepper>(10, 10, 4, 0, 0, 999, 0));
     stepper->name = "section_length";
     stepper->setValue(16);
@@ -164,8 +154,7 @@ TEST_F(WidgetFixture, NumericStepperClampsRoundsAndReportsUserChanges)
     EXPECT_EQ(state->events.size(), before);
 }
 
-TEST_F(WidgetFixture, InputTextTakesTheKeyboardOnClickAndLetsGoOnAClickElsewhere)
-{
+TEST_F(WidgetFixture, InputTextTakesTheKeyboardOnClickAndLetsGoOnAClickElsewhere) {
     auto field = state->add(std::make_shared<UIInputText>(10, 10, 70, "Dad", 8));
     EXPECT_FALSE(field->hasFocus());
     type("x");
@@ -182,14 +171,14 @@ TEST_F(WidgetFixture, InputTextTakesTheKeyboardOnClickAndLetsGoOnAClickElsewhere
     EXPECT_EQ(field->text(), "Dad Battl");
 }
 
-TEST_F(WidgetFixture, DropDownChoosesByIndexIdAndHoldsTheMouseWhileOpen)
-{
+TEST_F(WidgetFixture, DropDownChoosesByIndexIdAndHoldsTheMouseWhileOpen) {
     const auto items = UIDropDown::makeStrIdLabelArray({"bf", "dad", "gf"}, true);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[1].id, "1");
     EXPECT_EQ(items[1].label, "dad");
     std::vector<std::string> chosen;
-    auto list = state->add(std::make_shared<UIDropDown>(10, 100, items, [&](const std::string& id) { chosen.push_back(id); }));
+    auto list =
+        state->add(std::make_shared<UIDropDown>(10, 100, items, [&](const std::string& id) { chosen.push_back(id); }));
     int under = 0;
     // A button the open list covers.
     state->add(std::make_shared<UIButton>(10, 140, "under", [&] { ++under; }));
@@ -209,8 +198,7 @@ TEST_F(WidgetFixture, DropDownChoosesByIndexIdAndHoldsTheMouseWhileOpen)
     EXPECT_EQ(chosen.size(), 1u);
 }
 
-TEST_F(WidgetFixture, TabMenuOrdersTabsByNameAndShowsOnlyTheSelectedPage)
-{
+TEST_F(WidgetFixture, TabMenuOrdersTabsByNameAndShowsOnlyTheSelectedPage) {
     auto menu = std::make_shared<UITabMenu>(std::vector<UITabMenu::Tab>{
         {"Song", "Song Data"}, {"Section", "Section Data"}, {"Note", "Note Data"}, {"Assets", "Assets"}});
     menu->resize(300, 400);
@@ -218,8 +206,7 @@ TEST_F(WidgetFixture, TabMenuOrdersTabsByNameAndShowsOnlyTheSelectedPage)
     menu->y = 20;
     state->add(menu);
     std::vector<std::string> names;
-    for (const auto& tab : menu->tabs())
-        names.push_back(tab.name);
+    for (const auto& tab : menu->tabs()) names.push_back(tab.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Assets", "Note", "Section", "Song"}));
     int songClicks = 0;
     auto song = std::make_shared<UITabGroup>("Song");
@@ -241,8 +228,7 @@ TEST_F(WidgetFixture, TabMenuOrdersTabsByNameAndShowsOnlyTheSelectedPage)
     EXPECT_EQ(menu->selectedTab(), 3);
 }
 
-TEST(GridOverlay, AlternatesCellsAndAcceptsAnEmptyHeight)
-{
+TEST(GridOverlay, AlternatesCellsAndAcceptsAnEmptyHeight) {
     auto grid = GridOverlay::create(40, 40, 320, 640);
     EXPECT_EQ(grid->width, 320);
     EXPECT_EQ(grid->height, 640);
@@ -257,8 +243,7 @@ TEST(GridOverlay, AlternatesCellsAndAcceptsAnEmptyHeight)
     EXPECT_EQ(empty->height, 0);
 }
 
-TEST(Overlap, HandsEveryOverlappingPairToTheCallback)
-{
+TEST(Overlap, HandsEveryOverlappingPairToTheCallback) {
     auto line = std::make_shared<Sprite>(0, 50);
     line->makeGraphic(640, 4);
     auto notes = std::make_shared<TypedGroup<Sprite>>();
@@ -276,8 +261,7 @@ TEST(Overlap, HandsEveryOverlappingPairToTheCallback)
     EXPECT_FALSE(overlap(line, notes));
 }
 
-TEST(SaveAsPanel, FileNamesLoseSeparatorsDotDotAndControlCharacters)
-{
+TEST(SaveAsPanel, FileNamesLoseSeparatorsDotDotAndControlCharacters) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"dad battle.json", "dad battle.json"},
         {"../../.bashrc", ".bashrc"},
@@ -289,12 +273,10 @@ TEST(SaveAsPanel, FileNamesLoseSeparatorsDotDotAndControlCharacters)
         {"", "untitled"},
         {"...json", ".json"},
     };
-    for (const auto& [name, expected] : cases)
-        EXPECT_EQ(SaveAsPanel::safeFileName(name), expected) << name;
+    for (const auto& [name, expected] : cases) EXPECT_EQ(SaveAsPanel::safeFileName(name), expected) << name;
 }
 
-TEST(SaveAsPanel, WritesOnlyInsideItsFolder)
-{
+TEST(SaveAsPanel, WritesOnlyInsideItsFolder) {
     const auto folder = std::filesystem::temp_directory_path() / ("zq-ui-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const std::string path = SaveAsPanel::writeInto((folder / "charts").string(), "../escape.json", "{}");
@@ -304,8 +286,7 @@ TEST(SaveAsPanel, WritesOnlyInsideItsFolder)
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(WidgetFixture, PanelWritesTheChartAndReportsEachOutcome)
-{
+TEST_F(WidgetFixture, PanelWritesTheChartAndReportsEachOutcome) {
     const auto folder = std::filesystem::temp_directory_path() / ("zq-panel-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     SaveDialog::setCurrent(std::make_shared<SaveAsPanelDialog>(folder.string()));
@@ -338,8 +319,7 @@ TEST_F(WidgetFixture, PanelWritesTheChartAndReportsEachOutcome)
     std::filesystem::remove_all(folder);
 }
 
-TEST(ScriptedSaveDialog, AnswersAsToldAndHoldsUntilFinished)
-{
+TEST(ScriptedSaveDialog, AnswersAsToldAndHoldsUntilFinished) {
     auto dialog = std::make_shared<ScriptedSaveDialog>();
     SaveDialog::setCurrent(dialog);
     std::vector<std::string> outcomes;

@@ -41,9 +41,13 @@ TEST_F(ConductorTest, StartValuesAndTempoChange) {
 }
 
 TEST_F(ConductorTest, SafeFramesGiveWindowAndScale) {
-    struct Case { int frames; double zone; double scale; };
-    for (const Case& c : {Case{10, 166, 1}, Case{5, 83, 0.5}, Case{20, 333, 333.0 / 166},
-                          Case{1, 16, 16.0 / 166}, Case{0, 0, 0}}) {
+    struct Case {
+        int frames;
+        double zone;
+        double scale;
+    };
+    for (const Case& c :
+         {Case{10, 166, 1}, Case{5, 83, 0.5}, Case{20, 333, 333.0 / 166}, Case{1, 16, 16.0 / 166}, Case{0, 0, 0}}) {
         Conductor::setSafeFrames(c.frames);
         EXPECT_DOUBLE_EQ(Conductor::safeZoneOffset, c.zone) << c.frames;
         EXPECT_DOUBLE_EQ(Conductor::timeScale, c.scale) << c.frames;
@@ -55,9 +59,15 @@ TEST_F(ConductorTest, SavedFramesOfZeroOrLessGiveTheDefaultWindowWithOneTrace) {
     std::vector<std::string> traces;
     engine::setTraceHook([&traces](const std::string& line) { traces.push_back(line); });
     engine::Dynamic& data = engine::G::save().data;
-    struct Case { engine::Dynamic frames; double zone; };
-    const Case cases[] = {{engine::Dynamic(0), 166}, {engine::Dynamic(-3), 166}, {engine::Dynamic(5), 83},
-                          {engine::Dynamic(), 166}, {engine::Dynamic(-1), 166}};
+    struct Case {
+        engine::Dynamic frames;
+        double zone;
+    };
+    const Case cases[] = {{engine::Dynamic(0), 166},
+                          {engine::Dynamic(-3), 166},
+                          {engine::Dynamic(5), 83},
+                          {engine::Dynamic(), 166},
+                          {engine::Dynamic(-1), 166}};
     for (const Case& c : cases) {
         data.set("frames", c.frames);
         Conductor::recalculateTimings();
@@ -109,7 +119,10 @@ TEST_F(ConductorTest, StepAtTempoChangeScreenVersusOverlay) {
     EXPECT_EQ(Conductor::stepAt(1000, false), 44);
 
     Conductor::bpmChangeMap.clear();
-    struct Case { double position; int step; };
+    struct Case {
+        double position;
+        int step;
+    };
     for (const Case& c : {Case{0, 0}, Case{124.9, 0}, Case{125, 1}, Case{-1, -1}, Case{-5000, -40}})
         EXPECT_EQ(Conductor::stepAt(c.position, false), c.step) << c.position;
 }

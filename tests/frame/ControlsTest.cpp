@@ -29,9 +29,9 @@ protected:
 TEST_F(ControlsTest, ActionsAndTheirNames) {
     PlayerSettings::init();
     EXPECT_EQ(controls().name, "player0");
-    const char* names[] = {"up", "left", "right", "down", "up-press", "left-press", "right-press", "down-press",
-                           "up-release", "left-release", "right-release", "down-release", "accept", "back",
-                           "pause", "reset", "cheat"};
+    const char* names[] = {"up",          "left",       "right",      "down",         "up-press",      "left-press",
+                           "right-press", "down-press", "up-release", "left-release", "right-release", "down-release",
+                           "accept",      "back",       "pause",      "reset",        "cheat"};
     ASSERT_EQ(controls().digitalActions.size(), std::size(names));
     for (size_t i = 0; i < std::size(names); ++i) {
         EXPECT_EQ(controls().digitalActions[i]->name, names[i]);
@@ -106,18 +106,16 @@ TEST_F(ControlsTest, ReloadingKeepsOneBindingAndTheGamepad) {
 TEST_F(ControlsTest, GamepadCases) {
     struct Case {
         const char* name;
-        int connect;       // pads connected
-        int disconnectId;  // then this id leaves (-1: none)
+        int connect;      // pads connected
+        int disconnectId; // then this id leaves (-1: none)
         int initCalls;
         int players;
         std::vector<int> player1Pads;
         std::vector<int> player2Pads;
     };
     const Case cases[] = {
-        {"no gamepad", 0, -1, 1, 1, {}, {}},
-        {"one gamepad", 1, -1, 1, 1, {0}, {}},
-        {"two gamepads", 2, -1, 1, 2, {0}, {1}},
-        {"one gamepad whose id is 1", 2, 0, 1, 1, {1}, {}},
+        {"no gamepad", 0, -1, 1, 1, {}, {}},     {"one gamepad", 1, -1, 1, 1, {0}, {}},
+        {"two gamepads", 2, -1, 1, 2, {0}, {1}}, {"one gamepad whose id is 1", 2, 0, 1, 1, {1}, {}},
         {"init twice", 1, -1, 2, 1, {0, 0}, {}},
     };
     for (const Case& c : cases) {

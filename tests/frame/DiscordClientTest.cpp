@@ -70,11 +70,8 @@ TEST(DiscordClientTest, PresenceRecords) {
         std::int32_t end;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, 0, 0},
-        {true, 90000, 1'700'000'123, 1'700'000'213},
-        {std::nullopt, 5000, 0, 5},
-        {std::nullopt, -1500, 0, -1},
-        {true, std::nullopt, 1'700'000'123, 0},
+        {std::nullopt, std::nullopt, 0, 0}, {true, 90000, 1'700'000'123, 1'700'000'213}, {std::nullopt, 5000, 0, 5},
+        {std::nullopt, -1500, 0, -1},       {true, std::nullopt, 1'700'000'123, 0},
     };
     for (const Case& c : cases) {
         const engine::PresenceRecord record =
@@ -86,7 +83,8 @@ TEST(DiscordClientTest, PresenceRecords) {
         EXPECT_FALSE(record.smallImageKey);
     }
     // Seconds beyond 32 bits keep their low 32 bits.
-    const engine::PresenceRecord far = DiscordClient::presenceRecord("x", "y", "dad", std::nullopt, 4294967296000.0 + 7000, 0);
+    const engine::PresenceRecord far =
+        DiscordClient::presenceRecord("x", "y", "dad", std::nullopt, 4294967296000.0 + 7000, 0);
     EXPECT_EQ(far.endTimestamp, 7);
     EXPECT_EQ(far.smallImageKey, "dad");
 }
@@ -128,9 +126,14 @@ TEST(DiscordClientTest, TheApplicationIdIsASaveKeyAndStartsThePresence) {
     engine::setTraceHook([&traces](const std::string& line) { traces.push_back(line); });
 
     // Empty by default, and a value that is no id: presence stays off.
-    struct Case { engine::Dynamic value; bool traced; };
-    const Case off[] = {{engine::Dynamic(), false}, {engine::Dynamic(""), false},
-                        {engine::Dynamic("12ab\"}"), true}, {engine::Dynamic(123), true}};
+    struct Case {
+        engine::Dynamic value;
+        bool traced;
+    };
+    const Case off[] = {{engine::Dynamic(), false},
+                        {engine::Dynamic(""), false},
+                        {engine::Dynamic("12ab\"}"), true},
+                        {engine::Dynamic(123), true}};
     for (const Case& c : off) {
         traces.clear();
         data.set(DiscordClient::clientIdKey, c.value);

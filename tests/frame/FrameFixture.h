@@ -30,8 +30,8 @@ protected:
 
     void SetUp() override {
         store = std::filesystem::temp_directory_path() /
-                ("zq-frame-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("zq-frame-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(store);
         std::filesystem::create_directories(store);
         engine::Save::setStoreFolder(store.string());
@@ -72,7 +72,7 @@ protected:
     int tracedCount(const std::string& message) const {
         return static_cast<int>(std::count_if(traces.begin(), traces.end(), [&message](const std::string& line) {
             return line.size() >= message.size() &&
-                   line.compare(line.size() - message.size(), message.size(), message) == 0;
+                line.compare(line.size() - message.size(), message.size(), message) == 0;
         }));
     }
 

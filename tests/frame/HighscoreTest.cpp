@@ -7,7 +7,11 @@ using engine::Dynamic;
 class HighscoreTest : public FrameFixture {};
 
 TEST_F(HighscoreTest, ScoreKeys) {
-    struct Case { const char* song; int diff; const char* key; };
+    struct Case {
+        const char* song;
+        int diff;
+        const char* key;
+    };
     for (const Case& c : {Case{"Bopeebo", 2, "Bopeebo-hard"}, Case{"Dad Battle", 0, "Dad Battle-easy"},
                           Case{"Bopeebo", 1, "Bopeebo"}, Case{"Bopeebo", 7, "Bopeebo"}, Case{"Bopeebo", -1, "Bopeebo"}})
         EXPECT_EQ(Highscore::formatSong(c.song, c.diff), c.key);

@@ -79,7 +79,10 @@ TEST_F(MusicBeatTest, SavedFrameRateCap) {
     screen.create(); // a missing cap reads as 0, which is ignored
     EXPECT_DOUBLE_EQ(root.getFPSCap(), start);
 
-    struct Case { engine::Dynamic stored; double expected; };
+    struct Case {
+        engine::Dynamic stored;
+        double expected;
+    };
     const Case cases[] = {{144, 144}, {300, 144}, {290, 290}, {nullptr, 290}, {60, 60}, {-10, 60}};
     for (const Case& c : cases) {
         save().data.set("fpsCap", c.stored);
@@ -114,9 +117,18 @@ TEST_F(MusicBeatTest, RainbowCounterColours) {
 }
 
 TEST_F(MusicBeatTest, ZoomFit) {
-    struct Case { int stageWidth; int stageHeight; double zoom; int width; int height; };
-    const Case cases[] = {{1280, 720, 1, 1280, 720}, {1920, 1080, 1.5, 1280, 720}, {1280, 800, 1, 1280, 800},
-                          {1000, 720, 0.78125, 1280, 922}, {2560, 720, 1, 2560, 720}};
+    struct Case {
+        int stageWidth;
+        int stageHeight;
+        double zoom;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{1280, 720, 1, 1280, 720},
+                          {1920, 1080, 1.5, 1280, 720},
+                          {1280, 800, 1, 1280, 800},
+                          {1000, 720, 0.78125, 1280, 922},
+                          {2560, 720, 1, 2560, 720}};
     for (const Case& c : cases) {
         Main main(c.stageWidth, c.stageHeight);
         EXPECT_DOUBLE_EQ(main.zoom, c.zoom) << c.stageWidth << "x" << c.stageHeight;

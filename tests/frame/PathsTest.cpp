@@ -31,7 +31,10 @@ TEST_F(PathsTest, LookupOrder) {
 
     Paths::setCurrentLevel("Week2");
     EXPECT_EQ(*Paths::currentLevel, "week2");
-    struct Case { std::set<std::string> files; const char* expected; };
+    struct Case {
+        std::set<std::string> files;
+        const char* expected;
+    };
     const Case cases[] = {
         {{"shared:assets/shared/images/a.png"}, "shared:assets/shared/images/a.png"},
         {{"shared:assets/shared/images/a.png", "week2:assets/week2/images/a.png"}, "week2:assets/week2/images/a.png"},
@@ -49,7 +52,10 @@ TEST_F(PathsTest, LookupOrder) {
 }
 
 TEST_F(PathsTest, HelperKeys) {
-    struct Case { std::string got; const char* expected; };
+    struct Case {
+        std::string got;
+        const char* expected;
+    };
     const Case cases[] = {
         {Paths::inst("Dad Battle"), "songs:assets/songs/dad-battle/Inst.ogg"},
         {Paths::voices("Dad Battle", "quillop"), "songs:assets/songs/dad-battle/Voicesp.ogg"},
@@ -70,8 +76,9 @@ TEST_F(PathsTest, RandomSoundKeys) {
     engine::G::random().setSeed(7);
     std::set<std::string> drawn;
     for (int i = 0; i < 60; ++i) drawn.insert(Paths::soundRandom("missnote", 1, 3));
-    EXPECT_EQ(drawn, (std::set<std::string>{"assets/sounds/missnote1.ogg", "assets/sounds/missnote2.ogg",
-                                            "assets/sounds/missnote3.ogg"}));
+    EXPECT_EQ(drawn,
+              (std::set<std::string>{"assets/sounds/missnote1.ogg", "assets/sounds/missnote2.ogg",
+                                     "assets/sounds/missnote3.ogg"}));
 }
 
 TEST(CoolUtilTest, TextLines) {

@@ -14,14 +14,14 @@ TEST_F(SaveDefaultsTest, EmptySaveGetsEveryDefault) {
     TolvanEngineData::initSave();
     const Dynamic& data = save().data;
     const std::pair<const char*, Dynamic> expected[] = {
-        {"newInput", true}, {"downscroll", false}, {"dfjk", false}, {"accuracyDisplay", true},
-        {"offset", 0}, {"songPosition", false}, {"fps", false}, {"changedHit", false},
-        {"changedHitX", -1}, {"changedHitY", -1}, {"fpsRain", false}, {"fpsCap", 120},
-        {"scrollSpeed", 1}, {"npsDisplay", false}, {"frames", 10}, {"accuracyMod", 1},
-        {"watermark", true}, {"ghost", true}, {"distractions", true}, {"flashing", true},
-        {"resetButton", false}, {"botplay", false}, {"cpuStrums", false}, {"strumline", false},
-        {"customStrumLine", 0}, {"upBind", "W"}, {"downBind", "S"}, {"leftBind", "A"},
-        {"rightBind", "D"}, {"killBind", "R"},
+        {"newInput", true},     {"downscroll", false},   {"dfjk", false},        {"accuracyDisplay", true},
+        {"offset", 0},          {"songPosition", false}, {"fps", false},         {"changedHit", false},
+        {"changedHitX", -1},    {"changedHitY", -1},     {"fpsRain", false},     {"fpsCap", 120},
+        {"scrollSpeed", 1},     {"npsDisplay", false},   {"frames", 10},         {"accuracyMod", 1},
+        {"watermark", true},    {"ghost", true},         {"distractions", true}, {"flashing", true},
+        {"resetButton", false}, {"botplay", false},      {"cpuStrums", false},   {"strumline", false},
+        {"customStrumLine", 0}, {"upBind", "W"},         {"downBind", "S"},      {"leftBind", "A"},
+        {"rightBind", "D"},     {"killBind", "R"},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(data.get(key), value) << key;
     EXPECT_EQ(data.objectData()->size(), std::size(expected)) << "no other key is filled";
@@ -54,9 +54,12 @@ TEST_F(SaveDefaultsTest, PresentValuesStayWhateverTheirType) {
 
 TEST_F(SaveDefaultsTest, FrameRateCapRangeAtStart) {
     PlayerSettings::init();
-    struct Case { Dynamic stored; int expected; };
-    const Case cases[] = {{59, 120}, {60, 60}, {285, 285}, {286, 286}, {290, 290}, {291, 120}, {-5, 120},
-                          {"fast", 120}, {144.5, 144}};
+    struct Case {
+        Dynamic stored;
+        int expected;
+    };
+    const Case cases[] = {{59, 120},  {60, 60},  {285, 285},    {286, 286},  {290, 290},
+                          {291, 120}, {-5, 120}, {"fast", 120}, {144.5, 144}};
     for (const Case& c : cases) {
         save().data.set("fpsCap", c.stored);
         TolvanEngineData::initSave();

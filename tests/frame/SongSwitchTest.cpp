@@ -28,7 +28,12 @@ TEST_F(SongSwitchTest, NextStateSetsTheLevelAndStopsMusicOnlyWhenAsked) {
     music->play();
     engine::G::sound().music = music;
 
-    struct Case { int week; std::optional<bool> stopMusic; const char* level; bool playingAfter; };
+    struct Case {
+        int week;
+        std::optional<bool> stopMusic;
+        const char* level;
+        bool playingAfter;
+    };
     const Case cases[] = {{3, std::nullopt, "week3", true}, {0, false, "week0", true}, {6, true, "week6", false}};
     for (const Case& c : cases) {
         PlayState::storyWeek = c.week;
@@ -48,7 +53,10 @@ TEST_F(SongSwitchTest, SongPaths) {
     PlayState::SONG = std::make_shared<SongData>();
     PlayState::SONG->song = "Dad Battle";
     EXPECT_EQ(LoadingState::getSongPath(), "songs:assets/songs/dad-battle/Inst.ogg");
-    struct Case { std::optional<std::string> selected; const char* vocals; };
+    struct Case {
+        std::optional<std::string> selected;
+        const char* vocals;
+    };
     for (const Case& c : {Case{std::nullopt, "songs:assets/songs/dad-battle/Voices.ogg"},
                           Case{"bf", "songs:assets/songs/dad-battle/Voices.ogg"},
                           Case{"quillop", "songs:assets/songs/dad-battle/Voicesp.ogg"}}) {

@@ -21,17 +21,15 @@ namespace {
 using Taps = std::vector<std::pair<double, std::string>>;
 
 // Key taps (50 ms each) as a key script.
-std::string script(const Taps& taps)
-{
+std::string script(const Taps& taps) {
     std::string text;
     for (const auto& [time, key] : taps)
         text += std::to_string(static_cast<long long>(time)) + " down " + key + "\n" +
-                std::to_string(static_cast<long long>(time) + 50) + " up " + key + "\n";
+            std::to_string(static_cast<long long>(time) + 50) + " up " + key + "\n";
     return text;
 }
 
-Taps operator+(Taps a, const Taps& b)
-{
+Taps operator+(Taps a, const Taps& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -46,8 +44,7 @@ constexpr double menuReady = 17000;
 
 // Down `rows` times on a menu from menuReady, then Accept, then Accept in the character select
 // once its camera glide allows it. The second value is when the song screen opens, about.
-Taps chooseAndStart(int rows)
-{
+Taps chooseAndStart(int rows) {
     Taps taps;
     double at = menuReady;
     for (int i = 0; i < rows; ++i, at += 300) taps.push_back({at, "down"});
@@ -59,15 +56,13 @@ constexpr double startedBy = menuReady + 22 * 300 + 6000;
 
 // Taps of a key no screen binds, every 400 ms in a time range: the story dialogue boxes
 // advance on any key, and the song ignores it.
-Taps anyKey(double from, double to)
-{
+Taps anyKey(double from, double to) {
     Taps taps;
     for (double at = from; at < to; at += 400) taps.push_back({at, "x"});
     return taps;
 }
 
-int count(const std::string& text, const std::string& word)
-{
+int count(const std::string& text, const std::string& word) {
     int n = 0;
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
     return n;
@@ -78,15 +73,13 @@ struct Week {
     int index;
 };
 
-std::string weekName(const ::testing::TestParamInfo<Week>& info)
-{
+std::string weekName(const ::testing::TestParamInfo<Week>& info) {
     return std::string(info.param.crossover ? "Crossover" : "Base") + std::to_string(info.param.index);
 }
 
 class WeekRoad : public ::testing::TestWithParam<Week> {};
 
-TEST_P(WeekRoad, BotPlayPlaysTheWholeWeekAndEndsOnTheMainMenu)
-{
+TEST_P(WeekRoad, BotPlayPlaysTheWholeWeekAndEndsOnTheMainMenu) {
     const Week week = GetParam();
     const StoryWeek& table = (week.crossover ? StoryWeeks::crossover() : StoryWeeks::base())[week.index];
     Taps taps = (week.crossover ? toCrossoverMenu : toStoryMenu) + chooseAndStart(week.index);
@@ -95,8 +88,8 @@ TEST_P(WeekRoad, BotPlayPlaysTheWholeWeekAndEndsOnTheMainMenu)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.screen(), "MainMenuState") << run.road();
     const std::string road = run.road();
-    EXPECT_NE(road.find(week.crossover ? "StoryMenuState1 > CharacterState > PlayState" :
-                                         "StoryMenuState > CharacterState > PlayState"),
+    EXPECT_NE(road.find(week.crossover ? "StoryMenuState1 > CharacterState > PlayState"
+                                       : "StoryMenuState > CharacterState > PlayState"),
               std::string::npos)
         << road;
     EXPECT_EQ(count(road, "PlayState"), static_cast<int>(table.songs.size())) << road;
@@ -107,13 +100,13 @@ TEST_P(WeekRoad, BotPlayPlaysTheWholeWeekAndEndsOnTheMainMenu)
 
 INSTANTIATE_TEST_SUITE_P(EveryWeek, WeekRoad,
                          ::testing::Values(Week{false, 0}, Week{false, 1}, Week{false, 2}, Week{false, 3},
-                                           Week{false, 4}, Week{false, 5}, Week{false, 6}, Week{true, 0},
-                                           Week{true, 1}, Week{true, 2}),
+                                           Week{false, 4}, Week{false, 5}, Week{false, 6}, Week{true, 0}, Week{true, 1},
+                                           Week{true, 2}),
                          weekName);
 
-TEST(WeekScore, ABotPlayedWeekUnlocksTheNextButStoresNoScore)
-{
-    const TitleRun run = runFromTitle(script(toStoryMenu + chooseAndStart(1)), "--option botplay=true --end-on MainMenuState");
+TEST(WeekScore, ABotPlayedWeekUnlocksTheNextButStoresNoScore) {
+    const TitleRun run =
+        runFromTitle(script(toStoryMenu + chooseAndStart(1)), "--option botplay=true --end-on MainMenuState");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.screen(), "MainMenuState");
     const engine::Dynamic unlocked = run.saved.get("weekUnlocked");
@@ -125,8 +118,7 @@ TEST(WeekScore, ABotPlayedWeekUnlocksTheNextButStoresNoScore)
 }
 
 // The player notes of a chart of the generated tree: (strum time, lane, hold length), in time order.
-std::vector<std::tuple<double, int, double>> playerNotes(const std::string& chart)
-{
+std::vector<std::tuple<double, int, double>> playerNotes(const std::string& chart) {
     std::ifstream file(std::string(ZQ_SOURCE_DIR) + "/" + chart);
     std::stringstream text;
     text << file.rdbuf();
@@ -145,8 +137,7 @@ std::vector<std::tuple<double, int, double>> playerNotes(const std::string& char
     return notes;
 }
 
-TEST(WeekScore, AWeekPlayedWithLaneKeysStoresItsWeekScore)
-{
+TEST(WeekScore, AWeekPlayedWithLaneKeysStoresItsWeekScore) {
     // Where the song starts on this road: a first run stops a little after it.
     const Taps road = toStoryMenu + chooseAndStart(0);
     const TitleRun first = runFromTitle(script(road), "--until " + std::to_string(startedBy + 4000));
@@ -158,7 +149,7 @@ TEST(WeekScore, AWeekPlayedWithLaneKeysStoresItsWeekScore)
     for (const auto& [time, lane, hold] : playerNotes("assets/data/tutorial/tutorial.json")) {
         keys += std::to_string(static_cast<long long>(songStart + time)) + " down " + lanes[lane] + "\n";
         keys += std::to_string(static_cast<long long>(songStart + time + std::max(hold, 0.0) + 40)) + " up " +
-                lanes[lane] + "\n";
+            lanes[lane] + "\n";
     }
     const TitleRun run = runFromTitle(keys, "--end-on MainMenuState");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -167,8 +158,7 @@ TEST(WeekScore, AWeekPlayedWithLaneKeysStoresItsWeekScore)
     EXPECT_GT(run.saved.get("songScores").get("week0").asInt(0), 0) << engine::Json::stringify(run.saved);
 }
 
-TEST(GameOverRoad, ALostWeekRetriesThenGoesBackToTheStoryMenu)
-{
+TEST(GameOverRoad, ALostWeekRetriesThenGoesBackToTheStoryMenu) {
     // No lane keys: the tutorial is lost. A first run finds when the game over opens.
     const Taps road = toStoryMenu + chooseAndStart(0);
     const std::string limit = "--until " + std::to_string(startedBy + 120000);
@@ -191,11 +181,9 @@ TEST(GameOverRoad, ALostWeekRetriesThenGoesBackToTheStoryMenu)
     EXPECT_EQ(count(back.road(), "PlayState"), 2) << back.road();
 }
 
-TEST(GameOverRoad, BackFromACrossoverWeekOpensTheBaseStoryMenu)
-{
+TEST(GameOverRoad, BackFromACrossoverWeekOpensTheBaseStoryMenu) {
     const Taps road = toCrossoverMenu + chooseAndStart(0);
-    const TitleRun lost =
-        runFromTitle(script(road), "--until " + std::to_string(startedBy + 150000));
+    const TitleRun lost = runFromTitle(script(road), "--until " + std::to_string(startedBy + 150000));
     ASSERT_GE(lost.summary.get("gameOvers").size(), 1u) << lost.output;
     const double death = lost.summary.get("gameOvers").at(0).asNumber();
     const TitleRun back = runFromTitle(script(road + Taps{{death + 1000, "escape"}}), "--end-on StoryMenuState");
@@ -206,11 +194,10 @@ TEST(GameOverRoad, BackFromACrossoverWeekOpensTheBaseStoryMenu)
 
 class FreeplayRoad : public ::testing::TestWithParam<int> {};
 
-TEST_P(FreeplayRoad, EverySongOfTheListStartsFromFreePlay)
-{
+TEST_P(FreeplayRoad, EverySongOfTheListStartsFromFreePlay) {
     const int row = GetParam();
-    const TitleRun run = runFromTitle(script(toFreeplay + chooseAndStart(row)),
-                                      "--until " + std::to_string(startedBy + 8000));
+    const TitleRun run =
+        runFromTitle(script(toFreeplay + chooseAndStart(row)), "--until " + std::to_string(startedBy + 8000));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.screen(), "PlayState") << run.road();
     EXPECT_NE(run.road().find("FreeplayState > CharacterState > PlayState"), std::string::npos) << run.road();

@@ -21,32 +21,25 @@ namespace {
 
 class AlphabetTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (!engine::Files::exists("assets/images/alphabet.xml"))
-            GTEST_SKIP() << "needs the generated asset tree";
+    void SetUp() override {
+        if (!engine::Files::exists("assets/images/alphabet.xml")) GTEST_SKIP() << "needs the generated asset tree";
         ManifestResources::init();
         engine::G::timers().clear();
         engine::G::random().setSeed(17);
         engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::G::timers().clear();
         engine::setTraceHook({});
     }
 
     // Runs the global timers for a number of seconds in small steps.
-    static void tick(double seconds)
-    {
-        for (double t = 0; t < seconds - 1e-9; t += 0.01)
-            engine::G::timers().update(0.01);
+    static void tick(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.01) engine::G::timers().update(0.01);
     }
-    static std::string prefixOf(const AlphaCharacter& c)
-    {
+    static std::string prefixOf(const AlphaCharacter& c) {
         const engine::Animation* a = c.animation.curAnim();
-        if (!a || a->frames.empty())
-            return "";
+        if (!a || a->frames.empty()) return "";
         return c.frames()->at(a->frames.front())->name;
     }
     static double right(const AlphaCharacter& c) { return c.x + c.width; }
@@ -54,8 +47,7 @@ protected:
     std::vector<std::string> traces;
 };
 
-TEST_F(AlphabetTest, InstantTextDrawsOnlyLettersWithOneGapOfFortyPerRun)
-{
+TEST_F(AlphabetTest, InstantTextDrawsOnlyLettersWithOneGapOfFortyPerRun) {
     struct Case {
         std::string text;
         std::size_t sprites;
@@ -78,8 +70,7 @@ TEST_F(AlphabetTest, InstantTextDrawsOnlyLettersWithOneGapOfFortyPerRun)
     EXPECT_DOUBLE_EQ(gaps.listOAlphabets[1]->x, right(*gaps.listOAlphabets[0]) + 40);
 }
 
-TEST_F(AlphabetTest, BoldHelloWorldPutsTheWFortyPastTheO)
-{
+TEST_F(AlphabetTest, BoldHelloWorldPutsTheWFortyPastTheO) {
     Alphabet text(0, 0, "Hello World", true);
     ASSERT_EQ(text.listOAlphabets.size(), 10u);
     const auto& o = *text.listOAlphabets[4];
@@ -91,8 +82,7 @@ TEST_F(AlphabetTest, BoldHelloWorldPutsTheWFortyPastTheO)
     EXPECT_TRUE(text.lastSprite == text.listOAlphabets.back());
 }
 
-TEST_F(AlphabetTest, InstantTextAwayFromTheOriginDriftsByTheGroupX)
-{
+TEST_F(AlphabetTest, InstantTextAwayFromTheOriginDriftsByTheGroupX) {
     Alphabet text(100, 0, "abc", true);
     ASSERT_EQ(text.listOAlphabets.size(), 3u);
     const auto& a = *text.listOAlphabets[0];
@@ -103,8 +93,7 @@ TEST_F(AlphabetTest, InstantTextAwayFromTheOriginDriftsByTheGroupX)
     EXPECT_DOUBLE_EQ(c.x, right(b) + 100);
 }
 
-TEST_F(AlphabetTest, LetterSpritesTakeTheirAtlasPrefixAndLine)
-{
+TEST_F(AlphabetTest, LetterSpritesTakeTheirAtlasPrefixAndLine) {
     struct Case {
         std::string character;
         std::string op;
@@ -112,9 +101,15 @@ TEST_F(AlphabetTest, LetterSpritesTakeTheirAtlasPrefixAndLine)
         double y;           // for "letter": measured from 110 - height
     };
     const std::vector<Case> cases = {
-        {"Q", "letter", "Q capital", 0}, {"q", "letter", "q lowercase", 0}, {"q", "bold", "Q bold", 0},
-        {"7", "number", "7", 0},         {".", "symbol", "period", 50},     {"_", "symbol", "_", 50},
-        {"'", "symbol", "apostraphie", 0}, {" ", "symbol", "space", 0},     {",", "symbol", "", 0},
+        {"Q", "letter", "Q capital", 0},
+        {"q", "letter", "q lowercase", 0},
+        {"q", "bold", "Q bold", 0},
+        {"7", "number", "7", 0},
+        {".", "symbol", "period", 50},
+        {"_", "symbol", "_", 50},
+        {"'", "symbol", "apostraphie", 0},
+        {" ", "symbol", "space", 0},
+        {",", "symbol", "", 0},
         {"*", "symbol", "", 0},
     };
     for (const Case& c : cases) {
@@ -144,8 +139,7 @@ TEST_F(AlphabetTest, LetterSpritesTakeTheirAtlasPrefixAndLine)
     EXPECT_TRUE(traces.empty());
 }
 
-TEST_F(AlphabetTest, TypedTextAddsOneCharacterPerTick)
-{
+TEST_F(AlphabetTest, TypedTextAddsOneCharacterPerTick) {
     Alphabet text(0, 0, "abc", false, true);
     EXPECT_TRUE(text.listOAlphabets.empty());
     tick(0.04);
@@ -157,8 +151,7 @@ TEST_F(AlphabetTest, TypedTextAddsOneCharacterPerTick)
     EXPECT_EQ(engine::G::timers().size(), 0u) << "the typing timer ends after the last character";
 }
 
-TEST_F(AlphabetTest, TypedLinesAndSpaces)
-{
+TEST_F(AlphabetTest, TypedLinesAndSpaces) {
     Alphabet lines(0, 0, "ab\ncd", false, true);
     Alphabet bold(0, 0, "ab\ncd", true, true);
     Alphabet spaced(0, 0, "a b", false, true);
@@ -185,8 +178,7 @@ TEST_F(AlphabetTest, TypedLinesAndSpaces)
     EXPECT_DOUBLE_EQ(space.x, first.x + first.width + 3 + 20);
 }
 
-TEST_F(AlphabetTest, EmptyTextMakesNothing)
-{
+TEST_F(AlphabetTest, EmptyTextMakesNothing) {
     Alphabet instant(0, 0, "");
     Alphabet typed(0, 0, "", false, true);
     EXPECT_TRUE(instant.listOAlphabets.empty());
@@ -196,8 +188,7 @@ TEST_F(AlphabetTest, EmptyTextMakesNothing)
     EXPECT_EQ(engine::G::timers().size(), 0u) << "an empty text starts no timer";
 }
 
-TEST_F(AlphabetTest, DestroyedTypedTextStopsTyping)
-{
+TEST_F(AlphabetTest, DestroyedTypedTextStopsTyping) {
     auto text = std::make_shared<Alphabet>(0, 0, "abcdef", false, true);
     tick(0.06);
     ASSERT_EQ(text->listOAlphabets.size(), 1u);
@@ -215,8 +206,7 @@ TEST_F(AlphabetTest, DestroyedTypedTextStopsTyping)
     EXPECT_EQ(engine::G::timers().size(), 0u);
 }
 
-TEST_F(AlphabetTest, MenuEntryGlidesThirtyPercentOfTheWayEachFrame)
-{
+TEST_F(AlphabetTest, MenuEntryGlidesThirtyPercentOfTheWayEachFrame) {
     Alphabet entry(0, 0, "abc", true);
     entry.isMenuItem = true;
     entry.targetY = -1;
@@ -227,8 +217,7 @@ TEST_F(AlphabetTest, MenuEntryGlidesThirtyPercentOfTheWayEachFrame)
     EXPECT_NEAR(entry.y, targetY * 0.3, 1e-9);
     entry.update(0.5); // independent of the frame time
     EXPECT_NEAR(entry.x, targetX * 0.3 + (targetX - targetX * 0.3) * 0.3, 1e-9);
-    for (int i = 0; i < 200; ++i)
-        entry.update(1.0 / 60);
+    for (int i = 0; i < 200; ++i) entry.update(1.0 / 60);
     EXPECT_NEAR(entry.x, targetX, 1e-6);
     EXPECT_NEAR(entry.y, targetY, 1e-6);
     EXPECT_NEAR(entry.listOAlphabets.front()->x, targetX, 1e-6) << "the letters move with the group";

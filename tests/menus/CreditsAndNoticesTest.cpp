@@ -16,21 +16,18 @@ using engine::Key;
 
 class CreditsTest : public MenuFixture {
 protected:
-    engine::Sprite* background() const
-    {
+    engine::Sprite* background() const {
         return dynamic_cast<engine::Sprite*>(runner->screen()->members.front().get());
     }
     engine::Sprite* logo() const { return dynamic_cast<engine::Sprite*>(runner->screen()->members[1].get()); }
-    static void expectNear(engine::ColorValue actual, engine::ColorValue expected, const std::string& when)
-    {
+    static void expectNear(engine::ColorValue actual, engine::ColorValue expected, const std::string& when) {
         EXPECT_NEAR(engine::Color::red(actual), engine::Color::red(expected), 3) << when;
         EXPECT_NEAR(engine::Color::green(actual), engine::Color::green(expected), 3) << when;
         EXPECT_NEAR(engine::Color::blue(actual), engine::Color::blue(expected), 3) << when;
     }
 };
 
-TEST_F(CreditsTest, EnterAndUpOpenTheTwoPagesOncePerPress)
-{
+TEST_F(CreditsTest, EnterAndUpOpenTheTwoPagesOncePerPress) {
     startAt<OutdatedSubState>();
     press(Key::ENTER);
     engine::Keyboard::global().press(Key::UP);
@@ -43,8 +40,7 @@ TEST_F(CreditsTest, EnterAndUpOpenTheTwoPagesOncePerPress)
     EXPECT_NE(screenAs<OutdatedSubState>(), nullptr);
 }
 
-TEST_F(CreditsTest, BackGoesToTheMainMenuAndMarksTheScreenLeft)
-{
+TEST_F(CreditsTest, BackGoesToTheMainMenuAndMarksTheScreenLeft) {
     startAt<OutdatedSubState>();
     EXPECT_FALSE(OutdatedSubState::leftState);
     press(Key::ESCAPE);
@@ -52,8 +48,7 @@ TEST_F(CreditsTest, BackGoesToTheMainMenuAndMarksTheScreenLeft)
     EXPECT_NE(screenAs<MainMenuState>(), nullptr);
 }
 
-TEST_F(CreditsTest, TheBackgroundCyclesItsColoursAndTheLogoRocks)
-{
+TEST_F(CreditsTest, TheBackgroundCyclesItsColoursAndTheLogoRocks) {
     startAt<OutdatedSubState>();
     // Each colour is reached as the next 2 s step begins; sampled just before that step.
     const std::vector<std::pair<double, engine::ColorValue>> schedule = {
@@ -71,13 +66,13 @@ TEST_F(CreditsTest, TheBackgroundCyclesItsColoursAndTheLogoRocks)
 
 class NoticeTest : public MenuFixture {};
 
-TEST_F(NoticeTest, BackLeadsOnExactlyAsAcceptDoes)
-{
+TEST_F(NoticeTest, BackLeadsOnExactlyAsAcceptDoes) {
     struct Case {
         bool second;
         int key;
     };
-    for (const Case& c : {Case{false, Key::ENTER}, Case{false, Key::ESCAPE}, Case{true, Key::ENTER}, Case{true, Key::ESCAPE}}) {
+    for (const Case& c :
+         {Case{false, Key::ENTER}, Case{false, Key::ESCAPE}, Case{true, Key::ENTER}, Case{true, Key::ESCAPE}}) {
         runner.reset();
         resetStatics();
         runner = std::make_unique<MenuRunner>(60);
@@ -94,8 +89,7 @@ TEST_F(NoticeTest, BackLeadsOnExactlyAsAcceptDoes)
     }
 }
 
-TEST_F(NoticeTest, TheBackgroundSettlesOnItsColour)
-{
+TEST_F(NoticeTest, TheBackgroundSettlesOnItsColour) {
     startAt<DisclaimerState>();
     auto* background = dynamic_cast<engine::Sprite*>(runner->screen()->members.front().get());
     ASSERT_NE(background, nullptr);

@@ -17,20 +17,17 @@ class MainMenuTest : public MenuFixture {
 protected:
     MainMenuState* menu() const { return screenAs<MainMenuState>(); }
     // A later visit: the entries stand at their places and the highlight works at once.
-    void startLater()
-    {
+    void startLater() {
         MainMenuState::firstStart = false;
         MainMenuState::finishedFunnyMove = true;
         startAt<MainMenuState>();
     }
-    std::string animationOf(int entry) const
-    {
+    std::string animationOf(int entry) const {
         return menu()->menuItems->members[static_cast<std::size_t>(entry)]->animation.name();
     }
 };
 
-TEST_F(MainMenuTest, UpAndDownMoveTheHighlightAndWrap)
-{
+TEST_F(MainMenuTest, UpAndDownMoveTheHighlightAndWrap) {
     startLater();
     EXPECT_EQ(menu()->curSelected, 0);
     EXPECT_EQ(animationOf(0), "selected");
@@ -46,8 +43,7 @@ TEST_F(MainMenuTest, UpAndDownMoveTheHighlightAndWrap)
     EXPECT_EQ(menu()->curSelected, 1);
 }
 
-TEST_F(MainMenuTest, TheFirstVisitSlidesTheEntriesInBeforeTheHighlightWorks)
-{
+TEST_F(MainMenuTest, TheFirstVisitSlidesTheEntriesInBeforeTheHighlightWorks) {
     startAt<MainMenuState>();
     EXPECT_FALSE(MainMenuState::firstStart);
     EXPECT_GT(menu()->menuItems->members[0]->y, 1150) << "entries start below the screen, at 1152";
@@ -63,8 +59,7 @@ TEST_F(MainMenuTest, TheFirstVisitSlidesTheEntriesInBeforeTheHighlightWorks)
         EXPECT_DOUBLE_EQ(menu()->menuItems->members[i]->y, MainMenuState::entryY(static_cast<int>(i)));
 }
 
-TEST_F(MainMenuTest, HoldingLeftOrRightOpensTheCredits)
-{
+TEST_F(MainMenuTest, HoldingLeftOrRightOpensTheCredits) {
     for (const int key : {Key::RIGHT, Key::LEFT}) {
         runner.reset();
         resetStatics();
@@ -78,8 +73,7 @@ TEST_F(MainMenuTest, HoldingLeftOrRightOpensTheCredits)
     }
 }
 
-TEST_F(MainMenuTest, DonateOpensThePageAndKeepsTheMenuUsable)
-{
+TEST_F(MainMenuTest, DonateOpensThePageAndKeepsTheMenuUsable) {
     startLater();
     press(Key::DOWN);
     press(Key::DOWN);
@@ -90,8 +84,7 @@ TEST_F(MainMenuTest, DonateOpensThePageAndKeepsTheMenuUsable)
     EXPECT_EQ(menu()->curSelected, 1);
 }
 
-TEST_F(MainMenuTest, AChoiceLeadsOnAfterOneSecondWithFlashingOnAndOff)
-{
+TEST_F(MainMenuTest, AChoiceLeadsOnAfterOneSecondWithFlashingOnAndOff) {
     for (const bool flashing : {true, false}) {
         SCOPED_TRACE(flashing ? "flashing on" : "flashing off");
         runner.reset();
@@ -116,16 +109,14 @@ TEST_F(MainMenuTest, AChoiceLeadsOnAfterOneSecondWithFlashingOnAndOff)
     }
 }
 
-TEST_F(MainMenuTest, UpAndAcceptInOneFrameChooseTheNewEntry)
-{
+TEST_F(MainMenuTest, UpAndAcceptInOneFrameChooseTheNewEntry) {
     startLater();
     pressTogether({Key::UP, Key::ENTER});
     EXPECT_EQ(menu()->curSelected, 3);
     EXPECT_TRUE(runUntilScreen<OptionsMenu>(1.2));
 }
 
-TEST_F(MainMenuTest, FreePlayGoesThroughItsNoticeAndBackToTheTitle)
-{
+TEST_F(MainMenuTest, FreePlayGoesThroughItsNoticeAndBackToTheTitle) {
     startLater();
     press(Key::DOWN);
     press(Key::ENTER);

@@ -40,12 +40,11 @@ protected:
     std::vector<std::string> traces;
     std::unique_ptr<MenuRunner> runner;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!engine::Files::exists("assets/images/VDZ_main_menu_assets.xml"))
             GTEST_SKIP() << "needs the generated asset tree";
         store = std::filesystem::temp_directory_path() /
-                ("zq-menus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("zq-menus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(store);
         std::filesystem::create_directories(store);
         engine::Save::setStoreFolder(store.string());
@@ -57,10 +56,8 @@ protected:
         runner = std::make_unique<MenuRunner>(60);
     }
 
-    void TearDown() override
-    {
-        if (store.empty())
-            return;
+    void TearDown() override {
+        if (store.empty()) return;
         runner.reset();
         resetStatics();
         engine::setTraceHook({});
@@ -70,8 +67,7 @@ protected:
         std::filesystem::remove_all(store);
     }
 
-    static void resetStatics()
-    {
+    static void resetStatics() {
         TitleState::initialized = false;
         MainMenuState::firstStart = true;
         MainMenuState::finishedFunnyMove = false;
@@ -88,8 +84,7 @@ protected:
         UpdateCheck::address = "https://127.0.0.1:1/version.downloadMe";
         engine::UrlOpener::clearRecorded();
         auto& sound = engine::G::sound();
-        if (sound.music)
-            sound.music->stop();
+        if (sound.music) sound.music->stop();
         sound.music.reset();
         engine::Keyboard::global().releaseAll();
     }
@@ -97,54 +92,44 @@ protected:
     // Starts the run on a screen instead of the title, with the save bound and filled as the
     // title's start-up leaves it.
     template <class S>
-    void startAt()
-    {
+    void startAt() {
         engine::G::save().bind("zemtor", "tamberlow");
-        if (!PlayerSettings::player1)
-            PlayerSettings::init();
+        if (!PlayerSettings::player1) PlayerSettings::init();
         TolvanEngineData::initSave();
         runner->game().switchState(std::make_shared<S>());
         runner->step();
     }
 
     template <class S>
-    S* screenAs() const
-    {
+    S* screenAs() const {
         return dynamic_cast<S*>(runner->screen());
     }
 
     // A key down for one frame, then up.
-    void press(int key)
-    {
+    void press(int key) {
         engine::Keyboard::global().press(key);
         runner->step();
         engine::Keyboard::global().release(key);
         runner->step();
     }
     // Several keys going down in the same frame.
-    void pressTogether(const std::vector<int>& keys)
-    {
-        for (int key : keys)
-            engine::Keyboard::global().press(key);
+    void pressTogether(const std::vector<int>& keys) {
+        for (int key : keys) engine::Keyboard::global().press(key);
         runner->step();
-        for (int key : keys)
-            engine::Keyboard::global().release(key);
+        for (int key : keys) engine::Keyboard::global().release(key);
         runner->step();
     }
     void runFor(double seconds) { runner->runUntil(runner->time() + seconds * 1000); }
     // Steps until the screen is of class S or the time runs out; true when it is.
     template <class S>
-    bool runUntilScreen(double seconds)
-    {
+    bool runUntilScreen(double seconds) {
         const double end = runner->time() + seconds * 1000;
-        while (!screenAs<S>() && runner->time() < end)
-            runner->step();
+        while (!screenAs<S>() && runner->time() < end) runner->step();
         return screenAs<S>() != nullptr;
     }
 
     // True when some trace line holds the text.
-    bool traced(const std::string& text) const
-    {
+    bool traced(const std::string& text) const {
         return std::any_of(traces.begin(), traces.end(),
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }

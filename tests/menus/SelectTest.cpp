@@ -27,8 +27,7 @@ protected:
     SelectState* select() const { return screenAs<SelectState>(); }
 };
 
-TEST_F(SelectTest, OpensOnTheBaseGameAndWrapsBothWays)
-{
+TEST_F(SelectTest, OpensOnTheBaseGameAndWrapsBothWays) {
     startAt<SelectState>();
     runner->step();
     EXPECT_EQ(select()->curSelected, 0);
@@ -40,12 +39,10 @@ TEST_F(SelectTest, OpensOnTheBaseGameAndWrapsBothWays)
     EXPECT_NEAR(select()->remixCharacter->scale.x, 0.5, 0.01);
     press(Key::RIGHT);
     EXPECT_EQ(select()->curSelected, 0);
-    for (const auto& label : select()->grpMenuShit->members)
-        EXPECT_DOUBLE_EQ(static_cast<double>(label->alpha), 0);
+    for (const auto& label : select()->grpMenuShit->members) EXPECT_DOUBLE_EQ(static_cast<double>(label->alpha), 0);
 }
 
-TEST_F(SelectTest, TheLockedGamesIgnoreAccept)
-{
+TEST_F(SelectTest, TheLockedGamesIgnoreAccept) {
     startAt<SelectState>();
     press(Key::RIGHT);
     press(Key::RIGHT);
@@ -58,15 +55,13 @@ TEST_F(SelectTest, TheLockedGamesIgnoreAccept)
     EXPECT_EQ(select()->curSelected, 2) << "browsing goes on";
 }
 
-TEST_F(SelectTest, TheTwoOpenGamesLeadOnAfterPointSevenSeconds)
-{
+TEST_F(SelectTest, TheTwoOpenGamesLeadOnAfterPointSevenSeconds) {
     for (const bool crossover : {false, true}) {
         runner.reset();
         resetStatics();
         runner = std::make_unique<MenuRunner>(60);
         startAt<SelectState>();
-        if (crossover)
-            press(Key::RIGHT);
+        if (crossover) press(Key::RIGHT);
         press(Key::ENTER);
         EXPECT_TRUE(select()->alreadySelectedShit);
         EXPECT_TRUE(engine::Flicker::isFlickering(select()->remixCharacter.get()));
@@ -84,8 +79,7 @@ TEST_F(SelectTest, TheTwoOpenGamesLeadOnAfterPointSevenSeconds)
     }
 }
 
-TEST_F(SelectTest, BackInTheFrameOfAChoiceStillGoesToTheMainMenu)
-{
+TEST_F(SelectTest, BackInTheFrameOfAChoiceStillGoesToTheMainMenu) {
     startAt<SelectState>();
     pressTogether({Key::ENTER, Key::ESCAPE});
     runFor(1);
@@ -95,24 +89,21 @@ TEST_F(SelectTest, BackInTheFrameOfAChoiceStillGoesToTheMainMenu)
 class CharacterSelectTest : public MenuFixture {
 protected:
     CharacterState* chooser() const { return screenAs<CharacterState>(); }
-    void startWithSong()
-    {
+    void startWithSong() {
         PlayState::SONG = Song::loadFromJson("tutorial", "tutorial");
         PlayState::isStoryMode = false;
         PlayState::storyWeek = 0;
         engine::G::sound().playMusic(Paths::music("freakyMenu"));
         startAt<CharacterState>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         runner.reset();
         SongContext::current.reset();
         MenuFixture::TearDown();
     }
 };
 
-TEST_F(CharacterSelectTest, MovingAndAcceptingWaitForTheCameraWhileBackDoesNot)
-{
+TEST_F(CharacterSelectTest, MovingAndAcceptingWaitForTheCameraWhileBackDoesNot) {
     startWithSong();
     EXPECT_FALSE(chooser()->canSelect);
     press(Key::RIGHT);
@@ -133,8 +124,7 @@ TEST_F(CharacterSelectTest, MovingAndAcceptingWaitForTheCameraWhileBackDoesNot)
     EXPECT_NE(screenAs<FreeplayState>(), nullptr) << "Back goes to the screen that opened the select";
 }
 
-TEST_F(CharacterSelectTest, RightWrapsAndLeftStopsAtTheFirstEntry)
-{
+TEST_F(CharacterSelectTest, RightWrapsAndLeftStopsAtTheFirstEntry) {
     startWithSong();
     const auto settle = [this] { runFor(1.05); };
     settle();
@@ -156,8 +146,7 @@ TEST_F(CharacterSelectTest, RightWrapsAndLeftStopsAtTheFirstEntry)
     EXPECT_EQ(chooser()->curSelected, 0);
 }
 
-TEST_F(CharacterSelectTest, AcceptStoresTheChoiceAndStartsTheSongWithTheMusicStopped)
-{
+TEST_F(CharacterSelectTest, AcceptStoresTheChoiceAndStartsTheSongWithTheMusicStopped) {
     startWithSong();
     runFor(1.05);
     press(Key::RIGHT);
@@ -173,8 +162,7 @@ TEST_F(CharacterSelectTest, AcceptStoresTheChoiceAndStartsTheSongWithTheMusicSto
     EXPECT_FALSE(music->playing()) << "the menu music stops for the song";
 }
 
-TEST_F(CharacterSelectTest, BackWithNoReturnScreenGoesToTheMainMenu)
-{
+TEST_F(CharacterSelectTest, BackWithNoReturnScreenGoesToTheMainMenu) {
     startWithSong();
     press(Key::ESCAPE);
     EXPECT_NE(screenAs<MainMenuState>(), nullptr);

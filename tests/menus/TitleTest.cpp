@@ -19,25 +19,23 @@ protected:
     TitleState* title() const { return screenAs<TitleState>(); }
 
     // The texts of the intro rows shown now.
-    std::vector<std::string> rows() const
-    {
+    std::vector<std::string> rows() const {
         std::vector<std::string> texts;
         if (title() && title()->textGroup)
             for (const auto& row : title()->textGroup->members)
-                if (row)
-                    texts.push_back(row->text);
+                if (row) texts.push_back(row->text);
         return texts;
     }
-    void runToBeat(int beat)
-    {
-        for (int i = 0; i < 3000 && (!title() || title()->curBeat < beat); ++i)
-            runner->step();
+    void runToBeat(int beat) {
+        for (int i = 0; i < 3000 && (!title() || title()->curBeat < beat); ++i) runner->step();
     }
-    bool coverShown() const { return title()->credGroup && title()->members.end() != std::find(title()->members.begin(), title()->members.end(), title()->credGroup); }
+    bool coverShown() const {
+        return title()->credGroup &&
+            title()->members.end() != std::find(title()->members.begin(), title()->members.end(), title()->credGroup);
+    }
 };
 
-TEST_F(TitleTest, TheIntroShowsEachBeatsRowsWithWatermarksOnAndOff)
-{
+TEST_F(TitleTest, TheIntroShowsEachBeatsRowsWithWatermarksOnAndOff) {
     for (const bool watermarks : {true, false}) {
         SCOPED_TRACE(watermarks ? "watermarks on" : "watermarks off");
         runner.reset();
@@ -53,8 +51,8 @@ TEST_F(TitleTest, TheIntroShowsEachBeatsRowsWithWatermarksOnAndOff)
                                                MenuSettings::introCreditRows.end());
         std::vector<std::string> withPresent = credits;
         withPresent.push_back("present");
-        const std::vector<std::string> partner =
-            watermarks ? std::vector<std::string>{"Tolvan Engine", "by"} : std::vector<std::string>{"In Partnership", "with"};
+        const std::vector<std::string> partner = watermarks ? std::vector<std::string>{"Tolvan Engine", "by"}
+                                                            : std::vector<std::string>{"In Partnership", "with"};
         std::vector<std::string> partnerNamed = partner;
         partnerNamed.push_back(watermarks ? "BrannixDeveloper" : "Newgrounds");
         const std::string second = wacky.size() > 1 ? wacky[1] : "";
@@ -97,8 +95,7 @@ TEST_F(TitleTest, TheIntroShowsEachBeatsRowsWithWatermarksOnAndOff)
     }
 }
 
-TEST_F(TitleTest, EnterBeforeTheIntroIsIgnoredDuringItSkipsAndOnTheTitleConfirms)
-{
+TEST_F(TitleTest, EnterBeforeTheIntroIsIgnoredDuringItSkipsAndOnTheTitleConfirms) {
     runFor(0.5);
     press(engine::Key::ENTER);
     EXPECT_FALSE(title()->skippedIntro);
@@ -126,8 +123,7 @@ TEST_F(TitleTest, EnterBeforeTheIntroIsIgnoredDuringItSkipsAndOnTheTitleConfirms
     EXPECT_TRUE(traced("error: "));
 }
 
-TEST_F(TitleTest, EnterAfterTheIntroConfirmsAtOnceAndFlashingOffKeepsThePrompt)
-{
+TEST_F(TitleTest, EnterAfterTheIntroConfirmsAtOnceAndFlashingOffKeepsThePrompt) {
     runner->step();
     engine::G::save().data.set("flashing", false);
     runFor(11);
@@ -138,8 +134,7 @@ TEST_F(TitleTest, EnterAfterTheIntroConfirmsAtOnceAndFlashingOffKeepsThePrompt)
     EXPECT_GT(engine::G::camera()->flashAlpha, 0);
 }
 
-TEST_F(TitleTest, AGamepadsStartActsAsEnter)
-{
+TEST_F(TitleTest, AGamepadsStartActsAsEnter) {
     runner->inputs = {*MenuRunner::eventFor("pad:start", 1500, true), *MenuRunner::eventFor("pad:start", 1550, false),
                       *MenuRunner::eventFor("pad:a", 2000, true), *MenuRunner::eventFor("pad:a", 2050, false)};
     runFor(1.6);
@@ -151,8 +146,7 @@ TEST_F(TitleTest, AGamepadsStartActsAsEnter)
     EXPECT_TRUE(title()->transitioning);
 }
 
-TEST_F(TitleTest, ASecondVisitShowsTheTitleAtOnceAndKeepsTheMusicGoing)
-{
+TEST_F(TitleTest, ASecondVisitShowsTheTitleAtOnceAndKeepsTheMusicGoing) {
     runFor(1.2);
     press(engine::Key::ENTER);
     press(engine::Key::ENTER);
@@ -174,8 +168,7 @@ TEST_F(TitleTest, ASecondVisitShowsTheTitleAtOnceAndKeepsTheMusicGoing)
     EXPECT_TRUE(title()->transitioning) << "Enter confirms at once";
 }
 
-TEST_F(TitleTest, ThePresenceIsShutDownByOneExitListenerHoweverOftenTheTitleComes)
-{
+TEST_F(TitleTest, ThePresenceIsShutDownByOneExitListenerHoweverOftenTheTitleComes) {
     runner->step();
     const std::size_t listeners = runner->game().onExit.size();
     EXPECT_GE(listeners, 1u);
@@ -186,8 +179,7 @@ TEST_F(TitleTest, ThePresenceIsShutDownByOneExitListenerHoweverOftenTheTitleCome
     EXPECT_EQ(runner->game().onExit.size(), listeners);
 }
 
-TEST_F(TitleTest, ABeatBeforeTheIntroHasBuiltItsSpritesDoesNothing)
-{
+TEST_F(TitleTest, ABeatBeforeTheIntroHasBuiltItsSpritesDoesNothing) {
     runner->step();
     title()->curBeat = 1;
     title()->beatHit();
@@ -195,8 +187,7 @@ TEST_F(TitleTest, ABeatBeforeTheIntroHasBuiltItsSpritesDoesNothing)
     EXPECT_EQ(title()->logoBl, nullptr);
 }
 
-TEST(TitleIntroText, LinesSplitAtLineBreaksAndDoubleDashesWithNothingTrimmed)
-{
+TEST(TitleIntroText, LinesSplitAtLineBreaksAndDoubleDashesWithNothingTrimmed) {
     using Lines = std::vector<std::vector<std::string>>;
     struct Case {
         std::string text;
@@ -211,8 +202,7 @@ TEST(TitleIntroText, LinesSplitAtLineBreaksAndDoubleDashesWithNothingTrimmed)
     };
     std::vector<std::string> traces;
     engine::setTraceHook([&](const std::string& line) { traces.push_back(line); });
-    for (const Case& c : cases)
-        EXPECT_EQ(TitleState::parseIntroText(c.text), c.lines) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(TitleState::parseIntroText(c.text), c.lines) << c.text;
     engine::setTraceHook({});
     EXPECT_EQ(traces.size(), 1u) << "a missing or empty file is traced";
 }
@@ -221,8 +211,7 @@ TEST(TitleIntroText, LinesSplitAtLineBreaksAndDoubleDashesWithNothingTrimmed)
 
 namespace {
 
-TEST_F(TitleTest, AReplayFolderThatCannotBeMadeIsTracedAndStartUpGoesOn)
-{
+TEST_F(TitleTest, AReplayFolderThatCannotBeMadeIsTracedAndStartUpGoesOn) {
     const std::filesystem::path home = std::filesystem::current_path();
     const std::filesystem::path elsewhere = store / "cwd";
     std::filesystem::create_directories(elsewhere);

@@ -22,8 +22,7 @@ using testing_media::TlsServer;
 
 class UpdateCheckTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         maker = new CertificateMaker();
         ca = maker->makeCa("Zemtor Update Test CA");
         otherCa = maker->makeCa("Somebody Else");
@@ -32,10 +31,9 @@ protected:
     }
     static void TearDownTestSuite() { delete maker; }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("zq-update-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("zq-update-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "ca.pem") << ca.certPem;
         UpdateCheck::caFile = (folder / "ca.pem").string();
@@ -44,37 +42,29 @@ protected:
         OutdatedSubState::currChanges = "dk";
         engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::setTraceHook({});
         UpdateCheck::address = "https://updates.tolvan-engine.invalid/version.downloadMe";
         OutdatedSubState::leftState = false;
         std::filesystem::remove_all(folder);
     }
 
-    static std::string ok(const std::string& body)
-    {
+    static std::string ok(const std::string& body) {
         return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
     // The screen the check leads to with the server answering.
-    std::string checkAgainst(const TlsServer& server, const std::string& host = "localhost")
-    {
+    std::string checkAgainst(const TlsServer& server, const std::string& host = "localhost") {
         UpdateCheck::address = "https://" + host + ":" + std::to_string(server.port()) + "/version.downloadMe";
         return nameOf(UpdateCheck::run());
     }
-    static std::string nameOf(const std::shared_ptr<engine::State>& next)
-    {
-        if (std::dynamic_pointer_cast<OutdatedSubState>(next))
-            return "OutdatedSubState";
-        if (std::dynamic_pointer_cast<MainMenuState>(next))
-            return "MainMenuState";
+    static std::string nameOf(const std::shared_ptr<engine::State>& next) {
+        if (std::dynamic_pointer_cast<OutdatedSubState>(next)) return "OutdatedSubState";
+        if (std::dynamic_pointer_cast<MainMenuState>(next)) return "MainMenuState";
         return "other";
     }
-    bool traced(const std::string& text) const
-    {
+    bool traced(const std::string& text) const {
         for (const auto& line : traces)
-            if (line.find(text) != std::string::npos)
-                return true;
+            if (line.find(text) != std::string::npos) return true;
         return false;
     }
 
@@ -84,8 +74,7 @@ protected:
     std::vector<std::string> traces;
 };
 
-TEST_F(UpdateCheckTest, EachBodyFormLeadsToItsScreen)
-{
+TEST_F(UpdateCheckTest, EachBodyFormLeadsToItsScreen) {
     struct Case {
         std::string body;
         std::string screen;
@@ -112,25 +101,21 @@ TEST_F(UpdateCheckTest, EachBodyFormLeadsToItsScreen)
     EXPECT_TRUE(traced("outdated lmao! 2.0 != 1.5.1"));
 }
 
-TEST_F(UpdateCheckTest, OnceTheCreditsWereLeftEveryCheckGoesToTheMainMenu)
-{
+TEST_F(UpdateCheckTest, OnceTheCreditsWereLeftEveryCheckGoesToTheMainMenu) {
     TlsServer server(good, ok("9.9;- far ahead"));
     OutdatedSubState::leftState = true;
     EXPECT_EQ(checkAgainst(server), "MainMenuState");
 }
 
-TEST_F(UpdateCheckTest, ControlCharactersOfTheBodyAreDroppedFromTheTrace)
-{
+TEST_F(UpdateCheckTest, ControlCharactersOfTheBodyAreDroppedFromTheTrace) {
     TlsServer server(good, ok("9\x1b[2J.0\a;"));
     EXPECT_EQ(checkAgainst(server), "OutdatedSubState");
     EXPECT_TRUE(traced("outdated lmao! 9[2J.0 != 1.5.1"));
     for (const auto& line : traces)
-        for (char ch : line)
-            EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "a control character reached the trace";
+        for (char ch : line) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "a control character reached the trace";
 }
 
-TEST_F(UpdateCheckTest, FailuresTakeTheErrorRoadToTheMainMenu)
-{
+TEST_F(UpdateCheckTest, FailuresTakeTheErrorRoadToTheMainMenu) {
     {
         TlsServer server(good, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
         EXPECT_EQ(checkAgainst(server), "MainMenuState");
@@ -165,8 +150,7 @@ TEST_F(UpdateCheckTest, FailuresTakeTheErrorRoadToTheMainMenu)
     }
 }
 
-TEST_F(UpdateCheckTest, ASilentServerIsGivenUpAfterTenSeconds)
-{
+TEST_F(UpdateCheckTest, ASilentServerIsGivenUpAfterTenSeconds) {
     TlsServer server(good, "", true);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(checkAgainst(server), "MainMenuState");

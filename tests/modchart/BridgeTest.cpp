@@ -25,27 +25,24 @@ function playerOneTurn() add("turn1") end
 function playerTwoTurn() add("turn2") end
 )";
 
-std::vector<std::string> texts(const Dynamic& list)
-{
+std::vector<std::string> texts(const Dynamic& list) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < list.size(); ++i) out.push_back(list.at(i).asString());
     return out;
 }
 
-bool contains(const std::vector<std::string>& list, const std::string& item)
-{
+bool contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 } // namespace
 
-TEST_F(ModchartFixture, ScriptReceivesEveryEventWithItsArguments)
-{
+TEST_F(ModchartFixture, ScriptReceivesEveryEventWithItsArguments) {
     writeScript(eventScript);
     auto runner = scriptedRunner();
     // Left hit at 1000, right (1500) left to pass, down at 2000, up held from 2500.
-    runner->keys = {{1000, 0, true}, {1040, 0, false}, {2000, 1, true}, {2040, 1, false},
-                    {2500, 2, true}, {2800, 2, false}};
+    runner->keys = {{1000, 0, true},  {1040, 0, false}, {2000, 1, true},
+                    {2040, 1, false}, {2500, 2, true},  {2800, 2, false}};
     runner->runUntil(4200);
     ASSERT_NE(ModchartState::lua, nullptr);
     const std::vector<std::string> log = texts(global("log"));
@@ -65,8 +62,7 @@ TEST_F(ModchartFixture, ScriptReceivesEveryEventWithItsArguments)
     EXPECT_TRUE(traced("opening a lua state (because we are cool :))"));
 }
 
-TEST_F(ModchartFixture, StartUpGlobalsAndReceptorDefaults)
-{
+TEST_F(ModchartFixture, StartUpGlobalsAndReceptorDefaults) {
     writeScript("function start() end");
     auto runner = scriptedRunner();
     runner->step();
@@ -75,11 +71,22 @@ TEST_F(ModchartFixture, StartUpGlobalsAndReceptorDefaults)
         const char* name;
         double value;
     };
-    const Case cases[] = {{"difficulty", 1},    {"bpm", 120},          {"crochet", 125},        {"curStep", 0},
-                          {"safeZoneOffset", Conductor::safeZoneOffset}, {"showOnlyStrums", 0},
-                          {"strumLine1Visible", 1}, {"strumLine2Visible", 1}, {"screenWidth", 1280},
-                          {"screenHeight", 720}, {"windowWidth", 1280}, {"windowHeight", 720},
-                          {"hudWidth", 1280},   {"mustHit", 0},       {"downscroll", 0},       {"scrollspeed", 1}};
+    const Case cases[] = {{"difficulty", 1},
+                          {"bpm", 120},
+                          {"crochet", 125},
+                          {"curStep", 0},
+                          {"safeZoneOffset", Conductor::safeZoneOffset},
+                          {"showOnlyStrums", 0},
+                          {"strumLine1Visible", 1},
+                          {"strumLine2Visible", 1},
+                          {"screenWidth", 1280},
+                          {"screenHeight", 720},
+                          {"windowWidth", 1280},
+                          {"windowHeight", 720},
+                          {"hudWidth", 1280},
+                          {"mustHit", 0},
+                          {"downscroll", 0},
+                          {"scrollspeed", 1}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(global(c.name).asNumber(-99), c.value) << c.name;
     const auto& receptors = PlayState::strumLineNotes->members;
     ASSERT_EQ(receptors.size(), 8u);
@@ -92,8 +99,7 @@ TEST_F(ModchartFixture, StartUpGlobalsAndReceptorDefaults)
     EXPECT_DOUBLE_EQ(global("strumLineY").asNumber(), PlayState::instance->strumLine->y);
 }
 
-TEST_F(ModchartFixture, VariablesCrossByTheConversionRules)
-{
+TEST_F(ModchartFixture, VariablesCrossByTheConversionRules) {
     writeScript(R"(
         half = "0.5"; mixed = "12abc"; letters = "abc"; hex = "0x1F"; yes = "true"; flag = true
         list = {10, 20, 30}; record = {x = 1}; fn = function() end
@@ -108,9 +114,9 @@ TEST_F(ModchartFixture, VariablesCrossByTheConversionRules)
         Dynamic expected;
     };
     const Case cases[] = {
-        {"half", "float", Dynamic(0.5)}, {"half", "bool", Dynamic(false)}, {"half", "int", Dynamic(0)},
-        {"mixed", "int", Dynamic(12)},   {"letters", "int", Dynamic()},    {"hex", "int", Dynamic(31)},
-        {"yes", "bool", Dynamic(true)},  {"flag", "bool", Dynamic(true)},  {"nothing", "float", Dynamic()},
+        {"half", "float", Dynamic(0.5)},   {"half", "bool", Dynamic(false)}, {"half", "int", Dynamic(0)},
+        {"mixed", "int", Dynamic(12)},     {"letters", "int", Dynamic()},    {"hex", "int", Dynamic(31)},
+        {"yes", "bool", Dynamic(true)},    {"flag", "bool", Dynamic(true)},  {"nothing", "float", Dynamic()},
         {"half", "other", Dynamic("0.5")},
     };
     for (const Case& c : cases) EXPECT_EQ(bridge.getVar(c.name, c.type), c.expected) << c.name << " as " << c.type;
@@ -134,8 +140,7 @@ TEST_F(ModchartFixture, VariablesCrossByTheConversionRules)
     EXPECT_EQ(run("assert(downscroll == 1 and text == 7.5 and none == 0)"), "");
 }
 
-TEST_F(ModchartFixture, ScriptsGetOnlyTheConfinedLibraries)
-{
+TEST_F(ModchartFixture, ScriptsGetOnlyTheConfinedLibraries) {
     writeScript("function start() end");
     auto runner = scriptedRunner();
     runner->step();
@@ -151,22 +156,67 @@ TEST_F(ModchartFixture, ScriptsGetOnlyTheConfinedLibraries)
     EXPECT_TRUE(traced("hello\t1\tnil"));
 }
 
-TEST_F(ModchartFixture, EveryFunctionIsRegistered)
-{
+TEST_F(ModchartFixture, EveryFunctionIsRegistered) {
     writeScript("function start() end");
     auto runner = scriptedRunner();
     runner->step();
-    const std::vector<std::string> names{
-        "makeSprite", "changeDadCharacter", "changeBoyfriendCharacter", "getProperty", "destroySprite", "setHudAngle",
-        "setHealth", "setHudPosition", "getHudX", "getHudY", "setCamPosition", "getCameraX", "getCameraY",
-        "setCamZoom", "setHudZoom", "setStrumlineY", "getRenderedNotes", "getRenderedNoteX", "getRenderedNoteY",
-        "getRenderedNoteType", "isSustain", "isParentSustain", "getRenderedNoteParentX", "getRenderedNoteParentY",
-        "getRenderedNoteHit", "getRenderedNoteCalcX", "anyNotes", "getRenderedNoteStrumtime", "getRenderedNoteScaleX",
-        "setRenderedNotePos", "setRenderedNoteAlpha", "setRenderedNoteScale", "getRenderedNoteWidth",
-        "setRenderedNoteAngle", "setActorX", "playActorAnimation", "setActorAlpha", "setActorY", "setActorAngle",
-        "setActorScale", "setActorScaleXY", "setActorFlipX", "setActorFlipY", "getActorWidth", "getActorHeight",
-        "getActorAlpha", "getActorAngle", "getActorX", "getActorY", "setWindowPos", "getWindowX", "getWindowY",
-        "resizeWindow", "getScreenWidth", "getScreenHeight", "getWindowWidth", "getWindowHeight"};
+    const std::vector<std::string> names{"makeSprite",
+                                         "changeDadCharacter",
+                                         "changeBoyfriendCharacter",
+                                         "getProperty",
+                                         "destroySprite",
+                                         "setHudAngle",
+                                         "setHealth",
+                                         "setHudPosition",
+                                         "getHudX",
+                                         "getHudY",
+                                         "setCamPosition",
+                                         "getCameraX",
+                                         "getCameraY",
+                                         "setCamZoom",
+                                         "setHudZoom",
+                                         "setStrumlineY",
+                                         "getRenderedNotes",
+                                         "getRenderedNoteX",
+                                         "getRenderedNoteY",
+                                         "getRenderedNoteType",
+                                         "isSustain",
+                                         "isParentSustain",
+                                         "getRenderedNoteParentX",
+                                         "getRenderedNoteParentY",
+                                         "getRenderedNoteHit",
+                                         "getRenderedNoteCalcX",
+                                         "anyNotes",
+                                         "getRenderedNoteStrumtime",
+                                         "getRenderedNoteScaleX",
+                                         "setRenderedNotePos",
+                                         "setRenderedNoteAlpha",
+                                         "setRenderedNoteScale",
+                                         "getRenderedNoteWidth",
+                                         "setRenderedNoteAngle",
+                                         "setActorX",
+                                         "playActorAnimation",
+                                         "setActorAlpha",
+                                         "setActorY",
+                                         "setActorAngle",
+                                         "setActorScale",
+                                         "setActorScaleXY",
+                                         "setActorFlipX",
+                                         "setActorFlipY",
+                                         "getActorWidth",
+                                         "getActorHeight",
+                                         "getActorAlpha",
+                                         "getActorAngle",
+                                         "getActorX",
+                                         "getActorY",
+                                         "setWindowPos",
+                                         "getWindowX",
+                                         "getWindowY",
+                                         "resizeWindow",
+                                         "getScreenWidth",
+                                         "getScreenHeight",
+                                         "getWindowWidth",
+                                         "getWindowHeight"};
     std::vector<std::string> all = names;
     for (const char* suffix : {"", "Out", "In"})
         for (const char* shape : {"CameraPos", "CameraAngle", "CameraZoom", "HudPos", "HudAngle", "HudZoom", "Pos",
@@ -175,12 +225,10 @@ TEST_F(ModchartFixture, EveryFunctionIsRegistered)
     all.push_back("tweenFadeIn");
     all.push_back("tweenFadeOut");
     EXPECT_EQ(all.size(), 89u);
-    for (const std::string& name : all)
-        EXPECT_EQ(run("assert(type(" + name + ") == 'function')"), "") << name;
+    for (const std::string& name : all) EXPECT_EQ(run("assert(type(" + name + ") == 'function')"), "") << name;
 }
 
-TEST_F(ModchartFixture, ErrorsInsideScriptFunctionsAreCaughtAsLuaErrors)
-{
+TEST_F(ModchartFixture, ErrorsInsideScriptFunctionsAreCaughtAsLuaErrors) {
     writeScript("function start() end");
     auto runner = scriptedRunner();
     runner->step();
@@ -196,14 +244,16 @@ TEST_F(ModchartFixture, ErrorsInsideScriptFunctionsAreCaughtAsLuaErrors)
         {"setActorX(1, 'nobody')", "no actor named nobody"},
         {"getActorX(12)", "no actor named 12"},
         {"getRenderedNoteX(40)", "no rendered note 40"},
-        {"setRenderedNotePos(1, 2, 12)", "error! you cannot set a rendered notes position when it doesnt exist! ID: 12"},
-        {"setRenderedNotePos(1, 2, -1)", "error! you cannot set a rendered notes position when it doesnt exist! ID: -1"},
+        {"setRenderedNotePos(1, 2, 12)",
+         "error! you cannot set a rendered notes position when it doesnt exist! ID: 12"},
+        {"setRenderedNotePos(1, 2, -1)",
+         "error! you cannot set a rendered notes position when it doesnt exist! ID: -1"},
         {"makeSprite('../../escape', 'x', false)", "is refused"},
         {"makeSprite('missing', 'x', false)", "makeSprite: cannot read image missing"},
     };
     for (const Case& c : cases) {
         const std::string code = std::string("local ok, e = pcall(function() return ") + c.call +
-                                 " end); assert(not ok, 'no error'); message = tostring(e)";
+            " end); assert(not ok, 'no error'); message = tostring(e)";
         EXPECT_EQ(run(code), "") << c.call;
         EXPECT_NE(global("message").asString().find(c.message), std::string::npos)
             << c.call << " gave " << global("message").asString();
@@ -220,12 +270,13 @@ TEST_F(ModchartFixture, ErrorsInsideScriptFunctionsAreCaughtAsLuaErrors)
     EXPECT_TRUE(runner->step());
 }
 
-TEST_F(ModchartFixture, LoadFailureAlertsAndLeavesForTheMainMenu)
-{
+TEST_F(ModchartFixture, LoadFailureAlertsAndLeavesForTheMainMenu) {
     for (const char* script : {"this is not lua", "error('top level')", ""}) {
         SCOPED_TRACE(script);
-        if (*script) writeScript(script);
-        else std::filesystem::remove(folder() / "modchart.lua");
+        if (*script)
+            writeScript(script);
+        else
+            std::filesystem::remove(folder() / "modchart.lua");
         ModchartWindow::reset();
         auto runner = scriptedRunner();
         runner->run(5);
@@ -237,8 +288,7 @@ TEST_F(ModchartFixture, LoadFailureAlertsAndLeavesForTheMainMenu)
     }
 }
 
-TEST_F(ModchartFixture, WithoutTheFlagNoStateOpensAndAScriptEndsWithItsSong)
-{
+TEST_F(ModchartFixture, WithoutTheFlagNoStateOpensAndAScriptEndsWithItsSong) {
     writeScript("function start() started = 1 end");
     auto runner = scriptedRunner(false);
     runner->run(10);
@@ -252,8 +302,7 @@ TEST_F(ModchartFixture, WithoutTheFlagNoStateOpensAndAScriptEndsWithItsSong)
     EXPECT_EQ(PlayState::luaModchart, nullptr);
 }
 
-TEST_F(ModchartFixture, ANewBridgeClosesTheOldOneWhichHearsNothingMore)
-{
+TEST_F(ModchartFixture, ANewBridgeClosesTheOldOneWhichHearsNothingMore) {
     writeScript("function start() end function beatHit() beats = (beats or 0) + 1 end");
     auto runner = scriptedRunner();
     runner->step();

@@ -16,8 +16,7 @@ namespace {
 using engine::Dynamic;
 
 // A plain PNG of that size in the mod's song folder.
-void writePng(const std::filesystem::path& path, int width, int height)
-{
+void writePng(const std::filesystem::path& path, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
@@ -31,8 +30,7 @@ class ModchartFunctions : public ModchartFixture {
 protected:
     std::unique_ptr<SongRunner> runner;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ModchartFixture::SetUp();
         if (IsSkipped()) return;
         writeScript("function start() end");
@@ -40,22 +38,19 @@ protected:
         runner->step();
         ASSERT_NE(ModchartState::lua, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         runner.reset();
         ModchartFixture::TearDown();
     }
     // Evaluates a Lua expression; its value as the bridge reads it.
-    static Dynamic eval(const std::string& expression)
-    {
+    static Dynamic eval(const std::string& expression) {
         const std::string error = run("result = " + expression);
         EXPECT_EQ(error, "") << expression;
         return global("result");
     }
 };
 
-TEST_F(ModchartFunctions, ActorFunctionsMoveTurnFadeAndFlipByName)
-{
+TEST_F(ModchartFunctions, ActorFunctionsMoveTurnFadeAndFlipByName) {
     run("setActorX(10.9, 'dad'); setActorY(-3.7, 'boyfriend'); setActorAngle(45.5, 'dad')");
     EXPECT_DOUBLE_EQ(PlayState::dad->x, 10);
     EXPECT_DOUBLE_EQ(PlayState::boyfriend->y, -3);
@@ -93,8 +88,7 @@ TEST_F(ModchartFunctions, ActorFunctionsMoveTurnFadeAndFlipByName)
     EXPECT_DOUBLE_EQ(receptor.scale.x, scaled) << "a size below 1 changes nothing";
 }
 
-TEST_F(ModchartFunctions, StageAndCameraFunctions)
-{
+TEST_F(ModchartFunctions, StageAndCameraFunctions) {
     PlayState& screen = *PlayState::instance;
     run("setHudPosition(10.9, -5.5)");
     EXPECT_DOUBLE_EQ(screen.camHUD->x, 10);
@@ -125,8 +119,7 @@ TEST_F(ModchartFunctions, StageAndCameraFunctions)
     EXPECT_EQ(PlayState::boyfriend->curCharacter, "bf");
 }
 
-TEST_F(ModchartFunctions, ScriptSpritesFitTheScreenAndDrawWhereAsked)
-{
+TEST_F(ModchartFunctions, ScriptSpritesFitTheScreenAndDrawWhereAsked) {
     writePng(folder() / "big.png", 2560, 1440);
     writePng(folder() / "small.png", 640, 360);
     writePng(folder() / "tall.png", 1000, 2000);
@@ -152,15 +145,15 @@ TEST_F(ModchartFunctions, ScriptSpritesFitTheScreenAndDrawWhereAsked)
     EXPECT_EQ(logo->graphic()->getPixel(10, 10) & 0xFFFFFFu, 0xC82828u);
 
     run("makeSprite('small', '3', false)");
-    EXPECT_EQ(ModchartState::getActorByName("3"), ModchartState::luaSprites.at("3")) << "a sprite id hides the receptor";
+    EXPECT_EQ(ModchartState::getActorByName("3"), ModchartState::luaSprites.at("3"))
+        << "a sprite id hides the receptor";
     EXPECT_TRUE(eval("destroySprite('3')").asBool());
     EXPECT_EQ(at(ModchartState::luaSprites.at("3")), static_cast<long>(screen.members.size()));
     EXPECT_DOUBLE_EQ(eval("getActorX('3')").asNumber(), 0) << "a sprite off screen still answers";
     EXPECT_TRUE(eval("destroySprite('3')").asBool());
 }
 
-TEST_F(ModchartFunctions, RenderedNoteFunctions)
-{
+TEST_F(ModchartFunctions, RenderedNoteFunctions) {
     EXPECT_EQ(eval("getRenderedNotes()").asNumber(), 0);
     EXPECT_FALSE(eval("anyNotes()").asBool());
     runner->runUntil(-100); // every fixture note is within 3500 ms by now
@@ -208,8 +201,7 @@ TEST_F(ModchartFunctions, RenderedNoteFunctions)
     EXPECT_DOUBLE_EQ(note.scale.y, note.scale.x);
 }
 
-TEST_F(ModchartFunctions, WindowFunctions)
-{
+TEST_F(ModchartFunctions, WindowFunctions) {
     run("setWindowPos(100.7, 50.2)");
     EXPECT_EQ(eval("getWindowX()").asNumber(), 100);
     EXPECT_EQ(eval("getWindowY()").asNumber(), 50);
@@ -226,8 +218,7 @@ TEST_F(ModchartFunctions, WindowFunctions)
     EXPECT_EQ(eval("windowWidth").asNumber(), 1280) << "the start-up global is the game's width";
 }
 
-TEST_F(ModchartFunctions, TweensMoveTheirTargetsAndCallBackWhenDone)
-{
+TEST_F(ModchartFunctions, TweensMoveTheirTargetsAndCallBackWhenDone) {
     PlayState& screen = *PlayState::instance;
     run(R"(
         done = {}
@@ -256,8 +247,7 @@ TEST_F(ModchartFunctions, TweensMoveTheirTargetsAndCallBackWhenDone)
     EXPECT_EQ(who, (std::vector<std::string>{"4", "boyfriend", "camera", "dad", "girlfriend"}));
 }
 
-TEST_F(ModchartFunctions, TweensStillRunningAtAScreenChangeAreDroppedWithoutTheirCall)
-{
+TEST_F(ModchartFunctions, TweensStillRunningAtAScreenChangeAreDroppedWithoutTheirCall) {
     run("function finished() calls = (calls or 0) + 1 end tweenAngle('dad', 90, 10, 'finished')");
     EXPECT_GT(engine::G::tweens().size(), 0u);
     engine::G::switchState(std::make_shared<engine::State>());

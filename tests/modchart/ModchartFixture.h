@@ -21,8 +21,7 @@ protected:
     std::filesystem::path mods;
     std::vector<std::string> traces;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         SongFixture::SetUp();
         if (IsSkipped()) return;
         mods = store / "mods";
@@ -32,8 +31,7 @@ protected:
         ModchartWindow::reset();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (ModchartState::lua) {
             lua_close(ModchartState::lua);
             ModchartState::lua = nullptr;
@@ -47,14 +45,10 @@ protected:
     // The song folder inside the mod.
     std::filesystem::path folder() const { return mods / "introMod" / "assets" / "data" / "tutorial"; }
 
-    void writeScript(const std::string& text) const
-    {
-        std::ofstream(folder() / "modchart.lua") << text;
-    }
+    void writeScript(const std::string& text) const { std::ofstream(folder() / "modchart.lua") << text; }
 
     // A runner on the fixture chart whose screen runs the script.
-    std::unique_ptr<SongRunner> scriptedRunner(bool scripted = true)
-    {
+    std::unique_ptr<SongRunner> scriptedRunner(bool scripted = true) {
         PlayState::SONG = fixtureChart();
         auto runner = std::make_unique<SongRunner>();
         runner->onScreenMade = [scripted](PlayState& screen) {
@@ -64,8 +58,7 @@ protected:
     }
 
     // Runs Lua code in the open script state; the error text when it fails.
-    static std::string run(const std::string& code)
-    {
+    static std::string run(const std::string& code) {
         if (!ModchartState::lua) return "no state";
         if (luaL_dostring(ModchartState::lua, code.c_str()) != 0) {
             std::string error = lua_tostring(ModchartState::lua, -1);
@@ -76,13 +69,11 @@ protected:
     }
 
     // A global of the script as the bridge reads it.
-    static engine::Dynamic global(const std::string& name, const std::string& type = "")
-    {
+    static engine::Dynamic global(const std::string& name, const std::string& type = "") {
         return PlayState::luaModchart ? PlayState::luaModchart->getVar(name, type) : engine::Dynamic();
     }
 
-    bool traced(const std::string& text) const
-    {
+    bool traced(const std::string& text) const {
         return std::any_of(traces.begin(), traces.end(),
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }

@@ -19,8 +19,7 @@ namespace {
 class KeyBindMenuTest : public ScreenFixture {
 protected:
     // Opens the overlay from the "Key Bindings" entry on a running options screen.
-    KeyBindMenu& open()
-    {
+    KeyBindMenu& open() {
         run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
         run->step();
         EXPECT_NE(OptionsMenu::instance, nullptr);
@@ -30,8 +29,7 @@ protected:
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
-    std::vector<std::string> lines() const
-    {
+    std::vector<std::string> lines() const {
         std::vector<std::string> out;
         std::string text = menu->keyTextDisplay->text(), line;
         for (char c : text) {
@@ -46,8 +44,7 @@ protected:
     }
     std::string stored(const char* key) const { return storedSave().get(key).asString(); }
     // Enter on the lane, then the key.
-    void bind(int lane, int key)
-    {
+    void bind(int lane, int key) {
         while (menu->curSelected != lane) run->tap(Key::DOWN);
         run->tap(Key::ENTER);
         run->tap(key);
@@ -58,13 +55,13 @@ protected:
 
 } // namespace
 
-TEST_F(KeyBindMenuTest, OpensOverTheOptionsWithTheSavedKeysAndWrapsItsSelection)
-{
+TEST_F(KeyBindMenuTest, OpensOverTheOptionsWithTheSavedKeysAndWrapsItsSelection) {
     data().set("downBind", "K");
     KeyBindMenu& overlay = open();
     EXPECT_FALSE(OptionsMenu::instance->acceptInput);
-    EXPECT_EQ(lines(), (std::vector<std::string>{"> LEFT: A / LEFT ARROW", "  DOWN: K / DOWN ARROW",
-                                                 "  UP: W / UP ARROW", "  RIGHT: D / RIGHT ARROW"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"> LEFT: A / LEFT ARROW", "  DOWN: K / DOWN ARROW", "  UP: W / UP ARROW",
+                                        "  RIGHT: D / RIGHT ARROW"}));
     run->tap(Key::UP);
     EXPECT_EQ(overlay.curSelected, 3);
     EXPECT_EQ(lines()[3], "> RIGHT: D / RIGHT ARROW");
@@ -72,8 +69,7 @@ TEST_F(KeyBindMenuTest, OpensOverTheOptionsWithTheSavedKeysAndWrapsItsSelection)
     EXPECT_EQ(overlay.curSelected, 0);
 }
 
-TEST_F(KeyBindMenuTest, TheNextKeyIsBoundSavedAndDrivesTheLane)
-{
+TEST_F(KeyBindMenuTest, TheNextKeyIsBoundSavedAndDrivesTheLane) {
     open();
     run->tap(Key::ENTER);
     run->step();
@@ -95,8 +91,7 @@ TEST_F(KeyBindMenuTest, TheNextKeyIsBoundSavedAndDrivesTheLane)
     engine::Keyboard::global().release(Key::A);
 }
 
-TEST_F(KeyBindMenuTest, EscapeWhileWaitingGivesTheOldKeyBackAndSavesNothing)
-{
+TEST_F(KeyBindMenuTest, EscapeWhileWaitingGivesTheOldKeyBackAndSavesNothing) {
     data().set("leftBind", "J");
     open();
     const int written = save().writeCount();
@@ -109,8 +104,7 @@ TEST_F(KeyBindMenuTest, EscapeWhileWaitingGivesTheOldKeyBackAndSavesNothing)
     EXPECT_NE(run->game.state()->subState(), nullptr) << "the overlay stays open";
 }
 
-TEST_F(KeyBindMenuTest, EnterWhileWaitingBindsTheLaneDefault)
-{
+TEST_F(KeyBindMenuTest, EnterWhileWaitingBindsTheLaneDefault) {
     data().set("leftBind", "J");
     open();
     run->tap(Key::ENTER);
@@ -121,8 +115,7 @@ TEST_F(KeyBindMenuTest, EnterWhileWaitingBindsTheLaneDefault)
 
 // A key another lane holds moves to the edited lane and the other lane takes the edited lane's
 // old key, so no key drives two lanes.
-TEST_F(KeyBindMenuTest, AKeyHeldByAnotherLaneIsSwapped)
-{
+TEST_F(KeyBindMenuTest, AKeyHeldByAnotherLaneIsSwapped) {
     open();
     bind(0, Key::W);
     EXPECT_EQ(lines()[0], "> LEFT: W / LEFT ARROW");
@@ -141,14 +134,13 @@ TEST_F(KeyBindMenuTest, AKeyHeldByAnotherLaneIsSwapped)
     EXPECT_EQ(lines()[1], "  DOWN: DOWN ARROW");
 }
 
-TEST_F(KeyBindMenuTest, RefusedKeysLeaveTheLaneAsItWas)
-{
+TEST_F(KeyBindMenuTest, RefusedKeysLeaveTheLaneAsItWas) {
     struct Case {
         int key;
         const char* name;
     };
-    const Case cases[] = {{Key::SPACE, "SPACE"}, {Key::BACKSPACE, "BACKSPACE"}, {Key::DOWN, "DOWN"},
-                          {Key::RIGHT, "RIGHT"}};
+    const Case cases[] = {
+        {Key::SPACE, "SPACE"}, {Key::BACKSPACE, "BACKSPACE"}, {Key::DOWN, "DOWN"}, {Key::RIGHT, "RIGHT"}};
     data().set("leftBind", "J");
     open();
     for (const Case& c : cases) {
@@ -165,8 +157,7 @@ TEST_F(KeyBindMenuTest, RefusedKeysLeaveTheLaneAsItWas)
     EXPECT_EQ(menu->curSelected, 0);
 }
 
-TEST_F(KeyBindMenuTest, BackspaceRestoresTheDefaultsSavesAndCloses)
-{
+TEST_F(KeyBindMenuTest, BackspaceRestoresTheDefaultsSavesAndCloses) {
     data().set("leftBind", "J");
     data().set("rightBind", "L");
     open();
@@ -181,8 +172,7 @@ TEST_F(KeyBindMenuTest, BackspaceRestoresTheDefaultsSavesAndCloses)
     EXPECT_EQ(run->game.state()->subState(), nullptr);
 }
 
-TEST_F(KeyBindMenuTest, EscapeSavesAndFadesOutWhileKeysOnlyRefreshTheText)
-{
+TEST_F(KeyBindMenuTest, EscapeSavesAndFadesOutWhileKeysOnlyRefreshTheText) {
     open();
     bind(3, Key::L);
     run->tap(Key::ESCAPE);
@@ -198,8 +188,7 @@ TEST_F(KeyBindMenuTest, EscapeSavesAndFadesOutWhileKeysOnlyRefreshTheText)
 }
 
 // The Enter that presses "Key Bindings" on the options screen is not also read by the overlay.
-TEST_F(KeyBindMenuTest, TheKeyThatOpensTheOverlayIsNotReadByIt)
-{
+TEST_F(KeyBindMenuTest, TheKeyThatOpensTheOverlayIsNotReadByIt) {
     run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
     run->step();
     run->tap(Key::ENTER); // Gameplay

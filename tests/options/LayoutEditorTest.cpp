@@ -17,13 +17,11 @@ namespace {
 
 class LayoutEditorTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ScreenFixture::SetUp();
         TolvanEngineData::initSave();
     }
-    GameplayCustomizeState& open()
-    {
+    GameplayCustomizeState& open() {
         run = std::make_unique<ScreenRunner>([] { return std::make_shared<GameplayCustomizeState>(); });
         run->step();
         editor = run->screen<GameplayCustomizeState>();
@@ -32,13 +30,13 @@ protected:
     }
     // The pointer on the game screen, moved (and the button changed) for the next frame.
     void pointer(double x, double y) { engine::Mouse::global().moveTo(x, y); }
-    void button(bool down)
-    {
-        if (down) engine::Mouse::global().pressButton();
-        else engine::Mouse::global().releaseButton();
+    void button(bool down) {
+        if (down)
+            engine::Mouse::global().pressButton();
+        else
+            engine::Mouse::global().releaseButton();
     }
-    engine::Point sickCentreBottom() const
-    {
+    engine::Point sickCentreBottom() const {
         return {editor->sick->x + editor->sick->width / 2, editor->sick->y + editor->sick->height};
     }
 
@@ -47,8 +45,7 @@ protected:
 
 } // namespace
 
-TEST_F(LayoutEditorTest, TheFirstVisitShowsTheDefaultPlaceAndWritesIt)
-{
+TEST_F(LayoutEditorTest, TheFirstVisitShowsTheDefaultPlaceAndWritesIt) {
     open();
     EXPECT_EQ(editor->defaultX, 569);
     EXPECT_EQ(editor->defaultY, 310);
@@ -67,8 +64,7 @@ TEST_F(LayoutEditorTest, TheFirstVisitShowsTheDefaultPlaceAndWritesIt)
     EXPECT_EQ(editor->strumLineNotes->members[0]->y, 0);
 }
 
-TEST_F(LayoutEditorTest, AStoredPlaceIsShownAndBadCoordinatesReadAsZero)
-{
+TEST_F(LayoutEditorTest, AStoredPlaceIsShownAndBadCoordinatesReadAsZero) {
     data().set("changedHit", true);
     data().set("changedHitX", 100.5);
     data().set("changedHitY", "far");
@@ -77,8 +73,7 @@ TEST_F(LayoutEditorTest, AStoredPlaceIsShownAndBadCoordinatesReadAsZero)
     EXPECT_EQ(editor->sick->y, 0);
 }
 
-TEST_F(LayoutEditorTest, DownscrollPutsTheStrumLineAndReceptorsAtTheBottom)
-{
+TEST_F(LayoutEditorTest, DownscrollPutsTheStrumLineAndReceptorsAtTheBottom) {
     data().set("downscroll", true);
     open();
     run->step();
@@ -88,8 +83,7 @@ TEST_F(LayoutEditorTest, DownscrollPutsTheStrumLineAndReceptorsAtTheBottom)
 
 // The game camera is zoomed to 0.9 and scrolled to the opponent; the rating is on the HUD, and it
 // must stay under the pointer all through a drag.
-TEST_F(LayoutEditorTest, DraggingKeepsTheSpriteUnderThePointerAndADropStoresItsPlace)
-{
+TEST_F(LayoutEditorTest, DraggingKeepsTheSpriteUnderThePointerAndADropStoresItsPlace) {
     open();
     ASSERT_NEAR(engine::G::camera()->zoom, 0.9, 1e-9);
     pointer(569 + editor->sick->width / 2, 310 + editor->sick->height / 2);
@@ -110,8 +104,7 @@ TEST_F(LayoutEditorTest, DraggingKeepsTheSpriteUnderThePointerAndADropStoresItsP
     EXPECT_EQ(data().get("changedHitY").asNumber(), 200 - editor->sick->height);
 }
 
-TEST_F(LayoutEditorTest, ADropAwayFromTheSpriteStoresNothingAndRPutsItBack)
-{
+TEST_F(LayoutEditorTest, ADropAwayFromTheSpriteStoresNothingAndRPutsItBack) {
     open();
     pointer(10, 10);
     button(true);
@@ -139,8 +132,7 @@ TEST_F(LayoutEditorTest, ADropAwayFromTheSpriteStoresNothingAndRPutsItBack)
     EXPECT_FALSE(data().get("changedHit").asBool());
 }
 
-TEST_F(LayoutEditorTest, BeatsZoomBothCamerasInAndBackHidesThePointer)
-{
+TEST_F(LayoutEditorTest, BeatsZoomBothCamerasInAndBackHidesThePointer) {
     open();
     editor->beatHit();
     EXPECT_NEAR(engine::G::camera()->zoom, 0.915, 1e-9);

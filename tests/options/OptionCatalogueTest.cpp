@@ -38,8 +38,7 @@ namespace {
 using Factory = std::function<std::shared_ptr<Option>()>;
 
 template <typename T>
-Factory factory()
-{
+Factory factory() {
     return [] { return Option::make<T>("help"); };
 }
 
@@ -70,8 +69,7 @@ class OptionCatalogueTest : public OptionsFixture {};
 
 } // namespace
 
-TEST_F(OptionCatalogueTest, EveryToggleFlipsItsKeyAndRowAndTwoPressesRestoreBoth)
-{
+TEST_F(OptionCatalogueTest, EveryToggleFlipsItsKeyAndRowAndTwoPressesRestoreBoth) {
     for (const ToggleCase& c : toggles) {
         SCOPED_TRACE(c.name);
         for (const bool start : {false, true}) {
@@ -97,8 +95,7 @@ TEST_F(OptionCatalogueTest, EveryToggleFlipsItsKeyAndRowAndTwoPressesRestoreBoth
     }
 }
 
-TEST_F(OptionCatalogueTest, TogglesReachTheFrameRateCounterAndTheTrace)
-{
+TEST_F(OptionCatalogueTest, TogglesReachTheFrameRateCounterAndTheTrace) {
     Main::main(1280, 720);
     Main& root = *Main::root();
     root.changeFPSColor(0xFF00FF00);
@@ -124,8 +121,7 @@ TEST_F(OptionCatalogueTest, TogglesReachTheFrameRateCounterAndTheTrace)
     EXPECT_TRUE(traced("BotPlay : false"));
 }
 
-TEST_F(OptionCatalogueTest, WatermarksFollowTheStaticAndKeepTheKeyEqualToIt)
-{
+TEST_F(OptionCatalogueTest, WatermarksFollowTheStaticAndKeepTheKeyEqualToIt) {
     data().set("watermark", true);
     Main::watermarks = false; // what the start-up copied decides the row
     auto option = Option::make<WatermarkOption>("");
@@ -140,8 +136,7 @@ TEST_F(OptionCatalogueTest, WatermarksFollowTheStaticAndKeepTheKeyEqualToIt)
     EXPECT_EQ(option->getDisplay(), "Watermarks off");
 }
 
-TEST_F(OptionCatalogueTest, AccuracyModeSwitchesBetweenZeroAndOne)
-{
+TEST_F(OptionCatalogueTest, AccuracyModeSwitchesBetweenZeroAndOne) {
     struct Case {
         engine::Dynamic stored;
         const char* before;
@@ -157,8 +152,10 @@ TEST_F(OptionCatalogueTest, AccuracyModeSwitchesBetweenZeroAndOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::Json::stringify(c.stored));
-        if (c.stored.isNull()) data().remove("accuracyMod");
-        else data().set("accuracyMod", c.stored);
+        if (c.stored.isNull())
+            data().remove("accuracyMod");
+        else
+            data().set("accuracyMod", c.stored);
         auto option = Option::make<AccuracyDOption>("");
         EXPECT_EQ(option->getDisplay(), c.before);
         EXPECT_TRUE(option->press());
@@ -167,8 +164,7 @@ TEST_F(OptionCatalogueTest, AccuracyModeSwitchesBetweenZeroAndOne)
     }
 }
 
-TEST_F(OptionCatalogueTest, FrameRateCapStepsByTenUpTo290AndBelow60ToTheRefreshRate)
-{
+TEST_F(OptionCatalogueTest, FrameRateCapStepsByTenUpTo290AndBelow60ToTheRefreshRate) {
     Main::main(1280, 720);
     Main::headlessRefreshRate = 75;
     data().set("fpsCap", 120);
@@ -202,8 +198,7 @@ TEST_F(OptionCatalogueTest, FrameRateCapStepsByTenUpTo290AndBelow60ToTheRefreshR
 }
 
 // A display that reports no refresh rate must not give a cap of 0, which would stop the loop.
-TEST_F(OptionCatalogueTest, ARefreshRateOfZeroCountsAsSixty)
-{
+TEST_F(OptionCatalogueTest, ARefreshRateOfZeroCountsAsSixty) {
     Main::main(1280, 720);
     Main::headlessRefreshRate = 0;
     data().set("fpsCap", 50);
@@ -215,8 +210,7 @@ TEST_F(OptionCatalogueTest, ARefreshRateOfZeroCountsAsSixty)
     EXPECT_EQ(FPSCapOption::refreshRate(), 60);
 }
 
-TEST_F(OptionCatalogueTest, ScrollSpeedStepsByATenthWithinOneAndFour)
-{
+TEST_F(OptionCatalogueTest, ScrollSpeedStepsByATenthWithinOneAndFour) {
     auto option = Option::make<ScrollSpeedOption>("");
     EXPECT_EQ(option->getDisplay(), "Scroll Speed");
     EXPECT_FALSE(option->press());
@@ -235,16 +229,14 @@ TEST_F(OptionCatalogueTest, ScrollSpeedStepsByATenthWithinOneAndFour)
     EXPECT_FALSE(data().get("scrollSpeed").isInt());
 }
 
-TEST_F(OptionCatalogueTest, SafeFramesStayWithinOneAndTwentyAndShowTheirWindows)
-{
+TEST_F(OptionCatalogueTest, SafeFramesStayWithinOneAndTwentyAndShowTheirWindows) {
     auto option = Option::make<Judgement>("");
     EXPECT_EQ(option->getDisplay(), "Safe Frames");
     EXPECT_TRUE(option->press());
     EXPECT_EQ(option->getDisplay(), "Safe Frames");
     EXPECT_EQ(option->getValue(), "Safe Frames: 10 - SIK: 45ms GD: 90ms BD: 135ms SHT: 155ms TOTAL: 166ms");
 
-    while (option->left()) {
-    }
+    while (option->left()) {}
     EXPECT_EQ(Conductor::safeFrames, 1);
     EXPECT_EQ(data().get("frames"), engine::Dynamic(1));
     EXPECT_EQ(option->getValue(), "Safe Frames: 1 - SIK: 4ms GD: 9ms BD: 13ms SHT: 15ms TOTAL: 16ms");
@@ -262,8 +254,7 @@ TEST_F(OptionCatalogueTest, SafeFramesStayWithinOneAndTwentyAndShowTheirWindows)
     EXPECT_EQ(Conductor::safeZoneOffset, zone);
 }
 
-TEST_F(OptionCatalogueTest, BaseOperationsAreProgrammingErrorsAndCategoriesKeepTheirList)
-{
+TEST_F(OptionCatalogueTest, BaseOperationsAreProgrammingErrorsAndCategoriesKeepTheirList) {
     class Bare : public Option {
     public:
         std::string updateDisplay() override { return "bare"; }
@@ -290,8 +281,7 @@ TEST_F(OptionCatalogueTest, BaseOperationsAreProgrammingErrorsAndCategoriesKeepT
     EXPECT_EQ(category.getOptions().size(), 3u);
 }
 
-TEST_F(OptionCatalogueTest, OffsetTestPlaysTheTutorialAndStaysOnTheRow)
-{
+TEST_F(OptionCatalogueTest, OffsetTestPlaysTheTutorialAndStaysOnTheRow) {
     engine::Game game(1280, 720, nullptr);
     PlayState::storyWeek = 3;
     PlayState::storyDifficulty = 2;

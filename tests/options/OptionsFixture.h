@@ -32,30 +32,29 @@
 class ScreenRunner {
 public:
     explicit ScreenRunner(engine::Game::StateFactory first)
-        : clock(std::make_shared<engine::ManualClock>()), game(1280, 720, std::move(first), 1, 120, 120)
-    {
+        : clock(std::make_shared<engine::ManualClock>()), game(1280, 720, std::move(first), 1, 120, 120) {
         game.setClock(clock);
         engine::MediaServices::install(game, {true, true});
     }
     ~ScreenRunner() { engine::Keyboard::global().reset(); }
 
-    void step(int frames = 1)
-    {
+    void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             clock->advance(1.0 / 120);
             game.step();
         }
     }
     // A key down for one frame, then up.
-    void tap(int key)
-    {
+    void tap(int key) {
         engine::Keyboard::global().press(key);
         step();
         engine::Keyboard::global().release(key);
         step();
     }
     template <typename T>
-    std::shared_ptr<T> screen() const { return std::dynamic_pointer_cast<T>(game.state()); }
+    std::shared_ptr<T> screen() const {
+        return std::dynamic_pointer_cast<T>(game.state());
+    }
 
     std::shared_ptr<engine::ManualClock> clock;
     engine::Game game;
@@ -66,13 +65,12 @@ protected:
     std::filesystem::path store;
     std::vector<std::string> traces;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ManifestResources::init();
         ManifestResources::preload();
         store = std::filesystem::temp_directory_path() /
-                ("zq-options-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("zq-options-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(store);
         std::filesystem::create_directories(store);
         engine::Save::setStoreFolder(store.string());
@@ -92,8 +90,7 @@ protected:
         resetSongContext();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::setTraceHook({});
         engine::Keyboard::global().reset();
         engine::Mouse::global().reset();
@@ -106,27 +103,22 @@ protected:
         std::filesystem::remove_all(store);
     }
 
-    static void resetSongContext()
-    {
-        SongContext::current.reset();
-    }
+    static void resetSongContext() { SongContext::current.reset(); }
 
     static engine::Save& save() { return engine::G::save(); }
     static engine::Dynamic& data() { return engine::G::save().data; }
 
     // How many trace lines end with the message.
-    int tracedCount(const std::string& message) const
-    {
+    int tracedCount(const std::string& message) const {
         return static_cast<int>(std::count_if(traces.begin(), traces.end(), [&message](const std::string& line) {
             return line.size() >= message.size() &&
-                   line.compare(line.size() - message.size(), message.size(), message) == 0;
+                line.compare(line.size() - message.size(), message.size(), message) == 0;
         }));
     }
     bool traced(const std::string& message) const { return tracedCount(message) > 0; }
 
     // The save as it is on disk now (an empty record when nothing was written).
-    engine::Dynamic storedSave() const
-    {
+    engine::Dynamic storedSave() const {
         std::string text;
         if (!engine::Files::readText(save().filePath(), text)) return engine::Dynamic::object();
         return engine::Json::parse(text).value;
@@ -139,14 +131,12 @@ class ScreenFixture : public OptionsFixture {
 protected:
     std::unique_ptr<ScreenRunner> run;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         OptionsFixture::SetUp();
         PlayerSettings::reset();
         PlayerSettings::init();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         run.reset();
         PlayerSettings::reset();
         OptionsFixture::TearDown();

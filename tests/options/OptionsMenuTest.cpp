@@ -18,8 +18,7 @@ namespace {
 
 class OptionsMenuTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ScreenFixture::SetUp();
         TolvanEngineData::initSave();
         run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
@@ -27,13 +26,11 @@ protected:
         menu = run->screen<OptionsMenu>();
         ASSERT_NE(menu, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         menu.reset();
         ScreenFixture::TearDown();
     }
-    std::vector<std::string> rows() const
-    {
+    std::vector<std::string> rows() const {
         std::vector<std::string> out;
         for (const auto& row : menu->grpControls->members)
             if (row) out.push_back(row->text);
@@ -44,8 +41,7 @@ protected:
     void hold(int key) { engine::Keyboard::global().press(key); }
     void let(int key) { engine::Keyboard::global().release(key); }
     // Opens category `index` from the category list.
-    void openCategory(int index)
-    {
+    void openCategory(int index) {
         while (menu->curSelected != index) run->tap(Key::DOWN);
         run->tap(Key::ENTER);
     }
@@ -55,8 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(OptionsMenuTest, StartsOnTheCategoriesWithTheOffsetLine)
-{
+TEST_F(OptionsMenuTest, StartsOnTheCategoriesWithTheOffsetLine) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"Gameplay", "Appearance", "Misc"}));
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - none");
     for (const auto& row : menu->grpControls->members) EXPECT_EQ(row->alpha, 1.0);
@@ -68,8 +63,7 @@ TEST_F(OptionsMenuTest, StartsOnTheCategoriesWithTheOffsetLine)
     EXPECT_EQ(menu->curSelected, 0);
 }
 
-TEST_F(OptionsMenuTest, EveryCategoryListsItsEntriesAndBackReturnsToGameplay)
-{
+TEST_F(OptionsMenuTest, EveryCategoryListsItsEntriesAndBackReturnsToGameplay) {
     const std::vector<std::vector<std::string>> expected = {
         {"Key Bindings", "Upscroll", "Ghost Tapping", "Safe Frames", "FPS Cap", "Scroll Speed",
          "Accuracy Mode: Complex", "Reset Button off", "Customize Gameplay"},
@@ -93,8 +87,7 @@ TEST_F(OptionsMenuTest, EveryCategoryListsItsEntriesAndBackReturnsToGameplay)
     EXPECT_NE(run->screen<MainMenuState>(), nullptr);
 }
 
-TEST_F(OptionsMenuTest, TheFirstEntryHasNoDescriptionAndValueEntriesShowTheirValue)
-{
+TEST_F(OptionsMenuTest, TheFirstEntryHasNoDescriptionAndValueEntriesShowTheirValue) {
     run->tap(Key::DOWN);
     run->tap(Key::UP);
     openCategory(0);
@@ -103,16 +96,16 @@ TEST_F(OptionsMenuTest, TheFirstEntryHasNoDescriptionAndValueEntriesShowTheirVal
     run->tap(Key::UP);
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - ");
     for (int i = 0; i < 3; ++i) run->tap(Key::DOWN);
-    EXPECT_EQ(line(), "Safe Frames: 10 - SIK: 45ms GD: 90ms BD: 135ms SHT: 155ms TOTAL: 166ms - Description - "
-                      "Customize your Hit Timings (LEFT or RIGHT)");
+    EXPECT_EQ(line(),
+              "Safe Frames: 10 - SIK: 45ms GD: 90ms BD: 135ms SHT: 155ms TOTAL: 166ms - Description - "
+              "Customize your Hit Timings (LEFT or RIGHT)");
     run->tap(Key::RIGHT);
     EXPECT_EQ(line().substr(0, 15), "Safe Frames: 11");
     EXPECT_EQ(menu->grpControls->members[3]->alpha, 1.0);
     EXPECT_EQ(menu->grpControls->members[2]->alpha, 0.6);
 }
 
-TEST_F(OptionsMenuTest, AcceptOnAToggleRebuildsItsRowInPlace)
-{
+TEST_F(OptionsMenuTest, AcceptOnAToggleRebuildsItsRowInPlace) {
     openCategory(0);
     run->tap(Key::DOWN);
     run->tap(Key::ENTER);
@@ -131,8 +124,7 @@ TEST_F(OptionsMenuTest, AcceptOnAToggleRebuildsItsRowInPlace)
     EXPECT_EQ(rows().size(), 9u);
 }
 
-TEST_F(OptionsMenuTest, LeftAndRightOnTogglesAndCategoriesMoveTheOffset)
-{
+TEST_F(OptionsMenuTest, LeftAndRightOnTogglesAndCategoriesMoveTheOffset) {
     // Without Shift: 0.1 every frame while held.
     hold(Key::RIGHT);
     run->step(3);
@@ -172,8 +164,7 @@ TEST_F(OptionsMenuTest, LeftAndRightOnTogglesAndCategoriesMoveTheOffset)
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - Change the layout of the strumline.");
 }
 
-TEST_F(OptionsMenuTest, ValuesStepOncePerPressWithoutShiftAndEveryFrameWithIt)
-{
+TEST_F(OptionsMenuTest, ValuesStepOncePerPressWithoutShiftAndEveryFrameWithIt) {
     openCategory(0);
     for (int i = 0; i < 5; ++i) run->tap(Key::DOWN); // Scroll Speed
     hold(Key::RIGHT);
@@ -199,8 +190,7 @@ TEST_F(OptionsMenuTest, ValuesStepOncePerPressWithoutShiftAndEveryFrameWithIt)
     EXPECT_NEAR(offset(), 0, 1e-9);
 }
 
-TEST_F(OptionsMenuTest, TheSaveIsWrittenInEveryUpdateOnlyWhenItChanged)
-{
+TEST_F(OptionsMenuTest, TheSaveIsWrittenInEveryUpdateOnlyWhenItChanged) {
     run->step();
     const int written = save().writeCount();
     EXPECT_TRUE(storedSave().has("downscroll"));

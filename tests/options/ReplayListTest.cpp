@@ -21,8 +21,7 @@ using engine::Key;
 
 namespace {
 
-std::string replayText(const std::string& song, int diff, const std::string& version = Replay::version)
-{
+std::string replayText(const std::string& song, int diff, const std::string& version = Replay::version) {
     ReplayData record;
     record.timestamp = "2026-12-31 10:00:00";
     record.songName = song;
@@ -35,12 +34,12 @@ std::string replayText(const std::string& song, int diff, const std::string& ver
 // A working folder that sees the game's asset tree, except for a replay folder of its own.
 class ReplayListTest : public OptionsFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         OptionsFixture::SetUp();
         repository = fs::current_path();
-        folder = fs::temp_directory_path() / ("zq-replays-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+            ("zq-replays-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder / "assets");
         for (const char* top : {"manifest", "mods"})
@@ -53,8 +52,7 @@ protected:
         PlayerSettings::reset();
         PlayerSettings::init();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         run.reset();
         PlayerSettings::reset();
         fs::current_path(repository);
@@ -62,21 +60,18 @@ protected:
         OptionsFixture::TearDown();
     }
     fs::path replays() const { return folder / "assets" / "replays"; }
-    void write(const std::string& name, const std::string& text) const
-    {
+    void write(const std::string& name, const std::string& text) const {
         std::ofstream(replays() / name, std::ios::binary) << text;
     }
     // Opens the list as the options entry does.
-    LoadReplayState& open()
-    {
+    LoadReplayState& open() {
         run = std::make_unique<ScreenRunner>([] { return std::make_shared<LoadReplayState>(); });
         run->step();
         list = run->screen<LoadReplayState>();
         EXPECT_NE(list, nullptr);
         return *list;
     }
-    std::vector<std::string> rows() const
-    {
+    std::vector<std::string> rows() const {
         std::vector<std::string> out;
         for (const auto& row : list->grpControls->members)
             if (row) out.push_back(row->text);
@@ -92,16 +87,17 @@ protected:
 
 } // namespace
 
-TEST_F(ReplayListTest, RowsFollowTheFolderInCharacterOrderWhateverTheFilesHold)
-{
+TEST_F(ReplayListTest, RowsFollowTheFolderInCharacterOrderWhateverTheFilesHold) {
     write("b.json", "{}");
     write("A.json", "not json at all");
     write("a.json", replayText("fresh", 0));
     write("replay-bopeebo-time1767175200000.tolvanReplay", replayText("bopeebo", 2));
     open();
-    EXPECT_EQ(rows(), (std::vector<std::string>{"A.json NORMAL", "a.json EASY", "b.json NORMAL", "replay-bopeebo- HARD"}));
-    EXPECT_EQ(list->actualNames,
-              (std::vector<std::string>{"A.json", "a.json", "b.json", "replay-bopeebo-time1767175200000.tolvanReplay"}));
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"A.json NORMAL", "a.json EASY", "b.json NORMAL", "replay-bopeebo- HARD"}));
+    EXPECT_EQ(
+        list->actualNames,
+        (std::vector<std::string>{"A.json", "a.json", "b.json", "replay-bopeebo-time1767175200000.tolvanReplay"}));
     // An unreadable file shows the record a replay starts with.
     EXPECT_NE(details().find("\nSong: Tutorial\nReplay Version: Latest"), std::string::npos) << details();
     EXPECT_EQ(list->grpControls->members[0]->alpha, 1.0);
@@ -114,16 +110,14 @@ TEST_F(ReplayListTest, RowsFollowTheFolderInCharacterOrderWhateverTheFilesHold)
     EXPECT_EQ(list->curSelected, 0);
 }
 
-TEST_F(ReplayListTest, AnotherFormatVersionShowsOutdatedAndStillPlays)
-{
+TEST_F(ReplayListTest, AnotherFormatVersionShowsOutdatedAndStillPlays) {
     write("replay-bopeebo-time1.tolvanReplay", replayText("bopeebo", 1, "0.9"));
     open();
     EXPECT_NE(details().find("Replay Version: OUTDATED"), std::string::npos);
     EXPECT_TRUE(list->playSelected());
 }
 
-TEST_F(ReplayListTest, AnEmptyOrMissingFolderShowsNoReplaysAndAcceptDoesNothing)
-{
+TEST_F(ReplayListTest, AnEmptyOrMissingFolderShowsNoReplaysAndAcceptDoesNothing) {
     for (const bool missing : {false, true}) {
         SCOPED_TRACE(missing ? "missing" : "empty");
         if (missing) fs::remove_all(replays());
@@ -143,18 +137,17 @@ TEST_F(ReplayListTest, AnEmptyOrMissingFolderShowsNoReplaysAndAcceptDoesNothing)
     }
 }
 
-TEST_F(ReplayListTest, TheWeekOfASongIsFoundInAnyCaseButNotUnderAnotherSpelling)
-{
+TEST_F(ReplayListTest, TheWeekOfASongIsFoundInAnyCaseButNotUnderAnotherSpelling) {
     open();
     const std::pair<const char*, int> cases[] = {
-        {"bopeebo", 1}, {"Bopeebo", 1}, {"winter-horrorland", 5}, {"WINTER-HORRORLAND", 5}, {"Dadbattle", 1},
-        {"Dad Battle", 0}, {"tutorial", 0}, {"thorns", 6}, {"satin-panties", 4}, {"", 0},
+        {"bopeebo", 1},       {"Bopeebo", 1},    {"winter-horrorland", 5}, {"WINTER-HORRORLAND", 5},
+        {"Dadbattle", 1},     {"Dad Battle", 0}, {"tutorial", 0},          {"thorns", 6},
+        {"satin-panties", 4}, {"", 0},
     };
     for (const auto& [song, week] : cases) EXPECT_EQ(list->getWeekNumbFromSong(song), week) << song;
 }
 
-TEST_F(ReplayListTest, RecordsThatCannotBePlayedKeepTheirRowAndAcceptDoesNothing)
-{
+TEST_F(ReplayListTest, RecordsThatCannotBePlayedKeepTheirRowAndAcceptDoesNothing) {
     struct Case {
         const char* what;
         std::string text;
@@ -194,8 +187,7 @@ TEST_F(ReplayListTest, RecordsThatCannotBePlayedKeepTheirRowAndAcceptDoesNothing
     }
 }
 
-TEST_F(ReplayListTest, AcceptPlaysTheReplayBackOnANewSongScreen)
-{
+TEST_F(ReplayListTest, AcceptPlaysTheReplayBackOnANewSongScreen) {
     struct Case {
         std::string song;
         int diff;

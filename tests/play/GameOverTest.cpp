@@ -23,23 +23,20 @@ protected:
     std::vector<std::string> sounds;
     std::vector<std::string> tracks;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         SongFixture::SetUp();
         if (IsSkipped()) return;
         engine::G::sound().played.add([this](const std::string& id) { sounds.push_back(id); });
         engine::G::sound().musicPlayed.add([this](const std::string& id) { tracks.push_back(id); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::G::sound().played.removeAll();
         engine::G::sound().musicPlayed.removeAll();
         SongFixture::TearDown();
     }
 
     // Plays the fixture song a little, then empties the health; the overlay is open after it.
-    GameOverSubstate& die(SongRunner& runner)
-    {
+    GameOverSubstate& die(SongRunner& runner) {
         runner.runUntil(200);
         runner.screen()->judgement.health = 0;
         runner.step();
@@ -48,8 +45,7 @@ protected:
         return *overlay;
     }
 
-    static void tap(SongRunner& runner, int key)
-    {
+    static void tap(SongRunner& runner, int key) {
         engine::Keyboard::global().press(key);
         runner.step();
         engine::Keyboard::global().release(key);
@@ -58,9 +54,13 @@ protected:
     int count(const std::string& id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
 };
 
-TEST_F(GameOver, TheDeathCharacterAndSoundsFollowTheChartAndThePlayer)
-{
-    struct Case { const char* player1; const char* selected; const char* character; const char* suffix; };
+TEST_F(GameOver, TheDeathCharacterAndSoundsFollowTheChartAndThePlayer) {
+    struct Case {
+        const char* player1;
+        const char* selected;
+        const char* character;
+        const char* suffix;
+    };
     for (const Case c : {Case{"bf", "bf", "bf", ""}, Case{"bf-pixel", "bf", "bf-pixel-dead", "-pixel"},
                          Case{"bf-pixel", "quillop", "quillop", "-pixel"}, Case{"bf", "quillop", "quillop", ""}}) {
         SCOPED_TRACE(std::string(c.player1) + " played by " + c.selected);
@@ -82,7 +82,8 @@ TEST_F(GameOver, TheDeathCharacterAndSoundsFollowTheChartAndThePlayer)
         for (int frame = 0; frame < 1200 && overlay.bf->animation.name() == "firstDeath"; ++frame) runner.step();
         EXPECT_EQ(overlay.bf->animation.name(), "deathLoop");
         runner.step();
-        EXPECT_EQ(std::count(tracks.begin(), tracks.end(), Paths::music("gameOver")), 1) << "the loop music starts once";
+        EXPECT_EQ(std::count(tracks.begin(), tracks.end(), Paths::music("gameOver")), 1)
+            << "the loop music starts once";
         EXPECT_EQ(count(Paths::sound("gameover_quillop")), quillop ? 1 : 0);
 
         tap(runner, engine::Key::ENTER);
@@ -92,8 +93,7 @@ TEST_F(GameOver, TheDeathCharacterAndSoundsFollowTheChartAndThePlayer)
     }
 }
 
-TEST_F(GameOver, TheCameraHoldsStillThenEasesOntoTheCharacter)
-{
+TEST_F(GameOver, TheCameraHoldsStillThenEasesOntoTheCharacter) {
     PlayState::SONG = fixtureChart();
     SongRunner runner;
     GameOverSubstate& overlay = die(runner);
@@ -110,8 +110,7 @@ TEST_F(GameOver, TheCameraHoldsStillThenEasesOntoTheCharacter)
     EXPECT_DOUBLE_EQ(camera->followLerp, 0.01);
 }
 
-TEST_F(GameOver, RetryStartsTheSameSong27SecondsAfterTheFirstAccept)
-{
+TEST_F(GameOver, RetryStartsTheSameSong27SecondsAfterTheFirstAccept) {
     PlayState::SONG = fixtureChart();
     const std::shared_ptr<SongData> chart = PlayState::SONG;
     SongRunner runner;
@@ -130,11 +129,14 @@ TEST_F(GameOver, RetryStartsTheSameSong27SecondsAfterTheFirstAccept)
     EXPECT_EQ(PlayState::SONG, chart);
 }
 
-TEST_F(GameOver, BackLeavesForTheMenusEvenDuringTheRetryFade)
-{
-    struct Case { bool story; bool duringFade; bool replay; };
-    for (const Case c : {Case{true, false, false}, Case{false, false, false}, Case{true, true, false},
-                         Case{false, true, true}}) {
+TEST_F(GameOver, BackLeavesForTheMenusEvenDuringTheRetryFade) {
+    struct Case {
+        bool story;
+        bool duringFade;
+        bool replay;
+    };
+    for (const Case c :
+         {Case{true, false, false}, Case{false, false, false}, Case{true, true, false}, Case{false, true, true}}) {
         SCOPED_TRACE(std::string(c.story ? "story" : "free play") + (c.duringFade ? ", during the fade" : "") +
                      (c.replay ? ", a replay" : ""));
         resetContext();
@@ -172,8 +174,7 @@ TEST_F(GameOver, BackLeavesForTheMenusEvenDuringTheRetryFade)
     }
 }
 
-TEST_F(GameOver, TheDeathCharacterIsNamedForEveryCase)
-{
+TEST_F(GameOver, TheDeathCharacterIsNamedForEveryCase) {
     EXPECT_EQ(GameOverSubstate::deathCharacter("bf", false), "bf");
     EXPECT_EQ(GameOverSubstate::deathCharacter("bf-pixel", false), "bf-pixel-dead");
     EXPECT_EQ(GameOverSubstate::deathCharacter("bf-christmas", false), "bf");

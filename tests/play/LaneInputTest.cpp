@@ -20,27 +20,32 @@ using LaneInput = SongFixture;
 // pressed 5 ms after a note is seen on the frame 10 ms after it.
 constexpr double frameRate = 100;
 
-std::vector<SongRunner::KeyEvent> tap(double time, int lane, double hold = 50)
-{
+std::vector<SongRunner::KeyEvent> tap(double time, int lane, double hold = 50) {
     return {{time, lane, true}, {time + hold, lane, false}};
 }
 
 // The fixture chart played by hand: left hit 10 ms late (sick), right left to pass (a miss),
 // down 40 ms late (sick), up 70 ms late (good) held through both pieces, a press of right
 // with no note near (a ghost press), and the last left 110 ms late (bad).
-std::vector<SongRunner::KeyEvent> script()
-{
+std::vector<SongRunner::KeyEvent> script() {
     std::vector<SongRunner::KeyEvent> keys;
     for (const auto& part : {tap(1005, 0), tap(2035, 1), tap(2565, 2, 340), tap(3005, 3), tap(3705, 0)})
         keys.insert(keys.end(), part.begin(), part.end());
     return keys;
 }
 
-TEST_F(LaneInput, ScriptedRunScoresHitsMissAndGhostPressInBothAccuracyModes)
-{
-    struct Case { bool ghost; int accuracyMod; int score; int misses; int combo; double health; double accuracy; };
+TEST_F(LaneInput, ScriptedRunScoresHitsMissAndGhostPressInBothAccuracyModes) {
+    struct Case {
+        bool ghost;
+        int accuracyMod;
+        int score;
+        int misses;
+        int combo;
+        double health;
+        double accuracy;
+    };
     const double wife = EtternaFunctions::wife3(10, 1) + EtternaFunctions::wife3(40, 1) +
-                        EtternaFunctions::wife3(70, 1) + EtternaFunctions::wife3(110, 1);
+        EtternaFunctions::wife3(70, 1) + EtternaFunctions::wife3(110, 1);
     const Case cases[] = {
         {true, 0, 890, 1, 3, 1.065, 5.25 / 7 * 100},
         {false, 0, 880, 2, 1, 1.025, 5.25 / 8 * 100},
@@ -65,15 +70,13 @@ TEST_F(LaneInput, ScriptedRunScoresHitsMissAndGhostPressInBothAccuracyModes)
         EXPECT_EQ(s.bads, 1);
         EXPECT_NEAR(s.health, c.health, 1e-9);
         EXPECT_NEAR(s.accuracy, c.accuracy, 1e-6);
-        EXPECT_EQ(runner.screen()->judgement.saveNotes,
-                  (std::vector<double>{1000, 2000, 2625, 2500, 2750, 3600}))
+        EXPECT_EQ(runner.screen()->judgement.saveNotes, (std::vector<double>{1000, 2000, 2625, 2500, 2750, 3600}))
             << "every player hit is kept for the replay; a held piece is taken before a press";
         EXPECT_TRUE(runner.screen()->notes->countLiving() == 0 && runner.screen()->unspawnNotes.empty());
     }
 }
 
-TEST_F(LaneInput, BotPlayHitsEveryPlayerNote)
-{
+TEST_F(LaneInput, BotPlayHitsEveryPlayerNote) {
     setOption("botplay", engine::Dynamic(true));
     PlayState::SONG = fixtureChart();
     SongRunner runner;
@@ -88,8 +91,7 @@ TEST_F(LaneInput, BotPlayHitsEveryPlayerNote)
 
 // Plays the current song to its end: the instrumental is moved close to its end once the last
 // note is gone, so its completion ends the song.
-void finishSong(SongRunner& runner)
-{
+void finishSong(SongRunner& runner) {
     runner.runUntil(4000);
     ASSERT_TRUE(runner.screen() && engine::G::sound().music);
     engine::Sound& music = *engine::G::sound().music;
@@ -97,20 +99,18 @@ void finishSong(SongRunner& runner)
     runner.run(200);
 }
 
-TEST_F(LaneInput, NotesPressedTogetherAreJudgedInTheOrderOfTheirTimesEvenUnderAMillisecondApart)
-{
+TEST_F(LaneInput, NotesPressedTogetherAreJudgedInTheOrderOfTheirTimesEvenUnderAMillisecondApart) {
     auto chart = fixtureChart();
     chart->notes[0].sectionNotes = {entry(1000.6, 0), entry(1000.1, 1), entry(1000.35, 2)};
     PlayState::SONG = chart;
     SongRunner runner(frameRate);
-    runner.keys = {{1005, 0, true}, {1005, 1, true}, {1005, 2, true},
+    runner.keys = {{1005, 0, true},  {1005, 1, true},  {1005, 2, true},
                    {1050, 0, false}, {1050, 1, false}, {1050, 2, false}};
     runner.runUntil(1200);
     EXPECT_EQ(runner.screen()->judgement.saveNotes, (std::vector<double>{1000.1, 1000.35, 1000.6}));
 }
 
-TEST_F(LaneInput, RunWritesOneReplayThatPlaysBackExactlyItsNotesAndKeepsTheOptions)
-{
+TEST_F(LaneInput, RunWritesOneReplayThatPlaysBackExactlyItsNotesAndKeepsTheOptions) {
     setOption("scrollSpeed", engine::Dynamic(2.5));
     setOption("downscroll", engine::Dynamic(false));
     const std::set<std::filesystem::path>& before = replaysBefore;
@@ -139,7 +139,8 @@ TEST_F(LaneInput, RunWritesOneReplayThatPlaysBackExactlyItsNotesAndKeepsTheOptio
         SongRunner runner(frameRate);
         bool sawReplaySettings = false;
         runner.onFrame = [&](PlayState&) {
-            sawReplaySettings = sawReplaySettings || (PlayOptions::botplay() && PlayOptions::scrollSpeed() == PlayState::rep->replay.noteSpeed);
+            sawReplaySettings = sawReplaySettings ||
+                (PlayOptions::botplay() && PlayOptions::scrollSpeed() == PlayState::rep->replay.noteSpeed);
             EXPECT_FALSE(engine::G::save().data.get("botplay").asBool()) << "the save itself never changes";
         };
         runner.runUntil(4000);

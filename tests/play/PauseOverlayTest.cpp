@@ -23,23 +23,20 @@ class PauseMenu : public SongFixture {
 protected:
     fs::path data;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         SongFixture::SetUp();
         if (IsSkipped()) return;
         data = store / "data";
         fs::create_directories(data / "tutorial");
         OffsetMarker::dataFolder = data.string() + "/";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         OffsetMarker::dataFolder = "assets/data/";
         SongFixture::TearDown();
     }
 
     // A song paused a little after its start; the overlay takes input from the next frame on.
-    PauseSubState& pause(SongRunner& runner)
-    {
+    PauseSubState& pause(SongRunner& runner) {
         runner.runUntil(300);
         press(runner, {Key::ENTER});
         auto overlay = std::dynamic_pointer_cast<PauseSubState>(runner.screen()->subState());
@@ -47,16 +44,14 @@ protected:
         return *overlay;
     }
 
-    static void press(SongRunner& runner, std::initializer_list<int> keys)
-    {
+    static void press(SongRunner& runner, std::initializer_list<int> keys) {
         for (int key : keys) engine::Keyboard::global().press(key);
         runner.step();
         for (int key : keys) engine::Keyboard::global().release(key);
         runner.step();
     }
 
-    static std::vector<std::string> texts(const PauseSubState& overlay)
-    {
+    static std::vector<std::string> texts(const PauseSubState& overlay) {
         std::vector<std::string> out;
         for (const auto& item : overlay.grpMenuShit->members)
             if (item) out.push_back(item->text);
@@ -64,8 +59,7 @@ protected:
     }
 };
 
-TEST_F(PauseMenu, UpAndDownWrapAroundTheItems)
-{
+TEST_F(PauseMenu, UpAndDownWrapAroundTheItems) {
     PlayState::SONG = fixtureChart();
     SongRunner runner;
     PauseSubState& overlay = pause(runner);
@@ -80,8 +74,7 @@ TEST_F(PauseMenu, UpAndDownWrapAroundTheItems)
     EXPECT_DOUBLE_EQ(overlay.grpMenuShit->members[0]->targetY, -1);
 }
 
-TEST_F(PauseMenu, OneDirectionActsPerFrameAndAcceptActsAfterIt)
-{
+TEST_F(PauseMenu, OneDirectionActsPerFrameAndAcceptActsAfterIt) {
     PlayState::SONG = fixtureChart();
     SongRunner runner;
     PauseSubState& overlay = pause(runner);
@@ -89,14 +82,17 @@ TEST_F(PauseMenu, OneDirectionActsPerFrameAndAcceptActsAfterIt)
     EXPECT_EQ(overlay.curSelected, 2);
     EXPECT_DOUBLE_EQ(PlayState::songOffset, 0) << "only Up acted";
     EXPECT_FALSE(overlay.offsetChanged);
-    press(runner, {Key::DOWN}); // back on "Resume"
+    press(runner, {Key::DOWN});           // back on "Resume"
     press(runner, {Key::UP, Key::ENTER}); // "Exit to menu", the item above "Resume"
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner.leftTo()));
 }
 
-TEST_F(PauseMenu, TheFirstOffsetStepDropsResumeAndKeepsTheCursorIndex)
-{
-    struct Case { int upPresses; int cursorAfter; const char* selectedAfter; };
+TEST_F(PauseMenu, TheFirstOffsetStepDropsResumeAndKeepsTheCursorIndex) {
+    struct Case {
+        int upPresses;
+        int cursorAfter;
+        const char* selectedAfter;
+    };
     for (const Case c : {Case{0, 0, "Restart Song"}, Case{1, 0, "Restart Song"}, Case{2, 1, "Exit to menu"}}) {
         SCOPED_TRACE("cursor at " + std::to_string((3 - c.upPresses) % 3));
         resetContext();
@@ -113,8 +109,7 @@ TEST_F(PauseMenu, TheFirstOffsetStepDropsResumeAndKeepsTheCursorIndex)
     }
 }
 
-TEST_F(PauseMenu, OffsetStepsRenameTheSongsMarkerAndShowTheValue)
-{
+TEST_F(PauseMenu, OffsetStepsRenameTheSongsMarkerAndShowTheValue) {
     std::ofstream(data / "tutorial/0.offset").close();
     PlayState::SONG = fixtureChart();
     SongRunner runner;
@@ -133,20 +128,28 @@ TEST_F(PauseMenu, OffsetStepsRenameTheSongsMarkerAndShowTheValue)
               "Additive Offset (Left, Right): 2.5 - Description - Adds value to global offset, per song.");
 }
 
-TEST_F(PauseMenu, TheMarkerIsRenamedOnlyWhenThatIsSafe)
-{
-    fs::create_directories(data / "song/0.offset");  // a folder, not a marker file
+TEST_F(PauseMenu, TheMarkerIsRenamedOnlyWhenThatIsSafe) {
+    fs::create_directories(data / "song/0.offset"); // a folder, not a marker file
     fs::create_directories(data / "taken");
     std::ofstream(data / "taken/0.offset").close();
     std::ofstream(data / "taken/1.offset").close();
     std::ofstream(store / "outside.offset").close();
     fs::create_directories(data / "linked");
     fs::create_symlink(store / "outside.offset", data / "linked/0.offset");
-    struct Case { const char* song; const char* why; };
+    struct Case {
+        const char* song;
+        const char* why;
+    };
     const Case refused[] = {
-        {"../escape", "a '..' in the name"}, {"a/b", "a separator"}, {"a\\b", "a backslash"},
-        {"..", "the parent folder"}, {"missing", "no marker file"}, {"song", "the marker is a folder"},
-        {"taken", "the new name is taken"}, {"linked", "the marker is a link"}, {"", "no name"},
+        {"../escape", "a '..' in the name"},
+        {"a/b", "a separator"},
+        {"a\\b", "a backslash"},
+        {"..", "the parent folder"},
+        {"missing", "no marker file"},
+        {"song", "the marker is a folder"},
+        {"taken", "the new name is taken"},
+        {"linked", "the marker is a link"},
+        {"", "no name"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.why);
@@ -162,8 +165,7 @@ TEST_F(PauseMenu, TheMarkerIsRenamedOnlyWhenThatIsSafe)
     EXPECT_TRUE(fs::exists(data / "dad battle/-1.offset"));
 }
 
-TEST_F(PauseMenu, RestartAfterAnOffsetStepPlacesEveryNoteByTheNewOffset)
-{
+TEST_F(PauseMenu, RestartAfterAnOffsetStepPlacesEveryNoteByTheNewOffset) {
     PlayState::SONG = fixtureChart();
     SongRunner runner;
     std::vector<double> before;
@@ -181,8 +183,7 @@ TEST_F(PauseMenu, RestartAfterAnOffsetStepPlacesEveryNoteByTheNewOffset)
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_DOUBLE_EQ(after[i]->strumTime, before[i] + 2) << i;
 }
 
-TEST_F(PauseMenu, ExitEndsAReplayAndGivesThePlayerTheirOwnOptionsBack)
-{
+TEST_F(PauseMenu, ExitEndsAReplayAndGivesThePlayerTheirOwnOptionsBack) {
     for (const bool replay : {true, false}) {
         SCOPED_TRACE(replay ? "a replay" : "the player's own run");
         resetContext();
@@ -209,8 +210,7 @@ TEST_F(PauseMenu, ExitEndsAReplayAndGivesThePlayerTheirOwnOptionsBack)
     }
 }
 
-TEST_F(PauseMenu, ThePauseMusicRisesSlowlyAndEndsWithTheOverlay)
-{
+TEST_F(PauseMenu, ThePauseMusicRisesSlowlyAndEndsWithTheOverlay) {
     PlayState::SONG = fixtureChart();
     SongRunner runner;
     PauseSubState& overlay = pause(runner);

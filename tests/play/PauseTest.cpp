@@ -16,16 +16,14 @@ namespace {
 
 using Pause = SongFixture;
 
-void tapKey(SongRunner& runner, int key)
-{
+void tapKey(SongRunner& runner, int key) {
     engine::Keyboard::global().press(key);
     runner.step();
     engine::Keyboard::global().release(key);
     runner.step();
 }
 
-TEST_F(Pause, PauseFreezesClockMusicAndCountdownAndResumeGoesOnWhereItStopped)
-{
+TEST_F(Pause, PauseFreezesClockMusicAndCountdownAndResumeGoesOnWhereItStopped) {
     for (const double at : {-1200.0, 500.0}) {
         SCOPED_TRACE(at < 0 ? "during the count-down" : "during the song");
         resetContext();
@@ -33,8 +31,7 @@ TEST_F(Pause, PauseFreezesClockMusicAndCountdownAndResumeGoesOnWhereItStopped)
         SongRunner runner;
         runner.step();
         PlayState& screen = *runner.screen();
-        while (Conductor::songPosition < at)
-            ASSERT_TRUE(runner.step());
+        while (Conductor::songPosition < at) ASSERT_TRUE(runner.step());
         tapKey(runner, engine::Key::ENTER);
         ASSERT_TRUE(std::dynamic_pointer_cast<PauseSubState>(screen.subState()));
         EXPECT_TRUE(screen.paused);
@@ -61,8 +58,7 @@ TEST_F(Pause, PauseFreezesClockMusicAndCountdownAndResumeGoesOnWhereItStopped)
     }
 }
 
-TEST_F(Pause, ExitToMenuEndsTheReplayAndLeavesTheMusicWithoutTheSongsEnd)
-{
+TEST_F(Pause, ExitToMenuEndsTheReplayAndLeavesTheMusicWithoutTheSongsEnd) {
     PlayState::SONG = fixtureChart();
     PlayState::rep = std::make_shared<Replay>("none");
     PlayState::loadRep = true;
@@ -82,9 +78,11 @@ TEST_F(Pause, ExitToMenuEndsTheReplayAndLeavesTheMusicWithoutTheSongsEnd)
     EXPECT_FALSE(engine::G::sound().music->onComplete) << "the gone screen's song end must not run";
 }
 
-TEST_F(Pause, RestartAndRetryMakeAFreshScreenOnTheSameSongContext)
-{
-    struct Case { const char* road; bool gameOver; };
+TEST_F(Pause, RestartAndRetryMakeAFreshScreenOnTheSameSongContext) {
+    struct Case {
+        const char* road;
+        bool gameOver;
+    };
     for (const Case c : {Case{"restart from the pause overlay", false}, Case{"retry after a game over", true}}) {
         SCOPED_TRACE(c.road);
         resetContext();
@@ -103,8 +101,7 @@ TEST_F(Pause, RestartAndRetryMakeAFreshScreenOnTheSameSongContext)
         }
         tapKey(runner, engine::Key::ENTER);
         // The retry waits for its confirm and its fade (2.7 s); the restart switches at once.
-        for (int frame = 0; frame < 400 && runner.screen() == first; ++frame)
-            runner.step();
+        for (int frame = 0; frame < 400 && runner.screen() == first; ++frame) runner.step();
         ASSERT_NE(runner.screen(), first);
         EXPECT_EQ(runner.summary().songsPlayed, 2);
         EXPECT_EQ(PlayState::SONG, chart);
@@ -114,8 +111,7 @@ TEST_F(Pause, RestartAndRetryMakeAFreshScreenOnTheSameSongContext)
     }
 }
 
-TEST_F(Pause, NoHealthLeftOpensTheGameOverAndStopsBothTracks)
-{
+TEST_F(Pause, NoHealthLeftOpensTheGameOverAndStopsBothTracks) {
     PlayState::SONG = fixtureChart();
     SongRunner runner;
     runner.runUntil(200);
@@ -133,16 +129,14 @@ TEST_F(Pause, NoHealthLeftOpensTheGameOverAndStopsBothTracks)
 namespace {
 
 // A seed whose first percent draw does (or does not) fall in the one-in-a-thousand window.
-std::uint64_t seedFor(bool alternate)
-{
+std::uint64_t seedFor(bool alternate) {
     for (std::uint64_t seed = 1;; ++seed) {
         engine::Random random(seed);
         if ((random.real(0, 100) < 0.1) == alternate) return seed;
     }
 }
 
-TEST_F(Pause, OnePauseInAThousandOpensTheAlternatePauseScreen)
-{
+TEST_F(Pause, OnePauseInAThousandOpensTheAlternatePauseScreen) {
     for (const bool alternate : {true, false}) {
         SCOPED_TRACE(alternate ? "the rare draw" : "an ordinary draw");
         resetContext();

@@ -17,15 +17,13 @@ namespace {
 
 using SongEnd = SongFixture;
 
-std::vector<SongRunner::KeyEvent> hitFirstNotes()
-{
+std::vector<SongRunner::KeyEvent> hitFirstNotes() {
     return {{1005, 0, true}, {1055, 0, false}, {2005, 1, true}, {2055, 1, false}};
 }
 
 // Runs the week: the fixture song played by hand, then every later song taken straight to the
 // end of its instrumental. Returns each song screen's final score, in play order.
-std::vector<int> playWeek(SongRunner& runner)
-{
+std::vector<int> playWeek(SongRunner& runner) {
     std::vector<int> scores;
     PlayState* last = nullptr;
     runner.onFrame = [&](PlayState& screen) {
@@ -46,8 +44,7 @@ std::vector<int> playWeek(SongRunner& runner)
     return scores;
 }
 
-TEST_F(SongEnd, StoryWeekSumsTheCampaignSavesTheWeekScoreAndTheUnlockWithAFlush)
-{
+TEST_F(SongEnd, StoryWeekSumsTheCampaignSavesTheWeekScoreAndTheUnlockWithAFlush) {
     PlayState::isStoryMode = true;
     PlayState::storyWeek = 0;
     PlayState::storyPlaylist = {"Tutorial", "Tutorial"};
@@ -76,8 +73,7 @@ TEST_F(SongEnd, StoryWeekSumsTheCampaignSavesTheWeekScoreAndTheUnlockWithAFlush)
     StoryMenuState::weekUnlocked = std::vector<bool>(7, true);
 }
 
-TEST_F(SongEnd, TheWeeksNextSongKeepsTheCameraTargetAliveAndFollowed)
-{
+TEST_F(SongEnd, TheWeeksNextSongKeepsTheCameraTargetAliveAndFollowed) {
     PlayState::isStoryMode = true;
     PlayState::storyPlaylist = {"Tutorial", "Tutorial"};
     PlayState::SONG = fixtureChart();
@@ -87,8 +83,7 @@ TEST_F(SongEnd, TheWeeksNextSongKeepsTheCameraTargetAliveAndFollowed)
     double minScroll = 1e9, maxScroll = -1e9;
     for (int frame = 0; frame < 20000 && runner.step(); ++frame) {
         PlayState& screen = *runner.screen();
-        if (!first)
-            first = &screen;
+        if (!first) first = &screen;
         engine::Sound* music = engine::G::sound().music.get();
         if (&screen == first) {
             if (Conductor::songPosition > 2500 && screen.songStarted && music && music->time() < music->length() - 100)
@@ -97,19 +92,16 @@ TEST_F(SongEnd, TheWeeksNextSongKeepsTheCameraTargetAliveAndFollowed)
         }
         // The second song: its sections change sides, and the camera must go along.
         ASSERT_FALSE(screen.camFollow->destroyed());
-        if (Conductor::songPosition < 0 || !screen.songStarted)
-            continue;
+        if (Conductor::songPosition < 0 || !screen.songStarted) continue;
         minScroll = std::min(minScroll, screen.camGame->scroll.x);
         maxScroll = std::max(maxScroll, screen.camGame->scroll.x);
-        if (Conductor::songPosition > 20000)
-            break;
+        if (Conductor::songPosition > 20000) break;
     }
     ASSERT_EQ(runner.summary().songsPlayed, 2);
     EXPECT_GT(maxScroll - minScroll, 100) << "the camera moves between the singers";
 }
 
-TEST_F(SongEnd, UnreadableNextChartKeepsTheFinishedScoreAndReturnsToTheMenu)
-{
+TEST_F(SongEnd, UnreadableNextChartKeepsTheFinishedScoreAndReturnsToTheMenu) {
     PlayState::isStoryMode = true;
     PlayState::storyPlaylist = {"Tutorial", "No Such Song"};
     PlayState::SONG = fixtureChart();
@@ -126,8 +118,7 @@ TEST_F(SongEnd, UnreadableNextChartKeepsTheFinishedScoreAndReturnsToTheMenu)
               traces.end());
 }
 
-TEST_F(SongEnd, MissingInstrumentalEndsTheSongAtItsStartWithAnEmptyPositionBar)
-{
+TEST_F(SongEnd, MissingInstrumentalEndsTheSongAtItsStartWithAnEmptyPositionBar) {
     setOption("songPosition", engine::Dynamic(true));
     PlayState::SONG = fixtureChart();
     PlayState::SONG->song = "No Such Song";

@@ -30,21 +30,18 @@ protected:
     std::set<std::filesystem::path> replaysBefore; // finished songs write replays; removed after
 
     // The files of the replay folder.
-    static std::set<std::filesystem::path> replayFiles()
-    {
+    static std::set<std::filesystem::path> replayFiles() {
         std::set<std::filesystem::path> files;
         std::error_code error;
-        for (const auto& file : std::filesystem::directory_iterator("assets/replays", error))
-            files.insert(file.path());
+        for (const auto& file : std::filesystem::directory_iterator("assets/replays", error)) files.insert(file.path());
         return files;
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!engine::Files::exists("manifest/songs.json") || !engine::Files::exists("assets/songs/tutorial/Inst.ogg"))
             GTEST_SKIP() << "needs the generated asset tree";
         store = std::filesystem::temp_directory_path() /
-                ("zq-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("zq-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(store);
         std::filesystem::create_directories(store);
         engine::Save::setStoreFolder(store.string());
@@ -63,11 +60,9 @@ protected:
 
     // The pictures of the fixture's song (stage, singers, notes, HUD) are decoded once for the
     // whole test program and kept in the image cache, so each run only builds its objects.
-    static void keepSongGraphics()
-    {
+    static void keepSongGraphics() {
         static bool kept = false;
-        if (kept)
-            return;
+        if (kept) return;
         kept = true;
         PlayState::SONG = fixtureChart();
         SongRunner runner;
@@ -77,21 +72,15 @@ protected:
                 if (auto graphic = sprite->graphic()) graphic->setPersist(true);
         };
         PlayState& screen = *runner.screen();
-        for (const auto& member : screen.members)
-            keep(member.get());
-        for (const auto& member : screen.notes->members)
-            keep(member.get());
-        for (const auto& member : screen.unspawnNotes)
-            keep(member.get());
-        for (const auto& member : PlayState::strumLineNotes->members)
-            keep(member.get());
+        for (const auto& member : screen.members) keep(member.get());
+        for (const auto& member : screen.notes->members) keep(member.get());
+        for (const auto& member : screen.unspawnNotes) keep(member.get());
+        for (const auto& member : PlayState::strumLineNotes->members) keep(member.get());
         resetContext();
     }
 
-    void TearDown() override
-    {
-        if (store.empty())
-            return;
+    void TearDown() override {
+        if (store.empty()) return;
         for (const auto& file : replayFiles())
             if (!replaysBefore.count(file)) std::filesystem::remove(file);
         resetContext();
@@ -101,16 +90,14 @@ protected:
         std::filesystem::remove_all(store);
     }
 
-    static void resetContext()
-    {
+    static void resetContext() {
         SongContext::current.reset();
         PlayState::soundPlayed.removeAll();
         ReplayOptions::clear();
         CharacterState::selectedChar = "bf";
     }
 
-    static void setOption(const std::string& key, engine::Dynamic value)
-    {
+    static void setOption(const std::string& key, engine::Dynamic value) {
         engine::G::save().data.set(key, std::move(value));
     }
 
@@ -120,8 +107,7 @@ protected:
     //   1000 left, 1500 right (left to pass), 2000 down, 2500 up held for two steps
     //   (pieces at 2625 and 2750), and lane 5: an opponent note, down, at 3300.
     // Section 1 is the opponent's; its lane 4 is a player note: left at 3600.
-    static std::shared_ptr<SongData> fixtureChart()
-    {
+    static std::shared_ptr<SongData> fixtureChart() {
         auto chart = std::make_shared<SongData>();
         chart->song = "Tutorial";
         chart->bpm = 120;
@@ -145,8 +131,7 @@ protected:
     }
 
     // Every note of the running screen, on screen or still to come, by strum time.
-    static std::vector<std::shared_ptr<Note>> allNotes(const PlayState& screen)
-    {
+    static std::vector<std::shared_ptr<Note>> allNotes(const PlayState& screen) {
         std::vector<std::shared_ptr<Note>> all;
         for (const auto& note : screen.notes->members)
             if (note && note->exists) all.push_back(note);

@@ -20,8 +20,7 @@ struct Box {
     int left, top, right, bottom;
 };
 
-int differing(const engine::Screenshot& a, const engine::Screenshot& b, const Box& box)
-{
+int differing(const engine::Screenshot& a, const engine::Screenshot& b, const Box& box) {
     int count = 0;
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x)
@@ -29,8 +28,7 @@ int differing(const engine::Screenshot& a, const engine::Screenshot& b, const Bo
     return count;
 }
 
-int exactly(const engine::Screenshot& shot, std::uint32_t argb, const Box& box)
-{
+int exactly(const engine::Screenshot& shot, std::uint32_t argb, const Box& box) {
     int count = 0;
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x)
@@ -40,13 +38,11 @@ int exactly(const engine::Screenshot& shot, std::uint32_t argb, const Box& box)
 
 // Mid-song, each part of the screen is shown by the pixels that change when it is hidden for
 // one frame (one frame moves the notes by less than 4 px).
-TEST_F(SongScreenPixels, MidSongFrameShowsReceptorsNotesSingersHealthBarAndScore)
-{
+TEST_F(SongScreenPixels, MidSongFrameShowsReceptorsNotesSingersHealthBarAndScore) {
     PlayState::SONG = fixtureChart();
     SongRunner runner;
     runner.runUntil(1700);
-    if (!runner.openWindow())
-        GTEST_SKIP() << "no OpenGL 3.3 context here (set SDL_VIDEODRIVER=offscreen with Mesa)";
+    if (!runner.openWindow()) GTEST_SKIP() << "no OpenGL 3.3 context here (set SDL_VIDEODRIVER=offscreen with Mesa)";
     PlayState& screen = *runner.screen();
     runner.window()->fpsCounter().visible = false;
     auto shoot = [&runner](const std::string& file = "") {

@@ -22,8 +22,7 @@ namespace {
 
 using SongStart = SongFixture;
 
-TEST_F(SongStart, ChartBecomesSortedNotesWithSidesLanesAndSustainPieces)
-{
+TEST_F(SongStart, ChartBecomesSortedNotesWithSidesLanesAndSustainPieces) {
     PlayState::SONG = fixtureChart();
     PlayState::SONG->notes[0].sectionNotes.push_back(entry(100, 6)); // becomes 0 with the offset below
     setOption("offset", engine::Dynamic(-150));
@@ -31,11 +30,16 @@ TEST_F(SongStart, ChartBecomesSortedNotesWithSidesLanesAndSustainPieces)
     runner.step();
     PlayState& screen = *runner.screen();
 
-    struct Expected { double time; int lane; bool player; bool piece; };
+    struct Expected {
+        double time;
+        int lane;
+        bool player;
+        bool piece;
+    };
     const std::vector<Expected> expected = {
-        {0, 2, false, false},       {850, 0, true, false},     {1350, 3, true, false}, {1850, 1, true, false},
-        {2350, 2, true, false},     {2475, 2, true, true},     {2600, 2, true, true},  {3150, 1, false, false},
-        {3450, 0, true, false},
+        {0, 2, false, false},   {850, 0, true, false},   {1350, 3, true, false},
+        {1850, 1, true, false}, {2350, 2, true, false},  {2475, 2, true, true},
+        {2600, 2, true, true},  {3150, 1, false, false}, {3450, 0, true, false},
     };
     const auto notes = allNotes(screen);
     ASSERT_EQ(notes.size(), expected.size());
@@ -58,8 +62,7 @@ TEST_F(SongStart, ChartBecomesSortedNotesWithSidesLanesAndSustainPieces)
     EXPECT_EQ(screen.curSong, "Tutorial");
 }
 
-TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections)
-{
+TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections) {
     for (bool down : {false, true}) {
         SCOPED_TRACE(down ? "downscroll" : "upscroll");
         resetContext();
@@ -70,10 +73,10 @@ TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections)
         PlayState& screen = *runner.screen();
         int pieces = 0;
         for (const auto& note : screen.notes->members) {
-            if (!note || !note->exists || !note->isSustainNote)
-                continue;
+            if (!note || !note->exists || !note->isSustainNote) continue;
             ++pieces;
-            const engine::Sprite& receptor = *PlayState::playerStrums->members[static_cast<std::size_t>(note->noteData)];
+            const engine::Sprite& receptor =
+                *PlayState::playerStrums->members[static_cast<std::size_t>(note->noteData)];
             const double distance = 0.45 * (Conductor::songPosition - note->strumTime);
             const bool end = note->animation.name().ends_with("end") && note->prevNote;
             // Down the screen in downscroll (by the piece before an end cap), up in upscroll.
@@ -85,8 +88,7 @@ TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections)
     }
 }
 
-TEST_F(SongStart, EveryBeatAdvancesTheWaveEffectByTheBeatLength)
-{
+TEST_F(SongStart, EveryBeatAdvancesTheWaveEffectByTheBeatLength) {
     PlayState::SONG = fixtureChart(); // 120 beats a minute: 500 ms a beat
     SongRunner runner;
     runner.runUntil(900);
@@ -98,8 +100,7 @@ TEST_F(SongStart, EveryBeatAdvancesTheWaveEffectByTheBeatLength)
     EXPECT_DOUBLE_EQ(screen.wiggleShit->shader()->getFloat("uTime") - before, 1500) << "three beats";
 }
 
-TEST_F(SongStart, TheSchoolCameraFramesEachSingerAtTheCentreOfItsHitbox)
-{
+TEST_F(SongStart, TheSchoolCameraFramesEachSingerAtTheCentreOfItsHitbox) {
     PlayState::SONG = Song::loadFromJson("senpai", "senpai");
     ASSERT_TRUE(PlayState::SONG);
     PlayState::storyWeek = 6;
@@ -112,8 +113,7 @@ TEST_F(SongStart, TheSchoolCameraFramesEachSingerAtTheCentreOfItsHitbox)
     bool sawOpponent = false, sawPlayer = false;
     for (int frame = 0; frame < 120 * 40 && runner.step() && !(sawOpponent && sawPlayer); ++frame) {
         const auto index = static_cast<std::size_t>(screen.curStep / 16);
-        if (screen.startingSong || screen.curStep < 0 || index >= PlayState::SONG->notes.size())
-            continue;
+        if (screen.startingSong || screen.curStep < 0 || index >= PlayState::SONG->notes.size()) continue;
         const SectionData* section = &PlayState::SONG->notes[index];
         const engine::Point dad = PlayState::dad->getMidpoint();
         const engine::Point bf = PlayState::boyfriend->getMidpoint();
@@ -131,8 +131,7 @@ TEST_F(SongStart, TheSchoolCameraFramesEachSingerAtTheCentreOfItsHitbox)
     EXPECT_TRUE(sawPlayer);
 }
 
-TEST_F(SongStart, SustainsEndAtTheEndOfTheInstrumental)
-{
+TEST_F(SongStart, SustainsEndAtTheEndOfTheInstrumental) {
     // The tutorial's instrumental is far shorter than either sustain; 1e308 is past any int too.
     const double songEnd = engine::Sound::lengthOf(Paths::inst("Tutorial"));
     ASSERT_GT(songEnd, 4000);
@@ -143,8 +142,8 @@ TEST_F(SongStart, SustainsEndAtTheEndOfTheInstrumental)
     PlayState& screen = *runner.screen();
 
     const double step = 125;
-    const std::size_t pieces = 2 + static_cast<std::size_t>(std::floor((songEnd - 3600) / step))
-                               + static_cast<std::size_t>(std::floor((songEnd - 4000) / step));
+    const std::size_t pieces = 2 + static_cast<std::size_t>(std::floor((songEnd - 3600) / step)) +
+        static_cast<std::size_t>(std::floor((songEnd - 4000) / step));
     const auto notes = allNotes(screen);
     EXPECT_EQ(notes.size(), 7 + pieces);
     for (const auto& note : notes) {
@@ -153,12 +152,10 @@ TEST_F(SongStart, SustainsEndAtTheEndOfTheInstrumental)
     }
 }
 
-TEST_F(SongStart, CountdownTicksOnEveryBeatWithItsSoundsThenTheSongStartsAtZero)
-{
+TEST_F(SongStart, CountdownTicksOnEveryBeatWithItsSoundsThenTheSongStartsAtZero) {
     PlayState::SONG = fixtureChart();
     std::vector<std::pair<std::string, double>> sounds;
-    PlayState::soundPlayed.add(
-        [&sounds](const std::string& id) { sounds.emplace_back(id, Conductor::songPosition); });
+    PlayState::soundPlayed.add([&sounds](const std::string& id) { sounds.emplace_back(id, Conductor::songPosition); });
     SongRunner runner;
     double lastBefore = -1e9;
     double firstAfter = 0;
@@ -193,12 +190,16 @@ TEST_F(SongStart, CountdownTicksOnEveryBeatWithItsSoundsThenTheSongStartsAtZero)
     EXPECT_TRUE(engine::G::sound().music->playing());
 }
 
-TEST_F(SongStart, NothingIsDecodedFromTheCountdownOnWhetherNotesAreHitOrMissed)
-{
+TEST_F(SongStart, NothingIsDecodedFromTheCountdownOnWhetherNotesAreHitOrMissed) {
     // Bot play hits every player note (rating and digit pop-ups, timing texts); without it and
     // without keys every player note is missed (miss sounds). Normal and pixel stages alike.
-    struct Case { bool botplay; const char* stage; const char* noteStyle; };
-    for (const Case c : {Case{true, "stage", "normal"}, Case{false, "stage", "normal"}, Case{true, "school", "pixel"}}) {
+    struct Case {
+        bool botplay;
+        const char* stage;
+        const char* noteStyle;
+    };
+    for (const Case c :
+         {Case{true, "stage", "normal"}, Case{false, "stage", "normal"}, Case{true, "school", "pixel"}}) {
         SCOPED_TRACE(std::string(c.botplay ? "bot play on " : "no keys on ") + c.stage);
         resetContext();
         setOption("botplay", c.botplay);
@@ -223,9 +224,11 @@ TEST_F(SongStart, NothingIsDecodedFromTheCountdownOnWhetherNotesAreHitOrMissed)
     }
 }
 
-TEST_F(SongStart, VocalsAndClockFollowTheInstrumentalOnlyBeyondTwentyMilliseconds)
-{
-    struct Case { double lead; bool resyncs; };
+TEST_F(SongStart, VocalsAndClockFollowTheInstrumentalOnlyBeyondTwentyMilliseconds) {
+    struct Case {
+        double lead;
+        bool resyncs;
+    };
     for (const Case c : {Case{25, true}, Case{15, false}}) {
         SCOPED_TRACE(c.lead);
         PlayState::SONG = fixtureChart();
@@ -235,8 +238,7 @@ TEST_F(SongStart, VocalsAndClockFollowTheInstrumentalOnlyBeyondTwentyMillisecond
         engine::Sound& music = *engine::G::sound().music;
         music.setTime(Conductor::songPosition + c.lead);
         const int step = screen.curStep;
-        while (screen.curStep == step)
-            ASSERT_TRUE(runner.step());
+        while (screen.curStep == step) ASSERT_TRUE(runner.step());
         const double drift = music.time() - Conductor::songPosition;
         if (c.resyncs)
             EXPECT_LT(std::abs(drift), 10);
@@ -245,8 +247,7 @@ TEST_F(SongStart, VocalsAndClockFollowTheInstrumentalOnlyBeyondTwentyMillisecond
     }
 }
 
-TEST_F(SongStart, WithoutAChartTheTutorialPlaysOrWithoutThatTooTheMainMenuOpens)
-{
+TEST_F(SongStart, WithoutAChartTheTutorialPlaysOrWithoutThatTooTheMainMenuOpens) {
     {
         SongRunner runner;
         runner.step();
@@ -265,20 +266,19 @@ TEST_F(SongStart, WithoutAChartTheTutorialPlaysOrWithoutThatTooTheMainMenuOpens)
     runner.run(3);
     std::filesystem::current_path(repository);
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner.leftTo()));
-    EXPECT_NE(std::find_if(traces.begin(), traces.end(),
-                           [](const std::string& line) { return line.find("no chart could be read") != std::string::npos; }),
-              traces.end());
+    EXPECT_NE(
+        std::find_if(traces.begin(), traces.end(),
+                     [](const std::string& line) { return line.find("no chart could be read") != std::string::npos; }),
+        traces.end());
 }
 
-TEST_F(SongStart, CameraLerpStaysFiniteBeforeAnyFrameRateIsMeasured)
-{
+TEST_F(SongStart, CameraLerpStaysFiniteBeforeAnyFrameRateIsMeasured) {
     EXPECT_DOUBLE_EQ(PlayState::cameraLerp(0), 0.04 * 30 / 120);
     EXPECT_DOUBLE_EQ(PlayState::cameraLerp(60), 0.02);
     EXPECT_DOUBLE_EQ(PlayState::cameraLerp(0.5), 0.04 * 30 / 120);
 }
 
-TEST_F(SongStart, ScreenAnswersItsFieldsAndOperationsByName)
-{
+TEST_F(SongStart, ScreenAnswersItsFieldsAndOperationsByName) {
     PlayState::SONG = fixtureChart();
     SongRunner runner;
     runner.step();
@@ -292,13 +292,13 @@ TEST_F(SongStart, ScreenAnswersItsFieldsAndOperationsByName)
     EXPECT_TRUE(engine::Reflection::set(screen, "songOffset", engine::Value(3)));
     EXPECT_DOUBLE_EQ(PlayState::songOffset, 3);
     EXPECT_TRUE(engine::Reflection::call(screen, "NearlyEquals", {engine::Value(10.0), engine::Value(19.9)}).asBool());
-    EXPECT_FALSE(engine::Reflection::call(screen, "NearlyEquals", {engine::Value(10.04), engine::Value(19.96)}).asBool());
+    EXPECT_FALSE(
+        engine::Reflection::call(screen, "NearlyEquals", {engine::Value(10.04), engine::Value(19.96)}).asBool());
     auto restarted = engine::Reflection::createLike(screen);
     EXPECT_TRUE(std::dynamic_pointer_cast<PlayState>(restarted)) << "restart makes a new screen of the class";
 }
 
-TEST_F(SongStart, ScreenAnswersItsObjectsOperationsAndStaticsByName)
-{
+TEST_F(SongStart, ScreenAnswersItsObjectsOperationsAndStaticsByName) {
     using engine::Reflection;
     using engine::Value;
     PlayState::SONG = fixtureChart();
@@ -313,7 +313,8 @@ TEST_F(SongStart, ScreenAnswersItsObjectsOperationsAndStaticsByName)
     EXPECT_TRUE(Reflection::get(screen, "dialogue").isList());
     EXPECT_TRUE(Reflection::has(screen, "funneEffect"));
 
-    for (const char* name : {"boyfriend", "dad", "gf", "strumLineNotes", "playerStrums", "cpuStrums", "SONG", "instance"})
+    for (const char* name :
+         {"boyfriend", "dad", "gf", "strumLineNotes", "playerStrums", "cpuStrums", "SONG", "instance"})
         EXPECT_TRUE(Reflection::getStatic("PlayState", name).isObject()) << name;
     EXPECT_EQ(Reflection::getStatic("PlayState", "boyfriend").asBasic(), PlayState::boyfriend);
     EXPECT_EQ(Reflection::getStatic("PlayState", "noteBools").asList().size(), 4u);

@@ -28,9 +28,8 @@ class StageFit : public SongFixture, public ::testing::WithParamInterface<const 
 // One song per stage and opponent, by chart folder (the chart names the stage, the singers and
 // the speaker).
 const char* const kSongs[] = {
-    {"tutorial"}, {"bopeebo"},  {"spookeez"},    {"monster"},           {"pico"},        {"satin-panties"},
-    {"cocoa"},    {"winter-horrorland"}, {"senpai"}, {"roses"},          {"thorns"},      {"kick-punch"},
-    {"drivers-test"}, {"flea-market"},
+    {"tutorial"},          {"bopeebo"}, {"spookeez"}, {"monster"}, {"pico"},       {"satin-panties"}, {"cocoa"},
+    {"winter-horrorland"}, {"senpai"},  {"roses"},    {"thorns"},  {"kick-punch"}, {"drivers-test"},  {"flea-market"},
 };
 
 const char* const kPlayers[] = {"bf", "quillop"};
@@ -156,17 +155,14 @@ struct Bounds {
 
 // Where a sprite's opaque pixels land in its camera's pixels (the quad's corners are affine in
 // the texture coordinates, so the opaque texel box maps to a parallelogram).
-Bounds visiblePixels(const engine::Sprite& sprite, const engine::Camera& camera)
-{
+Bounds visiblePixels(const engine::Sprite& sprite, const engine::Camera& camera) {
     Bounds out;
     engine::DrawQuad quad;
-    if (!sprite.visible || !sprite.exists || !sprite.buildQuad(camera, quad) || !quad.texture)
-        return out;
+    if (!sprite.visible || !sprite.exists || !sprite.buildQuad(camera, quad) || !quad.texture) return out;
     const engine::Graphic& image = *quad.texture;
     const std::vector<std::uint8_t>& pixels = image.pixels();
     const int w = image.width(), h = image.height();
-    if (pixels.size() < std::size_t(w) * h * 4)
-        return out;
+    if (pixels.size() < std::size_t(w) * h * 4) return out;
     const auto& v = quad.vertices;
     double u0 = 1, u1 = 0, v0 = 1, v1 = 0;
     for (const auto& corner : v) {
@@ -180,13 +176,11 @@ Bounds visiblePixels(const engine::Sprite& sprite, const engine::Camera& camera)
                 tl = std::min(tl, x), tr = std::max(tr, x + 1);
                 tt = std::min(tt, y), tb = std::max(tb, y + 1);
             }
-    if (tr < 0)
-        return out;
+    if (tr < 0) return out;
     // Solve texture (u, v) = corner0 + a * (corner1 - corner0) + b * (corner3 - corner0) for a, b.
     const double au = v[1].u - v[0].u, av = v[1].v - v[0].v, bu = v[3].u - v[0].u, bv = v[3].v - v[0].v;
     const double det = au * bv - bu * av;
-    if (std::abs(det) < 1e-12)
-        return out;
+    if (std::abs(det) < 1e-12) return out;
     for (double tu : {double(tl) / w, double(tr) / w})
         for (double tv : {double(tt) / h, double(tb) / h}) {
             const double du = tu - v[0].u, dv = tv - v[0].v;
@@ -199,8 +193,7 @@ Bounds visiblePixels(const engine::Sprite& sprite, const engine::Camera& camera)
     return out;
 }
 
-std::string describe(const Bounds& b)
-{
+std::string describe(const Bounds& b) {
     std::ostringstream text;
     text << "(" << std::lround(b.left) << ", " << std::lround(b.top) << ") - (" << std::lround(b.right) << ", "
          << std::lround(b.bottom) << ")";
@@ -208,8 +201,7 @@ std::string describe(const Bounds& b)
 }
 
 // Edge pixels showing the clear colour, as "left 12 right 0 top 3 bottom 0".
-std::string voidAtEdges(const engine::Screenshot& shot, std::uint32_t clear)
-{
+std::string voidAtEdges(const engine::Screenshot& shot, std::uint32_t clear) {
     int left = 0, right = 0, top = 0, bottom = 0;
     for (int y = 0; y < shot.height; ++y) {
         left += shot.pixel(0, y) == clear;
@@ -219,18 +211,14 @@ std::string voidAtEdges(const engine::Screenshot& shot, std::uint32_t clear)
         top += shot.pixel(x, 0) == clear;
         bottom += shot.pixel(x, shot.height - 1) == clear;
     }
-    if (left + right + top + bottom == 0)
-        return "";
+    if (left + right + top + bottom == 0) return "";
     std::ostringstream text;
     text << "left " << left << " right " << right << " top " << top << " bottom " << bottom;
     return text.str();
 }
 
-TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView)
-{
-    const struct {
-        const char* folder;
-    } song{GetParam()};
+TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
+    const struct { const char* folder; } song{GetParam()};
     const std::string shots = ::testing::TempDir() + "stage-shots/";
     std::filesystem::create_directories(shots);
     constexpr std::uint32_t kClear = 0xFFFF00FE; // a colour no stage paints
@@ -253,8 +241,7 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView)
             PlayState* screen = runner.screen();
             ASSERT_TRUE(screen) << song.folder;
             const bool window = runner.openWindow();
-            if (window)
-                runner.window()->fpsCounter().visible = false;
+            if (window) runner.window()->fpsCounter().visible = false;
 
             engine::Camera& cam = *screen->camGame;
             const double healthTop = screen->healthBarBG->y;
@@ -311,14 +298,14 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView)
                         const Bounds b = visiblePixels(*singer.sprite, cam);
                         if (b.empty())
                             report(std::string(singer.name) + "-hidden", "no visible pixels");
-                        else if (b.left < -0.5 || b.top < -0.5 || b.right > cam.width + 0.5 || b.bottom > healthTop + 0.5)
-                            report(std::string(singer.name) + "-framed", describe(b) + " at zoom " +
-                                                                             std::to_string(zoom) + ", health bar top " +
-                                                                             std::to_string(int(healthTop)));
+                        else if (b.left < -0.5 || b.top < -0.5 || b.right > cam.width + 0.5 ||
+                                 b.bottom > healthTop + 0.5)
+                            report(std::string(singer.name) + "-framed",
+                                   describe(b) + " at zoom " + std::to_string(zoom) + ", health bar top " +
+                                       std::to_string(int(healthTop)));
                     }
                 }
-                if (!window)
-                    continue;
+                if (!window) continue;
                 drew = true;
                 cam.zoom = screen->defaultCamZoom;
                 const engine::ColorValue clear = cam.bgColor;
@@ -332,8 +319,7 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView)
                 runner.step();
                 cam.scroll = scroll;
                 const std::string voids = voidAtEdges(runner.window()->screenshot(), kClear);
-                if (!voids.empty())
-                    report("edges", voids);
+                if (!voids.empty()) report("edges", voids);
                 cam.bgColor = clear;
                 screen->camHUD->visible = hud;
                 runner.window()->requestScreenshot(shots + song.folder + "-" + player + "-" + moment.name + ".png");
@@ -356,8 +342,7 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView)
     for (const std::string& known : kKnownMisfits)
         if (known.rfind(std::string(song.folder) + "/", 0) == 0 && !failing.count(known))
             std::cout << "listed misfit now fits: " << known << "\n";
-    if (!drew)
-        std::cout << "no OpenGL 3.3 context here: the edges were not checked and no pictures were taken\n";
+    if (!drew) std::cout << "no OpenGL 3.3 context here: the edges were not checked and no pictures were taken\n";
     std::cout << "pictures in " << shots << "\n";
 }
 

@@ -18,8 +18,7 @@ protected:
 
     // Puts a chart into the song context, in story mode or free play, and starts recording the
     // screen's sounds afresh; false when the chart cannot be read.
-    bool loadSong(const char* song, bool story, int week)
-    {
+    bool loadSong(const char* song, bool story, int week) {
         resetContext();
         PlayState::SONG = Song::loadFromJson(song, song);
         PlayState::isStoryMode = story;
@@ -30,16 +29,19 @@ protected:
     }
 };
 
-bool showsDialogue(const PlayState& screen)
-{
+bool showsDialogue(const PlayState& screen) {
     for (const auto& member : screen.members)
         if (std::dynamic_pointer_cast<DialogueBox>(member)) return true;
     return false;
 }
 
-TEST_F(StoryIntro, SchoolSongsOpenWithTheirDialogueOnlyInStoryMode)
-{
-    struct Case { const char* song; bool story; bool angry; bool dialogue; };
+TEST_F(StoryIntro, SchoolSongsOpenWithTheirDialogueOnlyInStoryMode) {
+    struct Case {
+        const char* song;
+        bool story;
+        bool angry;
+        bool dialogue;
+    };
     const Case cases[] = {
         {"senpai", true, false, true},
         {"roses", true, true, true},
@@ -53,8 +55,7 @@ TEST_F(StoryIntro, SchoolSongsOpenWithTheirDialogueOnlyInStoryMode)
         PlayState& screen = *runner.screen();
         EXPECT_EQ(!sounds.empty() && sounds.front() == Paths::sound("ANGRY"), c.angry);
         EXPECT_EQ(screen.startedCountdown, !c.dialogue);
-        if (!c.dialogue)
-            continue;
+        if (!c.dialogue) continue;
         runner.run(238); // 2.0 s: the fade from black still runs
         EXPECT_FALSE(showsDialogue(screen));
         EXPECT_FALSE(screen.inCutscene);
@@ -75,8 +76,7 @@ TEST_F(StoryIntro, SchoolSongsOpenWithTheirDialogueOnlyInStoryMode)
     }
 }
 
-TEST_F(StoryIntro, WinterSongTurnsTheLightsOnThenCountsDown)
-{
+TEST_F(StoryIntro, WinterSongTurnsTheLightsOnThenCountsDown) {
     ASSERT_TRUE(loadSong("winter-horrorland", true, 5));
     SongRunner runner;
     runner.step();
@@ -95,8 +95,7 @@ TEST_F(StoryIntro, WinterSongTurnsTheLightsOnThenCountsDown)
     EXPECT_NEAR(screen.camGame->zoom, screen.defaultCamZoom, 1e-6);
 }
 
-TEST_F(StoryIntro, ThornsPlaysTheSpiritSceneBeforeItsDialogue)
-{
+TEST_F(StoryIntro, ThornsPlaysTheSpiritSceneBeforeItsDialogue) {
     ASSERT_TRUE(loadSong("thorns", true, 6));
     SongRunner runner;
     runner.step();
@@ -105,17 +104,21 @@ TEST_F(StoryIntro, ThornsPlaysTheSpiritSceneBeforeItsDialogue)
     EXPECT_TRUE(screen.inCutscene);
     EXPECT_FALSE(showsDialogue(screen)) << "the dialogue waits for the spirit scene";
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), Paths::sound("Senpai_Dies")), sounds.end());
-    for (int frame = 0; frame < 120 * 30 && !showsDialogue(screen); ++frame)
-        ASSERT_TRUE(runner.step());
+    for (int frame = 0; frame < 120 * 30 && !showsDialogue(screen); ++frame) ASSERT_TRUE(runner.step());
     EXPECT_TRUE(showsDialogue(screen)) << "the dialogue opens when the sound has ended";
 }
 
-TEST_F(StoryIntro, InFreePlayTheSchoolDialogueNeitherShowsNorSounds)
-{
-    struct Case { const char* song; bool story; const char* heard; };
+TEST_F(StoryIntro, InFreePlayTheSchoolDialogueNeitherShowsNorSounds) {
+    struct Case {
+        const char* song;
+        bool story;
+        const char* heard;
+    };
     const Case cases[] = {
-        {"senpai", false, nullptr}, {"roses", false, nullptr},
-        {"senpai", true, "Lunchbox"}, {"roses", true, "ANGRY_TEXT_BOX"},
+        {"senpai", false, nullptr},
+        {"roses", false, nullptr},
+        {"senpai", true, "Lunchbox"},
+        {"roses", true, "ANGRY_TEXT_BOX"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.song << (c.story ? " in story mode" : " in free play"));

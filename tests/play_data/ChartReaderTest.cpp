@@ -13,16 +13,15 @@ const std::string sectionsText =
     R"("mustHitSection":true,"bpm":150,"changeBPM":false,"altAnim":false},)"
     R"({"sectionNotes":[[3000,2,0]],"lengthInSteps":8,"mustHitSection":false,"bpm":75,"changeBPM":true,"altAnim":true}])";
 
-std::string chartText(const std::string& songMembers)
-{
+std::string chartText(const std::string& songMembers) {
     return R"({"song":{"song":"Dad Battle","notes":)" + sectionsText + R"(,"bpm":150)" + songMembers + "}}";
 }
 
-const std::string fullChart = chartText(R"(,"needsVoices":true,"speed":2.3,"player1":"bf","player2":"dad",)"
-                                        R"("gfVersion":"gf-car","noteStyle":"pixel","stage":"limo","validScore":false)");
+const std::string fullChart =
+    chartText(R"(,"needsVoices":true,"speed":2.3,"player1":"bf","player2":"dad",)"
+              R"("gfVersion":"gf-car","noteStyle":"pixel","stage":"limo","validScore":false)");
 
-SongData expectedFullChart()
-{
+SongData expectedFullChart() {
     SongData song;
     song.song = "Dad Battle";
     song.bpm = 150;
@@ -49,15 +48,13 @@ SongData expectedFullChart()
     return song;
 }
 
-TEST(ChartReader, ReadsEveryMemberAndMarksTheScoreValid)
-{
+TEST(ChartReader, ReadsEveryMemberAndMarksTheScoreValid) {
     const auto song = Song::parseJSONshit(fullChart);
     ASSERT_TRUE(song);
     EXPECT_EQ(*song, expectedFullChart());
 }
 
-TEST(ChartReader, MissingMembersReadAsTheirNullValues)
-{
+TEST(ChartReader, MissingMembersReadAsTheirNullValues) {
     const auto song = Song::parseJSONshit(R"({"song":{"notes":[{}],"bpm":100}})");
     ASSERT_TRUE(song);
     SongData expected;
@@ -68,12 +65,19 @@ TEST(ChartReader, MissingMembersReadAsTheirNullValues)
     EXPECT_EQ(*song, expected);
 }
 
-TEST(ChartReader, ASpeedMissingOrNotAboveZeroIsTheDefaultWithATrace)
-{
-    struct Case { const char* member; double speed; bool traced; };
+TEST(ChartReader, ASpeedMissingOrNotAboveZeroIsTheDefaultWithATrace) {
+    struct Case {
+        const char* member;
+        double speed;
+        bool traced;
+    };
     const Case cases[] = {
-        {"", 1, true}, {R"(,"speed":0)", 1, true}, {R"(,"speed":-2)", 1, true},
-        {R"(,"speed":"fast")", 1, true}, {R"(,"speed":null)", 1, true}, {R"(,"speed":2.5)", 2.5, false},
+        {"", 1, true},
+        {R"(,"speed":0)", 1, true},
+        {R"(,"speed":-2)", 1, true},
+        {R"(,"speed":"fast")", 1, true},
+        {R"(,"speed":null)", 1, true},
+        {R"(,"speed":2.5)", 2.5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
@@ -85,8 +89,7 @@ TEST(ChartReader, ASpeedMissingOrNotAboveZeroIsTheDefaultWithATrace)
     }
 }
 
-TEST(ChartReader, TextAroundTheObjectIsIgnored)
-{
+TEST(ChartReader, TextAroundTheObjectIsIgnored) {
     const std::string variants[] = {
         "\n",
         ",",
@@ -110,8 +113,7 @@ TEST(ChartReader, TextAroundTheObjectIsIgnored)
     }
 }
 
-TEST(ChartReader, ChartNamesBecomeLowerCaseDashedPaths)
-{
+TEST(ChartReader, ChartNamesBecomeLowerCaseDashedPaths) {
     struct Case {
         std::string chartName;
         std::string folder;
@@ -119,7 +121,8 @@ TEST(ChartReader, ChartNamesBecomeLowerCaseDashedPaths)
         std::string traceLine;
     };
     const Case cases[] = {
-        {"Dad Battle-hard", "Dad Battle", "assets/data/dad-battle/dad-battle-hard.json", "loading dad battle/dad battle-hard"},
+        {"Dad Battle-hard", "Dad Battle", "assets/data/dad-battle/dad-battle-hard.json",
+         "loading dad battle/dad battle-hard"},
         {"bopeebo-hard", "Bopeebo", "assets/data/bopeebo/bopeebo-hard.json", "loading bopeebo/bopeebo-hard"},
         {"Bopeebo", "Bopeebo", "assets/data/bopeebo/bopeebo.json", "loading bopeebo/bopeebo"},
         {"tutorial", "", "assets/data/tutorial.json", "loading /tutorial"},
@@ -133,8 +136,7 @@ TEST(ChartReader, ChartNamesBecomeLowerCaseDashedPaths)
     }
 }
 
-TEST(ChartReader, UnplayableChartsAreReportedAsUnreadable)
-{
+TEST(ChartReader, UnplayableChartsAreReportedAsUnreadable) {
     struct Case {
         const char* what;
         std::string text;
@@ -163,8 +165,7 @@ TEST(ChartReader, UnplayableChartsAreReportedAsUnreadable)
     }
 }
 
-TEST(ChartReader, MissingOrEmptyChartFilesAreReportedAsUnreadable)
-{
+TEST(ChartReader, MissingOrEmptyChartFilesAreReportedAsUnreadable) {
     ScratchFolder folder;
     folder.write("assets/data/empty/empty.json", "");
     folder.write("assets/data/blank/blank.json", "  \n ");
@@ -176,16 +177,15 @@ TEST(ChartReader, MissingOrEmptyChartFilesAreReportedAsUnreadable)
     }
 }
 
-TEST(ChartReader, UnplayableNotesAndTempoChangesAreLeftOut)
-{
-    const auto song = Song::parseJSONshit(
-        R"({"song":{"bpm":100,"notes":[)"
-        R"({"sectionNotes":[[100,0,0],["abc",1,0],[null,1,0],[200,8,0],[300,-1,0],[400,"2",0],)"
-        R"([500,7.5,0],[600,-0.5,0],[700,3],[800],"note",[900,2,null]],)"
-        R"("changeBPM":true,"bpm":0},)"
-        R"({"changeBPM":1,"bpm":-5},{"changeBPM":1,"bpm":90,"sectionNotes":"none"},)"
-        R"({"changeBPM":true,"bpm":"fast"},{"changeBPM":true,"bpm":1e9,"lengthInSteps":1e9},)"
-        R"({"changeBPM":true,"bpm":1000,"lengthInSteps":-4},{"lengthInSteps":65536}]}})");
+TEST(ChartReader, UnplayableNotesAndTempoChangesAreLeftOut) {
+    const auto song =
+        Song::parseJSONshit(R"({"song":{"bpm":100,"notes":[)"
+                            R"({"sectionNotes":[[100,0,0],["abc",1,0],[null,1,0],[200,8,0],[300,-1,0],[400,"2",0],)"
+                            R"([500,7.5,0],[600,-0.5,0],[700,3],[800],"note",[900,2,null]],)"
+                            R"("changeBPM":true,"bpm":0},)"
+                            R"({"changeBPM":1,"bpm":-5},{"changeBPM":1,"bpm":90,"sectionNotes":"none"},)"
+                            R"({"changeBPM":true,"bpm":"fast"},{"changeBPM":true,"bpm":1e9,"lengthInSteps":1e9},)"
+                            R"({"changeBPM":true,"bpm":1000,"lengthInSteps":-4},{"lengthInSteps":65536}]}})");
     ASSERT_TRUE(song);
     ASSERT_EQ(song->notes.size(), 7u);
     const std::vector<NoteEntry> kept = {{100, 0, 0}, {500, 7.5, 0}, {600, -0.5, 0}, {700, 3, 0}, {900, 2, 0}};

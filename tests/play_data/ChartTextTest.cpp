@@ -14,8 +14,7 @@ const std::string modChart =
     R"({"lengthInSteps":8,"sectionNotes":[],"bpm":75,"changeBPM":true}],)"
     R"("player1":"bf","player2":"dad","composer":"K. Tamberlow","speed":2.3,"validScore":false}})";
 
-TEST(ChartText, ReadChartWritesBackWithItsOwnMembersInItsOwnOrder)
-{
+TEST(ChartText, ReadChartWritesBackWithItsOwnMembersInItsOwnOrder) {
     const auto song = Song::parseJSONshit(modChart);
     ASSERT_TRUE(song);
     // validScore is set by the reader; nothing else changes.
@@ -24,8 +23,7 @@ TEST(ChartText, ReadChartWritesBackWithItsOwnMembersInItsOwnOrder)
     EXPECT_EQ(ChartText::chartText(*song), expected);
 }
 
-TEST(ChartText, EditsLandInPlaceAndNewMembersGoLast)
-{
+TEST(ChartText, EditsLandInPlaceAndNewMembersGoLast) {
     auto song = Song::parseJSONshit(modChart);
     ASSERT_TRUE(song);
     song->bpm = 120;
@@ -35,7 +33,8 @@ TEST(ChartText, EditsLandInPlaceAndNewMembersGoLast)
     const std::string text = ChartText::chartText(*song);
     EXPECT_NE(text.find(R"({"song":{"events":[["intro",1]],"bpm":120,"song":"Dad Battle")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("sectionNotes":[[3000,2,100]],"bpm":75,"changeBPM":true,"altAnim":true})"),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find(R"("validScore":true,"stage":"limo"}})"), std::string::npos) << text;
 
     const auto again = Song::parseJSONshit(text);
@@ -43,8 +42,7 @@ TEST(ChartText, EditsLandInPlaceAndNewMembersGoLast)
     EXPECT_EQ(*again, *song);
 }
 
-TEST(ChartText, NewChartWritesEveryMember)
-{
+TEST(ChartText, NewChartWritesEveryMember) {
     SongData song;
     song.song = "Test";
     song.bpm = 150;
@@ -67,8 +65,7 @@ TEST(ChartText, NewChartWritesEveryMember)
               R"("stage":"stage","speed":1,"validScore":false}})");
 }
 
-TEST(ChartText, UnknownMembersTakePartInEquality)
-{
+TEST(ChartText, UnknownMembersTakePartInEquality) {
     const auto a = Song::parseJSONshit(modChart);
     std::string other = modChart;
     other.replace(other.find("K. Tamberlow"), 12, "someone else");
@@ -79,8 +76,7 @@ TEST(ChartText, UnknownMembersTakePartInEquality)
     EXPECT_TRUE(*a == *b);
 }
 
-TEST(ChartText, EntriesKeepTheirIdentityAcrossCopies)
-{
+TEST(ChartText, EntriesKeepTheirIdentityAcrossCopies) {
     const auto song = Song::parseJSONshit(modChart);
     ASSERT_TRUE(song);
     const auto& notes = song->notes[0].sectionNotes;

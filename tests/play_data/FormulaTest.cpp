@@ -15,8 +15,7 @@ struct WeightCase {
     double weight;
 };
 
-TEST(Wife3, FollowsTheCurveAtBothTimeScales)
-{
+TEST(Wife3, FollowsTheCurveAtBothTimeScales) {
     const WeightCase cases[] = {
         {0, 1, 1},
         {5, 1, 1},
@@ -39,8 +38,7 @@ TEST(Wife3, FollowsTheCurveAtBothTimeScales)
             << "offset " << c.offset << " at time scale " << c.timeScale;
 }
 
-TEST(Erf, IsOddAndMatchesTheApproximation)
-{
+TEST(Erf, IsOddAndMatchesTheApproximation) {
     const double cases[][2] = {
         {0.5, 0.5205000163047472},
         {1, 0.8427006897475899},
@@ -55,8 +53,7 @@ TEST(Erf, IsOddAndMatchesTheApproximation)
     EXPECT_DOUBLE_EQ(EtternaFunctions::p, 0.3275911);
 }
 
-TEST(TruncateFloat, RoundsHalvesUpAndWrapsAt32Bits)
-{
+TEST(TruncateFloat, RoundsHalvesUpAndWrapsAt32Bits) {
     struct Case {
         double x;
         int decimals;
@@ -82,8 +79,7 @@ TEST(TruncateFloat, RoundsHalvesUpAndWrapsAt32Bits)
             << c.x << " to " << c.decimals << " decimals";
 }
 
-TEST(TruncateFloat, NonFiniteGivesZero)
-{
+TEST(TruncateFloat, NonFiniteGivesZero) {
     EXPECT_EQ(HelperFunctions::truncateFloat(std::numeric_limits<double>::quiet_NaN(), 2), 0);
     EXPECT_EQ(HelperFunctions::truncateFloat(std::numeric_limits<double>::infinity(), 2), 0);
 }

@@ -25,30 +25,23 @@ public:
     void speakerPlayAnim(const std::string& name) override { speakerAnims.push_back(name); }
     void confirmReceptor(int lane) override { confirmed.push_back(lane); }
     void removeNote(const std::shared_ptr<Note>& note) override { removed.push_back(note); }
-    void scriptEvent(const std::string& event, int lane, double) override
-    {
+    void scriptEvent(const std::string& event, int lane, double) override {
         events.push_back(event + " " + std::to_string(lane));
     }
     std::string selectedCharacter() const override { return character; }
-    void playSound(const std::string& id, double volume) override
-    {
+    void playSound(const std::string& id, double volume) override {
         sounds.push_back(id);
         volumes.push_back(volume);
     }
     void addPopUp(const std::shared_ptr<engine::Basic>& object) override { onScreen.push_back(object); }
-    void removePopUp(const std::shared_ptr<engine::Basic>& object) override
-    {
-        std::erase(onScreen, object);
-    }
+    void removePopUp(const std::shared_ptr<engine::Basic>& object) override { std::erase(onScreen, object); }
     std::shared_ptr<engine::Camera> hudCamera() const override { return hud; }
 
     // Pop-ups on screen that are not the timing text: the rating image and the combo digits.
-    int imagesShown() const
-    {
+    int imagesShown() const {
         int count = 0;
         for (const auto& object : onScreen)
-            if (!dynamic_cast<engine::Text*>(object.get()))
-                ++count;
+            if (!dynamic_cast<engine::Text*>(object.get())) ++count;
         return count;
     }
     bool timingShown() const { return imagesShown() < static_cast<int>(onScreen.size()); }
@@ -70,8 +63,7 @@ protected:
     ~HitJudgementTest() override { engine::G::tweens().clear(); }
 
     // A player head note hit `offset` ms late (or a sustain piece).
-    std::shared_ptr<Note> hitAt(double offset, bool sustain = false, int lane = 2)
-    {
+    std::shared_ptr<Note> hitAt(double offset, bool sustain = false, int lane = 2) {
         auto note = std::make_shared<Note>(10000, lane, nullptr, sustain);
         note->mustPress = true;
         Conductor::songPosition = 10000 + offset;
@@ -84,8 +76,7 @@ protected:
     HitJudgement judgement{host};
 };
 
-TEST_F(HitJudgementTest, EachRatingScoresAndHeals)
-{
+TEST_F(HitJudgementTest, EachRatingScoresAndHeals) {
     struct Case {
         double offset;
         const char* rating;
@@ -137,8 +128,7 @@ TEST_F(HitJudgementTest, EachRatingScoresAndHeals)
     }
 }
 
-TEST_F(HitJudgementTest, APressRatedMissCountsAsAMissInBothAccuracyModes)
-{
+TEST_F(HitJudgementTest, APressRatedMissCountsAsAMissInBothAccuracyModes) {
     // Hittable by the previous frame's clock, rated by this one: 170 ms late, past the 166 ms window.
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
@@ -168,8 +158,7 @@ TEST_F(HitJudgementTest, APressRatedMissCountsAsAMissInBothAccuracyModes)
     }
 }
 
-TEST_F(HitJudgementTest, HealthRisesOnlyBelowTwo)
-{
+TEST_F(HitJudgementTest, HealthRisesOnlyBelowTwo) {
     judgement.health = 1.98;
     hitAt(0);
     EXPECT_DOUBLE_EQ(judgement.health, 2.08);
@@ -180,8 +169,7 @@ TEST_F(HitJudgementTest, HealthRisesOnlyBelowTwo)
     EXPECT_DOUBLE_EQ(judgement.health, 1.94);
 }
 
-TEST_F(HitJudgementTest, AccuracyInBothModes)
-{
+TEST_F(HitJudgementTest, AccuracyInBothModes) {
     hitAt(0);
     hitAt(60);
     judgement.noteMiss(0);
@@ -206,8 +194,7 @@ TEST_F(HitJudgementTest, AccuracyInBothModes)
     EXPECT_DOUBLE_EQ(complex.accuracy, complex.totalNotesHit / 3 * 100);
 }
 
-TEST_F(HitJudgementTest, SustainPiecesOnlyCountForAccuracyAndTheReplay)
-{
+TEST_F(HitJudgementTest, SustainPiecesOnlyCountForAccuracyAndTheReplay) {
     judgement.combo = 4;
     hitAt(12.3456, true);
     EXPECT_EQ(judgement.songScore, 0);
@@ -220,8 +207,7 @@ TEST_F(HitJudgementTest, SustainPiecesOnlyCountForAccuracyAndTheReplay)
     EXPECT_TRUE(host.onScreen.empty());
 }
 
-TEST_F(HitJudgementTest, ReplayKeepsStrumTimesToTwoDecimalsOfPlayerNotes)
-{
+TEST_F(HitJudgementTest, ReplayKeepsStrumTimesToTwoDecimalsOfPlayerNotes) {
     auto note = std::make_shared<Note>(1234.5678, 0);
     note->mustPress = true;
     Conductor::songPosition = 1234.5678;
@@ -236,8 +222,7 @@ TEST_F(HitJudgementTest, ReplayKeepsStrumTimesToTwoDecimalsOfPlayerNotes)
     EXPECT_EQ(judgement.saveNotes.size(), 1u);
 }
 
-TEST_F(HitJudgementTest, ANoteHitTwiceOnlyRefreshesItsRating)
-{
+TEST_F(HitJudgementTest, ANoteHitTwiceOnlyRefreshesItsRating) {
     auto note = hitAt(0);
     judgement.mashViolations = 2;
     const int score = judgement.songScore;
@@ -251,8 +236,7 @@ TEST_F(HitJudgementTest, ANoteHitTwiceOnlyRefreshesItsRating)
     EXPECT_EQ(host.removed.size(), 1u);
 }
 
-TEST_F(HitJudgementTest, ComboDigitsShowAtZeroAndFromTen)
-{
+TEST_F(HitJudgementTest, ComboDigitsShowAtZeroAndFromTen) {
     struct Case {
         int comboBefore;
         double offset;
@@ -279,8 +263,7 @@ TEST_F(HitJudgementTest, ComboDigitsShowAtZeroAndFromTen)
     }
 }
 
-TEST_F(HitJudgementTest, TimingTextShowsTheOffset)
-{
+TEST_F(HitJudgementTest, TimingTextShowsTheOffset) {
     hitAt(-12.34567);
     ASSERT_TRUE(judgement.popUp.currentTimingShown);
     EXPECT_EQ(judgement.popUp.currentTimingShown->text(), "12.346ms");
@@ -295,20 +278,17 @@ TEST_F(HitJudgementTest, TimingTextShowsTheOffset)
     EXPECT_EQ(std::count(host.onScreen.begin(), host.onScreen.end(), first), 0);
 }
 
-TEST_F(HitJudgementTest, PopUpsFadeAndLeaveTheScreen)
-{
+TEST_F(HitJudgementTest, PopUpsFadeAndLeaveTheScreen) {
     Conductor::changeBPM(100); // one beat is 0.6 s
     judgement.combo = 20;
     hitAt(0);
     EXPECT_EQ(host.onScreen.size(), 5u);
-    for (int step = 0; step < 200; ++step)
-        engine::G::tweens().update(1.0 / 60);
+    for (int step = 0; step < 200; ++step) engine::G::tweens().update(1.0 / 60);
     EXPECT_EQ(engine::G::tweens().size(), 0u);
     EXPECT_EQ(host.imagesShown(), 0);
 }
 
-TEST_F(HitJudgementTest, BotPlayRatesGoodAndShowsOnlyDigits)
-{
+TEST_F(HitJudgementTest, BotPlayRatesGoodAndShowsOnlyDigits) {
     FreshSong::setOption("botplay", true);
     hitAt(0);
     EXPECT_EQ(judgement.songScore, 200);
@@ -318,8 +298,7 @@ TEST_F(HitJudgementTest, BotPlayRatesGoodAndShowsOnlyDigits)
     EXPECT_EQ(host.imagesShown(), 1); // the digit 0, no rating image
 }
 
-TEST_F(HitJudgementTest, MissesCostAndSoundByCharacter)
-{
+TEST_F(HitJudgementTest, MissesCostAndSoundByCharacter) {
     judgement.combo = 6;
     judgement.noteMiss(3);
     EXPECT_DOUBLE_EQ(judgement.health, 0.96);
@@ -335,11 +314,9 @@ TEST_F(HitJudgementTest, MissesCostAndSoundByCharacter)
     EXPECT_EQ(host.playerAnims.size(), 1u);
     EXPECT_EQ(host.speakerAnims.size(), 1u);
 
-    for (int i = 0; i < 40; ++i)
-        judgement.noteMiss(0);
+    for (int i = 0; i < 40; ++i) judgement.noteMiss(0);
     host.character = "quillop";
-    for (int i = 0; i < 40; ++i)
-        judgement.noteMiss(0);
+    for (int i = 0; i < 40; ++i) judgement.noteMiss(0);
     ASSERT_EQ(host.sounds.size(), 82u) << "one sound for every miss";
     ASSERT_EQ(host.volumes.size(), host.sounds.size());
     for (std::size_t i = 0; i < host.sounds.size(); ++i) {
@@ -349,15 +326,15 @@ TEST_F(HitJudgementTest, MissesCostAndSoundByCharacter)
             EXPECT_TRUE(id == "assets/sounds/quillop_miss1.ogg" || id == "assets/sounds/quillop_miss2.ogg") << id;
             EXPECT_TRUE(host.volumes[i] >= 0.5 && host.volumes[i] <= 0.8);
         } else {
-            EXPECT_TRUE(id == "assets/sounds/missnote1.ogg" || id == "assets/sounds/missnote2.ogg"
-                        || id == "assets/sounds/missnote3.ogg") << id;
+            EXPECT_TRUE(id == "assets/sounds/missnote1.ogg" || id == "assets/sounds/missnote2.ogg" ||
+                        id == "assets/sounds/missnote3.ogg")
+                << id;
             EXPECT_TRUE(host.volumes[i] >= 0.1 && host.volumes[i] <= 0.2);
         }
     }
 }
 
-TEST_F(HitJudgementTest, AStunnedPlayerCannotMiss)
-{
+TEST_F(HitJudgementTest, AStunnedPlayerCannotMiss) {
     host.stunned = true;
     judgement.combo = 9;
     judgement.noteMiss(1);
@@ -368,8 +345,7 @@ TEST_F(HitJudgementTest, AStunnedPlayerCannotMiss)
     EXPECT_TRUE(host.sounds.empty());
 }
 
-TEST_F(HitJudgementTest, OffsetTestKeepsTheMiddleOfTheHits)
-{
+TEST_F(HitJudgementTest, OffsetTestKeepsTheMiddleOfTheHits) {
     PlayState::offsetTesting = true;
     judgement.hits = {1, 2, 3, 40, 50, 60, 7, 8, 9};
     hitAt(20);

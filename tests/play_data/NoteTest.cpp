@@ -12,8 +12,7 @@
 namespace {
 
 // A small note atlas: 100 x 100 arrows, 50 x 40 hold ends and 50 x 44 hold pieces.
-void writeNoteAtlas(const ScratchFolder& folder)
-{
+void writeNoteAtlas(const ScratchFolder& folder) {
     const char* arrows[] = {"purple0000", "blue0000", "green0000", "red0000"};
     const char* ends[] = {"pruple end hold0000", "blue hold end0000", "green hold end0000", "red hold end0000"};
     const char* pieces[] = {"purple hold piece0000", "blue hold piece0000", "green hold piece0000",
@@ -21,9 +20,12 @@ void writeNoteAtlas(const ScratchFolder& folder)
     std::string xml = "<TextureAtlas imagePath=\"NOTE_assets.png\">";
     for (int lane = 0; lane < 4; ++lane) {
         const std::string x = std::to_string(lane * 100);
-        xml += "<SubTexture name=\"" + std::string(arrows[lane]) + "\" x=\"" + x + "\" y=\"0\" width=\"100\" height=\"100\"/>";
-        xml += "<SubTexture name=\"" + std::string(ends[lane]) + "\" x=\"" + x + "\" y=\"100\" width=\"50\" height=\"40\"/>";
-        xml += "<SubTexture name=\"" + std::string(pieces[lane]) + "\" x=\"" + x + "\" y=\"150\" width=\"50\" height=\"44\"/>";
+        xml += "<SubTexture name=\"" + std::string(arrows[lane]) + "\" x=\"" + x +
+            "\" y=\"0\" width=\"100\" height=\"100\"/>";
+        xml += "<SubTexture name=\"" + std::string(ends[lane]) + "\" x=\"" + x +
+            "\" y=\"100\" width=\"50\" height=\"40\"/>";
+        xml += "<SubTexture name=\"" + std::string(pieces[lane]) + "\" x=\"" + x +
+            "\" y=\"150\" width=\"50\" height=\"44\"/>";
     }
     xml += "</TextureAtlas>";
     folder.write("assets/images/NOTE_assets.xml", xml);
@@ -34,8 +36,7 @@ void writeNoteAtlas(const ScratchFolder& folder)
 
 class NoteTest : public ::testing::Test {
 protected:
-    NoteTest()
-    {
+    NoteTest() {
         writeNoteAtlas(folder);
         PlayState::SONG = std::make_shared<SongData>();
         PlayState::SONG->speed = 2.3;
@@ -47,8 +48,7 @@ protected:
     ScratchFolder folder;
 };
 
-TEST_F(NoteTest, FreshNotesStandInTheirLanes)
-{
+TEST_F(NoteTest, FreshNotesStandInTheirLanes) {
     for (int lane = 0; lane < 4; ++lane) {
         Note note(1000, lane);
         EXPECT_EQ(note.x, 50 + 112 * lane);
@@ -64,8 +64,7 @@ TEST_F(NoteTest, FreshNotesStandInTheirLanes)
     EXPECT_EQ(Note(-20, 0).strumTime, 0);
 }
 
-TEST_F(NoteTest, HoldPiecesAreCentredAndStretchTheOneBefore)
-{
+TEST_F(NoteTest, HoldPiecesAreCentredAndStretchTheOneBefore) {
     auto head = std::make_shared<Note>(1000, 2);
     auto first = std::make_shared<Note>(1150, 2, head, true);
     EXPECT_EQ(first->animation.name(), "greenholdend");
@@ -85,8 +84,7 @@ TEST_F(NoteTest, HoldPiecesAreCentredAndStretchTheOneBefore)
     EXPECT_DOUBLE_EQ(second->scale.y, 0.7 * (150.0 / 100 * 1.5 * 1.8));
 }
 
-TEST_F(NoteTest, SchoolStagesAndDownscrollMoveHoldPieces)
-{
+TEST_F(NoteTest, SchoolStagesAndDownscrollMoveHoldPieces) {
     auto head = std::make_shared<Note>(1000, 0);
     PlayState::curStage = "schoolEvil";
     FreshSong::setOption("downscroll", true);
@@ -98,8 +96,7 @@ TEST_F(NoteTest, SchoolStagesAndDownscrollMoveHoldPieces)
     EXPECT_DOUBLE_EQ(Note(1150, 0, head, true).x, 50 + 35 - 17.5);
 }
 
-TEST_F(NoteTest, PixelStyleUsesTheWeekSixGrids)
-{
+TEST_F(NoteTest, PixelStyleUsesTheWeekSixGrids) {
     PlayState::SONG->noteStyle = "pixel";
     Note arrow(1000, 3);
     EXPECT_EQ(arrow.animation.name(), "redScroll");
@@ -122,15 +119,13 @@ struct WindowCase {
     bool tooLate;
 };
 
-TEST_F(NoteTest, PlayerWindowsAtTenAndFiveSafeFrames)
-{
+TEST_F(NoteTest, PlayerWindowsAtTenAndFiveSafeFrames) {
     const WindowCase cases[] = {
-        {10, false, 834, false, false},      {10, false, 834.01, true, false}, {10, false, 1165.99, true, false},
-        {10, false, 1166, false, false},     {10, false, 1166.01, false, true},
-        {10, true, 917, false, false},       {10, true, 917.01, true, false},  {10, true, 1248.99, true, true},
-        {10, true, 1249, false, true},
-        {5, false, 917, false, false},       {5, false, 917.01, true, false},  {5, false, 1050, true, false},
-        {5, false, 1082.99, true, false},    {5, false, 1083, false, false},   {5, false, 1083.01, false, true},
+        {10, false, 834, false, false},   {10, false, 834.01, true, false},  {10, false, 1165.99, true, false},
+        {10, false, 1166, false, false},  {10, false, 1166.01, false, true}, {10, true, 917, false, false},
+        {10, true, 917.01, true, false},  {10, true, 1248.99, true, true},   {10, true, 1249, false, true},
+        {5, false, 917, false, false},    {5, false, 917.01, true, false},   {5, false, 1050, true, false},
+        {5, false, 1082.99, true, false}, {5, false, 1083, false, false},    {5, false, 1083.01, false, true},
     };
     auto head = std::make_shared<Note>(0, 0);
     for (const WindowCase& c : cases) {
@@ -139,14 +134,14 @@ TEST_F(NoteTest, PlayerWindowsAtTenAndFiveSafeFrames)
         note.mustPress = true;
         Conductor::songPosition = c.position;
         note.update(0);
-        EXPECT_EQ(note.canBeHit, c.canBeHit) << c.safeFrames << " frames, sustain " << c.sustain << " at " << c.position;
+        EXPECT_EQ(note.canBeHit, c.canBeHit)
+            << c.safeFrames << " frames, sustain " << c.sustain << " at " << c.position;
         EXPECT_EQ(note.tooLate, c.tooLate) << c.safeFrames << " frames, sustain " << c.sustain << " at " << c.position;
         EXPECT_DOUBLE_EQ(note.alpha, c.tooLate ? 0.3 : (c.sustain ? 0.6 : 1));
     }
 }
 
-TEST_F(NoteTest, LateFlagStaysAndHitNotesAreNeverLate)
-{
+TEST_F(NoteTest, LateFlagStaysAndHitNotesAreNeverLate) {
     Note note(1000, 0);
     note.mustPress = true;
     Conductor::songPosition = 1200;
@@ -164,8 +159,7 @@ TEST_F(NoteTest, LateFlagStaysAndHitNotesAreNeverLate)
     EXPECT_FALSE(hit.tooLate);
 }
 
-TEST_F(NoteTest, OpponentNotesAreDoneWhenTheirTimeComes)
-{
+TEST_F(NoteTest, OpponentNotesAreDoneWhenTheirTimeComes) {
     Note note(1000, 1);
     Conductor::songPosition = 999.99;
     note.update(0);
@@ -179,8 +173,7 @@ TEST_F(NoteTest, OpponentNotesAreDoneWhenTheirTimeComes)
 
 // Releases a note on a thread with a small stack, so that releasing a long chain recursively
 // would overflow it.
-void releaseOnSmallStack(std::shared_ptr<Note>& note)
-{
+void releaseOnSmallStack(std::shared_ptr<Note>& note) {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, 256 * 1024);
@@ -194,11 +187,9 @@ void releaseOnSmallStack(std::shared_ptr<Note>& note)
     pthread_attr_destroy(&attributes);
 }
 
-TEST_F(NoteTest, ALongChainOfNotesIsReleasedWithoutDeepRecursion)
-{
+TEST_F(NoteTest, ALongChainOfNotesIsReleasedWithoutDeepRecursion) {
     std::shared_ptr<Note> last;
-    for (int i = 0; i < 20000; ++i)
-        last = std::make_shared<Note>(i, i % 4, last);
+    for (int i = 0; i < 20000; ++i) last = std::make_shared<Note>(i, i % 4, last);
     EXPECT_EQ(last.use_count(), 1);
     releaseOnSmallStack(last);
     EXPECT_FALSE(last);

@@ -14,17 +14,32 @@ struct RatingCase {
     const char* rating;
 };
 
-TEST(Ratings, EveryWindowBoundary)
-{
+TEST(Ratings, EveryWindowBoundary) {
     FreshSong song;
     const RatingCase cases[] = {
-        {10, 0, "sick"},     {10, 45, "sick"},    {10, 45.01, "good"}, {10, 90, "good"},
-        {10, 90.01, "bad"},  {10, 135, "bad"},    {10, 135.01, "shit"}, {10, 166, "shit"},
-        {10, 166.01, "miss"}, {10, -100, "bad"},  {10, -45, "sick"},   {10, -166.01, "miss"},
-        {5, 22.5, "sick"},   {5, 30, "good"},     {5, 45, "good"},     {5, 50, "bad"},
-        {5, 67.5, "bad"},    {5, 80, "shit"},     {5, 83, "shit"},     {5, 84, "miss"},
+        {10, 0, "sick"},
+        {10, 45, "sick"},
+        {10, 45.01, "good"},
+        {10, 90, "good"},
+        {10, 90.01, "bad"},
+        {10, 135, "bad"},
+        {10, 135.01, "shit"},
+        {10, 166, "shit"},
+        {10, 166.01, "miss"},
+        {10, -100, "bad"},
+        {10, -45, "sick"},
+        {10, -166.01, "miss"},
+        {5, 22.5, "sick"},
+        {5, 30, "good"},
+        {5, 45, "good"},
+        {5, 50, "bad"},
+        {5, 67.5, "bad"},
+        {5, 80, "shit"},
+        {5, 83, "shit"},
+        {5, 84, "miss"},
         // 14 frames: the window is 233 ms, although 166 * (233 / 166) falls just short of it.
-        {14, 233, "shit"},   {14, 233.01, "miss"},
+        {14, 233, "shit"},
+        {14, 233.01, "miss"},
     };
     for (const RatingCase& c : cases) {
         Conductor::setSafeFrames(c.safeFrames);
@@ -33,17 +48,14 @@ TEST(Ratings, EveryWindowBoundary)
     }
 }
 
-TEST(Ratings, ConvertScoreUsesTheDefaultWindowsWhateverTheSetting)
-{
+TEST(Ratings, ConvertScoreUsesTheDefaultWindowsWhateverTheSetting) {
     FreshSong song;
     Conductor::setSafeFrames(5);
     const std::pair<double, int> cases[] = {{45, 350}, {45.5, 200}, {90, 200}, {135, 0}, {166, -300}, {167, 0}};
-    for (const auto& [offset, points] : cases)
-        EXPECT_EQ(ConvertScore::convertScore(offset), points) << offset;
+    for (const auto& [offset, points] : cases) EXPECT_EQ(ConvertScore::convertScore(offset), points) << offset;
 }
 
-TEST(Ratings, BotPlayAlwaysRatesGood)
-{
+TEST(Ratings, BotPlayAlwaysRatesGood) {
     FreshSong song;
     FreshSong::setOption("botplay", true);
     for (double offset : {0.0, 100.0, 500.0}) {
@@ -54,25 +66,35 @@ TEST(Ratings, BotPlayAlwaysRatesGood)
     EXPECT_EQ(Ratings::GenerateLetterRank(0), "N/A");
 }
 
-TEST(Ratings, LetterRankLadderAndComboLabels)
-{
+TEST(Ratings, LetterRankLadderAndComboLabels) {
     struct Case {
         double accuracy;
         int misses, goods, bads, shits;
         const char* rank;
     };
     const Case cases[] = {
-        {100, 0, 0, 0, 0, "(MFC) AAAAA"},   {99.9935, 0, 1, 0, 0, "(GFC) AAAAA"},
-        {99.9934, 0, 0, 1, 0, "(FC) AAAA:"}, {99.98, 0, 0, 0, 1, "(FC) AAAA:"},
-        {99.99, 1, 0, 0, 0, "(SDCB) AAAA:"}, {99.97, 0, 0, 0, 0, "(MFC) AAAA."},
-        {99.955, 0, 0, 0, 0, "(MFC) AAAA"},  {99.9549, 0, 0, 0, 0, "(MFC) AAA:"},
-        {99.8, 0, 0, 0, 0, "(MFC) AAA."},    {99.7, 0, 0, 0, 0, "(MFC) AAA"},
-        {99.69, 0, 0, 0, 0, "(MFC) AA:"},    {96.5, 0, 0, 0, 0, "(MFC) AA."},
-        {93, 0, 0, 0, 0, "(MFC) AA"},        {90, 0, 0, 0, 0, "(MFC) A:"},
-        {85, 0, 0, 0, 0, "(MFC) A."},        {80, 0, 0, 0, 0, "(MFC) A"},
-        {79.99, 9, 0, 0, 0, "(SDCB) B"},     {60, 10, 0, 0, 0, "(Clear) C"},
-        {59.99, 12, 0, 0, 0, "(Clear) D"},   {0, 0, 0, 0, 0, "N/A"},
-        {0, 3, 2, 1, 1, "N/A"},              {-5, 0, 0, 0, 0, "(MFC) D"},
+        {100, 0, 0, 0, 0, "(MFC) AAAAA"},
+        {99.9935, 0, 1, 0, 0, "(GFC) AAAAA"},
+        {99.9934, 0, 0, 1, 0, "(FC) AAAA:"},
+        {99.98, 0, 0, 0, 1, "(FC) AAAA:"},
+        {99.99, 1, 0, 0, 0, "(SDCB) AAAA:"},
+        {99.97, 0, 0, 0, 0, "(MFC) AAAA."},
+        {99.955, 0, 0, 0, 0, "(MFC) AAAA"},
+        {99.9549, 0, 0, 0, 0, "(MFC) AAA:"},
+        {99.8, 0, 0, 0, 0, "(MFC) AAA."},
+        {99.7, 0, 0, 0, 0, "(MFC) AAA"},
+        {99.69, 0, 0, 0, 0, "(MFC) AA:"},
+        {96.5, 0, 0, 0, 0, "(MFC) AA."},
+        {93, 0, 0, 0, 0, "(MFC) AA"},
+        {90, 0, 0, 0, 0, "(MFC) A:"},
+        {85, 0, 0, 0, 0, "(MFC) A."},
+        {80, 0, 0, 0, 0, "(MFC) A"},
+        {79.99, 9, 0, 0, 0, "(SDCB) B"},
+        {60, 10, 0, 0, 0, "(Clear) C"},
+        {59.99, 12, 0, 0, 0, "(Clear) D"},
+        {0, 0, 0, 0, 0, "N/A"},
+        {0, 3, 2, 1, 1, "N/A"},
+        {-5, 0, 0, 0, 0, "(MFC) D"},
     };
     FreshSong song;
     for (const Case& c : cases) {
@@ -84,8 +106,7 @@ TEST(Ratings, LetterRankLadderAndComboLabels)
     }
 }
 
-TEST(Ratings, HudScoreLine)
-{
+TEST(Ratings, HudScoreLine) {
     struct Case {
         int safeFrames;
         bool npsDisplay;

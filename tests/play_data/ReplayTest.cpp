@@ -15,8 +15,7 @@ namespace {
 
 class ReplayTest : public ::testing::Test {
 protected:
-    ReplayTest()
-    {
+    ReplayTest() {
         PlayState::SONG = std::make_shared<SongData>();
         PlayState::SONG->song = "Dad Battle";
         PlayState::SONG->speed = 2.3;
@@ -32,8 +31,7 @@ protected:
     ScratchFolder folder;
 };
 
-TEST_F(ReplayTest, ARunIsWrittenInFileOrder)
-{
+TEST_F(ReplayTest, ARunIsWrittenInFileOrder) {
     const std::int64_t before = engine::Time::now();
     ASSERT_TRUE(Replay("na").SaveReplay({300.0, 87.25, 1200.5}));
     const std::int64_t after = engine::Time::now();
@@ -41,21 +39,22 @@ TEST_F(ReplayTest, ARunIsWrittenInFileOrder)
     const auto files = replayFiles();
     ASSERT_EQ(files.size(), 1u);
     std::smatch name;
-    ASSERT_TRUE(std::regex_match(files[0], name, std::regex(R"(replay-Dad Battle-time(\d+)\.tolvanReplay)"))) << files[0];
+    ASSERT_TRUE(std::regex_match(files[0], name, std::regex(R"(replay-Dad Battle-time(\d+)\.tolvanReplay)")))
+        << files[0];
     const std::int64_t ms = std::stoll(name[1]);
     EXPECT_GE(ms, before);
     EXPECT_LE(ms, after);
 
     const std::string text = folder.read("assets/replays/" + files[0]);
-    EXPECT_TRUE(std::regex_match(text, std::regex(R"(\{"timestamp":"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d",)"
-                                                  R"("noteSpeed":2.3,"replayGameVer":"1.0",)"
-                                                  R"("songNotes":\[300,87.25,1200.5\],"isDownscroll":true,)"
-                                                  R"("songDiff":2,"songName":"dad battle"\})")))
+    EXPECT_TRUE(std::regex_match(text,
+                                 std::regex(R"(\{"timestamp":"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d",)"
+                                            R"("noteSpeed":2.3,"replayGameVer":"1.0",)"
+                                            R"("songNotes":\[300,87.25,1200.5\],"isDownscroll":true,)"
+                                            R"("songDiff":2,"songName":"dad battle"\})")))
         << text;
 }
 
-TEST_F(ReplayTest, ReadingBackGivesTheSameRecordAndText)
-{
+TEST_F(ReplayTest, ReadingBackGivesTheSameRecordAndText) {
     ASSERT_TRUE(Replay("na").SaveReplay({0.01, 120, 87.25, 99999.99, 123456.78}));
     const std::string file = replayFiles().at(0);
     TraceCapture traces;
@@ -72,8 +71,7 @@ TEST_F(ReplayTest, ReadingBackGivesTheSameRecordAndText)
     EXPECT_TRUE(traces.contains("basic replay data:\nSong Name: dad battle\nSong Diff: 2\nNotes Length: 5"));
 }
 
-TEST_F(ReplayTest, NoteSpeedIsThePlayersOnlyAboveOne)
-{
+TEST_F(ReplayTest, NoteSpeedIsThePlayersOnlyAboveOne) {
     const std::pair<engine::Dynamic, double> cases[] = {{1, 2.3}, {1.8, 1.8}, {0.8, 2.3}, {nullptr, 2.3}};
     for (const auto& [scrollSpeed, noteSpeed] : cases) {
         ScratchFolder scratch;
@@ -87,8 +85,7 @@ TEST_F(ReplayTest, NoteSpeedIsThePlayersOnlyAboveOne)
     }
 }
 
-TEST_F(ReplayTest, AChartSpeedNotAboveZeroIsWrittenAsTheDefaultTheReaderTakes)
-{
+TEST_F(ReplayTest, AChartSpeedNotAboveZeroIsWrittenAsTheDefaultTheReaderTakes) {
     for (double chartSpeed : {0.0, -1.0}) {
         SCOPED_TRACE(chartSpeed);
         ScratchFolder scratch;
@@ -102,8 +99,7 @@ TEST_F(ReplayTest, AChartSpeedNotAboveZeroIsWrittenAsTheDefaultTheReaderTakes)
     }
 }
 
-TEST_F(ReplayTest, ANewReplayHoldsTheDefaultRecord)
-{
+TEST_F(ReplayTest, ANewReplayHoldsTheDefaultRecord) {
     const Replay fresh("na");
     EXPECT_EQ(fresh.path, "na");
     EXPECT_EQ(fresh.replay.songName, "Tutorial");
@@ -115,9 +111,9 @@ TEST_F(ReplayTest, ANewReplayHoldsTheDefaultRecord)
     EXPECT_TRUE(std::regex_match(fresh.replay.timestamp, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
 }
 
-TEST_F(ReplayTest, FilesThatAreNotReplaysKeepTheDefaultRecord)
-{
-    const std::string good = R"("songNotes":[1,2],"songName":"bopeebo","songDiff":2,"noteSpeed":2,"isDownscroll":false)";
+TEST_F(ReplayTest, FilesThatAreNotReplaysKeepTheDefaultRecord) {
+    const std::string good =
+        R"("songNotes":[1,2],"songName":"bopeebo","songDiff":2,"noteSpeed":2,"isDownscroll":false)";
     struct Case {
         const char* what;
         std::string text;
@@ -127,7 +123,8 @@ TEST_F(ReplayTest, FilesThatAreNotReplaysKeepTheDefaultRecord)
         {"not an object", "[1,2,3]"},
         {"no songNotes", R"({"songName":"bopeebo","songDiff":2,"noteSpeed":2,"isDownscroll":false})"},
         {"songNotes not a list", R"({"songNotes":5,"songName":"b","songDiff":2,"noteSpeed":2,"isDownscroll":false})"},
-        {"songNotes with a text", R"({"songNotes":[1,"x"],"songName":"b","songDiff":2,"noteSpeed":2,"isDownscroll":false})"},
+        {"songNotes with a text",
+         R"({"songNotes":[1,"x"],"songName":"b","songDiff":2,"noteSpeed":2,"isDownscroll":false})"},
         {"songName not a text", R"({"songNotes":[],"songName":3,"songDiff":2,"noteSpeed":2,"isDownscroll":false})"},
         {"songDiff out of range", R"({"songNotes":[],"songName":"b","songDiff":3,"noteSpeed":2,"isDownscroll":false})"},
         {"songDiff a fraction", R"({"songNotes":[],"songName":"b","songDiff":1.5,"noteSpeed":2,"isDownscroll":false})"},
@@ -155,8 +152,7 @@ TEST_F(ReplayTest, FilesThatAreNotReplaysKeepTheDefaultRecord)
     EXPECT_EQ(loaded->replay.replayGameVer, ""); // an old file without a version reads as outdated
 }
 
-TEST_F(ReplayTest, OnlyTheSongNamePartIsMadeSafe)
-{
+TEST_F(ReplayTest, OnlyTheSongNamePartIsMadeSafe) {
     const std::pair<const char*, const char*> cases[] = {
         {"Dad Battle", "Dad Battle"},
         {"Café Fight", "Café Fight"},
@@ -168,8 +164,7 @@ TEST_F(ReplayTest, OnlyTheSongNamePartIsMadeSafe)
         {"v1.5", "v1.5"},
         {"...", "-."},
     };
-    for (const auto& [song, safe] : cases)
-        EXPECT_EQ(Replay::fileSafeName(song), safe) << song;
+    for (const auto& [song, safe] : cases) EXPECT_EQ(Replay::fileSafeName(song), safe) << song;
 
     PlayState::SONG->song = "../tutorial/tutorial";
     ASSERT_TRUE(Replay("na").SaveReplay({1}));
@@ -178,8 +173,7 @@ TEST_F(ReplayTest, OnlyTheSongNamePartIsMadeSafe)
     EXPECT_EQ(files[0].rfind("replay---tutorial-tutorial-time", 0), 0u) << files[0];
 }
 
-TEST_F(ReplayTest, AFailedWriteIsTracedAndLeavesOtherReplaysAlone)
-{
+TEST_F(ReplayTest, AFailedWriteIsTracedAndLeavesOtherReplaysAlone) {
     folder.write("assets/replays/replay-old-time1.tolvanReplay", "kept");
     PlayState::SONG->song = std::string(300, 'x'); // longer than a file name may be
     TraceCapture traces;
@@ -192,8 +186,7 @@ TEST_F(ReplayTest, AFailedWriteIsTracedAndLeavesOtherReplaysAlone)
     EXPECT_FALSE(Replay("na").SaveReplay({}));
 }
 
-TEST_F(ReplayTest, AMissingReplayFolderIsMade)
-{
+TEST_F(ReplayTest, AMissingReplayFolderIsMade) {
     ASSERT_TRUE(Replay("na").SaveReplay({}));
     EXPECT_EQ(replayFiles().size(), 1u);
 }

@@ -11,8 +11,7 @@
 
 namespace {
 
-TEST(SongContext, ResetPutsEveryMemberBackAndTheScreensNamesShareIt)
-{
+TEST(SongContext, ResetPutsEveryMemberBackAndTheScreensNamesShareIt) {
     PlayState::declareNames();
     SongContext& context = SongContext::current;
     PlayState::SONG = std::make_shared<SongData>();
@@ -52,8 +51,7 @@ TEST(SongContext, ResetPutsEveryMemberBackAndTheScreensNamesShareIt)
     EXPECT_EQ(engine::Reflection::getStatic("PlayState", "storyDifficulty").asInt(), 1);
 }
 
-TEST(SongContext, OnlyValidChartsPlayedByThePlayerStoreScores)
-{
+TEST(SongContext, OnlyValidChartsPlayedByThePlayerStoreScores) {
     struct Case {
         bool song;
         bool validScore;

@@ -48,8 +48,7 @@ struct Scene {
     engine::Point camStart;
     engine::Point dadMidpoint;
 
-    explicit Scene(const Options& o)
-    {
+    explicit Scene(const Options& o) {
         engine::G::save().data.set("distractions", o.distractions);
         auto song = std::make_shared<SongData>();
         song->song = o.song;
@@ -79,24 +78,21 @@ struct Scene {
 
     // The image cache holds only what is in use; holding every picture a scene showed spares
     // later scenes from decoding the same large pictures again.
-    void keepPictures() const
-    {
+    void keepPictures() const {
         static std::vector<std::shared_ptr<engine::Graphic>> kept;
         for (const auto& member : screen->members)
             if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(member))
                 if (auto graphic = sprite->graphic()) kept.push_back(graphic);
     }
 
-    int membersAdded() const
-    {
+    int membersAdded() const {
         int n = 0;
         for (const auto& m : screen->members) n += m != nullptr;
         return n;
     }
     // The screen's objects in order, each by what it shows: a picture by its file name, a group
     // by its first member's picture, the singers and the lesson sign by their role.
-    std::string objects() const
-    {
+    std::string objects() const {
         std::string list;
         for (const auto& m : screen->members) {
             if (!m) continue;
@@ -105,8 +101,7 @@ struct Scene {
         }
         return list;
     }
-    std::string nameOf(const std::shared_ptr<engine::Basic>& m) const
-    {
+    std::string nameOf(const std::shared_ptr<engine::Basic>& m) const {
         if (m == PlayState::gf) return "gf";
         if (m == PlayState::dad) return "dad";
         if (m == PlayState::boyfriend) return "bf";
@@ -120,8 +115,7 @@ struct Scene {
             return "[" + (group->members.empty() ? std::string() : nameOf(group->members.front())) + "]";
         return "?";
     }
-    int indexOf(const std::shared_ptr<engine::Basic>& object) const
-    {
+    int indexOf(const std::shared_ptr<engine::Basic>& object) const {
         for (std::size_t i = 0; i < screen->members.size(); ++i)
             if (screen->members[i] == object) return static_cast<int>(i);
         return -1;
@@ -129,8 +123,7 @@ struct Scene {
     bool added(const std::shared_ptr<engine::Basic>& object) const { return indexOf(object) >= 0; }
 
     // One beat as the screen runs it: the counters move, then the choreography.
-    void beat(int beatNumber)
-    {
+    void beat(int beatNumber) {
         screen->curBeat = beatNumber;
         screen->curStep = beatNumber * 4;
         stage->beatHit();
@@ -139,30 +132,26 @@ struct Scene {
 
 class StageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         std::filesystem::current_path(ZQ_SOURCE_DIR);
         ManifestResources::init();
         ManifestResources::preload();
         engine::AudioOutput::useNullDevice();
         Paths::setCurrentLevel("week1");
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         engine::G::random().setSeed(1234);
         CharacterState::selectedChar.reset();
         Conductor::changeBPM(100);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::G::timers().clear();
         engine::G::tweens().clear();
         SongContext::current.reset();
     }
 };
 
-TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions)
-{
+TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions) {
     struct Case {
         const char* id;
         const char* curStage;
@@ -173,47 +162,33 @@ TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions)
         const char* objectsWithoutDistractions;
     };
     const Case cases[] = {
-        {"stage", "stage", 0.9, 7, 7,
-         "stageback stagefront stagecurtains gf dad bf lessons",
+        {"stage", "stage", 0.9, 7, 7, "stageback stagefront stagecurtains gf dad bf lessons",
          "stageback stagefront stagecurtains gf dad bf lessons"},
-        {"", "stage", 0.9, 7, 7,
-         "stageback stagefront stagecurtains gf dad bf lessons",
+        {"", "stage", 0.9, 7, 7, "stageback stagefront stagecurtains gf dad bf lessons",
          "stageback stagefront stagecurtains gf dad bf lessons"},
-        {"nowhere", "stage", 0.9, 7, 7,
-         "stageback stagefront stagecurtains gf dad bf lessons",
+        {"nowhere", "stage", 0.9, 7, 7, "stageback stagefront stagecurtains gf dad bf lessons",
          "stageback stagefront stagecurtains gf dad bf lessons"},
-        {"spooky", "stage", 0.9, 7, 7,
-         "stageback stagefront stagecurtains gf dad bf lessons",
+        {"spooky", "stage", 0.9, 7, 7, "stageback stagefront stagecurtains gf dad bf lessons",
          "stageback stagefront stagecurtains gf dad bf lessons"},
-        {"dojo", "dojo", 0.68, 7, 7,
-         "sunset dojoBack dojoFront gf dad bf lessons",
+        {"dojo", "dojo", 0.68, 7, 7, "sunset dojoBack dojoFront gf dad bf lessons",
          "sunset dojoBack dojoFront gf dad bf lessons"},
-        {"halloween", "spooky", 1.05, 5, 5,
-         "halloween_bg gf dad bf lessons",
-         "halloween_bg gf dad bf lessons"},
-        {"limo", "limo", 0.9, 9, 7,
-         "limoSunset bgLimo [limoDancer] fastCarLol gf limoDrive dad bf lessons",
+        {"halloween", "spooky", 1.05, 5, 5, "halloween_bg gf dad bf lessons", "halloween_bg gf dad bf lessons"},
+        {"limo", "limo", 0.9, 9, 7, "limoSunset bgLimo [limoDancer] fastCarLol gf limoDrive dad bf lessons",
          "limoSunset bgLimo gf limoDrive dad bf lessons"},
         {"mall", "mall", 0.8, 11, 8,
          "bgWalls upperBop bgEscalator christmasTree bottomBop fgSnow santa gf dad bf lessons",
          "bgWalls bgEscalator christmasTree fgSnow gf dad bf lessons"},
-        {"mallEvil", "mallEvil", 1.05, 7, 7,
-         "evilBG evilTree evilSnow gf dad bf lessons",
+        {"mallEvil", "mallEvil", 1.05, 7, 7, "evilBG evilTree evilSnow gf dad bf lessons",
          "evilBG evilTree evilSnow gf dad bf lessons"},
-        {"market", "market", 0.9, 6, 6,
-         "back stand gf dad bf lessons",
-         "back stand gf dad bf lessons"},
-        {"nyc", "nyc", 0.75, 9, 9,
-         "sky city1 city2 buildings car gf dad bf lessons",
+        {"market", "market", 0.9, 6, 6, "back stand gf dad bf lessons", "back stand gf dad bf lessons"},
+        {"nyc", "nyc", 0.75, 9, 9, "sky city1 city2 buildings car gf dad bf lessons",
          "sky city1 city2 buildings car gf dad bf lessons"},
-        {"philly", "philly", 1.05, 10, 8,
-         "sky city [win0] behindTrain train street gf dad bf lessons",
+        {"philly", "philly", 1.05, 10, 8, "sky city [win0] behindTrain train street gf dad bf lessons",
          "sky city behindTrain street gf dad bf lessons"},
         {"school", "school", 1.05, 11, 10,
          "weebSky weebSchool weebStreet weebTreesBack weebTrees petals bgFreaks gf dad bf lessons",
          "weebSky weebSchool weebStreet weebTreesBack weebTrees petals gf dad bf lessons"},
-        {"schoolEvil", "schoolEvil", 1.05, 6, 5,
-         "animatedEvilSchool trail gf dad bf lessons",
+        {"schoolEvil", "schoolEvil", 1.05, 6, 5, "animatedEvilSchool trail gf dad bf lessons",
          "animatedEvilSchool gf dad bf lessons"},
     };
     for (const Case& c : cases) {
@@ -234,8 +209,7 @@ TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions)
     }
 }
 
-TEST_F(StageTest, DistractionsOffKeepsTheEffectObjectsButDoesNotShowThem)
-{
+TEST_F(StageTest, DistractionsOffKeepsTheEffectObjectsButDoesNotShowThem) {
     {
         Scene limo({.stage = "limo", .distractions = false});
         EXPECT_FALSE(limo.stage->grpLimoDancers);
@@ -275,8 +249,7 @@ TEST_F(StageTest, DistractionsOffKeepsTheEffectObjectsButDoesNotShowThem)
     }
 }
 
-TEST_F(StageTest, OpponentAndStageMoveTheSingersAndTheCameraStart)
-{
+TEST_F(StageTest, OpponentAndStageMoveTheSingersAndTheCameraStart) {
     struct Case {
         const char* stage;
         const char* player2;
@@ -320,8 +293,7 @@ TEST_F(StageTest, OpponentAndStageMoveTheSingersAndTheCameraStart)
     }
 }
 
-TEST_F(StageTest, TheSpeakerOpponentZoomsTheCameraInOnlyInStoryMode)
-{
+TEST_F(StageTest, TheSpeakerOpponentZoomsTheCameraInOnlyInStoryMode) {
     for (bool story : {false, true}) {
         Scene scene({.stage = "stage", .player2 = "gf", .storyMode = story});
         engine::G::tweens().update(Conductor::stepCrochet * 4 / 1000 + 0.01);
@@ -330,8 +302,7 @@ TEST_F(StageTest, TheSpeakerOpponentZoomsTheCameraInOnlyInStoryMode)
     }
 }
 
-TEST_F(StageTest, DojoLayerAndLessonSignFollowTheirTables)
-{
+TEST_F(StageTest, DojoLayerAndLessonSignFollowTheirTables) {
     struct Dojo {
         int step;
         const char* move;
@@ -364,8 +335,7 @@ TEST_F(StageTest, DojoLayerAndLessonSignFollowTheirTables)
     EXPECT_EQ(dojo.stage->lessons->animation.name(), "lesson1");
 }
 
-TEST_F(StageTest, BeatBopsDancesAndSongMoves)
-{
+TEST_F(StageTest, BeatBopsDancesAndSongMoves) {
     Scene scene({.stage = "stage", .song = "Bopeebo"});
     PlayState& s = *scene.screen;
     s.camHUD = std::make_shared<engine::Camera>();
@@ -398,8 +368,7 @@ TEST_F(StageTest, BeatBopsDancesAndSongMoves)
     EXPECT_TRUE(PlayState::gf->animation.name().starts_with("dance"));
 }
 
-TEST_F(StageTest, TrainWaitsForItsCooldownAndItsSoundThenPassesEightCars)
-{
+TEST_F(StageTest, TrainWaitsForItsCooldownAndItsSoundThenPassesEightCars) {
     Scene scene({.stage = "philly"});
     Stage& st = *scene.stage;
     int firstTrainBeat = 0;
@@ -434,8 +403,7 @@ TEST_F(StageTest, TrainWaitsForItsCooldownAndItsSoundThenPassesEightCars)
     EXPECT_EQ(PlayState::gf->animation.name(), "hairFall");
 }
 
-TEST_F(StageTest, PhillyWithoutDistractionsStillRollsForTheTrainButNeverStartsIt)
-{
+TEST_F(StageTest, PhillyWithoutDistractionsStillRollsForTheTrainButNeverStartsIt) {
     Scene scene({.stage = "philly", .distractions = false});
     engine::G::random().setSeed(99);
     for (int beat = 1; beat <= 64; ++beat) scene.beat(beat);
@@ -449,8 +417,7 @@ TEST_F(StageTest, PhillyWithoutDistractionsStillRollsForTheTrainButNeverStartsIt
     EXPECT_EQ(engine::G::random().integer(0, 1000000), expected.integer(0, 1000000));
 }
 
-TEST_F(StageTest, CarPassesAndIsReadyAgainTwoSecondsLater)
-{
+TEST_F(StageTest, CarPassesAndIsReadyAgainTwoSecondsLater) {
     Scene scene({.stage = "limo"});
     Stage& st = *scene.stage;
     engine::G::elapsed = 1.0 / 60;
@@ -478,8 +445,7 @@ TEST_F(StageTest, CarPassesAndIsReadyAgainTwoSecondsLater)
     EXPECT_DOUBLE_EQ(st.fastCar->velocity.x, 0);
 }
 
-TEST_F(StageTest, LightningNeedsItsSpacingOfBeats)
-{
+TEST_F(StageTest, LightningNeedsItsSpacingOfBeats) {
     Scene scene({.stage = "halloween"});
     Stage& st = *scene.stage;
     int previous = 0;
@@ -504,8 +470,7 @@ TEST_F(StageTest, LightningNeedsItsSpacingOfBeats)
     EXPECT_EQ(calm.stage->lightningStrikeBeat, 0);
 }
 
-TEST_F(StageTest, StageFieldsAndEffectsAnswerByName)
-{
+TEST_F(StageTest, StageFieldsAndEffectsAnswerByName) {
     PlayState::declareNames();
     Scene scene({.stage = "philly"});
     PlayState& s = *scene.screen;

@@ -15,13 +15,11 @@ using engine::Key;
 using AlternatePause = MenuFixture;
 
 // The shown frame of a button's animation: 1 is its selected look.
-int look(const engine::Sprite& button)
-{
+int look(const engine::Sprite& button) {
     return button.animation.curAnim() ? button.animation.curAnim()->curFrame() : -1;
 }
 
-TEST_F(AlternatePause, ReplayIsSelectedFirstAndLeftOrRightTogglesOnceAFrame)
-{
+TEST_F(AlternatePause, ReplayIsSelectedFirstAndLeftOrRightTogglesOnceAFrame) {
     auto screen = start<GitarooPause>();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->replaySelect);
@@ -38,9 +36,11 @@ TEST_F(AlternatePause, ReplayIsSelectedFirstAndLeftOrRightTogglesOnceAFrame)
     EXPECT_EQ(current(), screen) << "there is no Back";
 }
 
-TEST_F(AlternatePause, AcceptReplaysTheSongOrLeavesForTheMainMenu)
-{
-    struct Case { bool toggle; bool replay; };
+TEST_F(AlternatePause, AcceptReplaysTheSongOrLeavesForTheMainMenu) {
+    struct Case {
+        bool toggle;
+        bool replay;
+    };
     for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
         SCOPED_TRACE(std::string(c.toggle ? "cancel" : "replay") + (c.replay ? " during a replay" : ""));
         resetContext();

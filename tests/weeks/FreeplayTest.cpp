@@ -26,15 +26,13 @@ protected:
     std::vector<std::string> sounds;
     std::vector<std::string> tracks;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         MenuFixture::SetUp();
         if (IsSkipped()) return;
         engine::G::sound().played.add([this](const std::string& id) { sounds.push_back(id); });
         engine::G::sound().musicPlayed.add([this](const std::string& id) { tracks.push_back(id); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::G::sound().played.removeAll();
         engine::G::sound().musicPlayed.removeAll();
         engine::ModOverlay::clear();
@@ -42,8 +40,7 @@ protected:
     }
 
     // Replaces the list file through a mod folder of the test's own.
-    void useList(const std::string& text)
-    {
+    void useList(const std::string& text) {
         const std::filesystem::path mods = store / "mods";
         std::filesystem::create_directories(mods / "list/assets/data");
         std::ofstream(mods / "list/assets/data/freeplaySonglist.txt") << text;
@@ -51,9 +48,14 @@ protected:
     }
 };
 
-TEST_F(Freeplay, TheListFileGivesOneEntryPerWellFormedLine)
-{
-    struct Case { const char* line; bool kept; const char* name; const char* character; int week; };
+TEST_F(Freeplay, TheListFileGivesOneEntryPerWellFormedLine) {
+    struct Case {
+        const char* line;
+        bool kept;
+        const char* name;
+        const char* character;
+        int week;
+    };
     const Case cases[] = {
         {"Fresh:dad:1", true, "Fresh", "dad", 1},
         {"Dad Battle:dad:1:extra", true, "Dad Battle", "dad", 1},
@@ -78,8 +80,7 @@ TEST_F(Freeplay, TheListFileGivesOneEntryPerWellFormedLine)
     }
 }
 
-TEST_F(Freeplay, AddWeekGivesTheCharactersInOrderOrOneForAll)
-{
+TEST_F(Freeplay, AddWeekGivesTheCharactersInOrderOrOneForAll) {
     FreeplayState screen;
     screen.addWeek({"A", "B"}, 3);
     const std::vector<std::string> one = {"pico"};
@@ -92,8 +93,7 @@ TEST_F(Freeplay, AddWeekGivesTheCharactersInOrderOrOneForAll)
     EXPECT_EQ(screen.songs[6].week, 5);
 }
 
-TEST_F(Freeplay, OpeningShowsTheFirstSongOnNormalAndStartsItsPreviewSilently)
-{
+TEST_F(Freeplay, OpeningShowsTheFirstSongOnNormalAndStartsItsPreviewSilently) {
     auto screen = start<FreeplayState>();
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->songs.size(), 22u);
@@ -110,8 +110,7 @@ TEST_F(Freeplay, OpeningShowsTheFirstSongOnNormalAndStartsItsPreviewSilently)
     EXPECT_NEAR(engine::G::sound().music->volume(), 0.7, 0.01) << "the preview fades in to 0.7 and stops";
 }
 
-TEST_F(Freeplay, SelectionAndDifficultyWrap)
-{
+TEST_F(Freeplay, SelectionAndDifficultyWrap) {
     auto screen = start<FreeplayState>();
     ASSERT_TRUE(screen);
     const int last = static_cast<int>(screen->songs.size()) - 1;
@@ -136,8 +135,7 @@ TEST_F(Freeplay, SelectionAndDifficultyWrap)
     }
 }
 
-TEST_F(Freeplay, TheScoreIsLookedUpByTheListNameAndCountsUpWithASnap)
-{
+TEST_F(Freeplay, TheScoreIsLookedUpByTheListNameAndCountsUpWithASnap) {
     std::vector<int> rising;
     for (int shown = 0; shown != 1000;) rising.push_back(shown = FreeplayState::stepScore(shown, 1000));
     EXPECT_EQ(rising, (std::vector<int>{400, 640, 784, 870, 922, 953, 971, 982, 989, 1000}));
@@ -158,8 +156,7 @@ TEST_F(Freeplay, TheScoreIsLookedUpByTheListNameAndCountsUpWithASnap)
     EXPECT_EQ(tracks.back(), Paths::inst("Dad Battle"));
 }
 
-TEST_F(Freeplay, AcceptWritesTheFreePlayContextForTheChosenSong)
-{
+TEST_F(Freeplay, AcceptWritesTheFreePlayContextForTheChosenSong) {
     PlayState::isStoryMode = true;
     PlayState::storyPlaylist = {"Unchanged"};
     auto screen = start<FreeplayState>();
@@ -187,8 +184,7 @@ TEST_F(Freeplay, AcceptWritesTheFreePlayContextForTheChosenSong)
     EXPECT_EQ(fresh->curDifficulty, 1);
 }
 
-TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing)
-{
+TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing) {
     // A list without a well-formed line stands for a missing one: both give no entries.
     useList(std::string("nothing here\n"));
     auto screen = start<FreeplayState>();
@@ -205,8 +201,7 @@ TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing)
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(current())) << "Back still leads to the main menu";
 }
 
-TEST_F(Freeplay, AnUnreadableChartOrAnEscapingNameLeavesTheScreenAsItWas)
-{
+TEST_F(Freeplay, AnUnreadableChartOrAnEscapingNameLeavesTheScreenAsItWas) {
     useList(std::string("../../../etc/passwd:dad:1\nNo Such Song:dad:2\n"));
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row == 0 ? "a name leaving the asset tree" : "a song without a chart");
@@ -221,7 +216,8 @@ TEST_F(Freeplay, AnUnreadableChartOrAnEscapingNameLeavesTheScreenAsItWas)
         EXPECT_EQ(current(), screen);
         EXPECT_FALSE(PlayState::SONG);
         EXPECT_EQ(PlayState::storyWeek, 0);
-        EXPECT_EQ(traced(std::string("the chart cannot be read: ") + (row == 0 ? "../../../etc/passwd" : "no-such-song")), 1);
+        EXPECT_EQ(
+            traced(std::string("the chart cannot be read: ") + (row == 0 ? "../../../etc/passwd" : "no-such-song")), 1);
         ASSERT_TRUE(engine::G::sound().music) << "a missing instrumental plays silence";
         EXPECT_DOUBLE_EQ(engine::G::sound().music->length(), 0);
     }

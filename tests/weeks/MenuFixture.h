@@ -38,12 +38,12 @@ protected:
     std::unique_ptr<engine::Game> game;
     std::shared_ptr<engine::ManualClock> clock;
 
-    void SetUp() override
-    {
-        if (!engine::Files::exists("manifest/songs.json") || !engine::Files::exists("assets/images/storymenu/week0.png"))
+    void SetUp() override {
+        if (!engine::Files::exists("manifest/songs.json") ||
+            !engine::Files::exists("assets/images/storymenu/week0.png"))
             GTEST_SKIP() << "needs the generated asset tree";
         store = std::filesystem::temp_directory_path() /
-                ("zq-weeks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("zq-weeks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(store);
         std::filesystem::create_directories(store);
         engine::Save::setStoreFolder(store.string());
@@ -58,11 +58,9 @@ protected:
         resetContext();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         game.reset();
-        if (store.empty())
-            return;
+        if (store.empty()) return;
         resetContext();
         engine::Keyboard::global().reset();
         engine::setTraceHook({});
@@ -71,8 +69,7 @@ protected:
         std::filesystem::remove_all(store);
     }
 
-    static void resetContext()
-    {
+    static void resetContext() {
         SongContext::current.reset();
         ReplayOptions::clear();
         CharacterState::selectedChar = "bf";
@@ -81,8 +78,7 @@ protected:
 
     // A game whose first screen `make` builds; its first frame has run (the screen is created).
     template <class T>
-    std::shared_ptr<T> start(std::function<std::shared_ptr<engine::State>()> make)
-    {
+    std::shared_ptr<T> start(std::function<std::shared_ptr<engine::State>()> make) {
         game.reset();
         clock = std::make_shared<engine::ManualClock>();
         game = std::make_unique<engine::Game>(1280, 720, std::move(make), 1, 120, 120);
@@ -93,13 +89,11 @@ protected:
     }
 
     template <class T>
-    std::shared_ptr<T> start()
-    {
+    std::shared_ptr<T> start() {
         return start<T>([] { return std::make_shared<T>(); });
     }
 
-    void step(int frames = 1)
-    {
+    void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             clock->advance(1.0 / 120);
             game->step();
@@ -107,13 +101,10 @@ protected:
     }
 
     // Keys held down together for one frame, then released (the release frame runs too).
-    void press(std::initializer_list<int> keys)
-    {
-        for (int key : keys)
-            engine::Keyboard::global().press(key);
+    void press(std::initializer_list<int> keys) {
+        for (int key : keys) engine::Keyboard::global().press(key);
         step();
-        for (int key : keys)
-            engine::Keyboard::global().release(key);
+        for (int key : keys) engine::Keyboard::global().release(key);
         step();
     }
     void press(int key) { press({key}); }
@@ -121,11 +112,10 @@ protected:
     std::shared_ptr<engine::State> current() const { return game->state(); }
 
     // How many trace lines end with the message.
-    int traced(const std::string& message) const
-    {
+    int traced(const std::string& message) const {
         return static_cast<int>(std::count_if(traces.begin(), traces.end(), [&message](const std::string& line) {
             return line.size() >= message.size() &&
-                   line.compare(line.size() - message.size(), message.size(), message) == 0;
+                line.compare(line.size() - message.size(), message.size(), message) == 0;
         }));
     }
 };

@@ -15,17 +15,21 @@ namespace {
 
 using MenuSprites = MenuFixture;
 
-TEST_F(MenuSprites, TheFlashPeriodIsATenthOfASecondAndNeverZero)
-{
-    struct Case { double frameSeconds; int period; };
+TEST_F(MenuSprites, TheFlashPeriodIsATenthOfASecondAndNeverZero) {
+    struct Case {
+        double frameSeconds;
+        int period;
+    };
     for (const Case c : {Case{1.0 / 120, 12}, Case{1.0 / 60, 6}, Case{1.0 / 290, 29}, Case{0.1, 1}, Case{0.5, 1},
                          Case{0, 12}, Case{-1, 12}})
         EXPECT_EQ(MenuItem::flashPeriod(c.frameSeconds), c.period) << c.frameSeconds;
 }
 
-TEST_F(MenuSprites, ATitleGlidesAFixedShareOfTheDistancePerFrame)
-{
-    struct Case { double fpsCap; double share; };
+TEST_F(MenuSprites, ATitleGlidesAFixedShareOfTheDistancePerFrame) {
+    struct Case {
+        double fpsCap;
+        double share;
+    };
     for (const Case c : {Case{120, 0.085}, Case{290, 0.17 * 60 / 290}, Case{0, 0.085}}) {
         SCOPED_TRACE(c.fpsCap);
         engine::G::save().data.set("fpsCap", engine::Dynamic(c.fpsCap));
@@ -40,8 +44,7 @@ TEST_F(MenuSprites, ATitleGlidesAFixedShareOfTheDistancePerFrame)
     }
 }
 
-TEST_F(MenuSprites, AChosenTitleFlashesWhiteAndCyan)
-{
+TEST_F(MenuSprites, AChosenTitleFlashesWhiteAndCyan) {
     constexpr engine::ColorValue cyan = 0xFF33FFFF & 0xFFFFFF;
     constexpr engine::ColorValue white = 0xFFFFFFFF & 0xFFFFFF;
     for (const bool flashing : {true, false}) {
@@ -63,8 +66,7 @@ TEST_F(MenuSprites, AChosenTitleFlashesWhiteAndCyan)
     }
 }
 
-TEST_F(MenuSprites, TheCrossoverTitlesShowTheImageOneNumberUp)
-{
+TEST_F(MenuSprites, TheCrossoverTitlesShowTheImageOneNumberUp) {
     const MenuItem base(0, 0, 0);
     const MenuItem1 crossover(0, 0, 0);
     ASSERT_TRUE(base.week->graphic());
@@ -77,8 +79,7 @@ TEST_F(MenuSprites, TheCrossoverTitlesShowTheImageOneNumberUp)
     EXPECT_DOUBLE_EQ(static_cast<MenuItem1&>(*byName).targetY, 3);
 }
 
-TEST_F(MenuSprites, EveryCharacterOfTheWeekTablesHasASettingAndAnAnimation)
-{
+TEST_F(MenuSprites, EveryCharacterOfTheWeekTablesHasASettingAndAnAnimation) {
     MenuCharacter character(0, 0, 1, false);
     for (const auto* weeks : {&StoryWeeks::base(), &StoryWeeks::crossover()})
         for (const StoryWeek& week : *weeks)
@@ -90,8 +91,7 @@ TEST_F(MenuSprites, EveryCharacterOfTheWeekTablesHasASettingAndAnAnimation)
     for (const char* cheer : {"quillopConfirm", "bfConfirm"}) EXPECT_TRUE(character.animation.exists(cheer)) << cheer;
 }
 
-TEST_F(MenuSprites, SetCharacterPlacesSizesAndFacesTheCharacter)
-{
+TEST_F(MenuSprites, SetCharacterPlacesSizesAndFacesTheCharacter) {
     MenuCharacter slot(0, 0, 0.5, true);
     const double hitbox = slot.width;
 

@@ -26,42 +26,39 @@ class StoryMenu : public MenuFixture {
 protected:
     std::vector<std::string> sounds;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         MenuFixture::SetUp();
         if (IsSkipped()) return;
         engine::G::sound().played.add([this](const std::string& id) { sounds.push_back(id); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::G::sound().played.removeAll();
         StoryMenuState::weekUnlocked = std::vector<bool>(7, true);
         engine::ModOverlay::clear();
         MenuFixture::TearDown();
     }
 
-    int soundCount(const std::string& key) const
-    {
+    int soundCount(const std::string& key) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), Paths::sound(key)));
     }
 
     // Either menu, by its class name.
-    std::shared_ptr<StoryMenuScreen> open(bool crossover)
-    {
+    std::shared_ptr<StoryMenuScreen> open(bool crossover) {
         if (crossover) return start<StoryMenuScreen>([] { return std::make_shared<StoryMenuState1>(); });
         return start<StoryMenuScreen>([] { return std::make_shared<StoryMenuState>(); });
     }
 };
 
-std::string upper(std::string text)
-{
+std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-TEST_F(StoryMenu, WeekAndDifficultyWrapAroundInBothMenus)
-{
-    struct Case { bool crossover; int lastWeek; };
+TEST_F(StoryMenu, WeekAndDifficultyWrapAroundInBothMenus) {
+    struct Case {
+        bool crossover;
+        int lastWeek;
+    };
     for (const Case c : {Case{false, 6}, Case{true, 2}}) {
         SCOPED_TRACE(c.crossover ? "crossover menu" : "base menu");
         auto menu = open(c.crossover);
@@ -83,8 +80,7 @@ TEST_F(StoryMenu, WeekAndDifficultyWrapAroundInBothMenus)
     }
 }
 
-TEST_F(StoryMenu, EachWeekShowsItsTracksNameAndCharacters)
-{
+TEST_F(StoryMenu, EachWeekShowsItsTracksNameAndCharacters) {
     for (const bool crossover : {false, true}) {
         const std::vector<StoryWeek>& weeks = crossover ? StoryWeeks::crossover() : StoryWeeks::base();
         auto menu = open(crossover);
@@ -113,8 +109,7 @@ TEST_F(StoryMenu, EachWeekShowsItsTracksNameAndCharacters)
     }
 }
 
-TEST_F(StoryMenu, ChoosingAWeekWritesTheStoryContextForEveryWeekAndDifficulty)
-{
+TEST_F(StoryMenu, ChoosingAWeekWritesTheStoryContextForEveryWeekAndDifficulty) {
     const char* suffixes[] = {"-easy", "", "-hard"};
     for (const bool crossover : {false, true}) {
         const std::vector<StoryWeek>& weeks = crossover ? StoryWeeks::crossover() : StoryWeeks::base();
@@ -147,8 +142,7 @@ TEST_F(StoryMenu, ChoosingAWeekWritesTheStoryContextForEveryWeekAndDifficulty)
     EXPECT_EQ(StoryWeeks::chartFolder(StoryWeeks::base()[4]), "satin-panties");
 }
 
-TEST_F(StoryMenu, AcceptConfirmsOnceAndOpensTheNextScreenASecondLater)
-{
+TEST_F(StoryMenu, AcceptConfirmsOnceAndOpensTheNextScreenASecondLater) {
     auto menu = open(false);
     ASSERT_TRUE(menu);
     press(Key::DOWN); // week 1
@@ -173,8 +167,7 @@ TEST_F(StoryMenu, AcceptConfirmsOnceAndOpensTheNextScreenASecondLater)
     EXPECT_TRUE(std::dynamic_pointer_cast<CharacterState>(current())) << "the timer of the first Accept";
 }
 
-TEST_F(StoryMenu, BackFromTheCharacterSelectShowsAFreshMenuOfTheSameKind)
-{
+TEST_F(StoryMenu, BackFromTheCharacterSelectShowsAFreshMenuOfTheSameKind) {
     for (const bool crossover : {false, true}) {
         SCOPED_TRACE(crossover ? "crossover menu" : "base menu");
         auto menu = open(crossover);
@@ -197,8 +190,7 @@ TEST_F(StoryMenu, BackFromTheCharacterSelectShowsAFreshMenuOfTheSameKind)
     }
 }
 
-TEST_F(StoryMenu, TheCrossoverMenuCheersWithItsOwnCharacter)
-{
+TEST_F(StoryMenu, TheCrossoverMenuCheersWithItsOwnCharacter) {
     auto menu = open(true);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->grpWeekCharacters->members[1]->animation.name(), "quillop");
@@ -206,8 +198,7 @@ TEST_F(StoryMenu, TheCrossoverMenuCheersWithItsOwnCharacter)
     EXPECT_EQ(menu->grpWeekCharacters->members[1]->animation.name(), "bfConfirm");
 }
 
-TEST_F(StoryMenu, ALockedWeekCannotBeChosenButBackStillWorks)
-{
+TEST_F(StoryMenu, ALockedWeekCannotBeChosenButBackStillWorks) {
     StoryMenuState::weekUnlocked = {true, false};
     auto menu = open(false);
     ASSERT_TRUE(menu);
@@ -230,8 +221,7 @@ TEST_F(StoryMenu, ALockedWeekCannotBeChosenButBackStillWorks)
     EXPECT_EQ(engine::Reflection::classNameOf(*current()), "SelectState");
 }
 
-TEST_F(StoryMenu, AChartThatCannotBeReadLeavesTheMenuAsItWas)
-{
+TEST_F(StoryMenu, AChartThatCannotBeReadLeavesTheMenuAsItWas) {
     const std::filesystem::path mods = store / "mods";
     std::filesystem::create_directories(mods / "broken/assets/data/tutorial");
     std::ofstream(mods / "broken/assets/data/tutorial/tutorial.json") << "not a chart";
@@ -253,8 +243,7 @@ TEST_F(StoryMenu, AChartThatCannotBeReadLeavesTheMenuAsItWas)
     EXPECT_EQ(menu->curWeek, 1) << "the menu still answers";
 }
 
-TEST_F(StoryMenu, TheWeekScoreCountsToTheStoredValueAndWeekScoresAreSharedByNumber)
-{
+TEST_F(StoryMenu, TheWeekScoreCountsToTheStoredValueAndWeekScoresAreSharedByNumber) {
     std::vector<int> rising;
     for (int shown = 0; shown != 100;) rising.push_back(shown = StoryMenuScreen::stepScore(shown, 100));
     EXPECT_EQ(rising, (std::vector<int>{50, 75, 87, 93, 96, 98, 99, 100}));
@@ -273,11 +262,14 @@ TEST_F(StoryMenu, TheWeekScoreCountsToTheStoredValueAndWeekScoresAreSharedByNumb
     }
 }
 
-TEST_F(StoryMenu, TheDifficultyLabelDropsInAtItsOffset)
-{
+TEST_F(StoryMenu, TheDifficultyLabelDropsInAtItsOffset) {
     auto menu = open(false);
     ASSERT_TRUE(menu);
-    struct Case { int key; int difficulty; double offsetX; };
+    struct Case {
+        int key;
+        int difficulty;
+        double offsetX;
+    };
     for (const Case c : {Case{Key::LEFT, 0, 20}, Case{Key::RIGHT, 1, 70}, Case{Key::RIGHT, 2, 20}}) {
         engine::Keyboard::global().press(c.key);
         step();
@@ -290,8 +282,7 @@ TEST_F(StoryMenu, TheDifficultyLabelDropsInAtItsOffset)
     }
 }
 
-TEST_F(StoryMenu, BothMenusAreRegisteredByName)
-{
+TEST_F(StoryMenu, BothMenusAreRegisteredByName) {
     for (const char* name : {"StoryMenuState", "StoryMenuState1", "MenuItem", "MenuItem1", "MenuCharacter"})
         EXPECT_TRUE(engine::Reflection::create(name)) << name;
 }

@@ -6,8 +6,8 @@
 namespace assetgen {
 
 struct Options {
-    std::string out;   // the repository root: assets/, manifest/ and mods/ are written below it
-    int jobs = 8;      // worker threads a generator may use
+    std::string out;           // the repository root: assets/, manifest/ and mods/ are written below it
+    int jobs = 8;              // worker threads a generator may use
     bool contactSheet = false; // also write a contact sheet of every character's animations
 };
 

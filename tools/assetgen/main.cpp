@@ -13,9 +13,12 @@ int main(int argc, char** argv) {
     assetgen::Options options;
     options.out = ".";
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) options.out = argv[++i];
-        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) options.jobs = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--contact-sheet")) options.contactSheet = true;
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            options.out = argv[++i];
+        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
+            options.jobs = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--contact-sheet"))
+            options.contactSheet = true;
         else {
             std::fprintf(stderr, "usage: assetgen --out DIR [--jobs N] [--contact-sheet]\n");
             return 2;

@@ -11,14 +11,12 @@
 
 namespace {
 
-std::optional<double> number(const std::string& text)
-{
+std::optional<double> number(const std::string& text) {
     try {
         std::size_t used = 0;
         const double value = std::stod(text, &used);
         if (used == text.size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 
@@ -28,8 +26,7 @@ constexpr long long maxFrameCount = 1000000000;
 constexpr long long maxSeed = 1LL << 53; // every whole number up to here is exact as read
 constexpr long long maxTimeMs = 1000000000;
 
-std::optional<int> difficultyOf(const std::string& name)
-{
+std::optional<int> difficultyOf(const std::string& name) {
     if (name == "easy") return 0;
     if (name == "normal") return 1;
     if (name == "hard") return 2;
@@ -38,15 +35,13 @@ std::optional<int> difficultyOf(const std::string& name)
 
 // A save value from the command line: JSON when it reads as JSON (true, 2.5, "text", [1]),
 // otherwise the text itself (W, bf).
-engine::Dynamic saveValue(const std::string& text)
-{
+engine::Dynamic saveValue(const std::string& text) {
     const engine::Json::Result parsed = engine::Json::parse(text);
     return parsed.ok ? parsed.value : engine::Dynamic(text);
 }
 
 // A field value from the command line: true, false, a number, or else the text itself.
-engine::Value fieldValue(const std::string& text)
-{
+engine::Value fieldValue(const std::string& text) {
     if (text == "true") return engine::Value(true);
     if (text == "false") return engine::Value(false);
     if (const auto n = number(text)) return engine::Value(*n);
@@ -55,20 +50,17 @@ engine::Value fieldValue(const std::string& text)
 
 } // namespace
 
-void DriverOptions::layOverSave() const
-{
+void DriverOptions::layOverSave() const {
     engine::Save& save = engine::G::save();
     // A song's key script plays the song itself; a title run's script only walks the menus.
     if (player == Player::Bot || (player == Player::Script && !fromTitle))
         save.overrideField("botplay", player == Player::Bot);
     if (distractions) save.overrideField("distractions", *distractions);
-    for (const auto& [key, value] : saveOverrides)
-        save.overrideField(key, value);
+    for (const auto& [key, value] : saveOverrides) save.overrideField(key, value);
     TolvanEngineData::initSave();
 }
 
-const char* DriverOptions::usage()
-{
+const char* DriverOptions::usage() {
     return "usage: zq-driver --song NAME [options]\n"
            "       zq-driver --from-title [--input KEYS] [--until MS] [options]\n"
            "  --song NAME            song to play, as named in its chart (\"Dad Battle\")\n"
@@ -105,8 +97,7 @@ const char* DriverOptions::usage()
            "Prints a JSON summary of the run on the last line of its output.\n";
 }
 
-std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::string& error)
-{
+std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::string& error) {
     DriverOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -201,7 +192,8 @@ std::optional<DriverOptions> DriverOptions::parse(int argc, char** argv, std::st
             o.endOn = *v;
         } else if (arg == "--until") {
             const auto n = numberValue();
-            if (!n || *n < 0 || *n > maxTimeMs) return fail("needs a time in ms from 0 to " + std::to_string(maxTimeMs));
+            if (!n || *n < 0 || *n > maxTimeMs)
+                return fail("needs a time in ms from 0 to " + std::to_string(maxTimeMs));
             o.until = *n;
         } else {
             return fail("unknown option");

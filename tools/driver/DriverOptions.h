@@ -28,7 +28,7 @@ struct DriverOptions {
     std::vector<Shot> shots;
     std::optional<bool> distractions;
     std::string character = "bf"; // the selected player character, as the character select leaves it
-    unsigned long long seed = 0; // the shared random generator's seed
+    unsigned long long seed = 0;  // the shared random generator's seed
     // Start the game as the binary does, at its title, instead of at a song: --input is then a
     // key script and screenshot times count from the start.
     bool fromTitle = false;

@@ -6,8 +6,7 @@
 #include <exception>
 #include <fstream>
 
-void ScriptLines::forEach(const std::string& text, const LineReader& read)
-{
+void ScriptLines::forEach(const std::string& text, const LineReader& read) {
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -18,8 +17,7 @@ void ScriptLines::forEach(const std::string& text, const LineReader& read)
     }
 }
 
-bool ScriptLines::readNumber(const std::string& word, double& out)
-{
+bool ScriptLines::readNumber(const std::string& word, double& out) {
     try {
         std::size_t used = 0;
         out = std::stod(word, &used);
@@ -29,8 +27,7 @@ bool ScriptLines::readNumber(const std::string& word, double& out)
     }
 }
 
-std::string ScriptLines::load(const std::string& path, const std::string& kind)
-{
+std::string ScriptLines::load(const std::string& path, const std::string& kind) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         ZQ_TRACE(kind + " \"" + path + "\" could not be read; no keys are pressed");

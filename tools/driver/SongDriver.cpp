@@ -33,8 +33,7 @@ namespace {
 const char* const difficultyNames[] = {"easy", "normal", "hard"};
 
 // The class name of the screen play went to ("MainMenuState").
-std::string screenName(const engine::State* state)
-{
+std::string screenName(const engine::State* state) {
     if (!state) return "none";
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(*state).name(), nullptr, nullptr, &status);
@@ -49,8 +48,7 @@ SongDriver::SongDriver(DriverOptions options) : options_(std::move(options)) {}
 
 SongDriver::~SongDriver() = default;
 
-int SongDriver::weekOf(const std::string& song) const
-{
+int SongDriver::weekOf(const std::string& song) const {
     for (const std::string& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))) {
         const std::size_t first = line.find(':');
         const std::size_t last = line.rfind(':');
@@ -66,8 +64,7 @@ int SongDriver::weekOf(const std::string& song) const
     return 1;
 }
 
-void SongDriver::startUp() const
-{
+void SongDriver::startUp() const {
     // As the game starts: the libraries, then what the title screen's start-up does (the mod
     // overlay, the player's save under $XDG_DATA_HOME with its defaults, the scores, presence).
     SongRunner::prepare();
@@ -75,8 +72,7 @@ void SongDriver::startUp() const
     options_.layOverSave();
 }
 
-bool SongDriver::setUp(std::string& error)
-{
+bool SongDriver::setUp(std::string& error) {
     startUp();
     engine::G::random().setSeed(options_.seed);
     if (!options_.character.empty()) CharacterState::selectedChar = options_.character;
@@ -113,13 +109,13 @@ bool SongDriver::setUp(std::string& error)
     return true;
 }
 
-std::string SongDriver::run()
-{
+std::string SongDriver::run() {
     SongRunner runner(options_.frameRate);
     runner.onScreenMade = [this](PlayState& screen) {
         for (const auto& [name, value] : options_.screenFields)
             if (!engine::Reflection::set(screen, name, value))
-                ZQ_TRACE("--set " + name + ": the song screen has no field of that name that takes " + value.asString());
+                ZQ_TRACE("--set " + name + ": the song screen has no field of that name that takes " +
+                         value.asString());
     };
     runner.stopAtGameOver = true;
     if (!options_.shots.empty() && !runner.openWindow())

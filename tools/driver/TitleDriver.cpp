@@ -29,16 +29,13 @@ constexpr double settleMs = 3000;
 
 TitleDriver::TitleDriver(DriverOptions options) : options_(std::move(options)) {}
 
-std::string TitleDriver::run()
-{
+std::string TitleDriver::run() {
     engine::G::random().setSeed(options_.seed);
     MenuRunner runner(options_.frameRate);
-    if (options_.player == DriverOptions::Player::Script)
-        runner.inputs = MenuScript::load(options_.playerFile);
+    if (options_.player == DriverOptions::Player::Script) runner.inputs = MenuScript::load(options_.playerFile);
     runner.onStartUp = [this] {
         options_.layOverSave();
-        if (!options_.character.empty())
-            CharacterState::selectedChar = options_.character;
+        if (!options_.character.empty()) CharacterState::selectedChar = options_.character;
         // With a song given, the run goes from the title's start-up straight into that song,
         // as a song list would start it.
         if (!options_.song.empty()) {
@@ -67,8 +64,7 @@ std::string TitleDriver::run()
     const engine::SubState* deathSeen = nullptr;
     runner.onFrame = [&] {
         const PlayState* playing = PlayState::instance;
-        if (!playing)
-            return;
+        if (!playing) return;
         if (playing != lastSong) {
             lastSong = playing;
             ++songsPlayed;
@@ -96,15 +92,11 @@ std::string TitleDriver::run()
         end = std::max(end, event.time + settleMs);
         lastKey = std::max(lastKey, event.time);
     }
-    for (const auto& shot : options_.shots)
-        end = std::max(end, shot.songTime + settleMs);
-    if (options_.endOn)
-        end = std::numeric_limits<double>::infinity(); // the screen ends it, or the frame limit
-    if (options_.until)
-        end = *options_.until;
+    for (const auto& shot : options_.shots) end = std::max(end, shot.songTime + settleMs);
+    if (options_.endOn) end = std::numeric_limits<double>::infinity(); // the screen ends it, or the frame limit
+    if (options_.until) end = *options_.until;
 
-    if (!options_.shots.empty())
-        runner.openWindow();
+    if (!options_.shots.empty()) runner.openWindow();
 
     const auto start = std::chrono::steady_clock::now();
     const double frameMs = 1000 / options_.frameRate;
@@ -114,8 +106,7 @@ std::string TitleDriver::run()
         if (nextShot < options_.shots.size() && runner.time() + frameMs >= options_.shots[nextShot].songTime)
             runner.screenshotNextFrame(options_.shots[nextShot++].path);
         runner.step();
-        if (options_.endOn && runner.time() >= lastKey && runner.screenName() == *options_.endOn)
-            break;
+        if (options_.endOn && runner.time() >= lastKey && runner.screenName() == *options_.endOn) break;
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
 
@@ -123,16 +114,13 @@ std::string TitleDriver::run()
     out.set("screen", runner.screenName());
     out.set("subState", runner.subStateName());
     engine::Dynamic screens = engine::Dynamic::array();
-    for (const std::string& name : runner.screens())
-        screens.push(name);
+    for (const std::string& name : runner.screens()) screens.push(name);
     out.set("screens", screens);
     engine::Dynamic starts = engine::Dynamic::array();
-    for (double at : songStarts)
-        starts.push(at);
+    for (double at : songStarts) starts.push(at);
     out.set("songStarts", starts);
     engine::Dynamic deaths = engine::Dynamic::array();
-    for (double at : gameOvers)
-        deaths.push(at);
+    for (double at : gameOvers) deaths.push(at);
     out.set("gameOvers", deaths);
     out.set("frames", static_cast<int>(runner.frames()));
     out.set("time", runner.time());

@@ -8,8 +8,7 @@
 #include <cstdio>
 #include <string>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string error;
     const auto options = DriverOptions::parse(argc, argv, error);
     if (!options) {

@@ -16,9 +16,9 @@ namespace assetgen {
 namespace {
 
 struct AudioJob {
-    const SongInfo* song = nullptr;   // null for an effect
-    std::string file;                 // song file name, or the effect's key
-    std::string path;                 // output file under the root
+    const SongInfo* song = nullptr; // null for an effect
+    std::string file;               // song file name, or the effect's key
+    std::string path;               // output file under the root
 };
 
 AudioBuffer renderSongFile(const SongInfo& song, const std::string& file) {
@@ -41,7 +41,8 @@ void generateAudio(const Options& options) {
         }
     }
     for (const EffectKey& effect : effectKeys()) {
-        const AssetKey key = libraryKey(effect.library, std::string(effect.folder) + "/" + effect.name + ".ogg", KeyKind::Sound);
+        const AssetKey key =
+            libraryKey(effect.library, std::string(effect.folder) + "/" + effect.name + ".ogg", KeyKind::Sound);
         jobs.push_back({nullptr, effect.name, root + key.path});
     }
     JobRunner::run(jobs.size(), options.jobs, [&](std::size_t i) {

@@ -12,8 +12,8 @@ namespace assetgen {
 enum class KeyKind { Sound, Music, Text, Chart };
 
 struct AssetKey {
-    std::string id;    // as the game loads it, e.g. "songs:assets/songs/fresh/Inst.ogg"
-    std::string path;  // the file under the repository root, e.g. "assets/songs/fresh/Inst.ogg"
+    std::string id;   // as the game loads it, e.g. "songs:assets/songs/fresh/Inst.ogg"
+    std::string path; // the file under the repository root, e.g. "assets/songs/fresh/Inst.ogg"
     KeyKind kind;
 };
 
@@ -26,24 +26,50 @@ struct EffectKey {
 
 inline const std::vector<EffectKey>& effectKeys() {
     static const std::vector<EffectKey> keys = {
-        {"scrollMenu", "sounds", ""}, {"confirmMenu", "sounds", ""}, {"cancelMenu", "sounds", ""},
-        {"GF_1", "sounds", ""}, {"GF_2", "sounds", ""}, {"GF_3", "sounds", ""}, {"GF_4", "sounds", ""},
-        {"clickText", "sounds", ""}, {"pixelText", "sounds", ""}, {"ANGRY_TEXT_BOX", "sounds", ""},
-        {"vdz_loss_sfx", "sounds", ""}, {"vdz_loss_sfx-pixel", "sounds", ""},
-        {"gameover_quillop", "sounds", ""}, {"believe", "sounds", ""},
-        {"missnote1", "sounds", ""}, {"missnote2", "sounds", ""}, {"missnote3", "sounds", ""},
-        {"quillop_miss1", "sounds", ""}, {"quillop_miss2", "sounds", ""},
-        {"intro3", "sounds", ""}, {"intro2", "sounds", ""}, {"intro1", "sounds", ""}, {"introGo", "sounds", ""},
-        {"intro3-pixel", "sounds", ""}, {"intro2-pixel", "sounds", ""}, {"intro1-pixel", "sounds", ""},
+        {"scrollMenu", "sounds", ""},
+        {"confirmMenu", "sounds", ""},
+        {"cancelMenu", "sounds", ""},
+        {"GF_1", "sounds", ""},
+        {"GF_2", "sounds", ""},
+        {"GF_3", "sounds", ""},
+        {"GF_4", "sounds", ""},
+        {"clickText", "sounds", ""},
+        {"pixelText", "sounds", ""},
+        {"ANGRY_TEXT_BOX", "sounds", ""},
+        {"vdz_loss_sfx", "sounds", ""},
+        {"vdz_loss_sfx-pixel", "sounds", ""},
+        {"gameover_quillop", "sounds", ""},
+        {"believe", "sounds", ""},
+        {"missnote1", "sounds", ""},
+        {"missnote2", "sounds", ""},
+        {"missnote3", "sounds", ""},
+        {"quillop_miss1", "sounds", ""},
+        {"quillop_miss2", "sounds", ""},
+        {"intro3", "sounds", ""},
+        {"intro2", "sounds", ""},
+        {"intro1", "sounds", ""},
+        {"introGo", "sounds", ""},
+        {"intro3-pixel", "sounds", ""},
+        {"intro2-pixel", "sounds", ""},
+        {"intro1-pixel", "sounds", ""},
         {"introGo-pixel", "sounds", ""},
-        {"ANGRY", "sounds", ""}, {"Lights_Turn_On", "sounds", ""}, {"Lights_Shut_off", "sounds", ""},
-        {"Senpai_Dies", "sounds", ""}, {"SNAP", "sounds", ""},
-        {"thunder_1", "sounds", "week2"}, {"thunder_2", "sounds", "week2"},
+        {"ANGRY", "sounds", ""},
+        {"Lights_Turn_On", "sounds", ""},
+        {"Lights_Shut_off", "sounds", ""},
+        {"Senpai_Dies", "sounds", ""},
+        {"SNAP", "sounds", ""},
+        {"thunder_1", "sounds", "week2"},
+        {"thunder_2", "sounds", "week2"},
         {"train_passes", "sounds", "week3"},
-        {"carPass0", "sounds", "week4"}, {"carPass1", "sounds", "week4"},
-        {"freakyMenu", "music", ""}, {"breakfast", "music", ""}, {"gameOver", "music", ""},
-        {"gameOverEnd", "music", ""}, {"gameOverEnd-pixel", "music", ""},
-        {"Lunchbox", "music", ""}, {"LunchboxScary", "music", ""},
+        {"carPass0", "sounds", "week4"},
+        {"carPass1", "sounds", "week4"},
+        {"freakyMenu", "music", ""},
+        {"breakfast", "music", ""},
+        {"gameOver", "music", ""},
+        {"gameOverEnd", "music", ""},
+        {"gameOverEnd-pixel", "music", ""},
+        {"Lunchbox", "music", ""},
+        {"LunchboxScary", "music", ""},
     };
     return keys;
 }
@@ -80,8 +106,15 @@ inline std::vector<AssetKey> audioKeys() {
 // The text lists the game and the chart editor read from the data folder.
 inline const std::vector<std::string>& textListNames() {
     static const std::vector<std::string> names = {
-        "introText", "freeplaySonglist", "senpai/senpaiDialogue", "roses/rosesDialogue", "thorns/thornsDialogue",
-        "characterList", "gfVersionList", "stageList", "noteStyleList",
+        "introText",
+        "freeplaySonglist",
+        "senpai/senpaiDialogue",
+        "roses/rosesDialogue",
+        "thorns/thornsDialogue",
+        "characterList",
+        "gfVersionList",
+        "stageList",
+        "noteStyleList",
     };
     return names;
 }
@@ -95,7 +128,8 @@ inline AssetKey chartKey(const SongInfo& song, int difficulty) {
 // Every data file: text lists and charts.
 inline std::vector<AssetKey> dataKeys() {
     std::vector<AssetKey> keys;
-    for (const std::string& name : textListNames()) keys.push_back(libraryKey("", "data/" + name + ".txt", KeyKind::Text));
+    for (const std::string& name : textListNames())
+        keys.push_back(libraryKey("", "data/" + name + ".txt", KeyKind::Text));
     for (const SongInfo& song : songCatalog()) {
         for (int difficulty = 0; difficulty < 3; ++difficulty) keys.push_back(chartKey(song, difficulty));
     }

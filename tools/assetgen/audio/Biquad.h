@@ -14,7 +14,10 @@ public:
     void set(Kind kind, double frequency, double q, double sampleRate);
     float process(float x) {
         const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_; x1_ = x; y2_ = y1_; y1_ = y;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
         return static_cast<float>(y);
     }
 

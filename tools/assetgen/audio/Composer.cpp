@@ -19,7 +19,6 @@ constexpr int majorChorus[][4] = {{3, 4, 0, 5}, {3, 0, 4, 4}, {5, 4, 3, 4}};
 constexpr int minorVerse[][4] = {{0, 5, 2, 6}, {0, 3, 5, 4}, {0, 6, 5, 6}, {0, 3, 0, 4}};
 constexpr int minorChorus[][4] = {{5, 6, 0, 0}, {3, 4, 0, 6}, {5, 2, 6, 4}};
 
-
 int floorMod(int value, int m) { return ((value % m) + m) % m; }
 
 } // namespace
@@ -32,7 +31,9 @@ int Composer::semitones(int degree, bool minor) {
     return octave * 12 + (minor ? natural[index] : major[index]);
 }
 
-Composer::Composer(const SongInfo& song) : song_(song), random_(SeededRandom::seedFrom(song.name)) { score_.song = &song; }
+Composer::Composer(const SongInfo& song) : song_(song), random_(SeededRandom::seedFrom(song.name)) {
+    score_.song = &song;
+}
 
 Composition Composer::compose(const SongInfo& song) {
     Composer composer(song);
@@ -45,7 +46,8 @@ Composition Composer::compose(const SongInfo& song) {
 void Composer::planSections() {
     const double sectionMs = 240000.0 / song_.bpm;
     const double fixedMs = (introSections + outroSections) * sectionMs;
-    int groups = std::max(3, static_cast<int>(std::lround((song_.seconds * 1000.0 - fixedMs) / (groupSections * sectionMs))));
+    int groups =
+        std::max(3, static_cast<int>(std::lround((song_.seconds * 1000.0 - fixedMs) / (groupSections * sectionMs))));
     const int total = introSections + groups * groupSections + outroSections;
 
     const int choice = random_.range(0, 3);
@@ -103,7 +105,10 @@ int Composer::nearestChordTone(int degree, int chord) const {
         const int relative = floorMod(candidate - chord, 7);
         if (relative != 0 && relative != 2 && relative != 4) continue;
         const int distance = std::abs(candidate - degree);
-        if (distance < bestDistance) { bestDistance = distance; best = candidate; }
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
     }
     return best;
 }
@@ -114,10 +119,14 @@ std::vector<Composer::Beat> Composer::rhythm(double stepMs) {
     std::vector<int> onsets;
     for (int s = 0; s < 24; ++s) {
         double weight;
-        if (s % 8 == 0) weight = 0.9;
-        else if (s % 4 == 0) weight = 0.65;
-        else if (s % 2 == 0) weight = (fast ? 0.15 : 0.25) + 0.45 * e;
-        else weight = fast ? 0.02 + 0.08 * e : 0.04 + 0.3 * e;
+        if (s % 8 == 0)
+            weight = 0.9;
+        else if (s % 4 == 0)
+            weight = 0.65;
+        else if (s % 2 == 0)
+            weight = (fast ? 0.15 : 0.25) + 0.45 * e;
+        else
+            weight = fast ? 0.02 + 0.08 * e : 0.04 + 0.3 * e;
         if (!onsets.empty() && onsets.back() == s - 1) weight *= 0.5;
         if (random_.chance(weight)) onsets.push_back(s);
     }
@@ -161,7 +170,8 @@ std::vector<int> Composer::tune(const std::vector<Beat>& beats, int firstSection
     return degrees;
 }
 
-std::vector<int> Composer::answer(const std::vector<int>& call, const std::vector<Beat>& beats, int callSection, int answerSection) {
+std::vector<int> Composer::answer(const std::vector<int>& call, const std::vector<Beat>& beats, int callSection,
+                                  int answerSection) {
     std::vector<int> degrees;
     for (std::size_t i = 0; i < call.size(); ++i) {
         const int bar = beats[i].step / 16;
@@ -169,7 +179,8 @@ std::vector<int> Composer::answer(const std::vector<int>& call, const std::vecto
         if (degree > 8) degree -= 7;
         if (degree < -3) degree += 7;
         if (i + 2 >= call.size() && random_.chance(0.5)) degree += random_.chance(0.5) ? 1 : -1;
-        if (beats[i].step % 4 == 0 || i + 1 == call.size()) degree = nearestChordTone(degree, chordAt(answerSection + bar));
+        if (beats[i].step % 4 == 0 || i + 1 == call.size())
+            degree = nearestChordTone(degree, chordAt(answerSection + bar));
         degrees.push_back(degree);
     }
     return degrees;
@@ -196,13 +207,17 @@ void Composer::writeTunes() {
     // Two lines for verses and two for choruses, each a rhythm and a tune: choruses come back
     // unchanged, verses with small changes, and the closing duet sings the chorus in thirds.
     const double stepMs = 15000.0 / song_.bpm;
-    struct Line { std::vector<Beat> beats; std::vector<int> degrees; };
+    struct Line {
+        std::vector<Beat> beats;
+        std::vector<int> degrees;
+    };
     Line lines[2][2];
-    for (auto& part : lines) for (Line& line : part) line.beats = rhythm(stepMs);
+    for (auto& part : lines)
+        for (Line& line : part) line.beats = rhythm(stepMs);
     const int total = static_cast<int>(score_.sections.size());
     for (int i = introSections; i < total - outroSections; i += 2) {
         const ScoreSection& section = score_.sections[i];
-        if (section.role == SectionRole::Player) continue;   // answers are written with their call
+        if (section.role == SectionRole::Player) continue; // answers are written with their call
         const int part = section.part == 2 ? 1 : 0;
         const int within = (i - introSections) % groupSections;
         Line& line = lines[part][section.role == SectionRole::Duet ? (within - 4) / 2 : within / 4];
@@ -251,9 +266,12 @@ void Composer::assignLanes() {
                 note.lane = floorMod(note.degree, 4);
             } else {
                 const int interval = note.degree - previous->degree;
-                if (interval > 0) note.lane = note.degree >= 4 ? 3 : 2;
-                else if (interval < 0) note.lane = note.degree <= 1 ? 0 : 1;
-                else note.lane = previous->length <= 1 ? (previous->lane ^ 1) : previous->lane;
+                if (interval > 0)
+                    note.lane = note.degree >= 4 ? 3 : 2;
+                else if (interval < 0)
+                    note.lane = note.degree <= 1 ? 0 : 1;
+                else
+                    note.lane = previous->length <= 1 ? (previous->lane ^ 1) : previous->lane;
                 // Two different pitches never share an arrow in a row.
                 if (interval != 0 && note.lane == previous->lane) note.lane = note.lane ^ 1;
             }

@@ -19,14 +19,18 @@ public:
     static int semitones(int degree, bool minor);
 
 private:
-    struct Beat { int step; int length; };   // one note of a two-bar rhythm (steps 0..31)
+    struct Beat {
+        int step;
+        int length;
+    }; // one note of a two-bar rhythm (steps 0..31)
 
     explicit Composer(const SongInfo& song);
     void planSections();
     void writeTunes();
     std::vector<Beat> rhythm(double stepMs);
     std::vector<int> tune(const std::vector<Beat>& beats, int firstSection);
-    std::vector<int> answer(const std::vector<int>& call, const std::vector<Beat>& beats, int callSection, int answerSection);
+    std::vector<int> answer(const std::vector<int>& call, const std::vector<Beat>& beats, int callSection,
+                            int answerSection);
     void addLine(const std::vector<Beat>& beats, const std::vector<int>& degrees, int firstSection, bool player);
     void assignLanes();
     int chordAt(int section) const;

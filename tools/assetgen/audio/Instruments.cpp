@@ -12,7 +12,7 @@ constexpr double twoPi = 6.283185307179586;
 
 // 8-bit style: hold the value for a few samples and quantise it.
 float crush(float value, int levels) { return std::round(value * levels) / levels; }
-}
+} // namespace
 
 Instruments::Instruments(AudioBuffer& dry, AudioBuffer& send, std::uint64_t seed)
     : dry_(dry), send_(send), random_(seed), rate_(dry.sampleRate()) {}
@@ -129,14 +129,14 @@ void Instruments::hat(double t, float gain, bool open, bool chip) {
 }
 
 void Instruments::clap(double t, float gain) {
-    for (int burst = 0; burst < 3; ++burst) noise(t + burst * 0.011, 0.02 + burst * 0.04, 1400, 1400, 1.2, gain, -0.1f, 0.001);
+    for (int burst = 0; burst < 3; ++burst)
+        noise(t + burst * 0.011, 0.02 + burst * 0.04, 1400, 1400, 1.2, gain, -0.1f, 0.001);
 }
 
-void Instruments::crash(double t, float gain) {
-    noise(t, 1.6, 6000, 4000, 0.5, gain, 0.2f, 0.002);
-}
+void Instruments::crash(double t, float gain) { noise(t, 1.6, 6000, 4000, 0.5, gain, 0.2f, 0.002); }
 
-void Instruments::noise(double t, double dur, double fromHz, double toHz, double q, float gain, float pan, double attack) {
+void Instruments::noise(double t, double dur, double fromHz, double toHz, double q, float gain, float pan,
+                        double attack) {
     const std::size_t start = dry_.frameAt(t);
     const std::size_t total = static_cast<std::size_t>(dur * rate_);
     Biquad band(Biquad::Kind::BandPass, fromHz, q, rate_);

@@ -10,23 +10,34 @@ class AudioBuffer;
 
 // How a pitched tone is voiced: wave, unison, envelope and filter.
 struct Voicing {
-    Voicing(Wave wave, double decay, double sustain, double release, double cutoff, double send = 0.2, bool bell = false)
+    Voicing(Wave wave, double decay, double sustain, double release, double cutoff, double send = 0.2,
+            bool bell = false)
         : wave(wave), decay(decay), sustain(sustain), release(release), cutoff(cutoff), send(send), bell(bell) {}
-    Voicing& withUnison(int copies, double cents) { unison = copies; detuneCents = cents; return *this; }
-    Voicing& withAttack(double seconds) { attack = seconds; return *this; }
-    Voicing& withSweep(double hz) { cutoffSweep = hz; return *this; }
+    Voicing& withUnison(int copies, double cents) {
+        unison = copies;
+        detuneCents = cents;
+        return *this;
+    }
+    Voicing& withAttack(double seconds) {
+        attack = seconds;
+        return *this;
+    }
+    Voicing& withSweep(double hz) {
+        cutoffSweep = hz;
+        return *this;
+    }
 
     Wave wave;
-    double decay;             // seconds for the level to fall from the peak toward the sustain
-    double sustain;           // level after the decay
-    double release;           // seconds
-    double cutoff;            // low-pass, Hz
-    double send;              // share sent to the room
-    bool bell;                // adds a bright inharmonic partial (mallets, bells)
-    int unison = 1;           // detuned copies
+    double decay;   // seconds for the level to fall from the peak toward the sustain
+    double sustain; // level after the decay
+    double release; // seconds
+    double cutoff;  // low-pass, Hz
+    double send;    // share sent to the room
+    bool bell;      // adds a bright inharmonic partial (mallets, bells)
+    int unison = 1; // detuned copies
     double detuneCents = 0;
-    double attack = 0.005;    // seconds
-    double cutoffSweep = 0;   // extra cutoff at the onset, falling with the decay
+    double attack = 0.005;  // seconds
+    double cutoffSweep = 0; // extra cutoff at the onset, falling with the decay
 };
 
 class Instruments {

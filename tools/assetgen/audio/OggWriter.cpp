@@ -16,7 +16,8 @@ namespace {
 // The stream serial comes from the file name, so every file has its own fixed serial.
 int serialFor(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
-    return static_cast<int>(SeededRandom::seedFrom(slash == std::string::npos ? path : path.substr(slash + 1)) & 0x7fffffff);
+    return static_cast<int>(SeededRandom::seedFrom(slash == std::string::npos ? path : path.substr(slash + 1)) &
+                            0x7fffffff);
 }
 
 class OggFile {
@@ -24,7 +25,9 @@ public:
     explicit OggFile(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
         if (!file_) throw std::runtime_error("cannot write " + path);
     }
-    ~OggFile() { if (file_) std::fclose(file_); }
+    ~OggFile() {
+        if (file_) std::fclose(file_);
+    }
     void put(const ogg_page& page) {
         ok_ = ok_ && std::fwrite(page.header, 1, page.header_len, file_) == static_cast<size_t>(page.header_len);
         ok_ = ok_ && std::fwrite(page.body, 1, page.body_len, file_) == static_cast<size_t>(page.body_len);

@@ -16,11 +16,21 @@ public:
         const double t = phase_;
         float value = 0.0f;
         switch (wave) {
-        case Wave::Saw: value = static_cast<float>(2.0 * t - 1.0 - blep(t, increment)); break;
-        case Wave::Square: value = pulse(t, increment, 0.5); break;
-        case Wave::Pulse25: value = pulse(t, increment, 0.25); break;
-        case Wave::Triangle: value = static_cast<float>(t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t); break;
-        case Wave::Sine: value = static_cast<float>(std::sin(6.283185307179586 * t)); break;
+        case Wave::Saw:
+            value = static_cast<float>(2.0 * t - 1.0 - blep(t, increment));
+            break;
+        case Wave::Square:
+            value = pulse(t, increment, 0.5);
+            break;
+        case Wave::Pulse25:
+            value = pulse(t, increment, 0.25);
+            break;
+        case Wave::Triangle:
+            value = static_cast<float>(t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t);
+            break;
+        case Wave::Sine:
+            value = static_cast<float>(std::sin(6.283185307179586 * t));
+            break;
         }
         phase_ += increment;
         phase_ -= std::floor(phase_);
@@ -31,8 +41,14 @@ public:
 private:
     static double blep(double t, double dt) {
         if (dt <= 0.0) return 0.0;
-        if (t < dt) { t /= dt; return t + t - t * t - 1.0; }
-        if (t > 1.0 - dt) { t = (t - 1.0) / dt; return t * t + t + t + 1.0; }
+        if (t < dt) {
+            t /= dt;
+            return t + t - t * t - 1.0;
+        }
+        if (t > 1.0 - dt) {
+            t = (t - 1.0) / dt;
+            return t * t + t + t + 1.0;
+        }
         return 0.0;
     }
     static float pulse(double t, double dt, double width) {

@@ -7,7 +7,7 @@ namespace {
 constexpr int combLengths[4] = {1116, 1188, 1277, 1356};
 constexpr int allpassLengths[2] = {556, 441};
 constexpr int stereoSpread = 23;
-}
+} // namespace
 
 Reverb::Reverb(int sampleRate, double size, double decay) : decay_(decay) {
     const double scale = size * sampleRate / 44100.0;

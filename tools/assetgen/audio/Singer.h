@@ -14,23 +14,23 @@ namespace assetgen {
 class AudioBuffer;
 
 struct SungNote {
-    double start = 0;   // seconds
-    double length = 0;  // seconds
+    double start = 0;  // seconds
+    double length = 0; // seconds
     double midi = 60;
-    int syllable = 0;   // index into the voice's syllables (wraps)
+    int syllable = 0; // index into the voice's syllables (wraps)
     float level = 1.0f;
 };
 
 struct VoiceColour {
-    int centre;               // MIDI note the singer's tonic is placed near (the register)
+    int centre; // MIDI note the singer's tonic is placed near (the register)
     Wave source;
-    double formantScale;      // >1 smaller throat (brighter), <1 bigger
-    double vibratoDepth;      // semitones
-    double vibratoRate;       // Hz
-    double breath;            // noise mixed into the source
-    double growl;             // sub-octave roughness
-    bool pixel;               // quantised, 8-bit feel
-    const char* syllables;    // consonant + vowel pairs, e.g. "badobi"
+    double formantScale;   // >1 smaller throat (brighter), <1 bigger
+    double vibratoDepth;   // semitones
+    double vibratoRate;    // Hz
+    double breath;         // noise mixed into the source
+    double growl;          // sub-octave roughness
+    bool pixel;            // quantised, 8-bit feel
+    const char* syllables; // consonant + vowel pairs, e.g. "badobi"
 };
 
 class Singer {

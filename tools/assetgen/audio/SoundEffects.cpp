@@ -39,7 +39,10 @@ void sing(AudioBuffer& out, SingerKind kind, std::uint64_t seed, const std::vect
 
 SungNote sung(double start, double length, double midi, int syllable) {
     SungNote n;
-    n.start = start; n.length = length; n.midi = midi; n.syllable = syllable;
+    n.start = start;
+    n.length = length;
+    n.midi = midi;
+    n.syllable = syllable;
     return n;
 }
 
@@ -49,14 +52,14 @@ struct LoopPlan {
     int bars;
     int root;
     bool minor;
-    std::vector<int> chords;     // one chord root (scale degree) per bar, repeated
+    std::vector<int> chords; // one chord root (scale degree) per bar, repeated
     Wave lead;
     Wave pad;
     bool chip;
-    const char* kick;            // 16-step patterns, '.' = rest
+    const char* kick; // 16-step patterns, '.' = rest
     const char* snare;
     const char* hat;
-    double density;              // chance of a tune note on each eighth
+    double density; // chance of a tune note on each eighth
     std::uint64_t seed;
 };
 
@@ -97,7 +100,8 @@ AudioBuffer loop(const LoopPlan& plan) {
                 if (degree < 0) degree += 3;
                 if (degree > 9) degree -= 3;
                 const int length = random.chance(0.3) ? 4 : 2;
-                band.tone(t, length * step * 0.9, plan.root + Composer::semitones(degree, plan.minor), 0.18f, 0.15f, lead);
+                band.tone(t, length * step * 0.9, plan.root + Composer::semitones(degree, plan.minor), 0.18f, 0.15f,
+                          lead);
             }
         }
     }
@@ -127,13 +131,15 @@ AudioBuffer countIn(int index, bool pixel) {
     // Three rising calls and a higher, longer "go" with a chord under it.
     const double midi = 62 + index * 2;
     const bool go = index == 3;
-    return effect(go ? 0.9 : 0.6, 1, 0.7f, 0.15f, 300 + index + (pixel ? 10 : 0), [=](Instruments& band, AudioBuffer& out) {
-        sing(out, pixel ? SingerKind::BoyPixel : SingerKind::Pico, 77 + index,
-             {sung(0.0, go ? 0.45 : 0.22, midi + (go ? 5 : 0), index)});
-        const Voicing bell = Voicing(pixel ? Wave::Square : Wave::Sine, 0.15, 0.0, 0.1, 8000, 0.2, !pixel);
-        band.tone(0.0, 0.25, midi + 24, 0.25f, 0.0f, bell);
-        if (go) for (int m : {67, 71, 74}) band.tone(0.02, 0.5, m + 12, 0.12f, 0.0f, bell);
-    });
+    return effect(
+        go ? 0.9 : 0.6, 1, 0.7f, 0.15f, 300 + index + (pixel ? 10 : 0), [=](Instruments& band, AudioBuffer& out) {
+            sing(out, pixel ? SingerKind::BoyPixel : SingerKind::Pico, 77 + index,
+                 {sung(0.0, go ? 0.45 : 0.22, midi + (go ? 5 : 0), index)});
+            const Voicing bell = Voicing(pixel ? Wave::Square : Wave::Sine, 0.15, 0.0, 0.1, 8000, 0.2, !pixel);
+            band.tone(0.0, 0.25, midi + 24, 0.25f, 0.0f, bell);
+            if (go)
+                for (int m : {67, 71, 74}) band.tone(0.02, 0.5, m + 12, 0.12f, 0.0f, bell);
+        });
 }
 
 AudioBuffer lossSting(bool pixel) {
@@ -177,56 +183,103 @@ AudioBuffer carPass(int index) {
 
 const std::map<std::string, std::function<AudioBuffer()>>& recipes() {
     static const std::map<std::string, std::function<AudioBuffer()>> table = {
-        {"scrollMenu", [] { return effect(0.15, 1, 0.6f, 0.0f, 1, [](Instruments& b, AudioBuffer&) {
-             const Voicing blip = Voicing(Wave::Square, 0.03, 0.0, 0.02, 5000, 0.0);
-             b.tone(0.0, 0.035, 84, 0.5f, 0.0f, blip);
-             b.tone(0.035, 0.04, 91, 0.4f, 0.0f, blip);
-         }); }},
-        {"confirmMenu", [] { return effect(1.2, 2, 0.7f, 0.4f, 2, [](Instruments& b, AudioBuffer&) {
-             const Voicing chime = Voicing(Wave::Triangle, 0.3, 0.3, 0.5, 7000, 0.5, true);
-             const int notes[] = {72, 76, 79, 84, 88};
-             for (int i = 0; i < 5; ++i) b.tone(i * 0.05, 0.3, notes[i], 0.3f, (i - 2) * 0.2f, chime);
-         }); }},
-        {"cancelMenu", [] { return effect(0.3, 1, 0.6f, 0.0f, 3, [](Instruments& b, AudioBuffer&) {
-             const Voicing blip = Voicing(Wave::Square, 0.05, 0.2, 0.03, 3000, 0.0);
-             b.tone(0.0, 0.06, 79, 0.5f, 0.0f, blip);
-             b.tone(0.07, 0.1, 72, 0.5f, 0.0f, blip);
-         }); }},
-        {"GF_1", [] { return effect(0.4, 1, 0.6f, 0.1f, 11, [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 11, {sung(0, 0.12, 74, 0)}); }); }},
-        {"GF_2", [] { return effect(0.4, 1, 0.6f, 0.1f, 12, [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 12, {sung(0, 0.1, 76, 1)}); }); }},
-        {"GF_3", [] { return effect(0.4, 1, 0.6f, 0.1f, 13, [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 13, {sung(0, 0.14, 72, 2)}); }); }},
-        {"GF_4", [] { return effect(0.4, 1, 0.6f, 0.1f, 14, [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 14, {sung(0, 0.1, 79, 3)}); }); }},
-        {"clickText", [] { return effect(0.08, 1, 0.6f, 0.0f, 15, [](Instruments& b, AudioBuffer&) {
-             b.noise(0.0, 0.012, 3500, 2500, 1.2, 1.0f, 0.0f, 0.0005);
-             b.tone(0.0, 0.015, 96, 0.2f, 0.0f, Voicing(Wave::Sine, 0.01, 0.0, 0.01, 9000, 0.0));
-         }); }},
-        {"pixelText", [] { return effect(0.06, 1, 0.5f, 0.0f, 16, [](Instruments& b, AudioBuffer&) {
-             b.tone(0.0, 0.025, 86, 0.5f, 0.0f, Voicing(Wave::Square, 0.02, 0.5, 0.01, 9000, 0.0));
-         }); }},
-        {"ANGRY_TEXT_BOX", [] { return effect(0.8, 1, 0.75f, 0.2f, 17, [](Instruments& b, AudioBuffer&) {
-             Voicing buzz = Voicing(Wave::Saw, 0.3, 0.3, 0.2, 1200, 0.2);
-             buzz.unison = 3; buzz.detuneCents = 40;
-             for (int m : {36, 37, 43}) b.tone(0.0, 0.4, m, 0.4f, 0.0f, buzz);
-             b.kick(0.0, 1.0f, false);
-             b.noise(0.0, 0.3, 2000, 500, 0.6, 0.6f, 0.0f, 0.001);
-         }); }},
+        {"scrollMenu",
+         [] {
+             return effect(0.15, 1, 0.6f, 0.0f, 1, [](Instruments& b, AudioBuffer&) {
+                 const Voicing blip = Voicing(Wave::Square, 0.03, 0.0, 0.02, 5000, 0.0);
+                 b.tone(0.0, 0.035, 84, 0.5f, 0.0f, blip);
+                 b.tone(0.035, 0.04, 91, 0.4f, 0.0f, blip);
+             });
+         }},
+        {"confirmMenu",
+         [] {
+             return effect(1.2, 2, 0.7f, 0.4f, 2, [](Instruments& b, AudioBuffer&) {
+                 const Voicing chime = Voicing(Wave::Triangle, 0.3, 0.3, 0.5, 7000, 0.5, true);
+                 const int notes[] = {72, 76, 79, 84, 88};
+                 for (int i = 0; i < 5; ++i) b.tone(i * 0.05, 0.3, notes[i], 0.3f, (i - 2) * 0.2f, chime);
+             });
+         }},
+        {"cancelMenu",
+         [] {
+             return effect(0.3, 1, 0.6f, 0.0f, 3, [](Instruments& b, AudioBuffer&) {
+                 const Voicing blip = Voicing(Wave::Square, 0.05, 0.2, 0.03, 3000, 0.0);
+                 b.tone(0.0, 0.06, 79, 0.5f, 0.0f, blip);
+                 b.tone(0.07, 0.1, 72, 0.5f, 0.0f, blip);
+             });
+         }},
+        {"GF_1",
+         [] {
+             return effect(0.4, 1, 0.6f, 0.1f, 11,
+                           [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 11, {sung(0, 0.12, 74, 0)}); });
+         }},
+        {"GF_2",
+         [] {
+             return effect(0.4, 1, 0.6f, 0.1f, 12,
+                           [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 12, {sung(0, 0.1, 76, 1)}); });
+         }},
+        {"GF_3",
+         [] {
+             return effect(0.4, 1, 0.6f, 0.1f, 13,
+                           [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 13, {sung(0, 0.14, 72, 2)}); });
+         }},
+        {"GF_4",
+         [] {
+             return effect(0.4, 1, 0.6f, 0.1f, 14,
+                           [](Instruments&, AudioBuffer& o) { sing(o, SingerKind::Girl, 14, {sung(0, 0.1, 79, 3)}); });
+         }},
+        {"clickText",
+         [] {
+             return effect(0.08, 1, 0.6f, 0.0f, 15, [](Instruments& b, AudioBuffer&) {
+                 b.noise(0.0, 0.012, 3500, 2500, 1.2, 1.0f, 0.0f, 0.0005);
+                 b.tone(0.0, 0.015, 96, 0.2f, 0.0f, Voicing(Wave::Sine, 0.01, 0.0, 0.01, 9000, 0.0));
+             });
+         }},
+        {"pixelText",
+         [] {
+             return effect(0.06, 1, 0.5f, 0.0f, 16, [](Instruments& b, AudioBuffer&) {
+                 b.tone(0.0, 0.025, 86, 0.5f, 0.0f, Voicing(Wave::Square, 0.02, 0.5, 0.01, 9000, 0.0));
+             });
+         }},
+        {"ANGRY_TEXT_BOX",
+         [] {
+             return effect(0.8, 1, 0.75f, 0.2f, 17, [](Instruments& b, AudioBuffer&) {
+                 Voicing buzz = Voicing(Wave::Saw, 0.3, 0.3, 0.2, 1200, 0.2);
+                 buzz.unison = 3;
+                 buzz.detuneCents = 40;
+                 for (int m : {36, 37, 43}) b.tone(0.0, 0.4, m, 0.4f, 0.0f, buzz);
+                 b.kick(0.0, 1.0f, false);
+                 b.noise(0.0, 0.3, 2000, 500, 0.6, 0.6f, 0.0f, 0.001);
+             });
+         }},
         {"vdz_loss_sfx", [] { return lossSting(false); }},
         {"vdz_loss_sfx-pixel", [] { return lossSting(true); }},
-        {"gameover_quillop", [] { return effect(1.5, 1, 0.7f, 0.2f, 21, [](Instruments&, AudioBuffer& o) {
-             sing(o, SingerKind::Quillop, 21, {sung(0.05, 0.35, 57, 0), sung(0.45, 0.7, 52, 3)});
-         }); }},
-        {"believe", [] { return effect(1.3, 1, 0.7f, 0.2f, 22, [](Instruments&, AudioBuffer& o) {
-             sing(o, SingerKind::Quillop, 22, {sung(0.0, 0.16, 55, 1), sung(0.18, 0.7, 62, 2)});
-         }); }},
+        {"gameover_quillop",
+         [] {
+             return effect(1.5, 1, 0.7f, 0.2f, 21, [](Instruments&, AudioBuffer& o) {
+                 sing(o, SingerKind::Quillop, 21, {sung(0.05, 0.35, 57, 0), sung(0.45, 0.7, 52, 3)});
+             });
+         }},
+        {"believe",
+         [] {
+             return effect(1.3, 1, 0.7f, 0.2f, 22, [](Instruments&, AudioBuffer& o) {
+                 sing(o, SingerKind::Quillop, 22, {sung(0.0, 0.16, 55, 1), sung(0.18, 0.7, 62, 2)});
+             });
+         }},
         {"missnote1", [] { return miss(0); }},
         {"missnote2", [] { return miss(1); }},
         {"missnote3", [] { return miss(2); }},
-        {"quillop_miss1", [] { return effect(0.5, 1, 0.7f, 0.0f, 23, [](Instruments&, AudioBuffer& o) {
-             sing(o, SingerKind::Quillop, 23, {sung(0.0, 0.25, 55, 3)});
-         }); }},
-        {"quillop_miss2", [] { return effect(0.5, 1, 0.7f, 0.0f, 24, [](Instruments&, AudioBuffer& o) {
-             sing(o, SingerKind::Quillop, 24, {sung(0.0, 0.12, 57, 2), sung(0.13, 0.15, 52, 3)});
-         }); }},
+        {"quillop_miss1",
+         [] {
+             return effect(0.5, 1, 0.7f, 0.0f, 23, [](Instruments&, AudioBuffer& o) {
+                 sing(o, SingerKind::Quillop, 23, {sung(0.0, 0.25, 55, 3)});
+             });
+         }},
+        {"quillop_miss2",
+         [] {
+             return effect(0.5, 1, 0.7f, 0.0f, 24, [](Instruments&, AudioBuffer& o) {
+                 sing(o, SingerKind::Quillop, 24, {sung(0.0, 0.12, 57, 2), sung(0.13, 0.15, 52, 3)});
+             });
+         }},
         {"intro3", [] { return countIn(0, false); }},
         {"intro2", [] { return countIn(1, false); }},
         {"intro1", [] { return countIn(2, false); }},
@@ -235,57 +288,149 @@ const std::map<std::string, std::function<AudioBuffer()>>& recipes() {
         {"intro2-pixel", [] { return countIn(1, true); }},
         {"intro1-pixel", [] { return countIn(2, true); }},
         {"introGo-pixel", [] { return countIn(3, true); }},
-        {"ANGRY", [] { return effect(1.2, 1, 0.75f, 0.2f, 31, [](Instruments& b, AudioBuffer& o) {
-             sing(o, SingerKind::SenpaiAngry, 31, {sung(0.0, 0.7, 45, 0)});
-             b.noise(0.0, 0.6, 800, 200, 0.8, 0.3f, 0.0f, 0.05);
-         }); }},
-        {"Lights_Turn_On", [] { return effect(2.2, 2, 0.8f, 0.4f, 32, [](Instruments& b, AudioBuffer&) {
-             b.kick(0.0, 1.0f, false);
-             b.noise(0.0, 0.08, 2500, 1200, 1.0, 0.8f, 0.0f, 0.001);
-             Voicing hum = Voicing(Wave::Saw, 0.5, 0.9, 0.6, 500, 0.3);
-             hum.attack = 0.3;
-             b.tone(0.1, 1.2, 33, 0.3f, 0.0f, hum);
-             b.tone(0.1, 1.2, 45.1, 0.2f, 0.0f, hum);
-         }); }},
-        {"Lights_Shut_off", [] { return effect(1.5, 2, 0.8f, 0.4f, 33, [](Instruments& b, AudioBuffer&) {
-             b.kick(0.0, 1.0f, false);
-             b.noise(0.0, 0.1, 2000, 800, 1.0, 0.8f, 0.0f, 0.001);
-             Voicing hum = Voicing(Wave::Saw, 0.2, 0.3, 0.5, 400, 0.3);
-             b.tone(0.02, 0.5, 40, 0.3f, 0.0f, hum);
-         }); }},
-        {"Senpai_Dies", [] { return effect(4.0, 2, 0.8f, 0.6f, 34, [](Instruments& b, AudioBuffer& o) {
-             std::vector<SungNote> wail;
-             for (int i = 0; i < 6; ++i) wail.push_back(sung(0.3 + i * 0.45, 0.43, 70 - i * 3, i));
-             sing(o, SingerKind::Spirit, 34, wail);
-             b.noise(0.0, 3.6, 6000, 150, 0.5, 0.6f, 0.0f, 0.8);
-         }); }},
-        {"SNAP", [] { return effect(0.12, 1, 0.7f, 0.0f, 35, [](Instruments& b, AudioBuffer&) {
-             b.noise(0.0, 0.05, 2500, 2200, 1.5, 1.0f, 0.0f, 0.0005);
-         }); }},
+        {"ANGRY",
+         [] {
+             return effect(1.2, 1, 0.75f, 0.2f, 31, [](Instruments& b, AudioBuffer& o) {
+                 sing(o, SingerKind::SenpaiAngry, 31, {sung(0.0, 0.7, 45, 0)});
+                 b.noise(0.0, 0.6, 800, 200, 0.8, 0.3f, 0.0f, 0.05);
+             });
+         }},
+        {"Lights_Turn_On",
+         [] {
+             return effect(2.2, 2, 0.8f, 0.4f, 32, [](Instruments& b, AudioBuffer&) {
+                 b.kick(0.0, 1.0f, false);
+                 b.noise(0.0, 0.08, 2500, 1200, 1.0, 0.8f, 0.0f, 0.001);
+                 Voicing hum = Voicing(Wave::Saw, 0.5, 0.9, 0.6, 500, 0.3);
+                 hum.attack = 0.3;
+                 b.tone(0.1, 1.2, 33, 0.3f, 0.0f, hum);
+                 b.tone(0.1, 1.2, 45.1, 0.2f, 0.0f, hum);
+             });
+         }},
+        {"Lights_Shut_off",
+         [] {
+             return effect(1.5, 2, 0.8f, 0.4f, 33, [](Instruments& b, AudioBuffer&) {
+                 b.kick(0.0, 1.0f, false);
+                 b.noise(0.0, 0.1, 2000, 800, 1.0, 0.8f, 0.0f, 0.001);
+                 Voicing hum = Voicing(Wave::Saw, 0.2, 0.3, 0.5, 400, 0.3);
+                 b.tone(0.02, 0.5, 40, 0.3f, 0.0f, hum);
+             });
+         }},
+        {"Senpai_Dies",
+         [] {
+             return effect(4.0, 2, 0.8f, 0.6f, 34, [](Instruments& b, AudioBuffer& o) {
+                 std::vector<SungNote> wail;
+                 for (int i = 0; i < 6; ++i) wail.push_back(sung(0.3 + i * 0.45, 0.43, 70 - i * 3, i));
+                 sing(o, SingerKind::Spirit, 34, wail);
+                 b.noise(0.0, 3.6, 6000, 150, 0.5, 0.6f, 0.0f, 0.8);
+             });
+         }},
+        {"SNAP",
+         [] {
+             return effect(0.12, 1, 0.7f, 0.0f, 35, [](Instruments& b, AudioBuffer&) {
+                 b.noise(0.0, 0.05, 2500, 2200, 1.5, 1.0f, 0.0f, 0.0005);
+             });
+         }},
         {"thunder_1", [] { return thunder(0); }},
         {"thunder_2", [] { return thunder(1); }},
-        {"train_passes", [] { return effect(7.5, 2, 0.8f, 0.3f, 36, [](Instruments& b, AudioBuffer&) {
-             Voicing horn = Voicing(Wave::Saw, 0.6, 0.9, 0.25, 1400, 0.4);
-             horn.attack = 0.05; horn.unison = 2; horn.detuneCents = 8;
-             for (double t : {0.4, 2.6}) for (int m : {58, 62, 65}) b.tone(t, 0.7, m, 0.15f, 0.3f, horn);
-             b.noise(0.0, 4.9, 90, 220, 0.7, 1.2f, 0.4f, 4.5);
-             for (double t = 4.7; t < 6.4; t += 0.09) b.noise(t, 0.05, 1800, 1500, 1.5, 0.7f, (t - 5.5) * 0.8f, 0.001);
-             b.noise(4.7, 2.6, 300, 100, 0.7, 1.3f, 0.0f, 0.01);
-         }); }},
+        {"train_passes",
+         [] {
+             return effect(7.5, 2, 0.8f, 0.3f, 36, [](Instruments& b, AudioBuffer&) {
+                 Voicing horn = Voicing(Wave::Saw, 0.6, 0.9, 0.25, 1400, 0.4);
+                 horn.attack = 0.05;
+                 horn.unison = 2;
+                 horn.detuneCents = 8;
+                 for (double t : {0.4, 2.6})
+                     for (int m : {58, 62, 65}) b.tone(t, 0.7, m, 0.15f, 0.3f, horn);
+                 b.noise(0.0, 4.9, 90, 220, 0.7, 1.2f, 0.4f, 4.5);
+                 for (double t = 4.7; t < 6.4; t += 0.09)
+                     b.noise(t, 0.05, 1800, 1500, 1.5, 0.7f, (t - 5.5) * 0.8f, 0.001);
+                 b.noise(4.7, 2.6, 300, 100, 0.7, 1.3f, 0.0f, 0.01);
+             });
+         }},
         {"carPass0", [] { return carPass(0); }},
         {"carPass1", [] { return carPass(1); }},
-        {"freakyMenu", [] { return loop({102, 16, 67, false, {0, 5, 3, 4}, Wave::Square, Wave::Saw, false,
-                                         "x.....x.x.......", "....x.......x...", "o.o.o.o.o.o.o.o.", 0.45, 101}); }},
-        {"breakfast", [] { return loop({88, 8, 65, false, {0, 3, 1, 4}, Wave::Triangle, Wave::Triangle, false,
-                                        "x.......x.......", "........x.......", "..o...o...o...o.", 0.35, 102}); }},
-        {"gameOver", [] { return loop({100, 8, 62, true, {0, 5, 3, 4}, Wave::Triangle, Wave::Saw, false,
-                                       "x.......x.......", "........x.......", "o...o...o...o...", 0.25, 103}); }},
+        {"freakyMenu",
+         [] {
+             return loop({102,
+                          16,
+                          67,
+                          false,
+                          {0, 5, 3, 4},
+                          Wave::Square,
+                          Wave::Saw,
+                          false,
+                          "x.....x.x.......",
+                          "....x.......x...",
+                          "o.o.o.o.o.o.o.o.",
+                          0.45,
+                          101});
+         }},
+        {"breakfast",
+         [] {
+             return loop({88,
+                          8,
+                          65,
+                          false,
+                          {0, 3, 1, 4},
+                          Wave::Triangle,
+                          Wave::Triangle,
+                          false,
+                          "x.......x.......",
+                          "........x.......",
+                          "..o...o...o...o.",
+                          0.35,
+                          102});
+         }},
+        {"gameOver",
+         [] {
+             return loop({100,
+                          8,
+                          62,
+                          true,
+                          {0, 5, 3, 4},
+                          Wave::Triangle,
+                          Wave::Saw,
+                          false,
+                          "x.......x.......",
+                          "........x.......",
+                          "o...o...o...o...",
+                          0.25,
+                          103});
+         }},
         {"gameOverEnd", [] { return flourish(false, 104); }},
         {"gameOverEnd-pixel", [] { return flourish(true, 105); }},
-        {"Lunchbox", [] { return loop({100, 8, 69, false, {0, 3, 4, 0}, Wave::Pulse25, Wave::Square, true,
-                                       "x.......x.......", "....x.......x...", "o.o.o.o.o.o.o.o.", 0.5, 106}); }},
-        {"LunchboxScary", [] { return loop({76, 8, 62, true, {0, 0, 5, 4}, Wave::Triangle, Wave::Saw, false,
-                                            "x...............", "................", "o.......o.......", 0.2, 107}); }},
+        {"Lunchbox",
+         [] {
+             return loop({100,
+                          8,
+                          69,
+                          false,
+                          {0, 3, 4, 0},
+                          Wave::Pulse25,
+                          Wave::Square,
+                          true,
+                          "x.......x.......",
+                          "....x.......x...",
+                          "o.o.o.o.o.o.o.o.",
+                          0.5,
+                          106});
+         }},
+        {"LunchboxScary",
+         [] {
+             return loop({76,
+                          8,
+                          62,
+                          true,
+                          {0, 0, 5, 4},
+                          Wave::Triangle,
+                          Wave::Saw,
+                          false,
+                          "x...............",
+                          "................",
+                          "o.......o.......",
+                          0.2,
+                          107});
+         }},
     };
     return table;
 }

@@ -11,7 +11,7 @@
 namespace assetgen {
 namespace {
 double hundredths(double value) { return std::round(value * 100.0) / 100.0; }
-}
+} // namespace
 
 double ChartWriter::scrollSpeed(const Composition& score, int difficulty) {
     const double base = 1.2 + 0.3 * score.song->energy;
@@ -26,7 +26,8 @@ std::string ChartWriter::chartText(const Composition& score, int difficulty) {
     out.StartObject();
     out.Key("song");
     out.StartObject();
-    out.Key("song"); out.String(song.songInChart());
+    out.Key("song");
+    out.String(song.songInChart());
     out.Key("notes");
     out.StartArray();
     std::size_t next = 0;
@@ -46,24 +47,39 @@ std::string ChartWriter::chartText(const Composition& score, int difficulty) {
             out.EndArray();
         }
         out.EndArray();
-        out.Key("lengthInSteps"); out.Int(Composition::stepsPerSection);
-        out.Key("typeOfSection"); out.Int(0);
-        out.Key("mustHitSection"); out.Bool(section.mustHit());
-        out.Key("bpm"); out.Double(section.bpm);
-        out.Key("changeBPM"); out.Bool(section.changeBpm);
-        out.Key("altAnim"); out.Bool(section.altAnim);
+        out.Key("lengthInSteps");
+        out.Int(Composition::stepsPerSection);
+        out.Key("typeOfSection");
+        out.Int(0);
+        out.Key("mustHitSection");
+        out.Bool(section.mustHit());
+        out.Key("bpm");
+        out.Double(section.bpm);
+        out.Key("changeBPM");
+        out.Bool(section.changeBpm);
+        out.Key("altAnim");
+        out.Bool(section.altAnim);
         out.EndObject();
     }
     out.EndArray();
-    out.Key("bpm"); out.Double(song.bpm);
-    out.Key("needsVoices"); out.Bool(true);
-    out.Key("speed"); out.Double(scrollSpeed(score, difficulty));
-    out.Key("player1"); out.String(song.player1);
-    out.Key("player2"); out.String(song.player2);
-    out.Key("gfVersion"); out.String(song.gfVersion);
-    out.Key("noteStyle"); out.String(song.noteStyle);
-    out.Key("stage"); out.String(song.stage);
-    out.Key("validScore"); out.Bool(true);
+    out.Key("bpm");
+    out.Double(song.bpm);
+    out.Key("needsVoices");
+    out.Bool(true);
+    out.Key("speed");
+    out.Double(scrollSpeed(score, difficulty));
+    out.Key("player1");
+    out.String(song.player1);
+    out.Key("player2");
+    out.String(song.player2);
+    out.Key("gfVersion");
+    out.String(song.gfVersion);
+    out.Key("noteStyle");
+    out.String(song.noteStyle);
+    out.Key("stage");
+    out.String(song.stage);
+    out.Key("validScore");
+    out.Bool(true);
     out.EndObject();
     out.EndObject();
     return std::string(text.GetString(), text.GetSize()) + "\n";

@@ -25,10 +25,11 @@ void generateData(const Options& options) {
     for (const std::string& name : textListNames()) {
         FileOut::write(root + "assets/data/" + name + ".txt", TextData::text(name));
     }
-    FileOut::write(root + "mods/introMod/_polymod_meta.json",
-                      "{\n  \"title\": \"Intro Mod\",\n  \"description\": \"Adds a few lines to the title screen's intro.\",\n"
-                      "  \"author\": \"brannix\",\n  \"api_version\": \"0.1.0\",\n  \"mod_version\": \"1.0.0\",\n"
-                      "  \"license\": \"CC0\"\n}\n");
+    FileOut::write(
+        root + "mods/introMod/_polymod_meta.json",
+        "{\n  \"title\": \"Intro Mod\",\n  \"description\": \"Adds a few lines to the title screen's intro.\",\n"
+        "  \"author\": \"brannix\",\n  \"api_version\": \"0.1.0\",\n  \"mod_version\": \"1.0.0\",\n"
+        "  \"license\": \"CC0\"\n}\n");
     FileOut::write(root + "mods/introMod/_append/assets/data/introText.txt", TextData::modIntroLines());
     ManifestWriter::writeAll(options.out, libraryNames());
     std::printf("assetgen: %zu charts, %zu text lists, %zu manifests\n", songs.size() * 3, textListNames().size(),

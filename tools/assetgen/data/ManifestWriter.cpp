@@ -44,8 +44,10 @@ std::string ManifestWriter::manifestText(const std::string& root, const std::str
     rapidjson::PrettyWriter<rapidjson::StringBuffer> out(text);
     out.SetIndent(' ', 2);
     out.StartObject();
-    out.Key("name"); out.String(library.c_str());
-    out.Key("rootPath"); out.String(preload ? "assets/" : ("assets/" + library + "/").c_str());
+    out.Key("name");
+    out.String(library.c_str());
+    out.Key("rootPath");
+    out.String(preload ? "assets/" : ("assets/" + library + "/").c_str());
     out.Key("assets");
     out.StartArray();
     for (const std::string& file : files) out.String(file.c_str());

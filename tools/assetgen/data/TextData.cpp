@@ -20,7 +20,8 @@ std::string freeplayList() {
     std::vector<std::string> rows;
     for (bool crossover : {false, true}) {
         for (const SongInfo& song : songCatalog()) {
-            if (song.crossover == crossover) rows.push_back(std::string(song.name) + ":" + song.icon + ":" + std::to_string(song.week));
+            if (song.crossover == crossover)
+                rows.push_back(std::string(song.name) + ":" + song.icon + ":" + std::to_string(song.week));
         }
     }
     return lines(rows);
@@ -28,43 +29,70 @@ std::string freeplayList() {
 
 const std::map<std::string, std::vector<std::string>>& fixedLists() {
     static const std::map<std::string, std::vector<std::string>> lists = {
-        {"introText", {
-            "four arrows--one heartbeat",
-            "hold the note--not your breath",
-            "miss a beat--catch the next one",
-            "turn it up--the neighbours will cope",
-            "tonight on stage--whoever sings loudest",
-            "arrows go up--arrows go down",
-            "practice makes--slightly better",
-            "the opponent is ready--are you",
-            "one more song--just one more",
-            "made from scratch--every single sound",
-            "velvet skies--dusk lights",
-            "left down up right--and again",
-        }},
-        {"senpai/senpaiDialogue", {
-            ":dad:Oh? A new face at the gate after the last bell.",
-            ":dad:You came all the way here to sing against me?",
-            ":bf:Bep bop!",
-            ":dad:Fine. Let us see if you can keep up with the school song.",
-        }},
-        {"roses/rosesDialogue", {
-            ":dad:You again! The whole class is still talking about last time.",
-            ":dad:This round I am not going easy on you.",
-            ":bf:Bee-dah!",
-        }},
-        {"thorns/thornsDialogue", {
-            ":dad:The halls are empty now. Only your voice and mine are left.",
-            ":dad:Sing, and we will find out whose song fills this place.",
-            ":bf:...bap?",
-        }},
-        {"characterList", {
-            "bf", "dad", "gf", "spooky", "monster", "pico", "mom", "mom-car", "parents-christmas",
-            "monster-christmas", "senpai", "senpai-angry", "spirit", "bf-car", "bf-christmas", "bf-pixel",
-            "gf-car", "gf-christmas", "gf-pixel", "quillop", "sunny", "onion", "mooselini", "fleaswallow",
-        }},
+        {"introText",
+         {
+             "four arrows--one heartbeat",
+             "hold the note--not your breath",
+             "miss a beat--catch the next one",
+             "turn it up--the neighbours will cope",
+             "tonight on stage--whoever sings loudest",
+             "arrows go up--arrows go down",
+             "practice makes--slightly better",
+             "the opponent is ready--are you",
+             "one more song--just one more",
+             "made from scratch--every single sound",
+             "velvet skies--dusk lights",
+             "left down up right--and again",
+         }},
+        {"senpai/senpaiDialogue",
+         {
+             ":dad:Oh? A new face at the gate after the last bell.",
+             ":dad:You came all the way here to sing against me?",
+             ":bf:Bep bop!",
+             ":dad:Fine. Let us see if you can keep up with the school song.",
+         }},
+        {"roses/rosesDialogue",
+         {
+             ":dad:You again! The whole class is still talking about last time.",
+             ":dad:This round I am not going easy on you.",
+             ":bf:Bee-dah!",
+         }},
+        {"thorns/thornsDialogue",
+         {
+             ":dad:The halls are empty now. Only your voice and mine are left.",
+             ":dad:Sing, and we will find out whose song fills this place.",
+             ":bf:...bap?",
+         }},
+        {"characterList",
+         {
+             "bf",
+             "dad",
+             "gf",
+             "spooky",
+             "monster",
+             "pico",
+             "mom",
+             "mom-car",
+             "parents-christmas",
+             "monster-christmas",
+             "senpai",
+             "senpai-angry",
+             "spirit",
+             "bf-car",
+             "bf-christmas",
+             "bf-pixel",
+             "gf-car",
+             "gf-christmas",
+             "gf-pixel",
+             "quillop",
+             "sunny",
+             "onion",
+             "mooselini",
+             "fleaswallow",
+         }},
         {"gfVersionList", {"gf", "gf-car", "gf-christmas", "gf-pixel"}},
-        {"stageList", {"stage", "halloween", "philly", "limo", "mall", "mallEvil", "school", "schoolEvil", "dojo", "market", "nyc"}},
+        {"stageList",
+         {"stage", "halloween", "philly", "limo", "mall", "mallEvil", "school", "schoolEvil", "dojo", "market", "nyc"}},
         {"noteStyleList", {"normal", "pixel"}},
     };
     return lists;

@@ -18,12 +18,23 @@ std::string escapeXml(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -55,14 +66,21 @@ void AtlasBuilder::add(const std::string& name, const Canvas& frame) {
     const int W = frame.width(), H = frame.height();
     int x0 = 0, y0 = 0, x1 = W - 1, y1 = H - 1;
     if (trim_) {
-        x0 = W; y0 = H; x1 = -1; y1 = -1;
+        x0 = W;
+        y0 = H;
+        x1 = -1;
+        y1 = -1;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 if (px[y * stride + x] >> 24) {
-                    x0 = std::min(x0, x); x1 = std::max(x1, x);
-                    y0 = std::min(y0, y); y1 = std::max(y1, y);
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
                 }
-        if (x1 < 0) { x0 = y0 = x1 = y1 = 0; } // empty frame: keep one transparent pixel
+        if (x1 < 0) {
+            x0 = y0 = x1 = y1 = 0;
+        } // empty frame: keep one transparent pixel
     }
     Image img;
     img.w = x1 - x0 + 1;
@@ -136,11 +154,14 @@ void AtlasBuilder::writeSparrow(const std::string& base) const {
     const Packed packed = pack();
     const std::string pngPath = base + ".png";
     const std::string imageName = pngPath.substr(pngPath.find_last_of('/') + 1);
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(imageName) + "\">\n";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(imageName) + "\">\n";
     char buf[256];
     for (const auto& f : frames_) {
         const Spot& at = packed.spots[f.image];
-        std::snprintf(buf, sizeof buf, "\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" frameX=\"%d\" frameY=\"%d\" frameWidth=\"%d\" frameHeight=\"%d\"/>\n",
+        std::snprintf(buf, sizeof buf,
+                      "\" x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" frameX=\"%d\" frameY=\"%d\" frameWidth=\"%d\" "
+                      "frameHeight=\"%d\"/>\n",
                       at.x, at.y, f.w, f.h, -f.trimX, -f.trimY, f.logicalW, f.logicalH);
         xml += "\t<SubTexture name=\"" + escapeXml(f.name) + buf;
     }

@@ -35,7 +35,7 @@ private:
         std::string name;
         int logicalW = 0, logicalH = 0;
         int trimX = 0, trimY = 0, w = 0, h = 0;
-        size_t image = 0;        // index into images_ (shared when the pixels match)
+        size_t image = 0; // index into images_ (shared when the pixels match)
     };
     struct Image {
         int w = 0, h = 0;

@@ -122,13 +122,18 @@ void drawSingNote(Canvas& canvas, A action, double x, double y, double h, int fa
         uint32_t colour;
     };
     // Up and down notes sit on the side the singer faces; left and right on that screen side.
-    const Pop pops[] = {{A::SingLeft, -0.48, -0.9, 0xB45CF2}, {A::SingDown, 0.3 * facing, -0.45, 0x3FC3F2},
-                        {A::SingUp, 0.25 * facing, -1.1, 0x3DE07E}, {A::SingRight, 0.48, -0.9, 0xF2435A}};
+    const Pop pops[] = {{A::SingLeft, -0.48, -0.9, 0xB45CF2},
+                        {A::SingDown, 0.3 * facing, -0.45, 0x3FC3F2},
+                        {A::SingUp, 0.25 * facing, -1.1, 0x3DE07E},
+                        {A::SingRight, 0.48, -0.9, 0xF2435A}};
     for (const Pop& pop : pops) {
         if (pop.action != action) continue;
         const double rise = frame * 0.05 * h;
         double nx = x + pop.dx * h, ny = y + pop.dy * h - rise;
-        if (pixel) { nx = std::round(nx); ny = std::round(ny); }
+        if (pixel) {
+            nx = std::round(nx);
+            ny = std::round(ny);
+        }
         Props::drawNote(canvas, nx, ny, h * (frame ? 0.1 : 0.12), Color::hex(pop.colour, frame ? 0.7 : 1.0));
     }
 }
@@ -171,7 +176,10 @@ void drawFrame(Canvas& canvas, const CharacterSheet& s, const SheetAnim& a, int 
         p.hairWind = std::max(p.hairWind, s.wind);
         double x = ax + lineUp[m].dx * s.scale;
         double y = footY;
-        if (s.pixel) { x = std::round(x); y = std::round(y); }
+        if (s.pixel) {
+            x = std::round(x);
+            y = std::round(y);
+        }
         FigurePainter::draw(canvas, x, y, s.scale, f, p);
         if (acts && a.money) Props::drawMoney(canvas, x, y - f.height * 0.7 * s.scale, s.scale, i);
         if (acts && i < 2) drawSingNote(canvas, a.action, x, y, f.height * s.scale, f.facing, i, s.pixel);
@@ -199,15 +207,16 @@ std::vector<CharacterSheet> CharacterSheets::all() {
     {
         std::vector<SheetAnim> a;
         a.push_back(anim("BF IDLE", A::Idle, kIdle));
-        addSings(a, {"BF UP NOTE", 0, 0}, {"BF DOWN NOTE", 0, 0}, {"BF LEFT NOTE", 0, 0}, {"BF RIGHT NOTE", 0, 0}, 0, -1,
-                 false, 4);
+        addSings(a, {"BF UP NOTE", 0, 0}, {"BF DOWN NOTE", 0, 0}, {"BF LEFT NOTE", 0, 0}, {"BF RIGHT NOTE", 0, 0}, 0,
+                 -1, false, 4);
         addMisses(a, {"BF UP MISS", 0, 0}, {"BF DOWN MISS", 0, 0}, {"BF LEFT MISS", 0, 0}, {"BF RIGHT MISS", 0, 0}, 4);
         out.push_back(pixelSheet(sheet("bfPixel", {{{bf}}}, a), 0.14));
     }
-    out.push_back(pixelSheet(sheet("bfPixelsDEAD", {{{bf}}},
-                                   {anim("BF Dies pixel", A::Dies, kDies), anim("Retry Loop", A::DeadLoop, kDeadLoop, -37, 0),
-                                    anim("RETRY CONFIRM", A::DeadConfirm, kConfirm, -37, 0)}),
-                             0.14));
+    out.push_back(
+        pixelSheet(sheet("bfPixelsDEAD", {{{bf}}},
+                         {anim("BF Dies pixel", A::Dies, kDies), anim("Retry Loop", A::DeadLoop, kDeadLoop, -37, 0),
+                          anim("RETRY CONFIRM", A::DeadConfirm, kConfirm, -37, 0)}),
+                   0.14));
     {
         Figure q = Cast::quillop();
         std::vector<SheetAnim> a;
@@ -236,8 +245,8 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         std::vector<SheetAnim> a{anim("Flea idle dance", A::Idle, kIdle, 0, -50)};
         addSings(a, {"Flea Sing Note UP", 0, -25}, {"Flea Sing Note DOWN", 0, -130}, {"Flea Sing Note LEFT", -20, -65},
                  {"Flea Sing Note RIGHT", -20, -70});
-        addSings(a, {"Money UP", 0, -25}, {"Money DOWN", 0, -130}, {"Money Left", -20, -65}, {"Money RIGHT", -20, -70}, 0,
-                 -1, true);
+        addSings(a, {"Money UP", 0, -25}, {"Money DOWN", 0, -130}, {"Money Left", -20, -65}, {"Money RIGHT", -20, -70},
+                 0, -1, true);
         auto s = sheet("fleaswallow_assets", {{{Cast::fleaswallow()}}}, a);
         s.padTop = 120;
         out.push_back(s);
@@ -257,8 +266,8 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         winter.accent = Color::hex(0xF4F0E8);
         winter.scarf = true;
         out.push_back(fullSize(sheet("gfChristmas", {{{winter}}}, speakerSet(false)), true));
-        auto car = fullSize(sheet("gfCar", {{{Cast::girlfriend()}}}, {dance("GF Dancing Beat Hair blowing CAR", 0, 31)}),
-                            false);
+        auto car = fullSize(
+            sheet("gfCar", {{{Cast::girlfriend()}}}, {dance("GF Dancing Beat Hair blowing CAR", 0, 31)}), false);
         car.wind = 0.6;
         out.push_back(car);
         auto px = pixelSheet(sheet("gfPixel", {{{Cast::girlfriend()}}}, {dance("GF IDLE", 0, 31)}), 0.13);
@@ -295,7 +304,8 @@ std::vector<CharacterSheet> CharacterSheets::all() {
     }
     {
         std::vector<SheetAnim> a{dance("Mooselini danceRight", 15, 15), dance("Mooselini danceLeft", 0, 15)};
-        addSings(a, {"Mooselini UP", 0, 0}, {"Mooselini DOWN", 0, 0}, {"Mooselini LEFT", 0, 0}, {"Mooselini RIGHT", 0, 0});
+        addSings(a, {"Mooselini UP", 0, 0}, {"Mooselini DOWN", 0, 0}, {"Mooselini LEFT", 0, 0},
+                 {"Mooselini RIGHT", 0, 0});
         auto s = sheet("mooselini", {{{Cast::mooselini()}}}, a);
         s.gameScale = 1.2;
         s.scale = 0.85;
@@ -320,10 +330,10 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         m.accent = Color::hex(0xF4F0E8);
         m.height = 500;
         std::vector<SheetAnim> a{anim("Parent Christmas Idle", A::Idle, kIdle)};
-        addSings(a, {"Parent Up Note Dad", -47, 24}, {"Parent Down Note Dad", -31, -29}, {"Parent Left Note Dad", -30, 16},
-                 {"Parent Right Note Dad", -1, -23}, 0, 0);
-        addSings(a, {"Parent Up Note Mom", -47, 24}, {"Parent Down Note Mom", -30, -27}, {"Parent Left Note Mom", -30, 15},
-                 {"Parent Right Note Mom", -1, -24}, 0, 1);
+        addSings(a, {"Parent Up Note Dad", -47, 24}, {"Parent Down Note Dad", -31, -29},
+                 {"Parent Left Note Dad", -30, 16}, {"Parent Right Note Dad", -1, -23}, 0, 0);
+        addSings(a, {"Parent Up Note Mom", -47, 24}, {"Parent Down Note Mom", -30, -27},
+                 {"Parent Left Note Mom", -30, 15}, {"Parent Right Note Mom", -1, -24}, 0, 1);
         auto s = sheet("mom_dad_christmas_assets", {{{d, -170}, {m, 170}}}, a);
         s.scale = 0.8;
         out.push_back(s);
@@ -334,8 +344,8 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         std::vector<SheetAnim> a{anim("Pico Idle Dance", A::Idle, kIdle)};
         addSings(a, {"pico Up note0", -29, 27}, {"Pico Down Note0", 200, -70}, {"Pico Note Right0", 65, 9},
                  {"Pico NOTE LEFT0", -68, -7});
-        addMisses(a, {"pico Up note miss", -19, 67}, {"Pico Down Note MISS", 210, -28}, {"Pico Note Right Miss", 62, 64},
-                  {"Pico NOTE LEFT miss", -60, 41});
+        addMisses(a, {"pico Up note miss", -19, 67}, {"Pico Down Note MISS", 210, -28},
+                  {"Pico Note Right Miss", 62, 64}, {"Pico NOTE LEFT miss", -60, 41});
         auto s = sheet("Pico_VDZ_assetss", {{{Cast::pico()}}}, a);
         s.mirroredInGame = true;
         out.push_back(s);
@@ -345,14 +355,14 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         addSings(a, {"SENPAI UP NOTE", 5, 37}, {"SENPAI DOWN NOTE", 14, 0}, {"SENPAI LEFT NOTE", 40, 0},
                  {"SENPAI RIGHT NOTE", 0, 0}, 0, -1, false, 4);
         a.push_back({"Angry Senpai Idle", A::Idle, kIdle, 0, 0, 1});
-        addSings(a, {"Angry Senpai UP NOTE", 5, 37}, {"Angry Senpai DOWN NOTE", 14, 0}, {"Angry Senpai LEFT NOTE", 40, 0},
-                 {"Angry Senpai RIGHT NOTE", 0, 0}, 1, -1, false, 4);
+        addSings(a, {"Angry Senpai UP NOTE", 5, 37}, {"Angry Senpai DOWN NOTE", 14, 0},
+                 {"Angry Senpai LEFT NOTE", 40, 0}, {"Angry Senpai RIGHT NOTE", 0, 0}, 1, -1, false, 4);
         out.push_back(pixelSheet(sheet("senpai", {{{Cast::senpai()}}, {{Cast::senpaiAngry()}}}, a), 0.16));
     }
     {
         std::vector<SheetAnim> a{anim("idle spirit_", A::Idle, kIdle, -220, -280)};
-        addSings(a, {"up_", -220, -240}, {"spirit down_", 170, 110}, {"left_", -200, -280}, {"right_", -220, -280}, 0, -1,
-                 false, 4);
+        addSings(a, {"up_", -220, -240}, {"spirit down_", 170, 110}, {"left_", -200, -280}, {"right_", -220, -280}, 0,
+                 -1, false, 4);
         out.push_back(pixelSheet(sheet("spirit", {{{Cast::spirit()}}}, a), 0.16, true));
     }
     {
@@ -428,8 +438,10 @@ void CharacterSheets::write(const CharacterSheet& s, const std::string& root) {
     AtlasBuilder atlas(!s.packer);
     build(s, atlas);
     const std::string base = root + "/" + s.path;
-    if (s.packer) atlas.writePacker(base);
-    else atlas.writeSparrow(base);
+    if (s.packer)
+        atlas.writePacker(base);
+    else
+        atlas.writeSparrow(base);
 }
 
 } // namespace assetgen

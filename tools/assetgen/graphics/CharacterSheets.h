@@ -16,32 +16,32 @@ class Canvas;
 
 struct CastMember {
     Figure figure;
-    double dx = 0;      // design units from the sheet's centre
+    double dx = 0; // design units from the sheet's centre
 };
 
 struct SheetAnim {
     std::string prefix;
     Action action = Action::Idle;
     int frames = 1;
-    double ox = 0, oy = 0;  // the game's draw offset for the animation that plays these frames
-    int variant = 0;        // which line-up of the sheet draws it
-    int singer = -1;        // the member that acts (-1: all of them); the others idle
+    double ox = 0, oy = 0;                           // the game's draw offset for the animation that plays these frames
+    int variant = 0;                                 // which line-up of the sheet draws it
+    int singer = -1;                                 // the member that acts (-1: all of them); the others idle
     int poseBase = 0, poseStride = 1, poseCount = 0; // frame i shows pose poseBase + i*stride of poseCount
-    bool money = false;     // bank notes fly around the singer
+    bool money = false;                              // bank notes fly around the singer
 };
 
 struct CharacterSheet {
-    std::string path;       // below the output root, without extension
+    std::string path; // below the output root, without extension
     std::vector<std::vector<CastMember>> lineUps;
     std::vector<SheetAnim> anims;
-    double scale = 1;       // pixels per design unit
+    double scale = 1; // pixels per design unit
     bool pixel = false;
     bool packer = false;
-    double gameScale = 1;   // size factor the game applies to the sprite
+    double gameScale = 1; // size factor the game applies to the sprite
     bool mirroredInGame = false;
-    bool speaker = false;   // the line-up stands on a loudspeaker
-    double wind = 0;        // hair always streaming (riding in the open)
-    double padLeft = 0, padRight = 0, padTop = 0;  // extra frame room (pixels) that moves the figure on stage
+    bool speaker = false;                         // the line-up stands on a loudspeaker
+    double wind = 0;                              // hair always streaming (riding in the open)
+    double padLeft = 0, padRight = 0, padTop = 0; // extra frame room (pixels) that moves the figure on stage
 };
 
 class CharacterSheets {

@@ -85,10 +85,18 @@ Pose Choreography::pose(Action action, int frame, int count, int facing) {
         if (count >= 8 && frame == count - 3) p.eyes = EyeLook::Closed; // a blink near the end of the loop
         break;
     }
-    case Action::SingLeft: p = sing(-1, false, 1, facing, frame); break;
-    case Action::SingRight: p = sing(1, false, 1, facing, frame); break;
-    case Action::SingUp: p = sing(-1, true, 1, facing, frame); break;
-    case Action::SingDown: p = sing(1, true, 1, facing, frame); break;
+    case Action::SingLeft:
+        p = sing(-1, false, 1, facing, frame);
+        break;
+    case Action::SingRight:
+        p = sing(1, false, 1, facing, frame);
+        break;
+    case Action::SingUp:
+        p = sing(-1, true, 1, facing, frame);
+        break;
+    case Action::SingDown:
+        p = sing(1, true, 1, facing, frame);
+        break;
     case Action::MissLeft:
     case Action::MissRight:
     case Action::MissUp:

@@ -7,8 +7,25 @@
 namespace assetgen {
 
 enum class Action {
-    Idle, SingLeft, SingDown, SingUp, SingRight, MissLeft, MissDown, MissUp, MissRight,
-    Hey, Dies, DeadLoop, DeadConfirm, Scared, Cheer, Sad, Dance, HairBlow, HairFall
+    Idle,
+    SingLeft,
+    SingDown,
+    SingUp,
+    SingRight,
+    MissLeft,
+    MissDown,
+    MissUp,
+    MissRight,
+    Hey,
+    Dies,
+    DeadLoop,
+    DeadConfirm,
+    Scared,
+    Cheer,
+    Sad,
+    Dance,
+    HairBlow,
+    HairFall
 };
 
 class Choreography {

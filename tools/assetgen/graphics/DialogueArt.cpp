@@ -42,7 +42,8 @@ void box(Canvas& c, double open, const Color& fill, const Color& rim, bool spiky
     }
 }
 
-void boxSheet(const std::string& path, const char* prefix, int frames, const Color& fill, const Color& rim, bool spiky) {
+void boxSheet(const std::string& path, const char* prefix, int frames, const Color& fill, const Color& rim,
+              bool spiky) {
     AtlasBuilder atlas;
     for (int f = 0; f < frames; ++f) {
         Canvas c(kW, kH, true);
@@ -71,9 +72,12 @@ void portrait(const std::string& path, const char* prefix, Figure f, bool leftSi
 
 void DialogueArt::write(const std::string& root) {
     const std::string dir = root + "/assets/shared/images/weeb/";
-    boxSheet(dir + "pixelUI/dialogueBox-pixel", "Text Box Appear", 6, Color::hex(0xFFF4E8), Color::hex(0x3F2021), false);
-    boxSheet(dir + "pixelUI/dialogueBox-senpaiMad", "SENPAI ANGRY IMPACT SPEECH", 6, Color::hex(0xFFE0D8), Color::hex(0x8A1A2A), true);
-    boxSheet(dir + "pixelUI/dialogueBox-evil", "Spirit Textbox spawn", 13, Color::hex(0x1A0A12), Color::hex(0xC8102A), false);
+    boxSheet(dir + "pixelUI/dialogueBox-pixel", "Text Box Appear", 6, Color::hex(0xFFF4E8), Color::hex(0x3F2021),
+             false);
+    boxSheet(dir + "pixelUI/dialogueBox-senpaiMad", "SENPAI ANGRY IMPACT SPEECH", 6, Color::hex(0xFFE0D8),
+             Color::hex(0x8A1A2A), true);
+    boxSheet(dir + "pixelUI/dialogueBox-evil", "Spirit Textbox spawn", 13, Color::hex(0x1A0A12), Color::hex(0xC8102A),
+             false);
     Figure senpai = Cast::senpai();
     portrait(dir + "senpaiPortrait", "Senpai Portrait Enter", senpai, true);
     portrait(dir + "bfPortrait", "Boyfriend portrait enter", Cast::boyfriend(), false);

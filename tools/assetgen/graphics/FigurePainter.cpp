@@ -76,11 +76,31 @@ Layout layout(const Figure& f, const Pose& p) {
     L.H = f.height * (1 + 0.08 * p.stretch);
     const double H = L.H;
     switch (f.body) {
-    case BodyShape::Slim: L.torsoW = 0.28 * H; L.torsoLen = 0.28 * H; L.armLen = 0.34 * H; break;
-    case BodyShape::Broad: L.torsoW = 0.38 * H; L.torsoLen = 0.30 * H; L.armLen = 0.36 * H; break;
-    case BodyShape::Dress: L.torsoW = 0.25 * H; L.torsoLen = 0.26 * H; L.armLen = 0.32 * H; break;
-    case BodyShape::Lanky: L.torsoW = 0.22 * H; L.torsoLen = 0.30 * H; L.armLen = 0.46 * H; break;
-    case BodyShape::Blob: L.torsoW = 0.46 * H; L.torsoLen = 0.32 * H; L.armLen = 0.30 * H; break;
+    case BodyShape::Slim:
+        L.torsoW = 0.28 * H;
+        L.torsoLen = 0.28 * H;
+        L.armLen = 0.34 * H;
+        break;
+    case BodyShape::Broad:
+        L.torsoW = 0.38 * H;
+        L.torsoLen = 0.30 * H;
+        L.armLen = 0.36 * H;
+        break;
+    case BodyShape::Dress:
+        L.torsoW = 0.25 * H;
+        L.torsoLen = 0.26 * H;
+        L.armLen = 0.32 * H;
+        break;
+    case BodyShape::Lanky:
+        L.torsoW = 0.22 * H;
+        L.torsoLen = 0.30 * H;
+        L.armLen = 0.46 * H;
+        break;
+    case BodyShape::Blob:
+        L.torsoW = 0.46 * H;
+        L.torsoLen = 0.32 * H;
+        L.armLen = 0.30 * H;
+        break;
     }
     L.torsoW *= (1 - 0.05 * p.stretch);
     L.legW = (f.body == BodyShape::Dress ? 0.06 : f.body == BodyShape::Lanky ? 0.07 : 0.1) * H;
@@ -120,9 +140,12 @@ void drawTail(const Ctx& k, const Layout& L) {
     const double H = L.H, w = L.torsoW;
     const P hip = L.hip;
     cairo_move_to(g, hip.x - w * 0.5, hip.y - 0.05 * H);
-    cairo_curve_to(g, hip.x - w * 0.55, hip.y + 0.15 * H, hip.x - w * 0.2, hip.y + 0.25 * H, hip.x - w * 0.5, hip.y + 0.36 * H);
-    cairo_curve_to(g, hip.x - w * 0.1, hip.y + 0.3 * H, hip.x + w * 0.1, hip.y + 0.34 * H, hip.x + w * 0.15, hip.y + 0.28 * H);
-    cairo_curve_to(g, hip.x + w * 0.4, hip.y + 0.2 * H, hip.x + w * 0.55, hip.y + 0.1 * H, hip.x + w * 0.5, hip.y - 0.05 * H);
+    cairo_curve_to(g, hip.x - w * 0.55, hip.y + 0.15 * H, hip.x - w * 0.2, hip.y + 0.25 * H, hip.x - w * 0.5,
+                   hip.y + 0.36 * H);
+    cairo_curve_to(g, hip.x - w * 0.1, hip.y + 0.3 * H, hip.x + w * 0.1, hip.y + 0.34 * H, hip.x + w * 0.15,
+                   hip.y + 0.28 * H);
+    cairo_curve_to(g, hip.x + w * 0.4, hip.y + 0.2 * H, hip.x + w * 0.55, hip.y + 0.1 * H, hip.x + w * 0.5,
+                   hip.y - 0.05 * H);
     cairo_close_path(g);
     k.fillInk(k.f.bottom);
 }
@@ -133,9 +156,11 @@ void drawMic(const Ctx& k, P hand, double angle, double H) {
     cairo_translate(g, hand.x, hand.y);
     cairo_rotate(g, -angle + M_PI);
     k.c.roundRect(-0.018 * H, -0.02 * H, 0.036 * H, 0.11 * H, 0.01 * H);
-    k.c.fillOutlined(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0x333333) : Color::hex(0x2E2E3A), k.line(), k.lw * 2);
+    k.c.fillOutlined(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0x333333) : Color::hex(0x2E2E3A), k.line(),
+                     k.lw * 2);
     k.c.ellipse(0, -0.04 * H, 0.034 * H, 0.034 * H);
-    k.c.fillOutlined(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0xBBBBBB) : Color::hex(0x9AA0B0), k.line(), k.lw * 2);
+    k.c.fillOutlined(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0xBBBBBB) : Color::hex(0x9AA0B0), k.line(),
+                     k.lw * 2);
     cairo_restore(g);
 }
 
@@ -214,11 +239,14 @@ void drawEye(const Ctx& k, double x, double y, double R, double size) {
         return;
     }
     case EyeLook::Dead:
-        cairo_move_to(g, x - rx, y - ry * 0.7); cairo_line_to(g, x + rx, y + ry * 0.7);
-        cairo_move_to(g, x + rx, y - ry * 0.7); cairo_line_to(g, x - rx, y + ry * 0.7);
+        cairo_move_to(g, x - rx, y - ry * 0.7);
+        cairo_line_to(g, x + rx, y + ry * 0.7);
+        cairo_move_to(g, x + rx, y - ry * 0.7);
+        cairo_line_to(g, x - rx, y + ry * 0.7);
         k.c.stroke(dark, std::max(k.lw * 1.3, 0.05 * R));
         return;
-    default: break;
+    default:
+        break;
     }
     const double grow = p.eyes == EyeLook::Wide ? 1.25 : 1.0;
     k.c.ellipse(x, y, rx * grow, ry * grow);
@@ -245,7 +273,8 @@ void drawMouth(const Ctx& k, double x, double y, double R) {
     if (p.mouth > 0.05) {
         const double w = (0.16 + 0.08 * p.mouth) * R, h = (0.05 + 0.24 * p.mouth) * R;
         k.c.ellipse(x, y + h * 0.3, w, h);
-        k.c.fillOutlined(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0x222222) : Color::hex(0x5A1424), k.line(), k.lw * 1.4);
+        k.c.fillOutlined(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0x222222) : Color::hex(0x5A1424), k.line(),
+                         k.lw * 1.4);
         k.c.ellipse(x, y + h * 0.9, w * 0.6, h * 0.4);
         k.c.fill(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0x888888) : Color::hex(0xE86A7A));
         if (k.f.teeth) {
@@ -256,7 +285,8 @@ void drawMouth(const Ctx& k, double x, double y, double R) {
         }
     } else {
         cairo_move_to(g, x - 0.16 * R, y);
-        cairo_curve_to(g, x - 0.05 * R, y + p.smile * 0.12 * R, x + 0.08 * R, y + p.smile * 0.12 * R, x + 0.18 * R, y - 0.01 * R);
+        cairo_curve_to(g, x - 0.05 * R, y + p.smile * 0.12 * R, x + 0.08 * R, y + p.smile * 0.12 * R, x + 0.18 * R,
+                       y - 0.01 * R);
         k.c.stroke(k.line(), std::max(k.lw * 1.2, 0.04 * R));
     }
 }
@@ -272,7 +302,8 @@ void drawBrows(const Ctx& k, double x, double y, double R) {
         cairo_move_to(g, x0, y0);
         cairo_line_to(g, x1, y1);
     }
-    k.c.stroke(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0) : k.f.hairColor.darker(0.45), std::max(k.lw * 1.4, 0.055 * R));
+    k.c.stroke(k.ink == FigurePainter::Ink::LineArt ? Color::hex(0) : k.f.hairColor.darker(0.45),
+               std::max(k.lw * 1.4, 0.055 * R));
 }
 
 void hairBack(const Ctx& k, double R) {
@@ -283,7 +314,8 @@ void hairBack(const Ctx& k, double R) {
     case HairStyle::Long:
         cairo_move_to(g, 0.6 * R, -0.9 * R);
         cairo_curve_to(g, -0.2 * R, -1.5 * R, -1.4 * R, -0.8 * R, -1.15 * R - w * 0.9 * R, 0.6 * R);
-        cairo_curve_to(g, -1.1 * R - w * 1.4 * R, 1.4 * R, -0.9 * R - w * 1.6 * R, 2.0 * R - w * 0.5 * R, -0.4 * R - w * 1.6 * R, 2.1 * R - w * 0.6 * R);
+        cairo_curve_to(g, -1.1 * R - w * 1.4 * R, 1.4 * R, -0.9 * R - w * 1.6 * R, 2.0 * R - w * 0.5 * R,
+                       -0.4 * R - w * 1.6 * R, 2.1 * R - w * 0.6 * R);
         cairo_curve_to(g, -0.1 * R - w * R, 1.5 * R, 0.4 * R, 1.2 * R, 0.5 * R, 0.6 * R);
         cairo_close_path(g);
         k.fillInk(f.hairColor, true);
@@ -298,8 +330,12 @@ void hairBack(const Ctx& k, double R) {
             double pts[6] = {base1.x, base1.y, tip.x, tip.y, base2.x, base2.y};
             k.c.polygon(pts, 3);
             k.fillInk(i % 2 ? f.hairColor : f.hairColor.darker(0.15));
-            double tipPts[6] = {tip.x, tip.y, base1.x * 0.3 + tip.x * 0.7, base1.y * 0.3 + tip.y * 0.7,
-                                base2.x * 0.3 + tip.x * 0.7, base2.y * 0.3 + tip.y * 0.7};
+            double tipPts[6] = {tip.x,
+                                tip.y,
+                                base1.x * 0.3 + tip.x * 0.7,
+                                base1.y * 0.3 + tip.y * 0.7,
+                                base2.x * 0.3 + tip.x * 0.7,
+                                base2.y * 0.3 + tip.y * 0.7};
             k.c.polygon(tipPts, 3);
             k.c.fill(k.col(f.accent));
         }
@@ -320,13 +356,15 @@ void hairBack(const Ctx& k, double R) {
         break;
     case HairStyle::Bandana:
         cairo_move_to(g, -0.85 * R, -0.45 * R);
-        cairo_curve_to(g, -1.3 * R, -0.3 * R - w * 0.2 * R, -1.6 * R - w * 0.4 * R, -0.1 * R, -1.75 * R - w * 0.6 * R, 0.2 * R);
+        cairo_curve_to(g, -1.3 * R, -0.3 * R - w * 0.2 * R, -1.6 * R - w * 0.4 * R, -0.1 * R, -1.75 * R - w * 0.6 * R,
+                       0.2 * R);
         cairo_line_to(g, -1.5 * R - w * 0.5 * R, 0.3 * R);
         cairo_curve_to(g, -1.3 * R, 0.0, -1.1 * R, -0.15 * R, -0.85 * R, -0.2 * R);
         cairo_close_path(g);
         k.fillInk(f.accent);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -338,7 +376,8 @@ void hairFront(const Ctx& k, double R) {
     case HairStyle::Quiff:
         cairo_move_to(g, -0.95 * R, -0.05 * R);
         cairo_curve_to(g, -1.1 * R, -0.9 * R, -0.4 * R, -1.25 * R, 0.2 * R, -1.2 * R);
-        cairo_curve_to(g, 0.8 * R - w * 0.8 * R, -1.7 * R + w * 0.3 * R, 1.3 * R - w * 1.3 * R, -1.5 * R + w * 0.4 * R, 1.25 * R - w * 1.4 * R, -1.0 * R + w * 0.2 * R);
+        cairo_curve_to(g, 0.8 * R - w * 0.8 * R, -1.7 * R + w * 0.3 * R, 1.3 * R - w * 1.3 * R, -1.5 * R + w * 0.4 * R,
+                       1.25 * R - w * 1.4 * R, -1.0 * R + w * 0.2 * R);
         cairo_curve_to(g, 1.0 * R - w * 0.6 * R, -1.1 * R, 0.8 * R, -0.95 * R, 0.55 * R, -0.62 * R);
         cairo_curve_to(g, 0.1 * R, -0.75 * R, -0.4 * R, -0.6 * R, -0.62 * R, -0.1 * R);
         cairo_close_path(g);
@@ -391,9 +430,9 @@ void hairFront(const Ctx& k, double R) {
         k.fillInk(f.hairColor);
         break;
     case HairStyle::Spikes: {
-        double pts[] = {-0.95 * R, 0.0,        -1.25 * R, -0.7 * R, -0.7 * R, -0.85 * R, -0.75 * R, -1.4 * R,
-                        -0.2 * R,  -1.0 * R,   0.1 * R,   -1.55 * R, 0.4 * R, -1.0 * R,  1.05 * R,  -1.25 * R,
-                        0.85 * R,  -0.6 * R,   1.2 * R,   -0.35 * R, 0.5 * R, -0.45 * R, -0.5 * R,  -0.5 * R};
+        double pts[] = {-0.95 * R, 0.0,      -1.25 * R, -0.7 * R,  -0.7 * R, -0.85 * R, -0.75 * R, -1.4 * R,
+                        -0.2 * R,  -1.0 * R, 0.1 * R,   -1.55 * R, 0.4 * R,  -1.0 * R,  1.05 * R,  -1.25 * R,
+                        0.85 * R,  -0.6 * R, 1.2 * R,   -0.35 * R, 0.5 * R,  -0.45 * R, -0.5 * R,  -0.5 * R};
         k.c.polygon(pts, 12);
         k.fillInk(f.hairColor);
         break;
@@ -402,13 +441,15 @@ void hairFront(const Ctx& k, double R) {
         for (double side : {-1.0, 1.0}) {
             const double bx = side * 0.45 * R;
             cairo_move_to(g, bx - 0.18 * R, -0.75 * R);
-            cairo_curve_to(g, bx + side * 0.1 * R, -1.4 * R, bx + side * 0.6 * R, -1.6 * R, bx + side * 0.85 * R, -1.9 * R);
+            cairo_curve_to(g, bx + side * 0.1 * R, -1.4 * R, bx + side * 0.6 * R, -1.6 * R, bx + side * 0.85 * R,
+                           -1.9 * R);
             cairo_curve_to(g, bx + side * 0.4 * R, -1.3 * R, bx + 0.2 * R, -1.0 * R, bx + 0.2 * R, -0.7 * R);
             cairo_close_path(g);
             k.fillInk(f.accent);
         }
         for (int i = 0; i < 4; ++i) {
-            double tuft[6] = {-0.6 * R + i * 0.35 * R, -0.8 * R, -0.4 * R + i * 0.35 * R, -1.15 * R - (i % 2) * 0.15 * R,
+            double tuft[6] = {-0.6 * R + i * 0.35 * R,  -0.8 * R,
+                              -0.4 * R + i * 0.35 * R,  -1.15 * R - (i % 2) * 0.15 * R,
                               -0.25 * R + i * 0.35 * R, -0.78 * R};
             k.c.polygon(tuft, 3);
             k.fillInk(f.hairColor);
@@ -440,7 +481,8 @@ void hairFront(const Ctx& k, double R) {
         cairo_curve_to(g, 0.2 * R, -0.85 * R, -0.4 * R, -0.8 * R, -0.95 * R, -0.45 * R);
         k.fillInk(f.hairColor);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -504,8 +546,12 @@ void drawHeadLocal(const Ctx& k) {
     cairo_t* g = k.cr();
     hairBack(k, R);
     switch (f.head) {
-    case HeadShape::Round: k.c.ellipse(0, 0, R, R * 1.02); break;
-    case HeadShape::Tall: k.c.ellipse(0, -0.05 * R, R * 0.88, R * 1.15); break;
+    case HeadShape::Round:
+        k.c.ellipse(0, 0, R, R * 1.02);
+        break;
+    case HeadShape::Tall:
+        k.c.ellipse(0, -0.05 * R, R * 0.88, R * 1.15);
+        break;
     case HeadShape::Bulb:
         cairo_move_to(g, 0, -1.55 * R);
         cairo_curve_to(g, 0.3 * R, -1.0 * R, 1.15 * R, -0.7 * R, 1.1 * R, 0.15 * R);
@@ -518,7 +564,9 @@ void drawHeadLocal(const Ctx& k) {
         k.fillInk(f.skin);
         k.c.ellipse(0.75 * R, 0.4 * R, 0.62 * R, 0.45 * R);
         break;
-    case HeadShape::Beak: k.c.ellipse(0, 0, R, R * 0.98); break;
+    case HeadShape::Beak:
+        k.c.ellipse(0, 0, R, R * 0.98);
+        break;
     case HeadShape::Wisp:
         cairo_move_to(g, -R, 0.2 * R);
         cairo_curve_to(g, -1.1 * R, -1.3 * R, 1.1 * R, -1.3 * R, R, 0.2 * R);
@@ -572,7 +620,8 @@ void drawHeadLocal(const Ctx& k) {
         k.c.polygon(beak, 3);
         k.fillInk(f.accent);
     } else {
-        drawMouth(k, eyeX + 0.3 * R + (f.head == HeadShape::Snout ? 0.5 * R : 0), f.head == HeadShape::Snout ? 0.7 * R : 0.45 * R, R);
+        drawMouth(k, eyeX + 0.3 * R + (f.head == HeadShape::Snout ? 0.5 * R : 0),
+                  f.head == HeadShape::Snout ? 0.7 * R : 0.45 * R, R);
     }
     drawAccessories(k, R);
     if (p.sparkle > 0) {

@@ -31,16 +31,29 @@ void generateGraphics(const Options& options) {
     const std::string root = options.out;
     std::vector<std::function<void()>> jobs;
     // Heaviest first, so the workers finish together.
-    for (const auto& sheet : CharacterSheets::all()) jobs.push_back([sheet, root] { CharacterSheets::write(sheet, root); });
+    for (const auto& sheet : CharacterSheets::all())
+        jobs.push_back([sheet, root] { CharacterSheets::write(sheet, root); });
     for (const Writer writer : StageArt::writers()) jobs.push_back([writer, root] { writer(root); });
     const Writer singles[] = {
-        MenuCharacterArt::writeStoryCharacters, MenuCharacterArt::writeTitleDancer,
-        MenuCharacterArt::writeCharacterSelect, MenuCharacterArt::writePauseDancer,
-        MenuArt::writeTitle, MenuArt::writeBackgrounds, MenuArt::writeMainMenu, MenuArt::writeGameSelect,
-        MenuArt::writeStoryMenu, MenuArt::writeAltPause,
-        NoteArt::writeAtlas, NoteArt::writePixelGrids,
-        HudArt::writeSmooth, HudArt::writePixel, HudArt::writeLessons,
-        IconArt::write, DialogueArt::write, LetterSheet::write, FontFiles::write,
+        MenuCharacterArt::writeStoryCharacters,
+        MenuCharacterArt::writeTitleDancer,
+        MenuCharacterArt::writeCharacterSelect,
+        MenuCharacterArt::writePauseDancer,
+        MenuArt::writeTitle,
+        MenuArt::writeBackgrounds,
+        MenuArt::writeMainMenu,
+        MenuArt::writeGameSelect,
+        MenuArt::writeStoryMenu,
+        MenuArt::writeAltPause,
+        NoteArt::writeAtlas,
+        NoteArt::writePixelGrids,
+        HudArt::writeSmooth,
+        HudArt::writePixel,
+        HudArt::writeLessons,
+        IconArt::write,
+        DialogueArt::write,
+        LetterSheet::write,
+        FontFiles::write,
     };
     for (const auto writer : singles) jobs.push_back([writer, root] { writer(root); });
     if (options.contactSheet)

@@ -59,7 +59,8 @@ void writeDigits(const std::string& dir, const std::string& suffix, double size,
 
 void HudArt::writeSmooth(const std::string& root) {
     const std::string dir = root + "/assets/shared/images/";
-    for (const Word& w : kRatings) writeWord(dir + w.key + ".png", w.text, w.top, w.bottom, w.key[0] == 'c' ? 96 : 120, false);
+    for (const Word& w : kRatings)
+        writeWord(dir + w.key + ".png", w.text, w.top, w.bottom, w.key[0] == 'c' ? 96 : 120, false);
     writeDigits(dir, "", 110, false);
     // Health bar frame: the game draws the bar inside, 4 px in from each edge.
     Canvas bar(601, 19);
@@ -89,8 +90,10 @@ void HudArt::writePixel(const std::string& root) {
 void HudArt::writeLessons(const std::string& root) {
     // A chalkboard sign that pops in over four frames; "invisible" is an empty board-sized frame.
     const char* prefixes[] = {"lessonOne", "lessonTwo", "lessonThree", "lessonFour", "LessonFive"};
-    const char* lines[5][2] = {{"LESSON 1", "Hit the arrows"}, {"LESSON 2", "Follow the beat"},
-                               {"LESSON 3", "Hold the long notes"}, {"LESSON 4", "Watch both sides"},
+    const char* lines[5][2] = {{"LESSON 1", "Hit the arrows"},
+                               {"LESSON 2", "Follow the beat"},
+                               {"LESSON 3", "Hold the long notes"},
+                               {"LESSON 4", "Watch both sides"},
                                {"LESSON 5", "Keep it going!"}};
     AtlasBuilder atlas;
     const int W = 720, H = 300;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kCell = 150, kColumns = 10, kRows = 4;
 
 struct Face {
-    std::vector<Figure> heads;  // one or two heads (the parents share a cell)
+    std::vector<Figure> heads; // one or two heads (the parents share a cell)
     bool pixel = false;
 };
 
@@ -71,13 +71,20 @@ void IconArt::write(const std::string& root) {
     // bf-old 14,15; gf 16; parents 17,18; monster 19,20; bf-pixel 21; senpai 22; spirit 23;
     // quillop 24,25; onion 26,27; mooselini 28,29; fleaswallow 30,31; sunny 32.
     const std::vector<std::pair<int, Face>> pairs = {
-        {0, {{facingLeft(Cast::boyfriend())}}},   {2, {{Cast::spookyPumpkin(), Cast::spookyGhoul()}}},
-        {4, {{Cast::pico()}}},                    {6, {{Cast::mom()}}},
-        {8, {{Cast::tankman()}}},                 {10, {{face}}},
-        {12, {{Cast::dad()}}},                    {14, {{facingLeft(Cast::oldBoyfriend())}}},
-        {17, {{Cast::dad(), Cast::mom()}}},       {19, {{Cast::monster()}}},
-        {24, {{facingLeft(Cast::quillop())}}},    {26, {{Cast::onion()}}},
-        {28, {{Cast::mooselini()}}},              {30, {{Cast::fleaswallow()}}},
+        {0, {{facingLeft(Cast::boyfriend())}}},
+        {2, {{Cast::spookyPumpkin(), Cast::spookyGhoul()}}},
+        {4, {{Cast::pico()}}},
+        {6, {{Cast::mom()}}},
+        {8, {{Cast::tankman()}}},
+        {10, {{face}}},
+        {12, {{Cast::dad()}}},
+        {14, {{facingLeft(Cast::oldBoyfriend())}}},
+        {17, {{Cast::dad(), Cast::mom()}}},
+        {19, {{Cast::monster()}}},
+        {24, {{facingLeft(Cast::quillop())}}},
+        {26, {{Cast::onion()}}},
+        {28, {{Cast::mooselini()}}},
+        {30, {{Cast::fleaswallow()}}},
     };
     for (const auto& [cell, f] : pairs) {
         drawFace(sheet, cell, f, false);

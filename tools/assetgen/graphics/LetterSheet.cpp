@@ -16,7 +16,8 @@ void addGlyph(AtlasBuilder& atlas, const std::string& prefix, const std::string&
     double w, h;
     Lettering::measure(probe, glyph, style, w, h);
     if (glyph == " ") w = style.size * 0.4, h = style.size * 0.7;
-    const int W = static_cast<int>(std::ceil(w + style.size * 0.18)), H = static_cast<int>(std::ceil(h + style.size * 0.18));
+    const int W = static_cast<int>(std::ceil(w + style.size * 0.18)),
+              H = static_cast<int>(std::ceil(h + style.size * 0.18));
     for (int f = 0; f < 2; ++f) {
         Canvas c(W, H);
         cairo_translate(c.cr(), W / 2.0, H / 2.0);
@@ -47,11 +48,23 @@ void LetterSheet::write(const std::string& root) {
         addGlyph(atlas, lower + " lowercase", lower, plain);
     }
     for (char d = '0'; d <= '9'; ++d) addGlyph(atlas, std::string(1, d), std::string(1, d), plain);
-    const std::pair<const char*, const char*> symbols[] = {
-        {"space", " "}, {"exclamation point", "!"}, {"apostraphie", "'"}, {"period", "."}, {"question mark", "?"},
-        {"_", "_"},     {"\"", "\""},               {"#", "#"},           {"$", "$"},      {"%", "%"},
-        {"&", "&"},     {"(", "("},                 {")", ")"},           {"+", "+"},      {"-", "-"},
-        {"@", "@"},     {"^", "^"}};
+    const std::pair<const char*, const char*> symbols[] = {{"space", " "},
+                                                           {"exclamation point", "!"},
+                                                           {"apostraphie", "'"},
+                                                           {"period", "."},
+                                                           {"question mark", "?"},
+                                                           {"_", "_"},
+                                                           {"\"", "\""},
+                                                           {"#", "#"},
+                                                           {"$", "$"},
+                                                           {"%", "%"},
+                                                           {"&", "&"},
+                                                           {"(", "("},
+                                                           {")", ")"},
+                                                           {"+", "+"},
+                                                           {"-", "-"},
+                                                           {"@", "@"},
+                                                           {"^", "^"}};
     for (const auto& [prefix, glyph] : symbols) addGlyph(atlas, prefix, glyph, plain);
     const std::string base = root + "/assets/images/alphabet";
     atlas.writeSparrow(base);

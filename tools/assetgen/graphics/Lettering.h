@@ -12,12 +12,12 @@ public:
     struct Style {
         double size = 64;
         Color fill = Color::hex(0xFFFFFF);
-        Color fillBottom = Color::hex(0, 0);   // a vertical gradient when its alpha > 0
+        Color fillBottom = Color::hex(0, 0); // a vertical gradient when its alpha > 0
         Color outline = Color::hex(0x1B1530);
         double outlineWidth = 8;
         bool bold = true;
         bool italic = false;
-        double shadow = 0;                      // drop shadow distance
+        double shadow = 0; // drop shadow distance
         const char* face = "DejaVu Sans";
     };
 

@@ -43,7 +43,8 @@ void menuBackdrop(Canvas& c, const Color& top, const Color& bottom, uint32_t see
     }
     Rng rng(seed);
     for (int i = 0; i < 14; ++i)
-        Props::drawNote(c, rng.range(0, c.width()), rng.range(60, c.height()), rng.range(40, 90), Color::hex(0xFFFFFF, 0.16));
+        Props::drawNote(c, rng.range(0, c.width()), rng.range(60, c.height()), rng.range(40, 90),
+                        Color::hex(0xFFFFFF, 0.16));
 }
 
 void cover(const std::string& path, const std::string& title, const Color& top, const Color& bottom,
@@ -61,7 +62,8 @@ void cover(const std::string& path, const std::string& title, const Color& top, 
         FigurePainter::draw(c, x, 900, 1.15, f, p);
     }
     cairo_restore(c.cr());
-    Lettering::draw(c, title, 500, 150, bigLetters(title.size() > 12 ? 70 : 96, Color::hex(0xFFFFFF), Color::hex(0xFFE45C)));
+    Lettering::draw(c, title, 500, 150,
+                    bigLetters(title.size() > 12 ? 70 : 96, Color::hex(0xFFFFFF), Color::hex(0xFFE45C)));
     if (locked) {
         c.roundRect(40, 40, 920, 920, 36);
         c.fill(Color::hex(0x101018, 0.55));
@@ -72,7 +74,8 @@ void cover(const std::string& path, const std::string& title, const Color& top, 
 
 void arrowButton(Canvas& c, double cx, double cy, double size, bool left, const Color& fill) {
     const double d = left ? -1 : 1;
-    double pts[6] = {cx + d * size * 0.5, cy, cx - d * size * 0.4, cy - size * 0.55, cx - d * size * 0.4, cy + size * 0.55};
+    double pts[6] = {cx + d * size * 0.5, cy, cx - d * size * 0.4, cy - size * 0.55, cx - d * size * 0.4,
+                     cy + size * 0.55};
     c.polygon(pts, 3);
     c.fillOutlined(fill, kInk, size * 0.12);
 }
@@ -111,8 +114,9 @@ void MenuArt::writeTitle(const std::string& root) {
         }
         for (int f = 0; f < 4; ++f) {
             Canvas c(1150, 130);
-            Lettering::draw(c, "ENTER PRESSED", 575, 65,
-                            bigLetters(72, Color::hex(f % 2 ? 0xFFFFFF : 0xFFE45C), Color::hex(f % 2 ? 0xFFFFFF : 0xFF9A3A)));
+            Lettering::draw(
+                c, "ENTER PRESSED", 575, 65,
+                bigLetters(72, Color::hex(f % 2 ? 0xFFFFFF : 0xFFE45C), Color::hex(f % 2 ? 0xFFFFFF : 0xFF9A3A)));
             atlas.add(AtlasBuilder::frameName("ENTER PRESSED", f), c);
         }
         atlas.writeSparrow(menuPath(root, "titleEnter"));
@@ -151,9 +155,9 @@ void MenuArt::writeBackgrounds(const std::string& root) {
         const char* key;
         uint32_t top, bottom;
     };
-    const Bg bgs[] = {{"menuBG", 0xFFD86A, 0xFF8A5A},     {"menuBGMagenta", 0xFF7BD8, 0xB83AA8},
-                      {"menuBGBlue", 0x7AC8FF, 0x4A5AE8}, {"menuDesat", 0xE8E8E8, 0xA8A8A8},
-                      {"menuBGChar", 0x9AE8C8, 0x4A8AB8}, {"gameSelect/bg", 0x4A3A8A, 0x1A1440},
+    const Bg bgs[] = {{"menuBG", 0xFFD86A, 0xFF8A5A},          {"menuBGMagenta", 0xFF7BD8, 0xB83AA8},
+                      {"menuBGBlue", 0x7AC8FF, 0x4A5AE8},      {"menuDesat", 0xE8E8E8, 0xA8A8A8},
+                      {"menuBGChar", 0x9AE8C8, 0x4A8AB8},      {"gameSelect/bg", 0x4A3A8A, 0x1A1440},
                       {"pauseAlt/pauseBG", 0xFFB8E0, 0x8AD8FF}};
     uint32_t seed = 1;
     for (const Bg& b : bgs) {
@@ -208,12 +212,22 @@ void MenuArt::writeGameSelect(const std::string& root) {
     Figure bf = Cast::boyfriend(), dad = Cast::dad(), q = Cast::quillop(), sunny = Cast::sunny();
     dad.height = 470;
     q.facing = 1;
-    cover(menuPath(root, "gameSelect/vdz.png"), "VELVET DUSK", Color::hex(0xFF7BEF), Color::hex(0x5A2A8A), {{dad, 330}, {bf, 690}}, false);
-    cover(menuPath(root, "gameSelect/qtr.png"), "QUILLOP", Color::hex(0xFFB03A), Color::hex(0x8A3A1A), {{q, 500}}, false);
-    cover(menuPath(root, "gameSelect/qtr2.png"), "QUILLOP 2", Color::hex(0x5FE3C0), Color::hex(0x1A5A4A), {{q, 360}, {sunny, 660}}, true);
+    cover(menuPath(root, "gameSelect/vdz.png"), "VELVET DUSK", Color::hex(0xFF7BEF), Color::hex(0x5A2A8A),
+          {{dad, 330}, {bf, 690}}, false);
+    cover(menuPath(root, "gameSelect/qtr.png"), "QUILLOP", Color::hex(0xFFB03A), Color::hex(0x8A3A1A), {{q, 500}},
+          false);
+    cover(menuPath(root, "gameSelect/qtr2.png"), "QUILLOP 2", Color::hex(0x5FE3C0), Color::hex(0x1A5A4A),
+          {{q, 360}, {sunny, 660}}, true);
     Figure q2 = Cast::quillop();
     cover(menuPath(root, "gameSelect/vsquillop.png"), "VS QUILLOP", Color::hex(0x8AB8FF), Color::hex(0x2A2A8A),
-          {{[] { Figure f = Cast::boyfriend(); f.facing = 1; return f; }(), 320}, {q2, 690}}, true);
+          {{[] {
+                Figure f = Cast::boyfriend();
+                f.facing = 1;
+                return f;
+            }(),
+            320},
+           {q2, 690}},
+          true);
 }
 
 void MenuArt::writeStoryMenu(const std::string& root) {
@@ -246,7 +260,8 @@ void MenuArt::writeStoryMenu(const std::string& root) {
     const uint32_t colours[] = {0xFFFFFF, 0xFF7BEF, 0xFFB03A, 0x5FE3C0, 0xFF8AD0, 0x8AD8FF, 0xFFD86A};
     for (int w = 0; w <= 6; ++w) {
         Canvas c(560, 120);
-        Lettering::draw(c, titles[w], 280, 60, bigLetters(88, Color::hex(colours[w]), Color::hex(colours[w]).darker(0.25)));
+        Lettering::draw(c, titles[w], 280, 60,
+                        bigLetters(88, Color::hex(colours[w]), Color::hex(colours[w]).darker(0.25)));
         c.writePng(menuPath(root, "storymenu/week" + std::to_string(w) + ".png"));
     }
 }
@@ -260,7 +275,8 @@ void MenuArt::writeAltPause(const std::string& root) {
         Canvas b(420, 150);
         b.roundRect(10, 10, 400, 130, 40);
         b.fillOutlined(Color::hex(yellow ? 0xFFD24A : 0x4A8AFF), kInk, 12);
-        Lettering::draw(b, text, 210, 75, bigLetters(70, Color::hex(0xFFFFFF), Color::hex(yellow ? 0xFFF0B0 : 0xC8E0FF)));
+        Lettering::draw(b, text, 210, 75,
+                        bigLetters(70, Color::hex(0xFFFFFF), Color::hex(yellow ? 0xFFF0B0 : 0xC8E0FF)));
         atlas.add(AtlasBuilder::frameName(prefix, 0), b);
     }
     atlas.writeSparrow(menuPath(root, "pauseAlt/pauseUI"));

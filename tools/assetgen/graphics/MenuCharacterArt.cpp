@@ -51,8 +51,10 @@ void MenuCharacterArt::writeCharacterSelect(const std::string& root) {
     bf.facing = 1;
     q.facing = 1;
     s.lineUps = {{{bf}}, {{q}}};
-    s.anims = {{"bf idle", Action::Idle, 8}, {"bf hey", Action::Hey, 6},
-               {"Quillop idle", Action::Idle, 8, 0, 0, 1}, {"Quillop HEY", Action::Hey, 6, 0, 0, 1}};
+    s.anims = {{"bf idle", Action::Idle, 8},
+               {"bf hey", Action::Hey, 6},
+               {"Quillop idle", Action::Idle, 8, 0, 0, 1},
+               {"Quillop HEY", Action::Hey, 6, 0, 0, 1}};
     s.scale = 1.1;
     CharacterSheets::write(s, root);
 }
@@ -82,7 +84,12 @@ void MenuCharacterArt::writeStoryCharacters(const std::string& root) {
         {"BF HEY!!", {{bf}}, 1.0, Action::Hey, 6, false},
         {"GF Dancing Beat WHITE", {{Cast::girlfriend()}}, 1.5, Action::Dance, 16, true},
         {"Dad idle dance BLACK LINE", {{Cast::dad()}}, 1.0, Action::Idle, 8, false},
-        {"spooky dance idle BLACK LINES", {{Cast::spookyPumpkin(), -110}, {Cast::spookyGhoul(), 110}}, 1.0, Action::Idle, 8, false},
+        {"spooky dance idle BLACK LINES",
+         {{Cast::spookyPumpkin(), -110}, {Cast::spookyGhoul(), 110}},
+         1.0,
+         Action::Idle,
+         8,
+         false},
         {"Pico Idle Dance", {{pico}}, 1.0, Action::Idle, 8, false},
         {"Mom Idle BLACK LINES", {{Cast::mom()}}, 0.85, Action::Idle, 8, false},
         {"Parent Christmas Idle", {{d, -150}, {m, 150}}, 1.8, Action::Idle, 8, false},
@@ -113,8 +120,10 @@ void MenuCharacterArt::writeStoryCharacters(const std::string& root) {
             if (e.speaker) feet -= Props::drawSpeaker(c, W / 2.0, feet, scale, pulse);
             const bool dance = e.action == Action::Dance;
             for (const auto& mem : e.lineUp) {
-                const Pose p = Choreography::pose(e.action, dance ? i * 2 : i, dance ? 31 : e.frames, mem.figure.facing);
-                FigurePainter::draw(c, W / 2.0 + mem.dx * scale, feet, scale, mem.figure, p, FigurePainter::Ink::LineArt);
+                const Pose p =
+                    Choreography::pose(e.action, dance ? i * 2 : i, dance ? 31 : e.frames, mem.figure.facing);
+                FigurePainter::draw(c, W / 2.0 + mem.dx * scale, feet, scale, mem.figure, p,
+                                    FigurePainter::Ink::LineArt);
             }
             atlas.add(AtlasBuilder::frameName(e.prefix, i), c);
         }

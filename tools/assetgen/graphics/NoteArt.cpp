@@ -13,11 +13,11 @@ constexpr int kNoteW = 157, kNoteH = 154;
 const Color kLine = Color::hex(0x1B1530);
 
 struct Lane {
-    const char* colour;      // note prefix colour word
-    const char* dir;         // receptor words
-    const char* holdEnd;     // end-of-hold prefix (the purple one is spelled as the game asks)
+    const char* colour;  // note prefix colour word
+    const char* dir;     // receptor words
+    const char* holdEnd; // end-of-hold prefix (the purple one is spelled as the game asks)
     Color fill;
-    double angle;            // the arrow points left at 0
+    double angle; // the arrow points left at 0
 };
 const Lane kLanes[4] = {
     {"purple", "left", "pruple end hold", Color::hex(0xB45CF2), 0},
@@ -30,14 +30,17 @@ const Lane kLanes[4] = {
 void arrowPath(Canvas& c, double cx, double cy, double size, double angle) {
     cairo_t* g = c.cr();
     const double s = size / 2;
-    const double pts[] = {-s, 0, -0.05 * s, -0.85 * s, -0.05 * s, -0.38 * s, s * 0.9, -0.38 * s,
-                          s * 0.9, 0.38 * s, -0.05 * s, 0.38 * s, -0.05 * s, 0.85 * s};
+    const double pts[] = {-s,        0,       -0.05 * s, -0.85 * s, -0.05 * s, -0.38 * s, s * 0.9,
+                          -0.38 * s, s * 0.9, 0.38 * s,  -0.05 * s, 0.38 * s,  -0.05 * s, 0.85 * s};
     cairo_new_path(g);
     for (int i = 0; i < 7; ++i) {
         const double x = pts[2 * i], y = pts[2 * i + 1];
-        const double rx = cx + x * std::cos(angle) - y * std::sin(angle), ry = cy + x * std::sin(angle) + y * std::cos(angle);
-        if (i == 0) cairo_move_to(g, rx, ry);
-        else cairo_line_to(g, rx, ry);
+        const double rx = cx + x * std::cos(angle) - y * std::sin(angle),
+                     ry = cy + x * std::sin(angle) + y * std::cos(angle);
+        if (i == 0)
+            cairo_move_to(g, rx, ry);
+        else
+            cairo_line_to(g, rx, ry);
     }
     cairo_close_path(g);
 }
@@ -95,8 +98,8 @@ void NoteArt::writeAtlas(const std::string& root) {
         for (int f = 0; f < 4; ++f) {
             Canvas press(kNoteW, kNoteH);
             const double k = 0.86 + 0.04 * f;
-            drawArrow(press, kNoteW / 2.0, kNoteH / 2.0, 140 * k, lane.angle, lane.fill.mix(Color::hex(0x8FA7B8), 0.45), 5,
-                      false);
+            drawArrow(press, kNoteW / 2.0, kNoteH / 2.0, 140 * k, lane.angle, lane.fill.mix(Color::hex(0x8FA7B8), 0.45),
+                      5, false);
             atlas.add(AtlasBuilder::frameName(std::string(lane.dir) + " press", f), press);
         }
         // Hit flash: larger frames; the game nudges them 13 px right and down after centring,
@@ -120,8 +123,10 @@ void NoteArt::writePixelGrids(const std::string& root) {
         for (int i = 0; i < 4; ++i) {
             const Lane& lane = kLanes[i];
             const double cx = i * 17 + 8.5, cy = row * 17 + 8.5;
-            Color fill = row == 0 ? Color::hex(0x8FA7B8) : row == 2 ? lane.fill.mix(Color::hex(0x8FA7B8), 0.45)
-                                   : row == 4 ? lane.fill.lighter(0.45) : lane.fill;
+            Color fill = row == 0 ? Color::hex(0x8FA7B8)
+                : row == 2        ? lane.fill.mix(Color::hex(0x8FA7B8), 0.45)
+                : row == 4        ? lane.fill.lighter(0.45)
+                                  : lane.fill;
             const double size = row == 2 ? 12 : row == 4 ? 16 : 14;
             drawArrow(grid, cx, cy, size, lane.angle, fill, 0.5, false);
             if (row == 1 || row >= 3) {

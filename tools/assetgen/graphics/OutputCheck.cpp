@@ -20,7 +20,8 @@ std::string readAll(const std::string& path) {
 }
 
 std::string unescape(std::string s) {
-    const std::pair<const char*, char> table[] = {{"&quot;", '"'}, {"&apos;", '\''}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+    const std::pair<const char*, char> table[] = {
+        {"&quot;", '"'}, {"&apos;", '\''}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
     for (const auto& [from, to] : table)
         for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, std::string(from).size(), 1, to);
     return s;

@@ -57,7 +57,8 @@ void Props::drawNote(Canvas& c, double x, double y, double size, const Color& fi
     c.rect(x + size * 0.22, y - size, size * 0.1, size);
     c.fill(fill);
     cairo_move_to(c.cr(), x + size * 0.27, y - size);
-    cairo_curve_to(c.cr(), x + size * 0.6, y - size * 0.8, x + size * 0.7, y - size * 0.5, x + size * 0.55, y - size * 0.3);
+    cairo_curve_to(c.cr(), x + size * 0.6, y - size * 0.8, x + size * 0.7, y - size * 0.5, x + size * 0.55,
+                   y - size * 0.3);
     c.stroke(fill, size * 0.1);
 }
 

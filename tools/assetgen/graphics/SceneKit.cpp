@@ -37,7 +37,8 @@ void SceneKit::hills(Canvas& c, Rng& rng, double baseY, double amp, double bumps
     cairo_move_to(g, 0, c.height());
     for (int x = 0; x <= c.width(); x += 8) {
         const double t = double(x) / c.width();
-        const double y = baseY - amp * (0.6 * std::sin(t * bumps * 6.28 + phase) + 0.4 * std::sin(t * bumps * 15.7 + phase2));
+        const double y =
+            baseY - amp * (0.6 * std::sin(t * bumps * 6.28 + phase) + 0.4 * std::sin(t * bumps * 15.7 + phase2));
         cairo_line_to(g, x, y);
     }
     cairo_line_to(g, c.width(), c.height());

@@ -34,7 +34,10 @@ void stage(const std::string& root) {
         for (int i = 0; i < 9; ++i) {
             const double x = 150 + i * 265;
             SceneKit::lightBeam(back, x, 170, (i % 2 ? -0.25 : 0.25), 1200, 260,
-                                Color::hex(i % 3 == 0 ? 0xFF7BEF : i % 3 == 1 ? 0x5FE3FF : 0xFFE45C, 0.18));
+                                Color::hex(i % 3 == 0       ? 0xFF7BEF
+                                               : i % 3 == 1 ? 0x5FE3FF
+                                                            : 0xFFE45C,
+                                           0.18));
             back.roundRect(x - 30, 150, 60, 50, 10);
             back.fillOutlined(Color::hex(0x2A2838), kInk, 6);
             back.ellipse(x, 195, 22, 10);
@@ -46,7 +49,8 @@ void stage(const std::string& root) {
         back.ellipse(1200, 560, 220, 220);
         back.stroke(Color::hex(0xFF7BEF), 14);
         Props::drawNote(back, 1170, 640, 200, Color::hex(0x5FE3FF));
-        for (int i = 0; i < 5; ++i) Props::drawStar(back, 400 + i * 400, 1000 + (i % 2) * 60, 30, Color::hex(0xFFE45C, 0.5), kInk);
+        for (int i = 0; i < 5; ++i)
+            Props::drawStar(back, 400 + i * 400, 1000 + (i % 2) * 60, 30, Color::hex(0xFFE45C, 0.5), kInk);
         back.writePng(img(root, "shared", "stageback.png"));
     }
     {
@@ -189,10 +193,14 @@ void halloween(const std::string& root) {
         c.fill(Color::hex(0x3A2A22));
         // Walls, wainscot and floor.
         const Color wall = Color::hex(0x3A2A4A).mix(Color::hex(0x9A9AC8), flash * 0.5);
-        c.rect(0, 0, 700, 820); c.fill(wall);
-        c.rect(1500, 0, 700, 820); c.fill(wall);
-        c.rect(0, 0, 2200, 100); c.fill(wall);
-        c.rect(0, 740, 2200, 80); c.fill(wall);
+        c.rect(0, 0, 700, 820);
+        c.fill(wall);
+        c.rect(1500, 0, 700, 820);
+        c.fill(wall);
+        c.rect(0, 0, 2200, 100);
+        c.fill(wall);
+        c.rect(0, 740, 2200, 80);
+        c.fill(wall);
         for (int i = 0; i < 22; ++i) {
             c.rect(i * 100, 600, 8, 220);
             c.fill(wall.darker(0.3));
@@ -210,8 +218,10 @@ void halloween(const std::string& root) {
             c.fillOutlined(Color::hex(0x6A4A2A), kInk, 10);
             c.ellipse(x + 110, 350, 60, 80);
             c.fill(Color::hex(0x2A2030));
-            c.ellipse(x + 90, 330, 10, 12); c.fill(Color::hex(0xFFE45C, 0.8));
-            c.ellipse(x + 130, 330, 10, 12); c.fill(Color::hex(0xFFE45C, 0.8));
+            c.ellipse(x + 90, 330, 10, 12);
+            c.fill(Color::hex(0xFFE45C, 0.8));
+            c.ellipse(x + 130, 330, 10, 12);
+            c.fill(Color::hex(0xFFE45C, 0.8));
         }
         for (int s = 0; s < 2; ++s) {
             const double x0 = s ? 2200 : 0;
@@ -220,7 +230,8 @@ void halloween(const std::string& root) {
                 c.stroke(Color::hex(0xD8D8E8, 0.5), 3);
             }
         }
-        atlas.add(AtlasBuilder::frameName(f == 0 ? "halloweem bg" : "halloweem bg lightning strike", f == 0 ? 0 : f - 1), c);
+        atlas.add(
+            AtlasBuilder::frameName(f == 0 ? "halloweem bg" : "halloweem bg lightning strike", f == 0 ? 0 : f - 1), c);
     }
     atlas.writeSparrow(img(root, "week2", "halloween_bg"));
 }
@@ -242,7 +253,8 @@ void philly(const std::string& root) {
         const uint32_t colours[5] = {0x31A2FD, 0x31FD8C, 0xFB33F5, 0xFD4531, 0xFBA633};
         for (int w = 0; w < 5; ++w) {
             Canvas win(2000, 900);
-            SceneKit::skyline(win, 42, 700, 200, 600, 90, 220, Color::hex(0x2A2A5A), Color::hex(colours[w]), 0.3, 500 + w, true);
+            SceneKit::skyline(win, 42, 700, 200, 600, 90, 220, Color::hex(0x2A2A5A), Color::hex(colours[w]), 0.3,
+                              500 + w, true);
             win.writePng(img(root, "week3", "philly/win" + std::to_string(w) + ".png"));
         }
     }
@@ -342,7 +354,8 @@ void limo(const std::string& root) {
             c.ellipse(wx, y + h * 0.82, h * 0.16, h * 0.16);
             c.fillOutlined(Color::hex(0x1E1A22), kInk, 8);
             cairo_move_to(c.cr(), wx, y + h * 0.82);
-            cairo_line_to(c.cr(), wx + std::cos(frame * 1.3) * h * 0.12, y + h * 0.82 + std::sin(frame * 1.3) * h * 0.12);
+            cairo_line_to(c.cr(), wx + std::cos(frame * 1.3) * h * 0.12,
+                          y + h * 0.82 + std::sin(frame * 1.3) * h * 0.12);
             c.stroke(Color::hex(0xC8C8D8), 6);
         }
         for (int i = 0; i < 4; ++i) {
@@ -435,8 +448,8 @@ void mall(const std::string& root) {
         }
         walls.writePng(img(root, "week5", "christmas/bgWalls.png"));
     }
-    auto crowd = [&](const std::string& key, const std::string& prefix, int W, int H, int count, double size, uint32_t seed,
-                     bool rail) {
+    auto crowd = [&](const std::string& key, const std::string& prefix, int W, int H, int count, double size,
+                     uint32_t seed, bool rail) {
         AtlasBuilder atlas;
         for (int f = 0; f < 5; ++f) {
             Canvas c(W, H);
@@ -444,9 +457,11 @@ void mall(const std::string& root) {
             const double bob = f < 2 ? f * 10.0 : 20.0 * std::exp(-(f - 2) * 0.8);
             for (int i = 0; i < count; ++i) {
                 const double x = (i + 0.5) * W / count + r.range(-20, 20);
-                const Color body = Color::hex(r.next() < 0.5 ? 0xD8343F : 0x3DAA6A).mix(Color::hex(0x5A6A9A), r.range(0, 0.5));
+                const Color body =
+                    Color::hex(r.next() < 0.5 ? 0xD8343F : 0x3DAA6A).mix(Color::hex(0x5A6A9A), r.range(0, 0.5));
                 const Color head = Color::hex(0xF0C8A0).mix(Color::hex(0x8A5A3C), r.range(0, 1));
-                SceneKit::person(c, x, H - (rail ? 60 : 10), size * r.range(0.85, 1.1), body, head, 10 - bob, f < 3 ? 0.8 : 0.2);
+                SceneKit::person(c, x, H - (rail ? 60 : 10), size * r.range(0.85, 1.1), body, head, 10 - bob,
+                                 f < 3 ? 0.8 : 0.2);
             }
             if (rail) {
                 c.rect(0, H - 90, W, 30);
@@ -496,12 +511,17 @@ void mall(const std::string& root) {
         for (int i = 0; i < 40; ++i) {
             const double y = r.range(300, 1250), x = 500 + r.range(-1, 1) * (y - 150) * 0.45;
             tree.ellipse(x, y, 18, 18);
-            tree.fillOutlined(evil ? Color::hex(0xC8102A) : Color::hex(i % 3 == 0 ? 0xFFE45C : i % 3 == 1 ? 0xF2435A : 0x5FE3FF),
+            tree.fillOutlined(evil ? Color::hex(0xC8102A)
+                                   : Color::hex(i % 3 == 0       ? 0xFFE45C
+                                                    : i % 3 == 1 ? 0xF2435A
+                                                                 : 0x5FE3FF),
                               kInk, 4);
         }
         if (evil) {
-            tree.ellipse(430, 700, 50, 30); tree.fill(Color::hex(0xFFE45C));
-            tree.ellipse(570, 700, 50, 30); tree.fill(Color::hex(0xFFE45C));
+            tree.ellipse(430, 700, 50, 30);
+            tree.fill(Color::hex(0xFFE45C));
+            tree.ellipse(570, 700, 50, 30);
+            tree.fill(Color::hex(0xFFE45C));
             cairo_move_to(tree.cr(), 380, 880);
             cairo_curve_to(tree.cr(), 450, 960, 550, 960, 620, 880);
             tree.stroke(Color::hex(0xC8102A), 16);
