@@ -2,6 +2,7 @@
 // chart and with itself.
 #include "engine/media/Json.h"
 #include "play/HitJudgement.h"
+#include "support/GameFolder.h"
 
 #include "audio/AudioBuffer.h"
 #include "audio/OggWriter.h"
@@ -26,96 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The driver is built beside the test programs: <build>/tools/zq-driver.
-fs::path driverPath() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zq-driver"; }
-
-struct DriverRun {
-    int exitCode = -1;
-    std::string output;      // stdout and stderr
-    engine::Dynamic summary; // the JSON of the last line; null when there is none
-};
-
-// A game folder of its own for each run: the generated tree seen through links, but with its own
-// empty replay folder and mod folder, and a save store of its own ($XDG_DATA_HOME), so that a
-// run writes only below a temporary folder.
-class GameFolder {
-public:
-    // leftOut: asset files or folders (below "assets") the folder does not have.
-    explicit GameFolder(const std::vector<fs::path>& leftOut = {}) {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        root_ = fs::temp_directory_path() / ("zq-driver-" + test + "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        const fs::path source = ZQ_SOURCE_DIR;
-        std::vector<fs::path> missing = leftOut;
-        missing.push_back("replays");
-        linkTree(source / "assets", root_ / "assets", "", missing);
-        fs::create_directories(root_ / "assets" / "replays");
-        fs::create_directory_symlink(source / "manifest", root_ / "manifest");
-        fs::copy(source / "mods", root_ / "mods", fs::copy_options::recursive);
-        fs::create_directories(root_ / "data");
-    }
-    ~GameFolder() { fs::remove_all(root_); }
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
-
-    const fs::path& root() const { return root_; }
-    fs::path saveFile() const { return root_ / "data" / "tamberlow" / "zemtor.json"; }
-    // Writes a file below the folder, making its parents.
-    void write(const fs::path& relative, const std::string& text) const {
-        fs::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative) << text;
-    }
-    std::string read(const fs::path& relative) const {
-        std::ifstream file(root_ / relative);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-private:
-    // Links every entry of `from` into `to`, except the left-out paths (relative to the tree's top),
-    // going down into the folders that hold one.
-    static void linkTree(const fs::path& from, const fs::path& to, const fs::path& relative,
-                         const std::vector<fs::path>& leftOut) {
-        fs::create_directories(to);
-        for (const auto& entry : fs::directory_iterator(from)) {
-            const fs::path path = relative / entry.path().filename();
-            if (std::find(leftOut.begin(), leftOut.end(), path) != leftOut.end()) continue;
-            const bool holdsOne = std::any_of(leftOut.begin(), leftOut.end(), [&](const fs::path& out) {
-                const std::string text = out.generic_string();
-                return text.starts_with(path.generic_string() + "/");
-            });
-            if (holdsOne)
-                linkTree(entry.path(), to / entry.path().filename(), path, leftOut);
-            else if (entry.is_directory())
-                fs::create_directory_symlink(entry.path(), to / entry.path().filename());
-            else
-                fs::create_symlink(entry.path(), to / entry.path().filename());
-        }
-    }
-
-    fs::path root_;
-};
-
-DriverRun runDriver(const GameFolder& folder, const std::string& arguments) {
-    const std::string command = "cd '" + folder.root().string() + "' && XDG_DATA_HOME='" +
-        (folder.root() / "data").string() + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-        driverPath().string() + "' " + arguments + " 2>&1";
-    DriverRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::string last;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) last = line;
-    const engine::Json::Result parsed = engine::Json::parse(last);
-    if (parsed.ok) run.summary = parsed.value;
-    return run;
-}
+using testgame::driverPath;
+using testgame::DriverRun;
+using testgame::GameFolder;
+using testgame::runDriver;
 
 std::size_t filesIn(const fs::path& folder) {
     std::size_t count = 0;

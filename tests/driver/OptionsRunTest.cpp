@@ -4,6 +4,7 @@
 // a replay recorded by an earlier driver run. Its song must score as the driver's own replay
 // playback of that file, and the save must hold what the script chose.
 #include "engine/media/Json.h"
+#include "support/GameFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,71 +18,30 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-struct DriverRun {
-    int exitCode = -1;
-    std::string output;
-    engine::Dynamic summary;
-};
-
-// Runs the driver in `folder` with the given arguments and environment prefix.
-DriverRun drive(const fs::path& folder, const std::string& environment, const std::string& arguments) {
-    const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" / "zq-driver";
-    const std::string command = "cd '" + folder.string() + "' && " + environment +
-        " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + driver.string() + "' " + arguments + " 2>&1";
-    DriverRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string last;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) last = line;
-    const engine::Json::Result parsed = engine::Json::parse(last);
-    if (parsed.ok) run.summary = parsed.value;
-    return run;
-}
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
+using testgame::DriverRun;
+using testgame::GameFolder;
+using testgame::runDriver;
 
 TEST(OptionsRun, TheScriptedRunThroughTheOptionsLeavesItsChoicesAndPlaysTheRecordedReplay) {
-    // A working folder that sees the game's assets but has a replay folder and a save of its own.
+    // A game folder that sees the game's assets but has a replay folder and a save of its own.
     const fs::path repository = ZQ_SOURCE_DIR;
-    const fs::path folder = fs::temp_directory_path() / ("zq-options-run-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "assets" / "replays");
-    fs::create_directories(folder / "data");
-    for (const char* top : {"manifest", "mods"})
-        if (fs::exists(repository / top)) fs::create_directory_symlink(repository / top, folder / top);
-    for (const auto& entry : fs::directory_iterator(repository / "assets"))
-        if (entry.path().filename() != "replays")
-            fs::create_directory_symlink(entry.path(), folder / "assets" / entry.path().filename());
-    const std::string home = "XDG_DATA_HOME='" + (folder / "data").string() + "'";
+    const GameFolder folder;
 
-    const DriverRun recorded = drive(folder, home, "--song Bopeebo --difficulty easy --botplay");
+    const DriverRun recorded = runDriver(folder, "--song Bopeebo --difficulty easy --botplay");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     std::vector<fs::path> replays;
-    for (const auto& entry : fs::directory_iterator(folder / "assets" / "replays")) replays.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder.replays())) replays.push_back(entry.path());
     ASSERT_EQ(replays.size(), 1u);
     EXPECT_EQ(replays[0].filename().string().rfind("replay-Bopeebo-time", 0), 0u);
-    fs::remove_all(folder / "data");
+    fs::remove_all(folder.dataHome());
 
-    const DriverRun playback = drive(folder, home, "--replay '" + replays[0].string() + "'");
+    const DriverRun playback = runDriver(folder, "--replay '" + replays[0].string() + "'");
     ASSERT_EQ(playback.exitCode, 0) << playback.output;
     ASSERT_GT(playback.summary.get("notesHit").asInt(), 0);
-    fs::remove_all(folder / "data");
+    fs::remove_all(folder.dataHome());
 
     const std::string keys = (repository / "tests" / "driver" / "options-run.keys").string();
-    const DriverRun run = drive(folder, home, "--from-title --input '" + keys + "' --until 125000");
+    const DriverRun run = runDriver(folder, "--from-title --input '" + keys + "' --until 125000");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const engine::Dynamic& summary = run.summary;
     std::string road;
@@ -98,9 +58,8 @@ TEST(OptionsRun, TheScriptedRunThroughTheOptionsLeavesItsChoicesAndPlaysTheRecor
     EXPECT_NE(run.output.find("BotPlay : true"), std::string::npos);
     EXPECT_NE(run.output.find("BotPlay : false"), std::string::npos);
 
-    const engine::Json::Result saved = engine::Json::parse(readFile(folder / "data" / "tamberlow" / "zemtor.json"));
-    ASSERT_TRUE(saved.ok) << saved.error;
-    const engine::Dynamic& save = saved.value;
+    const engine::Dynamic save = folder.save();
+    ASSERT_TRUE(save.isObject()) << folder.read("data/tamberlow/zemtor.json");
     EXPECT_EQ(save.get("leftBind").asString(), "J");
     EXPECT_EQ(save.get("downBind").asString(), "S");
     EXPECT_EQ(save.get("upBind").asString(), "W");
@@ -124,5 +83,4 @@ TEST(OptionsRun, TheScriptedRunThroughTheOptionsLeavesItsChoicesAndPlaysTheRecor
     EXPECT_EQ(save.get("fpsCap").asNumber(), 120);
     EXPECT_EQ(save.get("scrollSpeed"), engine::Dynamic(1));
     EXPECT_EQ(save.get("offset").asNumber(), 0);
-    fs::remove_all(folder);
 }
