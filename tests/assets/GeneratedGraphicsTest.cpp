@@ -174,3 +174,29 @@ TEST_F(GeneratedGraphics, TheLightningStrikeEndsOnTheCalmScene) {
     ASSERT_TRUE(graphic);
     EXPECT_TRUE(regionPixels(*graphic, *calm) == regionPixels(*graphic, *last));
 }
+
+TEST_F(GeneratedGraphics, EveryIconFaceStaysInsideItsOwnCell) {
+    // A face that reaches a cell's edge shows in its neighbour's icon (a hair tip at the top) or
+    // is cut flat there, so a band along every edge of every cell stays empty.
+    constexpr int kCell = 150, kBand = 4, kCells = 33;
+    const GraphicKey key("", "iconGrid");
+    auto graphic = engine::Assets::getGraphic(key.id());
+    ASSERT_TRUE(graphic && !graphic->empty());
+    const int columns = graphic->width() / kCell;
+    ASSERT_GE(columns * (graphic->height() / kCell), kCells);
+    const std::vector<std::uint8_t>& pixels = graphic->pixels();
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int x0 = cell % columns * kCell, y0 = cell / columns * kCell;
+        int inBand = 0, painted = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x) {
+                if (pixels[(std::size_t(y0 + y) * graphic->width() + x0 + x) * 4 + 3] == 0) continue;
+                ++painted;
+                if (x >= kBand && y >= kBand && x < kCell - kBand && y < kCell - kBand) continue;
+                if (!inBand++) firstX = x, firstY = y;
+            }
+        EXPECT_GT(painted, kCell * kCell / 10) << "cell " << cell << " holds a face";
+        EXPECT_EQ(inBand, 0) << "cell " << cell << ": painted pixels within " << kBand
+                             << " px of its edge, the first at (" << firstX << ", " << firstY << ")";
+    }
+}
