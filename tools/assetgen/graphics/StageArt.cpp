@@ -333,7 +333,9 @@ void limo(const std::string& root) {
         SceneKit::skyline(sky, 52, 1000, 80, 260, 60, 160, Color::hex(0x3A2050), Color::hex(0xFFB0E0), 0.2);
         sky.writePng(img(root, "week4", "limo/limoSunset.png"));
     }
-    auto limoBody = [](Canvas& c, double x, double y, double w, double h, const Color& paint, int frame) {
+    // A limousine with its cabin from cabinStart to cabinStart + cabinWidth of its length.
+    auto limoBody = [](Canvas& c, double x, double y, double w, double h, const Color& paint, int frame,
+                       double cabinStart = 0.2, double cabinWidth = 0.55) {
         c.roundRect(x, y + h * 0.25, w, h * 0.55, h * 0.2);
         c.fillOutlined(paint, kInk, 10);
         // Chrome trim, head and tail lights.
@@ -343,10 +345,12 @@ void limo(const std::string& root) {
         c.fill(Color::hex(0xFFF6C0));
         c.roundRect(x + h * 0.02, y + h * 0.36, h * 0.08, h * 0.1, h * 0.03);
         c.fill(Color::hex(0xFF4A5A));
-        c.roundRect(x + w * 0.2, y, w * 0.55, h * 0.35, h * 0.15);
+        c.roundRect(x + w * cabinStart, y, w * cabinWidth, h * 0.35, h * 0.15);
         c.fillOutlined(paint.darker(0.1), kInk, 8);
-        for (int i = 0; i < 5; ++i) {
-            c.roundRect(x + w * 0.22 + i * w * 0.105, y + h * 0.06, w * 0.09, h * 0.22, 8);
+        const int windows = int((cabinWidth - 0.02) / 0.105);
+        const double pitch = (cabinWidth - 0.02) / windows;
+        for (int i = 0; i < windows; ++i) {
+            c.roundRect(x + w * (cabinStart + 0.02) + i * w * pitch, y + h * 0.06, w * (pitch - 0.015), h * 0.22, 8);
             c.fill(Color::hex(0x2A2040));
         }
         for (int i = 0; i < 3; ++i) {
@@ -373,7 +377,8 @@ void limo(const std::string& root) {
                 c.rect(((i * 220 - f * 55) % 2400 + 2400) % 2400, 345, 120, 10);
                 c.fill(Color::hex(0xFFE45C, 0.8));
             }
-            limoBody(c, 300, 40, 1800, 300, Color::hex(0xFF8AD0), f);
+            // The roof runs under all five dancers (their feet stand at x 480 to 1960 here).
+            limoBody(c, 200, 40, 2000, 300, Color::hex(0xFF8AD0), f, 0.09, 0.84);
             atlas.add(AtlasBuilder::frameName("background limo pink", f), c);
         }
         atlas.writeSparrow(img(root, "week4", "limo/bgLimo"));
@@ -407,7 +412,9 @@ void limo(const std::string& root) {
         car.writePng(img(root, "week4", "limo/fastCarLol.png"));
     }
     {
-        // The dancer on the distant limo: frames 0..14 lean left, 15..29 lean right.
+        // The dancer on the distant limo: frames 0..14 lean left, 15..29 lean right. Drawn about
+        // half a singer's height, feet on the roof (the frame's bottom stands on it), so the
+        // five read as a crowd far behind the singers and stay clear of the arrows.
         AtlasBuilder atlas;
         Figure d = Cast::girlfriend();
         d.hair = HairStyle::Bob;
@@ -418,7 +425,7 @@ void limo(const std::string& root) {
         for (int f = 0; f < 30; ++f) {
             Canvas c(300, 460);
             const Pose p = Choreography::pose(Action::Dance, f, 31, 1);
-            FigurePainter::draw(c, 150, 450, 0.95, d, p);
+            FigurePainter::draw(c, 150, 450, 0.5, d, p);
             atlas.add(AtlasBuilder::frameName("bg dancer sketch PINK", f), c);
         }
         atlas.writeSparrow(img(root, "week4", "limo/limoDancer"));
