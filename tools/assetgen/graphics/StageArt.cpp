@@ -9,6 +9,7 @@
 #include "graphics/Props.h"
 #include "graphics/SceneKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -760,13 +761,52 @@ void school(const std::string& root) {
         petals.writeSparrow(base);
     }
     {
+        // The girls stand on a low brick wall in front of the school. Placed where the song screen
+        // puts them (and blown up six times), their feet are at world y 472 and the wall's foot
+        // at 682, down on the lawn behind the hedge; they share the hedge's scroll, so the wall
+        // stays on its lawn whatever the camera does.
+        constexpr int kFeet = 47, kWallFoot = 82;
+        auto wall = [](Canvas& c) {
+            const int w = c.width(), top = kFeet - 1;
+            const Color mortar = Color::hex(0x8A5A4A), ink = Color::hex(0x4A2E2A);
+            c.rect(1, top + 3, w - 2, kWallFoot - top - 3);
+            c.fill(mortar);
+            for (int row = 0, y = top + 4; y < kWallFoot - 2; y += 5, ++row)
+                for (int x = 2 - (row % 2) * 6; x < w - 2; x += 12) {
+                    const int x0 = std::max(x, 2), x1 = std::min(x + 11, w - 2);
+                    c.rect(x0, y, x1 - x0, 4);
+                    c.fill(Color::hex((x / 12 + row) % 3 ? 0xC8704A : 0xB8603E));
+                    c.rect(x0, y, x1 - x0, 1);
+                    c.fill(Color::hex(0xD88A5E));
+                }
+            // The foot in the grass, the sides, and the stone coping the girls stand on.
+            c.rect(1, kWallFoot - 2, w - 2, 2);
+            c.fill(Color::hex(0x3A7A3A));
+            for (int x = 3; x < w - 3; x += 7) {
+                c.rect(x, kWallFoot - 3, 1, 1);
+                c.fill(Color::hex(0x4AA84A));
+            }
+            c.rect(1, top + 3, 1, kWallFoot - top - 3);
+            c.fill(ink);
+            c.rect(w - 2, top + 3, 1, kWallFoot - top - 3);
+            c.fill(ink);
+            c.rect(0, top, w, 3);
+            c.fill(Color::hex(0xE8E0D0));
+            c.rect(0, top, w, 1);
+            c.fill(Color::hex(0xFFFFFF));
+            c.rect(0, top + 3, w, 1);
+            c.fill(ink);
+            c.rect(1, top + 4, w - 2, 1);
+            c.fill(Color::hex(0x6A4A3A));
+        };
         AtlasBuilder girls;
         Figure g = Cast::girlfriend();
         g.mic = false;
         const uint32_t hair[3] = {0x8A4A2A, 0x2A2A4A, 0xE8C84A};
         for (int scared = 0; scared < 2; ++scared)
             for (int f = 0; f < 30; ++f) {
-                Canvas c(100, 48, true);
+                Canvas c(100, kWallFoot, true);
+                wall(c);
                 for (int k = 0; k < 3; ++k) {
                     Figure m = g;
                     m.hairColor = Color::hex(hair[k]);
@@ -775,7 +815,7 @@ void school(const std::string& root) {
                     m.facing = k == 2 ? -1 : 1;
                     Pose p = Choreography::pose(scared ? Action::Scared : Action::Dance, f, 31, m.facing);
                     if (scared) p.shakeX = 0;
-                    FigurePainter::draw(c, std::round(18 + k * 32), 47, 0.105, m, p);
+                    FigurePainter::draw(c, std::round(18 + k * 32), kFeet, 0.105, m, p);
                 }
                 girls.add(AtlasBuilder::frameName(scared ? "BG fangirls dissuaded" : "BG girls group", f), c);
             }
