@@ -1,5 +1,6 @@
 #include "characters/Character.h"
 
+#include "characters/CharacterRecords.h"
 #include "characters/ScriptArgs.h"
 #include "engine/core/FrameCollection.h"
 #include "engine/core/Trace.h"
@@ -13,12 +14,11 @@
 
 namespace {
 
-bool isSpeakerWithHair(const std::string& name) {
-    return name == "gf" || name == "gf-car" || name == "gf-christmas" || name == "gf-pixel";
-}
-
-bool dancesLeftRight(const std::string& name) {
-    return isSpeakerWithHair(name) || name == "mooselini" || name == "spooky" || name == "sunny";
+// What a name's record says; a name with no record keeps the defaults.
+const CharacterFacts& factsOf(const std::string& name) {
+    static const CharacterFacts defaults;
+    const CharacterRecord* record = CharacterRecords::find(name);
+    return record ? *record : defaults;
 }
 
 } // namespace
@@ -95,10 +95,10 @@ void Character::runFinishStep(const CharacterFinishStep& step) {
 }
 
 void Character::mirrorForPlayer() {
-    if (CharacterState::selectedChar.value_or("") != "quillop") flipX = !flipX;
+    if (factsOf(CharacterState::selectedChar.value_or("")).flippedAsPlayer) flipX = !flipX;
 
     // Sheets drawn facing the other way sing left with their right-hand pose and back.
-    if (!curCharacter.starts_with("bf")) {
+    if (!factsOf(curCharacter).playerSheet) {
         swapFrames("singLEFT", "singRIGHT");
         swapFrames("singRIGHTmiss", "singLEFTmiss");
     }
@@ -116,10 +116,11 @@ const std::string& Character::currentAnimName() const {
     return anim ? anim->name : none;
 }
 
-double Character::holdSteps(const std::string& character) { return character == "dad" ? 6.1 : 4; }
+double Character::holdSteps(const std::string& character) { return factsOf(character).holdSteps; }
 
 void Character::update(double elapsed) {
-    if (!curCharacter.starts_with("bf")) {
+    const CharacterFacts& facts = factsOf(curCharacter);
+    if (!facts.playerSheet) {
         if (currentAnimName().starts_with("sing")) holdTimer += elapsed;
         if (holdTimer >= Conductor::stepCrochet * holdSteps(curCharacter) * 0.001) {
             ZQ_TRACE("dance");
@@ -128,7 +129,7 @@ void Character::update(double elapsed) {
         }
     }
 
-    if (curCharacter == "gf") {
+    if (facts.leadSpeaker) {
         const engine::Animation* anim = animation.curAnim();
         if (anim && anim->name == "hairFall" && anim->finished) playAnim("danceRight");
     }
@@ -137,11 +138,12 @@ void Character::update(double elapsed) {
 }
 
 void Character::dance() {
-    if (!dancesLeftRight(curCharacter)) {
+    const DanceRule rule = factsOf(curCharacter).dance;
+    if (rule == DanceRule::Idle) {
         playAnim("idle");
         return;
     }
-    if (isSpeakerWithHair(curCharacter) && currentAnimName().starts_with("hair")) return;
+    if (rule == DanceRule::LeftRightHeldByHair && currentAnimName().starts_with("hair")) return;
     danced = !danced;
     playAnim(danced ? "danceRight" : "danceLeft");
 }
@@ -155,7 +157,7 @@ void Character::playAnim(const std::string& name, bool force, bool reversed, int
     else
         offset.set(0, 0);
 
-    if (curCharacter == "gf") {
+    if (factsOf(curCharacter).leadSpeaker) {
         if (name == "singLEFT")
             danced = true;
         else if (name == "singRIGHT")

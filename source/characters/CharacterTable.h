@@ -2,7 +2,8 @@
 // The character table: for every character name, which sheet to load, which animations to
 // register from it (prefix or frame indices, frame rate, looping), the draw offset of each
 // animation and the steps that finish the sprite (first animation, pixel scaling, hitbox,
-// flip, smoothing). It is program data; Character applies an entry when it is built.
+// flip, smoothing). The entries are kept in the character records (CharacterRecords.h);
+// Character applies an entry when it is built.
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ struct CharacterAnimationDef {
     bool looped = false;
 
     // The prefix this registration reads for a player or an opponent.
-    const std::string& prefixFor(bool isPlayer) const;
+    const std::string& prefixFor(bool isPlayer) const {
+        return isPlayer && !playerPrefix.empty() ? playerPrefix : prefix;
+    }
 };
 
 // One draw offset registration (the name need not have an animation).

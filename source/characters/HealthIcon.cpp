@@ -1,47 +1,18 @@
 #include "characters/HealthIcon.h"
 
+#include "characters/CharacterRecords.h"
 #include "characters/ScriptArgs.h"
 
 #include "engine/core/Trace.h"
 #include "frame/Paths.h"
 
-namespace {
-
-bool drawnSharp(const std::string& name) {
-    return name == "bf-pixel" || name == "gf-pixel" || name == "senpai" || name == "senpai-angry" || name == "spirit";
-}
-
-} // namespace
-
 const std::vector<HealthIcon::Row>& HealthIcon::rows() {
-    static const std::vector<Row> table = {
-        {"bf", {0, 1}},
-        {"bf-car", {0, 1}},
-        {"bf-christmas", {0, 1}},
-        {"bf-pixel", {21, 21}},
-        {"spooky", {2, 3}},
-        {"pico", {4, 5}},
-        {"mom", {6, 7}},
-        {"mom-car", {6, 7}},
-        {"tankman", {8, 9}},
-        {"face", {10, 11}},
-        {"dad", {12, 13}},
-        {"senpai", {22, 22}},
-        {"senpai-angry", {22, 22}},
-        {"spirit", {23, 23}},
-        {"bf-old", {14, 15}},
-        {"gf", {16}},
-        {"gf-christmas", {16}},
-        {"gf-pixel", {16}},
-        {"parents-christmas", {17, 18}},
-        {"monster", {19, 20}},
-        {"monster-christmas", {19, 20}},
-        {"quillop", {24, 25}},
-        {"sunny", {32}},
-        {"onion", {26, 27}},
-        {"mooselini", {28, 29}},
-        {"fleaswallow", {30, 31}},
-    };
+    static const std::vector<Row> table = [] {
+        std::vector<Row> out;
+        for (const CharacterRecord& r : CharacterRecords::all())
+            if (!r.iconCells.empty()) out.push_back({r.name(), r.iconCells});
+        return out;
+    }();
     return table;
 }
 
@@ -55,7 +26,8 @@ HealthIcon::HealthIcon(const std::string& character, bool isPlayer) : engine::Sp
     else
         ZQ_TRACE("no health icon for \"" + character + "\"; the first cell is shown");
 
-    if (drawnSharp(character)) antialiasing = false;
+    const CharacterRecord* record = CharacterRecords::find(character);
+    if (record && record->sharpIcon) antialiasing = false;
     scrollFactor.set(0, 0);
 }
 
