@@ -1,6 +1,7 @@
 #include "play/PlayState.h"
 
 #include "characters/Boyfriend.h"
+#include "characters/CharacterRecords.h"
 #include "characters/Character.h"
 #include "characters/DialogueBox.h"
 #include "characters/HealthIcon.h"
@@ -31,7 +32,9 @@
 #include "play/ReplayOptions.h"
 #include "play/Song.h"
 #include "play/SongHud.h"
+#include "play/SongRecords.h"
 #include "play/Stage.h"
+#include "play/StageRecords.h"
 
 #include "engine/core/Graphic.h"
 #include "engine/media/Assets.h"
@@ -115,35 +118,28 @@ std::string lower(const std::string& text) { return HelperFunctions::toLowerCase
 
 std::string difficultySuffix(int difficulty) { return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : ""; }
 
-// The instrumental a song plays: quillop has a tutorial of its own.
+bool crossoverChosen() { return CharacterRecords::isCrossover(CharacterState::selectedChar.value_or("")); }
+
+// The instrumental a song plays: some songs have one of their own for the crossover player.
 std::string instrumentalOf(const std::string& name) {
-    const bool ownTutorial = CharacterState::selectedIs("quillop") &&
-        (name == "Tutorial" || name == "tutorial" || name == "tutorial/tutorial");
-    return ownTutorial ? "songs:assets/songs/tutorial/Instp.ogg" : Paths::inst(name);
+    const SongRecord& song = SongRecords::of(name);
+    return crossoverChosen() && !song.crossoverInstrumental.empty() ? song.crossoverInstrumental : Paths::inst(name);
 }
 
 int rounded(double value) { return static_cast<int>(std::floor(value + 0.5)); }
 
-// The songs of the school week, whose story intro shows the dialogue box.
-bool isSchoolSong(const std::string& song) { return song == "senpai" || song == "roses" || song == "thorns"; }
-
-// The dialogue lines written into the game for the first songs; the school songs read theirs.
+// The dialogue lines of a song: written into its record, or read from its dialogue file.
 std::vector<std::string> dialogueFor(const std::string& song) {
-    if (song == "tutorial") return {"Hey you're pretty cute.", "Use the arrow keys to keep up \nwith me singing."};
-    if (song == "bopeebo")
-        return {"HEY!", "You think you can just sing\nwith my daughter like that?", "If you want to date her...",
-                "You're going to have to go \nthrough ME first!"};
-    if (song == "fresh") return {"Not too shabby boy.", ""};
-    if (song == "dad battle")
-        return {"gah you think you're hot stuff?", "If you can beat me here...",
-                "Only then I will even CONSIDER letting you\ndate my daughter!"};
-    if (isSchoolSong(song)) {
-        std::vector<std::string> lines = CoolUtil::coolTextFile(Paths::txt(song + "/" + song + "Dialogue"));
-        if (lines.empty())
-            ZQ_TRACE("no dialogue lines for \"" + song + "\"; its intro goes straight on to the count-down");
-        return lines;
-    }
-    return {};
+    const SongRecord& record = SongRecords::of(song);
+    if (!record.dialogueFile) return record.dialogue;
+    std::vector<std::string> lines = CoolUtil::coolTextFile(Paths::txt(song + "/" + song + "Dialogue"));
+    if (lines.empty()) ZQ_TRACE("no dialogue lines for \"" + song + "\"; its intro goes straight on to the count-down");
+    return lines;
+}
+
+// Whether a song's story intro shows the dialogue box.
+bool showsDialogueBox(StoryIntro intro) {
+    return intro == StoryIntro::DialogueBox || intro == StoryIntro::DialogueCut || intro == StoryIntro::SpiritReveal;
 }
 
 } // namespace
@@ -167,7 +163,7 @@ void PlayState::endReplay() {
     ReplayOptions::clear();
 }
 
-bool PlayState::onSchoolStage() { return curStage.starts_with("school"); }
+bool PlayState::onSchoolStage() { return StageRecords::pixel(curStage); }
 
 double PlayState::nowMs() const {
     engine::Game* game = engine::G::game();
@@ -203,13 +199,9 @@ void PlayState::create() {
         return;
     }
 
-    iconRPC = CharacterState::selectedIs("bf") ? SONG->player2 : "quillop";
-    if (iconRPC == "mom-car")
-        iconRPC = "mom";
-    else if (iconRPC == "monster-christmas")
-        iconRPC = "monster";
-    else if (iconRPC == "senpai-angry")
-        iconRPC = "senpai";
+    const CharacterRecord* player = CharacterRecords::find(CharacterState::selectedChar.value_or(""));
+    iconRPC = player && !player->crossover ? SONG->player2 : CharacterRecords::crossoverPlayer().name();
+    if (const CharacterRecord* shown = CharacterRecords::find(iconRPC)) iconRPC = shown->presenceName();
     detailsText = isStoryMode ? "Story Mode: Week " + std::to_string(storyWeek) : "Freeplay";
     detailsPausedText = "Paused - " + detailsText;
     presencePlaying(false);
@@ -233,10 +225,11 @@ void PlayState::create() {
                       "\nBotPlay : " + (PlayOptions::botplay() ? "true" : "false"));
 
     const std::string songKey = lower(SONG->song);
+    const SongRecord& songRecord = SongRecords::of(songKey);
     const std::vector<std::string> lines = dialogueFor(songKey);
-    // A school song shows what its file holds, nothing included; the others keep the default
-    // lines, which no box shows.
-    if (!lines.empty() || isSchoolSong(songKey)) dialogue = lines;
+    // A song with a dialogue file shows what the file holds, nothing included; the others keep
+    // the default lines, which no box shows.
+    if (!lines.empty() || songRecord.dialogueFile) dialogue = lines;
 
     engine::Point camStart;
     buildSingers(camStart);
@@ -246,7 +239,7 @@ void PlayState::create() {
     // The box starts its music and sounds as it is built, so it is built only for the story
     // intro that shows it.
     std::shared_ptr<DialogueBox> doof;
-    if (isStoryMode && isSchoolSong(songKey)) {
+    if (isStoryMode && showsDialogueBox(songRecord.storyIntro)) {
         doof = std::make_shared<DialogueBox>(false, dialogue);
         doof->scrollFactor = {0, 0};
         doof->finishThing = [this] { startCountdown(); };
@@ -290,11 +283,11 @@ void PlayState::create() {
     engine::trace(sourceFile, 1236, "starting");
     preloadPlay();
 
-    const std::string song = lower(curSong);
-    if (isStoryMode && song == "winter-horrorland") {
+    const SongRecord& intro = SongRecords::of(curSong);
+    if (isStoryMode && intro.storyIntro == StoryIntro::LightsOn) {
         winterIntro();
     } else if (doof) {
-        if (song == "roses") playSound(Paths::sound("ANGRY"), 1);
+        if (!intro.storyIntroSound.empty()) playSound(Paths::sound(intro.storyIntroSound), 1);
         schoolIntro(doof);
     } else {
         startCountdown();
@@ -310,12 +303,16 @@ void PlayState::buildSingers(engine::Point& camStart) {
     curStage = stage->curStage;
     stage->buildBack();
 
-    const std::string& version = SONG->gfVersion;
-    std::string gfName = version == "gf-car" || version == "gf-christmas" || version == "gf-pixel" ? version : "gf";
-    if (CharacterState::selectedIs("quillop")) gfName = "sunny";
+    // The chart's speaker version when a speaker stands under that name, else "gf"; a player who
+    // brings a speaker of their own brings her instead, and she also sings a song the speaker sings.
+    const CharacterRecord* version = CharacterRecords::find(SONG->gfVersion);
+    const CharacterRecord* player = CharacterRecords::find(CharacterState::selectedChar.value_or(""));
+    const std::string& ownSpeaker = player ? player->speaker : std::string();
+    std::string gfName = version && version->standsAsSpeaker ? version->name() : "gf";
+    if (!ownSpeaker.empty()) gfName = ownSpeaker;
     gf = std::make_shared<Character>(400, 130, gfName, false);
-    const bool sunnyOpponent = SONG->song == "Tutorial" && CharacterState::selectedIs("quillop");
-    dad = std::make_shared<Character>(100, 100, sunnyOpponent ? "sunny" : SONG->player2, false);
+    const bool speakerOpponent = SongRecords::of(SONG->song).speakerSings && !ownSpeaker.empty();
+    dad = std::make_shared<Character>(100, 100, speakerOpponent ? ownSpeaker : SONG->player2, false);
     gf->scrollFactor = {1, 1};
     camStart = dad->getGraphicMidpoint();
     stage->placeOpponent(camStart);
@@ -514,7 +511,7 @@ void PlayState::startCountdown() {
         5);
 }
 
-bool PlayState::pixelCountdown() const { return curStage == "school" || curStage == "schoolEvil"; }
+bool PlayState::pixelCountdown() const { return onSchoolStage(); }
 
 std::string PlayState::countdownImage(int counter) const {
     static const std::array<std::string, 3> normalImages{"ready", "set", "go"};
@@ -565,7 +562,7 @@ void PlayState::countdownTick(int counter) {
 }
 
 void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
-    const std::string song = lower(SONG->song);
+    const StoryIntro intro = SongRecords::of(SONG->song).storyIntro;
     auto black = std::make_shared<engine::Sprite>(-100, -100);
     black->makeGraphic(engine::G::width * 2, engine::G::height * 2, 0xFF000000);
     black->scrollFactor = {0, 0};
@@ -581,9 +578,9 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
     senpaiEvil->scrollFactor = {0, 0};
     senpaiEvil->screenCenter();
 
-    if (song == "roses" || song == "thorns") {
+    if (intro != StoryIntro::DialogueBox) {
         remove(black);
-        if (song == "thorns") add(red);
+        if (intro == StoryIntro::SpiritReveal) add(red);
     }
 
     auto spiritStep = [this, senpaiEvil, red, dialogueBox](engine::Timer& timer) {
@@ -602,7 +599,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
         });
         after(3.2, [this](engine::Timer&) { camGame->fade(0xFFFFFFFF, 1.6, false); });
     };
-    auto fadeStep = [this, black, senpaiEvil, dialogueBox, song, spiritStep](engine::Timer& timer) {
+    auto fadeStep = [this, black, senpaiEvil, dialogueBox, intro, spiritStep](engine::Timer& timer) {
         black->alpha = black->alpha - 0.15;
         if (black->alpha > 0) {
             timer.reset(0.3);
@@ -610,7 +607,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
         }
         if (dialogueBox) {
             inCutscene = true;
-            if (song == "thorns") {
+            if (intro == StoryIntro::SpiritReveal) {
                 add(senpaiEvil);
                 senpaiEvil->alpha = 0;
                 after(0.3, spiritStep);
@@ -803,7 +800,7 @@ void PlayState::storyEnd() {
     const std::string chartName = lower(next) + difficultySuffix(storyDifficulty);
     ZQ_TRACE("LOADING NEXT SONG");
     ZQ_TRACE(chartName);
-    if (lower(SONG->song) == "eggnog") {
+    if (SongRecords::of(SONG->song).lightsOutAtEnd) {
         auto blackShit =
             std::make_shared<engine::Sprite>(-engine::G::width * camGame->zoom, -engine::G::height * camGame->zoom);
         blackShit->makeGraphic(engine::G::width * 3, engine::G::height * 3, 0xFF000000);
@@ -930,16 +927,13 @@ void PlayState::update(double elapsed) {
         camHUD->zoom = 1 + (camHUD->zoom - 1) * 0.95;
     }
 
-    if (curSong == "Fresh") {
-        if (curBeat == 16) {
-            camZooming = true;
-            gfSpeed = 2;
-        } else if (curBeat == 48 || curBeat == 112)
-            gfSpeed = 1;
-        else if (curBeat == 80)
-            gfSpeed = 2;
+    const SongRecord& moments = SongRecords::of(curSong);
+    for (const SpeakerTempo& tempo : moments.speakerTempo) {
+        if (curBeat != tempo.beat) continue;
+        if (tempo.camZooming) camZooming = true;
+        gfSpeed = tempo.gfSpeed;
     }
-    if (curSong == "Bopeebo" && curBeat >= 128 && curBeat <= 130) vocals->setVolume(0);
+    if (moments.mutedVocals.holds(curBeat)) vocals->setVolume(0);
 
     if (judgement.health <= 0)
         gameOver();
@@ -997,26 +991,9 @@ void PlayState::headbang() {
     if (!allowedToHeadbang) return;
     const std::string dance = gf->animation.name();
     if (dance != "danceLeft" && dance != "danceRight" && dance != "idle") return;
-    const int b = curBeat;
-    bool considered = false;
-    bool cheer = false;
-    if (curSong == "Blammed") {
-        considered = b > 30 && b < 190 && !(b >= 90 && b <= 128);
-        cheer = b % 4 == 2;
-    } else if (curSong == "Bopeebo") {
-        considered = b > 5 && b < 130;
-        cheer = b % 8 == 7;
-    } else if (curSong == "Cocoa") {
-        considered = b < 170 && (b < 65 || (b > 130 && b < 145));
-        cheer = b % 16 == 15;
-    } else if (curSong == "Eggnog") {
-        considered = b > 10 && b < 220 && b != 111;
-        cheer = b % 8 == 7;
-    } else if (curSong == "Philly") {
-        considered = b < 250 && b != 184 && b != 216;
-        cheer = b % 16 == 8;
-    }
-    if (!considered) return;
+    const BeatPattern& cheers = SongRecords::of(curSong).speakerCheers;
+    if (!cheers.within(curBeat)) return;
+    const bool cheer = cheers.holds(curBeat);
     if (cheer && !triggeredAlready) {
         gf->playAnim("cheer");
         triggeredAlready = true;
@@ -1037,12 +1014,10 @@ void PlayState::sectionCamera() {
         camFollow->setPosition(dadMid.x + 150 + scriptOffset("followXOffset"),
                                dadMid.y - 100 + scriptOffset("followYOffset"));
         if (luaModchart) luaModchart->executeState("playerTwoTurn", {});
-        if (dad->curCharacter == "mom") {
-            camFollow->y = dadMid.y;
-            vocals->setVolume(1);
-        } else if (dad->curCharacter == "senpai" || dad->curCharacter == "senpai-angry") {
-            camFollow->y = dadMid.y - 430;
-            camFollow->x = dadMid.x - 100;
+        if (const CharacterRecord* opponent = CharacterRecords::find(dad->curCharacter)) {
+            if (opponent->camera.y) camFollow->y = dadMid.y + *opponent->camera.y;
+            if (opponent->camera.x) camFollow->x = dadMid.x + *opponent->camera.x;
+            if (opponent->vocalsOnTurn) vocals->setVolume(1);
         }
     }
     const engine::Point bfMid = boyfriend->getMidpoint();
@@ -1050,13 +1025,9 @@ void PlayState::sectionCamera() {
         camFollow->setPosition(bfMid.x - 100 + scriptOffset("followXOffset"),
                                bfMid.y - 100 + scriptOffset("followYOffset"));
         if (luaModchart) luaModchart->executeState("playerOneTurn", {});
-        if (curStage == "limo") {
-            camFollow->x = bfMid.x - 300;
-        } else if (curStage == "mall") {
-            camFollow->y = bfMid.y - 200;
-        } else if (curStage == "school" || curStage == "schoolEvil") {
-            camFollow->x = bfMid.x - 200;
-            camFollow->y = bfMid.y - 200;
+        if (const StageRecord* onStage = StageRecords::named(curStage)) {
+            if (onStage->playerCamera.x) camFollow->x = bfMid.x + *onStage->playerCamera.x;
+            if (onStage->playerCamera.y) camFollow->y = bfMid.y + *onStage->playerCamera.y;
         }
     }
 }
@@ -1152,7 +1123,7 @@ void PlayState::notePass(const std::shared_ptr<Note>& note) {
 }
 
 void PlayState::opponentHit(const std::shared_ptr<Note>& note) {
-    if (SONG->song != "Tutorial") camZooming = true;
+    if (!SongRecords::of(SONG->song).speakerSings) camZooming = true;
     const SectionData* section = currentSection();
     const std::string suffix = section && section->altAnim ? "-alt" : "";
     const int lane = std::abs(note->noteData);

@@ -1,5 +1,6 @@
 #include "play/SongHud.h"
 
+#include "characters/CharacterRecords.h"
 #include "characters/HealthIcon.h"
 #include "frame/Main.h"
 #include "frame/Paths.h"
@@ -8,6 +9,7 @@
 #include "play/Note.h"
 #include "play/PlayOptions.h"
 #include "play/PlayState.h"
+#include "play/SongRecords.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
@@ -102,11 +104,15 @@ void SongHud::build(PlayState& screen) {
     screen.botPlayState = hudText(labelX, labelY, "BOTPLAY", 20, 42, "right");
     if (botplay && !PlayState::loadRep) screen.add(screen.botPlayState);
 
-    screen.iconP1 = std::make_shared<HealthIcon>(CharacterState::selectedIs("bf") ? song.player1 : "quillop", true);
+    // The crossover player shows its own face; the others the chart's player.
+    const CharacterRecord* player = CharacterRecords::find(CharacterState::selectedChar.value_or(""));
+    const std::string& ownSpeaker = player ? player->speaker : std::string();
+    screen.iconP1 = std::make_shared<HealthIcon>(
+        player && !player->crossover ? song.player1 : CharacterRecords::crossoverPlayer().name(), true);
     screen.iconP1->y = screen.healthBar->y - screen.iconP1->height / 2;
     screen.add(screen.iconP1);
-    const bool sunnyOpponent = song.song == "Tutorial" && CharacterState::selectedIs("quillop");
-    screen.iconP2 = std::make_shared<HealthIcon>(sunnyOpponent ? "sunny" : song.player2, false);
+    const bool speakerOpponent = SongRecords::of(song.song).speakerSings && !ownSpeaker.empty();
+    screen.iconP2 = std::make_shared<HealthIcon>(speakerOpponent ? ownSpeaker : song.player2, false);
     screen.iconP2->y = screen.healthBar->y - screen.iconP2->height / 2;
     screen.add(screen.iconP2);
 

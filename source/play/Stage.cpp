@@ -9,10 +9,11 @@
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
 #include "modchart/ModchartState.h"
-#include "play/HelperFunctions.h"
 #include "play/Note.h"
 #include "play/PlayOptions.h"
 #include "play/PlayState.h"
+#include "play/SongRecords.h"
+#include "play/StageRecords.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Ease.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Backdrop.h"
 #include "engine/render/Trail.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -36,35 +38,20 @@ namespace {
 using engine::Sprite;
 using Library = Paths::Library;
 
-// One piece of scenery as the stage tables give it: its picture, where it stands, how it
-// follows the camera, its size (a factor of its own width; 0 keeps the size) and its flags.
-struct Piece {
-    enum class Kind { Image, Sparrow, Packer };
-    const char* key;
-    double x = 0;
-    double y = 0;
-    engine::Point scroll{1, 1};
-    double widthFactor = 0;
-    bool hitbox = false;
-    bool smooth = false;
-    bool frozen = false;
-    Kind kind = Kind::Image;
-};
-
-std::shared_ptr<Sprite> makePiece(const Piece& piece, const Library& library) {
+std::shared_ptr<Sprite> makePiece(const SceneryPiece& piece, const Library& library) {
     auto sprite = std::make_shared<Sprite>(piece.x, piece.y);
     switch (piece.kind) {
-    case Piece::Kind::Image:
+    case SceneryPiece::Kind::Image:
         sprite->loadGraphic(Paths::image(piece.key, library));
         break;
-    case Piece::Kind::Sparrow:
+    case SceneryPiece::Kind::Sparrow:
         sprite->setFrames(Paths::getSparrowAtlas(piece.key, library));
         break;
-    case Piece::Kind::Packer:
+    case SceneryPiece::Kind::Packer:
         sprite->setFrames(Paths::getPackerAtlas(piece.key, library));
         break;
     }
-    sprite->scrollFactor = piece.scroll;
+    sprite->scrollFactor = {piece.scroll.x, piece.scroll.y};
     if (piece.widthFactor > 0) {
         sprite->setGraphicSize(std::trunc(sprite->width * piece.widthFactor));
         if (piece.hitbox) sprite->updateHitbox();
@@ -80,68 +67,45 @@ void fitWidth(Sprite& sprite, double width) {
     sprite.updateHitbox();
 }
 
-bool isSpeakerOpponent(const std::string& id) { return id == "gf" || id == "sunny"; }
+// What a name's record says; a name with no record keeps the defaults.
+const CharacterFacts& factsOf(const std::string& name) {
+    static const CharacterFacts defaults;
+    const CharacterRecord* record = CharacterRecords::find(name);
+    return record ? *record : defaults;
+}
 
-// One lesson window: the sign shows `animation` from beat `from` up to (not including) `to`.
-struct LessonWindow {
-    int from;
-    int to;
-    const char* animation;
-};
+Library libraryOf(const StageRecord& stage) { return stage.library.empty() ? Library() : Library(stage.library); }
 
-struct SongLessons {
-    const char* song;
-    std::array<LessonWindow, 5> windows;
-};
-
-const std::array<SongLessons, 3> lessonTable = {{
-    {"Kick Punch",
-     {{{24, 28, "lesson1"}, {64, 68, "lesson2"}, {104, 108, "lesson3"}, {188, 192, "lesson4"}, {0, 0, ""}}}},
-    {"Drivers-Test",
-     {{{12, 16, "lesson1"}, {68, 72, "lesson2"}, {108, 112, "lesson3"}, {156, 160, "lesson4"}, {0, 0, ""}}}},
-    {"Flea Market",
-     {{{56, 64, "lesson1"},
-       {136, 144, "lesson2"},
-       {184, 192, "lesson3"},
-       {232, 240, "lesson4"},
-       {280, 288, "lesson5"}}}},
-}};
+bool crossoverChosen() {
+    const CharacterRecord* player = CharacterRecords::find(CharacterState::selectedChar.value_or(""));
+    return player && player->crossover;
+}
 
 } // namespace
 
-// The stage an id builds: the name the screen tests, its camera zoom (0 keeps the screen's) and
-// its builder.
-struct Stage::Layout {
-    const char* id;
-    const char* name;
-    double zoom;
-    void (Stage::*build)();
-};
-
-const Stage::Layout& Stage::layoutOf(const std::string& stageId) {
-    static const std::array<Layout, 11> layouts = {{
-        {"dojo", "dojo", 0.68, &Stage::buildDojo},
-        {"halloween", "spooky", 0, &Stage::buildSpooky},
-        {"limo", "limo", 0.9, &Stage::buildLimo},
-        {"mall", "mall", 0.8, &Stage::buildMall},
-        {"mallEvil", "mallEvil", 0, &Stage::buildMallEvil},
-        {"market", "market", 0.9, &Stage::buildMarket},
-        {"nyc", "nyc", 0.75, &Stage::buildNyc},
-        {"philly", "philly", 0, &Stage::buildPhilly},
-        {"school", "school", 0, &Stage::buildSchool},
-        {"schoolEvil", "schoolEvil", 0, &Stage::buildSchoolEvil},
-        {"stage", "stage", 0.9, &Stage::buildCurtains},
+// The builders of the stages with moving parts; any other stage adds its scenery rows as they are.
+Stage::Builder Stage::builderOf(const std::string& name) {
+    static const std::array<std::pair<const char*, Builder>, 10> builders = {{
+        {"dojo", &Stage::buildDojo},
+        {"spooky", &Stage::buildSpooky},
+        {"limo", &Stage::buildLimo},
+        {"mall", &Stage::buildMall},
+        {"market", &Stage::buildPlain},
+        {"mallEvil", &Stage::buildPlain},
+        {"nyc", &Stage::buildNyc},
+        {"philly", &Stage::buildPhilly},
+        {"school", &Stage::buildSchool},
+        {"schoolEvil", &Stage::buildSchoolEvil},
     }};
-    for (const Layout& layout : layouts)
-        if (stageId == layout.id) return layout;
-    return layouts.back();
+    for (const auto& [stage, build] : builders)
+        if (name == stage) return build;
+    return &Stage::buildPlain;
 }
 
-Stage::Stage(PlayState& screen, const std::string& stageId) : screen_(screen) {
-    const Layout& layout = layoutOf(stageId);
-    curStage = layout.name;
-    if (layout.zoom > 0) defaultCamZoom = layout.zoom;
-    build_ = layout.build;
+Stage::Stage(PlayState& screen, const std::string& stageId) : screen_(screen), record_(&StageRecords::forId(stageId)) {
+    curStage = record_->name;
+    if (record_->zoom > 0) defaultCamZoom = record_->zoom;
+    build_ = builderOf(record_->name);
 }
 
 Stage::~Stage() {
@@ -154,34 +118,30 @@ void Stage::addToScreen(const std::shared_ptr<engine::Basic>& object) { screen_.
 
 // --- Building ---
 
-void Stage::buildBack() { (this->*build_)(); }
+void Stage::buildBack() {
+    nextRow_ = 0;
+    (this->*build_)();
+}
+
+std::shared_ptr<Sprite> Stage::nextPiece(const std::string& keySuffix) {
+    const std::vector<SceneryPiece>& rows = record_->scenery;
+    if (nextRow_ >= rows.size()) {
+        ZQ_TRACE("stage \"" + record_->name + "\" has fewer scenery rows than its builder reads");
+        return std::make_shared<Sprite>();
+    }
+    SceneryPiece row = rows[nextRow_++];
+    row.key += keySuffix;
+    return makePiece(row, libraryOf(*record_));
+}
+
+void Stage::buildPlain() {
+    while (nextRow_ < record_->scenery.size()) addToScreen(nextPiece());
+}
 
 void Stage::buildDojo() {
-    addToScreen(makePiece({.key = "dojo/sunset",
-                           .x = -700,
-                           .y = -100,
-                           .scroll = {0.9, 0.9},
-                           .widthFactor = 0.86,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          std::nullopt));
-    addToScreen(makePiece({.key = "dojo/dojoBack",
-                           .x = -950,
-                           .y = -220,
-                           .scroll = {0.9, 0.9},
-                           .widthFactor = 0.86,
-                           .smooth = true,
-                           .frozen = true},
-                          std::nullopt));
-    dojoFront = makePiece({.key = "dojo/dojoFront",
-                           .x = -600,
-                           .y = -20,
-                           .widthFactor = 0.8,
-                           .hitbox = true,
-                           .smooth = true,
-                           .kind = Piece::Kind::Sparrow},
-                          std::nullopt);
+    addToScreen(nextPiece()); // sunset
+    addToScreen(nextPiece()); // back wall
+    dojoFront = nextPiece();
     dojoFront->animation.addByPrefix("idle", "idle");
     // Named after what the beat choreography plays, so the onion guys do show up.
     dojoFront->animation.addByPrefix("onions", "onions", 24, false);
@@ -191,8 +151,7 @@ void Stage::buildDojo() {
 
 void Stage::buildSpooky() {
     halloweenLevel = true;
-    halloweenBG = makePiece({.key = "halloween_bg", .x = -200, .y = -100, .smooth = true, .kind = Piece::Kind::Sparrow},
-                            std::string("week2"));
+    halloweenBG = nextPiece();
     halloweenBG->animation.addByPrefix("idle", "halloweem bg0");
     halloweenBG->animation.addByPrefix("lightning", "halloweem bg lightning strike", 24, false);
     halloweenBG->animation.play("idle");
@@ -201,10 +160,8 @@ void Stage::buildSpooky() {
 }
 
 void Stage::buildLimo() {
-    const Library week4 = std::string("week4");
-    addToScreen(makePiece({.key = "limo/limoSunset", .x = -120, .y = -50, .scroll = {0.1, 0.1}}, week4));
-    auto bgLimo = makePiece(
-        {.key = "limo/bgLimo", .x = -200, .y = 480, .scroll = {0.4, 0.4}, .kind = Piece::Kind::Sparrow}, week4);
+    addToScreen(nextPiece()); // sunset
+    auto bgLimo = nextPiece();
     bgLimo->animation.addByPrefix("drive", "background limo pink", 24);
     bgLimo->animation.play("drive");
     addToScreen(bgLimo);
@@ -217,115 +174,32 @@ void Stage::buildLimo() {
             grpLimoDancers->add(dancer);
         }
     }
-    limo =
-        makePiece({.key = "limo/limoDrive", .x = -120, .y = 550, .smooth = true, .kind = Piece::Kind::Sparrow}, week4);
+    limo = nextPiece();
     limo->animation.addByPrefix("drive", "Limo stage", 24);
     limo->animation.play("drive");
-    fastCar = makePiece({.key = "limo/fastCarLol", .x = -300, .y = 160}, week4);
+    fastCar = nextPiece();
 }
 
 void Stage::buildMall() {
-    const Library week5 = std::string("week5");
-    addToScreen(makePiece({.key = "christmas/bgWalls",
-                           .x = -1000,
-                           .y = -500,
-                           .scroll = {0.2, 0.2},
-                           .widthFactor = 0.8,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          week5));
-    upperBoppers = makePiece({.key = "christmas/upperBop",
-                              .x = -240,
-                              .y = -90,
-                              .scroll = {0.33, 0.33},
-                              .widthFactor = 0.85,
-                              .hitbox = true,
-                              .smooth = true,
-                              .kind = Piece::Kind::Sparrow},
-                             week5);
+    addToScreen(nextPiece()); // walls
+    upperBoppers = nextPiece();
     upperBoppers->animation.addByPrefix("bop", "Upper Crowd Bob", 24, false);
     if (distractions()) addToScreen(upperBoppers);
-    addToScreen(makePiece({.key = "christmas/bgEscalator",
-                           .x = -1100,
-                           .y = -600,
-                           .scroll = {0.3, 0.3},
-                           .widthFactor = 0.9,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          week5));
-    addToScreen(makePiece({.key = "christmas/christmasTree", .x = 370, .y = -250, .scroll = {0.4, 0.4}, .smooth = true},
-                          week5));
-    bottomBoppers = makePiece({.key = "christmas/bottomBop",
-                               .x = -300,
-                               .y = 140,
-                               .scroll = {0.9, 0.9},
-                               .widthFactor = 1,
-                               .hitbox = true,
-                               .smooth = true,
-                               .kind = Piece::Kind::Sparrow},
-                              week5);
+    addToScreen(nextPiece()); // escalator
+    addToScreen(nextPiece()); // tree
+    bottomBoppers = nextPiece();
     bottomBoppers->animation.addByPrefix("bop", "Bottom Level Boppers", 24, false);
     if (distractions()) addToScreen(bottomBoppers);
-    addToScreen(makePiece({.key = "christmas/fgSnow", .x = -600, .y = 700, .smooth = true, .frozen = true}, week5));
-    santa =
-        makePiece({.key = "christmas/santa", .x = -840, .y = 150, .smooth = true, .kind = Piece::Kind::Sparrow}, week5);
+    addToScreen(nextPiece()); // snow
+    santa = nextPiece();
     santa->animation.addByPrefix("idle", "santa idle in fear", 24, false);
     if (distractions()) addToScreen(santa);
 }
 
-void Stage::buildMallEvil() {
-    const Library week5 = std::string("week5");
-    addToScreen(makePiece({.key = "christmas/evilBG",
-                           .x = -400,
-                           .y = -500,
-                           .scroll = {0.2, 0.2},
-                           .widthFactor = 0.8,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          week5));
-    addToScreen(
-        makePiece({.key = "christmas/evilTree", .x = 300, .y = -300, .scroll = {0.2, 0.2}, .smooth = true}, week5));
-    addToScreen(makePiece({.key = "christmas/evilSnow", .x = -200, .y = 700, .smooth = true}, week5));
-}
-
-void Stage::buildMarket() {
-    addToScreen(
-        makePiece({.key = "market/back", .x = -600, .y = -200, .widthFactor = 0.9, .smooth = true, .frozen = true},
-                  std::nullopt));
-    addToScreen(makePiece({.key = "market/stand",
-                           .x = -600,
-                           .y = -150,
-                           .widthFactor = 0.9,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          std::nullopt));
-}
-
 void Stage::buildNyc() {
-    addToScreen(makePiece({.key = "nyc/sky", .x = -600, .y = -200, .scroll = {0, 0}, .smooth = true, .frozen = true},
-                          std::nullopt));
-    addToScreen(makePiece({.key = "nyc/city1",
-                           .x = -650,
-                           .y = 600,
-                           .scroll = {0, 0},
-                           .widthFactor = 1.3,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          std::nullopt));
-    addToScreen(makePiece({.key = "nyc/city2",
-                           .x = -500,
-                           .y = -450,
-                           .scroll = {0, 0},
-                           .widthFactor = 1.3,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          std::nullopt));
+    addToScreen(nextPiece()); // sky
+    addToScreen(nextPiece()); // city, near
+    addToScreen(nextPiece()); // city, far
     nycBuildings = std::make_shared<engine::Backdrop>(Paths::image("nyc/buildings"), 0, 0, true, false);
     fitWidth(*nycBuildings, nycBuildings->width * 1.2);
     nycBuildings->screenCenter();
@@ -333,54 +207,39 @@ void Stage::buildNyc() {
     nycBuildings->offset.x -= 10000;
     nycBuildings->offset.y += 10;
     nycBuildings->velocity.x = 900;
-    addToScreen(makePiece(
-        {.key = "nyc/car", .x = -550, .y = 810, .widthFactor = 1.3, .hitbox = true, .smooth = true, .frozen = true},
-        std::nullopt));
+    addToScreen(nextPiece()); // car
 }
 
 void Stage::buildPhilly() {
-    const Library week3 = std::string("week3");
-    addToScreen(makePiece({.key = "philly/sky", .x = -100, .y = 0, .scroll = {0.1, 0.1}}, week3));
-    auto city = makePiece(
-        {.key = "philly/city", .x = -10, .y = 0, .scroll = {0.3, 0.3}, .widthFactor = 0.85, .hitbox = true}, week3);
-    addToScreen(city);
+    addToScreen(nextPiece()); // sky
+    addToScreen(nextPiece()); // city
     phillyCityLights = std::make_shared<engine::TypedGroup<Sprite>>();
     if (distractions()) addToScreen(phillyCityLights);
+    const std::size_t lightRow = nextRow_;
     for (int i = 0; i < 5; ++i) {
-        const std::string key = "philly/win" + std::to_string(i);
-        auto light = makePiece({.key = key.c_str(),
-                                .x = city->x,
-                                .y = 0,
-                                .scroll = {0.3, 0.3},
-                                .widthFactor = 0.85,
-                                .hitbox = true,
-                                .smooth = true},
-                               week3);
+        nextRow_ = lightRow;
+        auto light = nextPiece(std::to_string(i));
         light->visible = false;
         phillyCityLights->add(light);
     }
-    auto behindTrain = makePiece({.key = "philly/behindTrain", .x = -40, .y = 50}, week3);
-    addToScreen(behindTrain);
-    phillyTrain = makePiece({.key = "philly/train", .x = 2000, .y = 360}, week3);
+    addToScreen(nextPiece()); // behind the train
+    phillyTrain = nextPiece();
     if (distractions()) addToScreen(phillyTrain);
-    trainSound = engine::G::sound().load(Paths::sound("train_passes", week3));
-    addToScreen(makePiece({.key = "philly/street", .x = -40, .y = behindTrain->y}, week3));
+    trainSound = engine::G::sound().load(Paths::sound("train_passes", libraryOf(*record_)));
+    addToScreen(nextPiece()); // street
 }
 
 void Stage::buildSchool() {
-    const Library week6 = std::string("week6");
-    auto sky = makePiece({.key = "weeb/weebSky", .scroll = {0.1, 0.1}}, week6);
-    auto school = makePiece({.key = "weeb/weebSchool", .x = -200, .scroll = {0.6, 0.9}}, week6);
-    auto street = makePiece({.key = "weeb/weebStreet", .x = -200, .scroll = {0.95, 0.95}}, week6);
-    auto treesBack = makePiece({.key = "weeb/weebTreesBack", .x = -30, .y = 130, .scroll = {0.9, 0.9}}, week6);
-    auto trees = makePiece(
-        {.key = "weeb/weebTrees", .x = -580, .y = -800, .scroll = {0.85, 0.85}, .kind = Piece::Kind::Packer}, week6);
+    auto sky = nextPiece();
+    auto school = nextPiece();
+    auto street = nextPiece();
+    auto treesBack = nextPiece();
+    auto trees = nextPiece();
     std::vector<int> treeFrames(19);
     for (int i = 0; i < 19; ++i) treeFrames[static_cast<std::size_t>(i)] = i;
     trees->animation.add("treeLoop", treeFrames, 12);
     trees->animation.play("treeLoop");
-    auto petals = makePiece(
-        {.key = "weeb/petals", .x = -200, .y = -40, .scroll = {0.85, 0.85}, .kind = Piece::Kind::Sparrow}, week6);
+    auto petals = nextPiece();
     petals->animation.addByPrefix("leaves", "PETALS ALL", 24, true);
     petals->animation.play("leaves");
     for (const auto& piece : {sky, school, street, treesBack, trees, petals}) addToScreen(piece);
@@ -393,116 +252,62 @@ void Stage::buildSchool() {
     bgGirls = std::make_shared<BackgroundGirls>(-100, 190);
     bgGirls->scrollFactor = {0.9, 0.9};
     const std::string song = PlayState::SONG ? PlayState::SONG->song : "";
-    if (HelperFunctions::toLowerCase(song) == "roses" && distractions()) bgGirls->getScared();
+    if (SongRecords::of(song).scaredGirls && distractions()) bgGirls->getScared();
     fitWidth(*bgGirls, bgGirls->width * PlayState::daPixelZoom);
     if (distractions()) addToScreen(bgGirls);
 }
 
 void Stage::buildSchoolEvil() {
-    auto bg = makePiece(
-        {.key = "weeb/animatedEvilSchool", .x = 400, .y = 200, .scroll = {0.8, 0.9}, .kind = Piece::Kind::Sparrow},
-        std::string("week6"));
+    auto bg = nextPiece();
     bg->animation.addByPrefix("idle", "background 2", 24);
     bg->animation.play("idle");
     bg->scale = {6, 6};
     addToScreen(bg);
 }
 
-void Stage::buildCurtains() {
-    addToScreen(
-        makePiece({.key = "stageback", .x = -600, .y = -200, .scroll = {0.9, 0.9}, .smooth = true, .frozen = true},
-                  std::nullopt));
-    addToScreen(makePiece({.key = "stagefront",
-                           .x = -650,
-                           .y = 600,
-                           .scroll = {0.9, 0.9},
-                           .widthFactor = 1.1,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          std::nullopt));
-    addToScreen(makePiece({.key = "stagecurtains",
-                           .x = -500,
-                           .y = -300,
-                           .scroll = {1.3, 1.3},
-                           .widthFactor = 0.9,
-                           .hitbox = true,
-                           .smooth = true,
-                           .frozen = true},
-                          std::nullopt));
-}
-
 void Stage::placeOpponent(engine::Point& camStart) {
     auto& dad = *PlayState::dad;
     const std::string player2 = PlayState::SONG ? PlayState::SONG->player2 : "";
-    const auto startAtMidpoint = [&](double dx, double dy) {
-        const engine::Point mid = dad.getMidpoint(); // the centre of the hitbox
-        camStart = {mid.x + dx, mid.y + dy};
-    };
-    if (player2 == "dad") {
-        camStart.x += 400;
-    } else if (player2 == "dojo") {
-        dad.x = -100;
-        startAtMidpoint(0, 200);
-    } else if (isSpeakerOpponent(player2)) {
+    const OpponentPlacement& place = factsOf(player2).opponent;
+    if (place.takesSpeakersPlace) {
         dad.setPosition(PlayState::gf->x, PlayState::gf->y);
         PlayState::gf->visible = false;
         if (PlayState::isStoryMode) {
             camStart.x += 600;
             tweenCamIn();
         }
-    } else if (player2 == "monster") {
-        dad.y += 100;
-    } else if (player2 == "monster-christmas") {
-        dad.y += 130;
-    } else if (player2 == "mooselini") {
-        dad.x -= 100;
-    } else if (player2 == "parents-christmas") {
-        dad.x -= 500;
-    } else if (player2 == "pico") {
-        camStart.x += 600;
-        dad.y += 300;
-    } else if (player2 == "senpai" || player2 == "senpai-angry") {
-        dad.x += 150;
-        dad.y += 360;
-        startAtMidpoint(300, 0);
-    } else if (player2 == "spirit") {
-        dad.x -= 150;
-        dad.y += 100;
-        startAtMidpoint(300, 0);
-    } else if (player2 == "spooky") {
-        dad.y += 200;
+        return;
+    }
+    if (place.x) dad.x = *place.x;
+    dad.x += place.dx;
+    dad.y += place.dy;
+    if (place.cameraFromCentre) {
+        const engine::Point mid = dad.getMidpoint(); // the centre of the hitbox
+        camStart = {mid.x + place.camX, mid.y + place.camY};
+    } else {
+        camStart.x += place.camX;
+        camStart.y += place.camY;
     }
 }
 
 void Stage::placeSingers() {
     auto& bf = *PlayState::boyfriend;
     auto& gf = *PlayState::gf;
-    if (curStage == "dojo") {
-        bf.x += 100;
-    } else if (curStage == "limo") {
-        bf.y -= 220;
-        bf.x += 260;
-        if (distractions()) {
-            resetFastCar();
-            addToScreen(fastCar);
-        }
-    } else if (curStage == "mall") {
-        bf.x += 200;
-    } else if (curStage == "mallEvil") {
-        bf.x += 320;
-        PlayState::dad->y -= 80;
-    } else if (curStage == "nyc") {
-        gf.y += CharacterState::selectedChar == "quillop" ? 90 : 25;
-        bf.x += 100;
-    } else if (curStage == "school" || curStage == "schoolEvil") {
-        if (curStage == "schoolEvil" && distractions())
-            addToScreen(std::make_shared<engine::Trail>(PlayState::dad, nullptr, 4, 24, 0.3, 0.069));
-        bf.x += 200;
-        bf.y += 220;
-        gf.x += 180;
-        gf.y += 300;
+    auto& dad = *PlayState::dad;
+    if (record_->opponentTrail && distractions())
+        addToScreen(std::make_shared<engine::Trail>(PlayState::dad, nullptr, 4, 24, 0.3, 0.069));
+    if (record_->passingCar && distractions()) {
+        resetFastCar();
+        addToScreen(fastCar);
     }
+    const SingerShift& speaker =
+        record_->speakerWithCrossover && crossoverChosen() ? *record_->speakerWithCrossover : record_->speaker;
+    bf.x += record_->player.dx;
+    bf.y += record_->player.dy;
+    gf.x += speaker.dx;
+    gf.y += speaker.dy;
+    dad.x += record_->opponent.dx;
+    dad.y += record_->opponent.dy;
 }
 
 void Stage::buildBetweenSpeakerAndSingers() {
@@ -531,7 +336,7 @@ void Stage::buildFront() {
 // --- Per frame ---
 
 void Stage::update(double elapsed) {
-    if (curStage != "philly" || !trainMoving) return;
+    if (!phillyTrain || !trainMoving) return;
     trainFrameTiming += elapsed;
     if (trainFrameTiming >= 1.0 / 24.0) {
         updateTrainPos();
@@ -555,7 +360,8 @@ void Stage::beatHit() {
     }
 
     auto& dad = *PlayState::dad;
-    if (s.curSong == "Tutorial" && isSpeakerOpponent(dad.curCharacter)) {
+    const CharacterFacts& opponent = factsOf(dad.curCharacter);
+    if (SongRecords::of(s.curSong).speakerSings && opponent.opponent.takesSpeakersPlace) {
         const char* half = s.curBeat % 2 == 1 ? "danceLeft" : "danceRight";
         if (dad.animOffsets.count(half)) dad.playAnim(half);
     }
@@ -565,7 +371,7 @@ void Stage::beatHit() {
         static_cast<std::size_t>(sectionIndex) < PlayState::SONG->notes.size()) {
         const SectionData& section = PlayState::SONG->notes[static_cast<std::size_t>(sectionIndex)];
         if (section.changeBPM && std::isfinite(section.bpm) && section.bpm > 0) Conductor::changeBPM(section.bpm);
-        if (section.mustHitSection && dad.curCharacter != "gf") dad.dance();
+        if (section.mustHitSection && !opponent.leadSpeaker) dad.dance();
     }
 
     danceAndBop();
@@ -585,9 +391,8 @@ void Stage::danceAndBop() {
         if (s.camHUD) s.camHUD->zoom += 0.03;
     };
     if (world) {
-        const bool milfBeats =
-            HelperFunctions::toLowerCase(s.curSong) == "milf" && s.curBeat >= 168 && s.curBeat <= 199;
-        if (milfBeats && s.camZooming && world->zoom < 1.35) bop();
+        const bool everyBeat = SongRecords::of(s.curSong).extraZoom.holds(s.curBeat);
+        if (everyBeat && s.camZooming && world->zoom < 1.35) bop();
         if (s.camZooming && world->zoom < 1.35 && s.curBeat % 4 == 0) bop();
     }
     for (const auto& icon : {s.iconP1, s.iconP2}) {
@@ -604,47 +409,45 @@ void Stage::songMoves() {
     PlayState& s = screen_;
     auto& bf = *PlayState::boyfriend;
     auto& dad = *PlayState::dad;
-    if (s.curBeat % 8 == 7 && s.curSong == "Bopeebo") bf.playAnim("hey", true);
+    const SongRecord& song = SongRecords::of(s.curSong);
+    if (song.playerHeys.holds(s.curBeat)) bf.playAnim("hey", true);
 
-    if (s.curSong == "Kick Punch" && dojoFront) {
-        const std::string move = dojoFrontAt(s.curStep, s.curBeat);
+    if (dojoFront && !song.onions.empty()) {
+        const std::string move = dojoFrontAt(s.curSong, s.curStep, s.curBeat);
         if (!move.empty()) dojoFront->animation.play(move);
     }
-    if (s.curSong == "Drivers-Test") {
-        if (s.curStep == 348 || s.curStep == 412 || s.curStep == 600) {
-            bf.playAnim("hey", true);
-            PlayState::gf->playAnim("cheer", true);
-        }
-        if (nycBuildings) {
-            if (s.curBeat == 108 || s.curBeat == 196) nycBuildings->velocity.x = 0;
-            if (s.curBeat == 152) nycBuildings->velocity.x = 1400;
-        }
+    const auto& steps = song.heyCheerSteps;
+    if (std::find(steps.begin(), steps.end(), s.curStep) != steps.end()) {
+        bf.playAnim("hey", true);
+        PlayState::gf->playAnim("cheer", true);
     }
+    if (nycBuildings)
+        for (const BackdropSpeed& change : song.backdropSpeeds)
+            if (s.curBeat == change.beat) nycBuildings->velocity.x = change.velocity;
     const std::string lesson = lessonAt(s.curSong, s.curBeat);
     if (!lesson.empty() && lessons) lessons->animation.play(lesson);
 
-    const std::string chartSong = PlayState::SONG ? PlayState::SONG->song : "";
-    if (s.curBeat % 16 == 15 && chartSong == "Tutorial" && isSpeakerOpponent(dad.curCharacter) && s.curBeat > 16 &&
-        s.curBeat < 48) {
+    const SongRecord& chartSong = SongRecords::of(PlayState::SONG ? PlayState::SONG->song : "");
+    if (chartSong.duetCheers.holds(s.curBeat) && factsOf(dad.curCharacter).opponent.takesSpeakersPlace) {
         bf.playAnim("hey", true);
         dad.playAnim("cheer", true);
     }
 }
 
 void Stage::stageWork() {
-    if (curStage == "philly") {
+    if (phillyCityLights) {
         phillyBeat();
         return;
     }
     if (!distractions()) return;
-    if (curStage == "limo") {
+    if (fastCar) {
         if (grpLimoDancers) grpLimoDancers->forEach([](const std::shared_ptr<BackgroundDancer>& d) { d->dance(); });
         if (engine::G::random().boolean(10) && fastCarCanDrive) fastCarDrive();
-    } else if (curStage == "mall") {
+    } else if (upperBoppers) {
         upperBoppers->animation.play("bop", true);
         bottomBoppers->animation.play("bop", true);
         santa->animation.play("idle", true);
-    } else if (curStage == "school") {
+    } else if (bgGirls) {
         bgGirls->dance();
     }
 }
@@ -669,21 +472,17 @@ void Stage::showRandomLight() {
 }
 
 std::string Stage::lessonAt(const std::string& song, int beat) {
-    for (const SongLessons& entry : lessonTable) {
-        if (song != entry.song) continue;
-        for (const LessonWindow& window : entry.windows)
-            if (beat >= window.from && beat < window.to) return window.animation;
-        return "inactive";
-    }
-    return "";
+    const SongRecord& record = SongRecords::of(song);
+    if (!record.hasLessons()) return "";
+    for (const LessonWindow& window : record.lessons)
+        if (beat >= window.from && beat < window.to) return window.animation;
+    return "inactive";
 }
 
-std::string Stage::dojoFrontAt(int step, int beat) {
-    const bool onions = step == 40 || (step > 112 && step < 240 && step % 16 == 4) ||
-        (step > 272 && step < 400 && step % 16 == 4) ||
-        (step > 432 && step < 688 && step % 16 == 8 && (beat + 4) % 8 < 4) ||
-        (step > 768 && step < 1008 && step % 16 == 8 && beat % 8 < 4);
-    if (onions) return "onions";
+std::string Stage::dojoFrontAt(const std::string& song, int step, int beat) {
+    const auto& onions = SongRecords::of(song).onions;
+    if (std::any_of(onions.begin(), onions.end(), [&](const OnionWindow& w) { return w.holds(step, beat); }))
+        return "onions";
     return step % 8 == 0 ? "idle" : "";
 }
 

@@ -36,11 +36,12 @@ class Timer;
 class BackgroundDancer;
 class BackgroundGirls;
 class PlayState;
+struct StageRecord;
 
 class Stage {
 public:
-    // Chooses the stage for a chart's stage id: sets curStage (an unknown or empty id gives
-    // "stage", "halloween" gives "spooky") and the stage's default camera zoom.
+    // Chooses the stage record of a chart's stage id (StageRecords.h): sets curStage (an unknown
+    // or empty id gives "stage", "halloween" gives "spooky") and the stage's default camera zoom.
     Stage(PlayState& screen, const std::string& stageId);
     ~Stage();
     Stage(const Stage&) = delete;
@@ -116,27 +117,27 @@ public:
     // The lesson sign's animation of a song on a beat: "" for a song without lessons,
     // "inactive" outside its windows.
     static std::string lessonAt(const std::string& song, int beat);
-    // The dojo front layer's animation on a beat of "Kick Punch" ("" leaves it as it is).
-    static std::string dojoFrontAt(int step, int beat);
+    // The dojo front layer's animation on a step of a song with onion moves ("" leaves it as it is).
+    static std::string dojoFrontAt(const std::string& song, int step, int beat);
 
 private:
-    struct Layout;
-    static const Layout& layoutOf(const std::string& stageId);
+    using Builder = void (Stage::*)();
+    static Builder builderOf(const std::string& stageName);
 
     bool distractions() const;
     void addToScreen(const std::shared_ptr<engine::Basic>& object);
 
+    // The next scenery row of the record as a sprite (its key extended by keySuffix).
+    std::shared_ptr<engine::Sprite> nextPiece(const std::string& keySuffix = "");
+    void buildPlain();
     void buildDojo();
     void buildSpooky();
     void buildLimo();
     void buildMall();
-    void buildMallEvil();
-    void buildMarket();
     void buildNyc();
     void buildPhilly();
     void buildSchool();
     void buildSchoolEvil();
-    void buildCurtains();
 
     void danceAndBop();
     void songMoves();
@@ -145,6 +146,8 @@ private:
     void showRandomLight();
 
     PlayState& screen_;
-    void (Stage::*build_)() = nullptr;
+    const StageRecord* record_;
+    std::size_t nextRow_ = 0;
+    Builder build_ = nullptr;
     std::shared_ptr<engine::Timer> carTimer_;
 };

@@ -310,7 +310,7 @@ TEST_F(StageTest, DojoLayerAndLessonSignFollowTheirTables) {
     for (const Dojo& d : {Dojo{40, "onions"}, Dojo{116, "onions"}, Dojo{100, ""}, Dojo{440, "onions"},
                           Dojo{456, "idle"}, Dojo{776, "onions"}, Dojo{792, "idle"}, Dojo{1016, "idle"}}) {
         SCOPED_TRACE(d.step);
-        EXPECT_EQ(Stage::dojoFrontAt(d.step, d.step / 4), d.move);
+        EXPECT_EQ(Stage::dojoFrontAt("Kick Punch", d.step, d.step / 4), d.move);
     }
     struct Lesson {
         const char* song;
