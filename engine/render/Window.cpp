@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <cstdio>
 #include <cstring>
@@ -145,7 +146,12 @@ void Window::alert(const std::string& message, const std::string& title) const {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    // A window with no screen (offscreen) swaps nothing, and a software driver then keeps every
+    // frame's queued drawing until something waits for it: each frame is handed over here.
+    glFlush();
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
