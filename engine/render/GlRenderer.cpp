@@ -54,16 +54,19 @@ GlRenderer::GlRenderer(int gameWidth, int gameHeight)
     liveRenderer = this;
     Graphic::releaseTexture = [](unsigned texture) {
         if (!liveRenderer) return;
-        liveRenderer->uploaded_.erase(texture);
+        if (auto found = liveRenderer->uploaded_.find(texture); found != liveRenderer->uploaded_.end()) {
+            liveRenderer->textureBytes_ -= found->second.bytes;
+            liveRenderer->uploaded_.erase(found);
+        }
         glDeleteTextures(1, &texture);
     };
 }
 
 GlRenderer::~GlRenderer() {
     // Graphics outlive us; make them upload again into whatever context comes next.
-    for (auto& [texture, graphic] : uploaded_) {
-        graphic->textureId = 0;
-        graphic->textureRevision = 0;
+    for (auto& [texture, uploaded] : uploaded_) {
+        uploaded.graphic->textureId = 0;
+        uploaded.graphic->textureRevision = 0;
         glDeleteTextures(1, &texture);
     }
     if (liveRenderer == this) {
@@ -157,7 +160,7 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
     if (graphic.textureId != 0 && graphic.textureRevision == graphic.revision()) return graphic.textureId;
     if (graphic.textureId == 0) {
         glGenTextures(1, &graphic.textureId);
-        uploaded_[graphic.textureId] = &graphic;
+        uploaded_[graphic.textureId].graphic = &graphic;
     } else if (batch_.state().texture == graphic.textureId) {
         batch_.flush(); // queued quads still show the old pixels
     }
@@ -181,6 +184,9 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
     glBindTexture(GL_TEXTURE_2D, batch_.state().texture);
     graphic.textureRevision = graphic.revision();
     graphic.textureOpaque = opaque;
+    std::size_t& bytes = uploaded_[graphic.textureId].bytes;
+    textureBytes_ += std::size_t(graphic.width()) * graphic.height() * 4 - bytes;
+    bytes = std::size_t(graphic.width()) * graphic.height() * 4;
     return graphic.textureId;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Viewport.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,6 +44,8 @@ public:
 
     // Draw calls of the last finished frame.
     int drawCallsLastFrame() const { return lastDrawCalls_; }
+    // Bytes of pixels held by the live textures (4 a pixel).
+    std::size_t textureBytes() const { return textureBytes_; }
 
     // The finished frame (call after endFrame, before the window presents it).
     Screenshot capture() const { return Screenshot::capture(windowWidth_, windowHeight_); }
@@ -63,7 +66,12 @@ private:
     std::map<std::string, std::unique_ptr<GlProgram>> customPrograms_;
     // Programs whose source failed, so they are traced once and then drawn as standard.
     std::set<std::string> brokenSources_;
-    std::map<unsigned, const Graphic*> uploaded_;
+    struct Uploaded {
+        const Graphic* graphic = nullptr;
+        std::size_t bytes = 0;
+    };
+    std::map<unsigned, Uploaded> uploaded_;
+    std::size_t textureBytes_ = 0;
     std::shared_ptr<Graphic> white_;
     int gameWidth_;
     int gameHeight_;
