@@ -278,9 +278,13 @@ void philly(const std::string& root) {
         behind.writePng(img(root, "week3", "philly/behindTrain.png"));
     }
     {
-        Canvas train(2400, 400);
+        // The song screen parks the train at x 1480 after a pass (2000 before the first), and the
+        // count-down camera shows the world up to about x 1680: the cars start 500 px into the
+        // picture, so the parked train waits out of sight either way.
+        constexpr int kLeadIn = 500;
+        Canvas train(kLeadIn + 2400, 400);
         for (int car = 0; car < 3; ++car) {
-            const double x = car * 800;
+            const double x = kLeadIn + car * 800;
             train.roundRect(x + 10, 20, 780, 320, 40);
             train.fillOutlined(Color::hex(0x8A2A3A), kInk, 10);
             train.rect(x + 10, 240, 780, 30);
