@@ -6,9 +6,12 @@
 // (TEST_TMPDIR chooses it) for a person to look at.
 #include "SongFixture.h"
 
+#include "characters/BackgroundDancer.h"
+#include "characters/BackgroundGirls.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "play/Song.h"
+#include "play/Stage.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/FrameCollection.h"
@@ -353,5 +356,104 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, StageFit, ::testing::ValuesIn(kSongs),
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// The stages' own folk and props against the same cameras, in screen pixels: the limo dancers
+// stand clear of the arrows and read smaller than the singers, whatever the school girls stand
+// on reaches the ground, and the train parked after a pass stays out of the view.
+class StageProps : public SongFixture {
+protected:
+    // Builds the song screen of a chart folder and calls check with the camera at the count-down
+    // start and at the opponent's and the player's section targets, each at the resting zoom and
+    // with the beat zoom.
+    void atEveryCamera(const char* folder, const std::function<void(PlayState&, const std::string&)>& check) {
+        auto chart = Song::loadFromJson(Highscore::formatSong(folder, 1), folder);
+        ASSERT_TRUE(chart) << folder;
+        SectionData section;
+        section.lengthInSteps = 16;
+        chart->notes = {section, section};
+        PlayState::SONG = chart;
+        SongRunner runner;
+        runner.step();
+        PlayState* screen = runner.screen();
+        ASSERT_TRUE(screen) << folder;
+        engine::Camera& cam = *screen->camGame;
+        const engine::Point start = cam.scroll;
+        runner.runUntil(20);
+        for (const char* moment : {"countdown", "opponent", "player"}) {
+            if (std::string(moment) == "countdown") {
+                cam.scroll = start;
+            } else {
+                PlayState::SONG->notes[0].mustHitSection = std::string(moment) == "player";
+                screen->camFollow->x = -1e6; // the section target is set again
+                runner.step();
+                cam.focusOn(screen->camFollow->getMidpoint());
+            }
+            for (double zoom : {screen->defaultCamZoom, screen->defaultCamZoom + 0.03}) {
+                cam.zoom = zoom;
+                check(*screen, std::string(folder) + " " + moment + " at zoom " + std::to_string(zoom));
+            }
+        }
+    }
+};
+
+TEST_F(StageProps, LimoDancersStandClearOfTheArrowsAndSmallerThanTheSingers) {
+    atEveryCamera("satin-panties", [](PlayState& screen, const std::string& where) {
+        SCOPED_TRACE(where);
+        double arrowsBottom = 0;
+        for (const auto& receptor : PlayState::strumLineNotes->members)
+            arrowsBottom = std::max(arrowsBottom, visiblePixels(*receptor, *screen.camHUD).bottom);
+        ASSERT_GT(arrowsBottom, 0);
+        const Bounds player = visiblePixels(*PlayState::boyfriend, *screen.camGame);
+        ASSERT_FALSE(player.empty());
+        ASSERT_TRUE(screen.stage->grpLimoDancers);
+        ASSERT_EQ(screen.stage->grpLimoDancers->members.size(), 5u);
+        for (const auto& dancer : screen.stage->grpLimoDancers->members) {
+            const Bounds b = visiblePixels(*dancer, *screen.camGame);
+            ASSERT_FALSE(b.empty());
+            if (b.right < 0 || b.left > screen.camGame->width) continue;
+            EXPECT_GT(b.top, arrowsBottom) << "dancer at x " << dancer->x << ": " << describe(b);
+            EXPECT_LT(b.bottom - b.top, 0.7 * (player.bottom - player.top)) << "dancer at x " << dancer->x;
+        }
+    });
+}
+
+TEST_F(StageProps, TheSchoolGirlsStandOnSomethingThatReachesTheGround) {
+    for (const char* folder : {"senpai", "roses"}) {
+        atEveryCamera(folder, [](PlayState& screen, const std::string& where) {
+            SCOPED_TRACE(where);
+            ASSERT_TRUE(screen.stage->bgGirls);
+            const Bounds girls = visiblePixels(*screen.stage->bgGirls, *screen.camGame);
+            ASSERT_FALSE(girls.empty());
+            Bounds street;
+            for (const auto& member : screen.members)
+                if (auto* sprite = dynamic_cast<const engine::Sprite*>(member.get()))
+                    if (sprite->graphic() && sprite->graphic()->key().find("weebStreet") != std::string::npos)
+                        street = visiblePixels(*sprite, *screen.camGame);
+            ASSERT_FALSE(street.empty());
+            // The girls' sprite (their wall included) reaches down to the pavement's top line.
+            EXPECT_NEAR(girls.bottom, street.top, 24) << "girls " << describe(girls) << ", street " << describe(street);
+        });
+    }
+}
+
+TEST_F(StageProps, TheParkedTrainStaysOutOfTheViewBeforeAndAfterItsPass) {
+    double builtAt = NAN;
+    atEveryCamera("pico", [&](PlayState& screen, const std::string& where) {
+        SCOPED_TRACE(where);
+        Stage& stage = *screen.stage;
+        ASSERT_TRUE(stage.phillyTrain);
+        if (std::isnan(builtAt)) builtAt = stage.phillyTrain->x;
+        for (const bool passed : {false, true}) {
+            if (passed)
+                stage.trainReset(); // where a pass leaves it
+            else
+                stage.phillyTrain->x = builtAt;
+            const Bounds b = visiblePixels(*stage.phillyTrain, *screen.camGame);
+            EXPECT_TRUE(b.empty() || b.left >= screen.camGame->width)
+                << (passed ? "after a pass" : "before the first pass") << ": train at x " << stage.phillyTrain->x
+                << " shows at " << describe(b);
+        }
+    });
+}
 
 } // namespace
