@@ -8,6 +8,9 @@
 // file again only if something reads them afterwards. A PNG file's size is read from its header
 // and its pixels are decoded on a worker thread, so the images a screen loads decode side by side;
 // whoever needs the pixels first (the upload) waits for them.
+// A small image can be placed on a shared texture page (see TexturePage): the renderer then
+// draws it from the page, so images that share a page share a draw call. The place is kept
+// only while the pixels stay those that were copied there.
 // A missing or broken image file is traced and gives an empty graphic (0 x 0), never a crash; a
 // PNG whose header reads but whose pixels do not is traced and shows transparent at that size.
 #include <cstdint>
@@ -79,6 +82,20 @@ public:
     // copy and keeps none; any other gives a copy.
     std::vector<std::uint8_t> pixelsForUpload() const;
 
+    // Where the image sits on a shared texture page: the page and the top-left corner of the
+    // copy there. Set by the page packer; the page's own textureOpaque does not apply, so the
+    // image's own opacity is kept beside it.
+    struct PagePlace {
+        std::shared_ptr<Graphic> page;
+        int x = 0;
+        int y = 0;
+        bool opaque = false;
+        std::uint64_t revision = 0; // the image's revision that was copied
+    };
+    // The page the image is drawn from, or null (never placed, or changed since).
+    const PagePlace* pagePlace() const { return place_.page && place_.revision == revision_ ? &place_ : nullptr; }
+    void setPagePlace(PagePlace place) { place_ = std::move(place); }
+
     // Renderer slot: its texture name for this image and the revision it uploaded.
     mutable unsigned textureId = 0;
     mutable std::uint64_t textureRevision = 0;
@@ -103,6 +120,7 @@ private:
     mutable std::shared_ptr<GraphicDecode> pending_; // the file still being decoded
     std::uint64_t revision_ = 1;
     bool persist_ = false;
+    PagePlace place_;
 };
 
 } // namespace engine

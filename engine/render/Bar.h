@@ -43,6 +43,10 @@ public:
     // Plain empty and filled images of the bar's size, with an optional 1-pixel border.
     Bar& createFilledBar(ColorValue empty, ColorValue fill, bool showBorder = false, ColorValue border = Color::WHITE);
 
+    // The filled image (the empty one is the sprite's own graphic()); null before
+    // createFilledBar.
+    std::shared_ptr<Graphic> filledGraphic() const { return front_->graphic(); }
+
     // Filled length along the fill direction, in pixels of the bar image.
     int filledPixels() const;
 

@@ -14,12 +14,15 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColorMultiplier;
 layout(location = 3) in vec4 aColorOffset;
+layout(location = 4) in float aSmooth;
 uniform mat4 uMatrix;
 out vec2 vTexCoord;
 out vec4 vColorMultiplier;
 out vec4 vColorOffset;
+flat out float vSmooth;
 void main() {
     vTexCoord = aTexCoord;
+    vSmooth = aSmooth;
     vColorMultiplier = aColorMultiplier;
     vColorOffset = aColorOffset;
     gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
@@ -34,17 +37,26 @@ uniform sampler2D bitmap;
 out vec4 fragColor;
 )";
 
+// The standard stages pick the filtering per quad: the same texture is bound with nearest
+// filtering to `bitmap` and with linear filtering to `bitmapSmooth`, so quads of either kind
+// share a draw call.
+const char* const kStandardPrelude = R"(
+uniform sampler2D bitmapSmooth;
+flat in float vSmooth;
+vec4 texel() { return vSmooth > 0.5 ? texture(bitmapSmooth, vTexCoord) : texture(bitmap, vTexCoord); }
+)";
+
 // The common case, no colour offset: premultiplied texel times premultiplied multiplier.
 const char* const kStandardFragment = R"(
 void main() {
-    fragColor = texture(bitmap, vTexCoord) * vec4(vColorMultiplier.rgb * vColorMultiplier.a, vColorMultiplier.a);
+    fragColor = texel() * vec4(vColorMultiplier.rgb * vColorMultiplier.a, vColorMultiplier.a);
 }
 )";
 
 // With a colour offset the transform works on straight colour.
 const char* const kOffsetFragment = R"(
 void main() {
-    vec4 c = texture(bitmap, vTexCoord);
+    vec4 c = texel();
     if (c.a > 0.0) c.rgb /= c.a;
     c = clamp(c * vColorMultiplier + vColorOffset, 0.0, 1.0);
     fragColor = vec4(c.rgb * c.a, c.a);
@@ -112,13 +124,14 @@ std::unique_ptr<GlProgram> GlProgram::build(std::string_view fragmentSource) {
 }
 
 std::unique_ptr<GlProgram> GlProgram::buildStandard(bool withColorOffset) {
-    return build(withColorOffset ? kOffsetFragment : kStandardFragment);
+    return build(std::string(kStandardPrelude) + (withColorOffset ? kOffsetFragment : kStandardFragment));
 }
 
 GlProgram::GlProgram(unsigned id) : id_(id) {
     matrix_ = glGetUniformLocation(id_, "uMatrix");
     glUseProgram(id_);
     glUniform1i(glGetUniformLocation(id_, "bitmap"), 0);
+    glUniform1i(glGetUniformLocation(id_, "bitmapSmooth"), 1);
     GLint count = 0;
     glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -129,7 +142,7 @@ GlProgram::GlProgram(unsigned id) : id_(id) {
         glGetActiveUniform(id_, GLuint(i), sizeof(name), &length, &size, &type, name);
         std::string text(name, size_t(length));
         if (const auto bracket = text.find('['); bracket != std::string::npos) text.erase(bracket);
-        if (text == "uMatrix" || text == "bitmap") continue;
+        if (text == "uMatrix" || text == "bitmap" || text == "bitmapSmooth") continue;
         const bool integer = type == GL_INT || type == GL_BOOL;
         uniforms_.push_back({text, glGetUniformLocation(id_, text.c_str()), integer});
     }

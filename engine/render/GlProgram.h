@@ -20,7 +20,8 @@ public:
     // Compiles and links; null with a trace line (holding the GL info log) on failure.
     static std::unique_ptr<GlProgram> build(std::string_view fragmentSource);
     // The program with the standard fragment stage: colour multiply only, or multiply and
-    // offset (slower, so used only for quads that have an offset).
+    // offset (slower, so used only for quads that have an offset). It filters each quad as its
+    // vertices say (nearest or linear), reading texture unit 0 (nearest) or 1 (linear).
     static std::unique_ptr<GlProgram> buildStandard(bool withColorOffset);
 
     ~GlProgram();
@@ -32,7 +33,7 @@ public:
     int uniform(const char* name) const;
     int matrixLocation() const { return matrix_; }
 
-    // The program's own uniforms (all but the matrix and the image sampler).
+    // The program's own uniforms (all but the matrix and the image samplers).
     struct Uniform {
         std::string name;
         int location;

@@ -239,17 +239,26 @@ bool GlRenderer::coversMuchOfTheView(const DrawQuad& quad) const {
 void GlRenderer::drawQuad(const DrawQuad& quad) {
     if (!quad.texture || quad.texture->empty() || !standard_ || !standardWithOffset_) return;
     QuadBatch::State state;
-    state.texture = textureOf(*quad.texture);
     state.program = programOf(quad);
     const bool custom = state.program != standard_.get() && state.program != standardWithOffset_.get();
     state.uniforms = custom ? quad.shader : nullptr;
+    // An image placed on a shared page is drawn from the page's texture, its coordinates mapped
+    // onto its place there; a custom shader reads coordinates across the image, so it is drawn
+    // from its own texture.
+    const Graphic* image = quad.texture;
+    const Graphic::PagePlace* place = custom ? nullptr : image->pagePlace();
+    const Graphic& texture = place ? *place->page : *image;
+    state.texture = textureOf(texture);
     state.blend = glBlendOf(quad.blend);
     // A large opaque picture (a stage's back layer) replaces what is under it: drawn without
     // blending, the same pixels come out without the target being read.
-    if (quad.blend == BlendMode::Normal && !custom && quad.texture->textureOpaque && quad.colorMultiply[3] >= 1 &&
+    const bool opaque = place ? place->opaque : image->textureOpaque;
+    if (quad.blend == BlendMode::Normal && !custom && opaque && quad.colorMultiply[3] >= 1 &&
         quad.colorOffset[3] >= 0 && coversMuchOfTheView(quad))
         state.blend.enabled = false;
-    state.smooth = quad.smooth;
+    // The standard programs filter per quad (see QuadBatch); a custom one reads the sampler of
+    // the state.
+    state.smooth = custom && quad.smooth;
     if (batch_.setState(state) && state.uniforms) setUniforms(*state.program, *quad.shader);
 
     // The colour is the quad's own: converted once and shared by its four corners.
@@ -258,6 +267,7 @@ void GlRenderer::drawQuad(const DrawQuad& quad) {
         colored.multiply[c] = toByte(quad.colorMultiply[size_t(c)]);
         colored.offset[c] = quad.colorOffset[size_t(c)];
     }
+    colored.smooth = quad.smooth ? 1.0f : 0.0f;
     BatchVertex corners[4];
     for (int i = 0; i < 4; ++i) {
         const QuadVertex& v = quad.vertices[size_t(i)];
@@ -266,6 +276,14 @@ void GlRenderer::drawQuad(const DrawQuad& quad) {
         corners[i].y = v.y;
         corners[i].u = v.u;
         corners[i].v = v.v;
+    }
+    if (place) {
+        const double sx = double(image->width()) / texture.width(), sy = double(image->height()) / texture.height();
+        const double ox = double(place->x) / texture.width(), oy = double(place->y) / texture.height();
+        for (BatchVertex& corner : corners) {
+            corner.u = float(ox + corner.u * sx);
+            corner.v = float(oy + corner.v * sy);
+        }
     }
     batch_.add(corners);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The OpenGL implementation of the Renderer: every camera's quads go through one batch,
-// drawn with one call per run of equal texture, shader, blend and filtering. The game area
+// drawn with one call per run of equal texture, shader and blend (the standard shader filters
+// each quad as it asks; under a custom one a change of filtering starts a new run). An image
+// placed on a shared texture page (TexturePage) is drawn from the page's texture, unless a
+// custom shader draws it. The game area
 // is letterboxed into the window (see Viewport); cameras are placed in the game area.
 // Textures are uploaded from a Graphic's pixels on first use and whenever its revision
 // changes; custom shaders are compiled once per source and cached. Textures live in the

@@ -38,6 +38,8 @@ QuadBatch::QuadBatch() {
                           reinterpret_cast<void*>(offsetof(BatchVertex, multiply)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, offset)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, smooth)));
 
     glGenSamplers(2, samplers_);
     for (int i = 0; i < 2; ++i) {
@@ -62,6 +64,9 @@ bool QuadBatch::setState(const State& state) {
     flush();
     const bool programChanged = state.program != state_.program || state.uniforms != state_.uniforms;
     state_ = state;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, state_.texture);
+    glBindSampler(1, samplers_[1]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state_.texture);
     glBindSampler(0, samplers_[state_.smooth ? 1 : 0]);

@@ -1,7 +1,9 @@
 #pragma once
 // The one batch every textured quad goes through: quads are appended in draw order into a
 // reused vertex buffer and drawn with one call per run of equal texture, program, blend
-// and filtering. Counts its draw calls. Needs a current GL 3.3 context.
+// and filtering. The texture is bound to unit 0 with the state's filtering and to unit 1 with
+// linear filtering, so the standard programs choose per quad (their state keeps `smooth` off).
+// Counts its draw calls. Needs a current GL 3.3 context.
 #include <cstdint>
 #include <vector>
 
@@ -10,12 +12,14 @@ namespace engine {
 class GlProgram;
 
 // One corner of a quad: position in target pixels, texture position, colour multiply
-// (RGBA8, alpha included) and colour offset (0..1 per unit, may be negative).
+// (RGBA8, alpha included), colour offset (0..1 per unit, may be negative) and, for the standard
+// programs, whether the quad is filtered linearly (1) or nearest (0).
 struct BatchVertex {
     float x, y;
     float u, v;
     std::uint8_t multiply[4];
     float offset[4];
+    float smooth;
 };
 
 // How a quad's premultiplied colour combines with the target.

@@ -1,0 +1,32 @@
+#pragma once
+// Shared texture pages for small images. The images a screen shows side by side (digits, ratings,
+// note sheets, icons, bars) are copied at load time onto one large image, a page, and each is told
+// where it sits there (Graphic::pagePlace). The renderer then draws them all from the page's one
+// texture, so their quads merge into one draw call. Each copy has a gutter of its own edge pixels
+// repeated around it: filtering at an image's edge reads the same colour that the image's own
+// texture would clamp to, so a placed image shows exactly the pixels it showed on its own.
+// Nothing is drawn differently: sprites keep their images, frames and texture coordinates, and the
+// renderer maps those onto the page.
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+
+class TexturePage {
+public:
+    // The largest side of a page; every GL 3.3 driver takes textures this large.
+    static constexpr int kMaxSide = 2048;
+    // Edge pixels repeated around each image on its page.
+    static constexpr int kGutter = 2;
+
+    // Places the images on new pages, as few as it takes, and returns the pages. Images that are
+    // empty, already on a page, listed twice or too large for a page with their gutter are left as
+    // they are. The pages are trimmed to what they hold; each image keeps its page alive. The
+    // pixels of images read from files are handed over as at an upload (read again if needed).
+    static std::vector<std::shared_ptr<Graphic>> pack(const std::vector<std::shared_ptr<Graphic>>& images,
+                                                      int maxSide = kMaxSide);
+};
+
+} // namespace engine
