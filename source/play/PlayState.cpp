@@ -57,6 +57,7 @@
 #include "engine/media/SoundFrontEnd.h"
 #include "engine/media/Time.h"
 #include "engine/render/Bar.h"
+#include "engine/render/TexturePage.h"
 #include "engine/render/Text.h"
 #include "engine/render/TransitionableState.h"
 
@@ -531,6 +532,30 @@ void PlayState::preloadPlay() {
         if (counter >= 1) keptImages_.push_back(engine::Assets::getGraphic(countdownImage(counter)));
         if (auto sound = engine::Assets::getSound(countdownSound(counter))) keptSounds_.push_back(std::move(sound));
     }
+    packHudImages();
+}
+
+void PlayState::packHudImages() {
+    std::vector<std::shared_ptr<engine::Graphic>> images;
+    // The note sheets are kept from here on: notes and receptors load them again by name.
+    if (SONG && SONG->noteStyle == "pixel") {
+        // Notes read the pixel sheets from their week, receptors from the current level.
+        for (const char* sheet : {"weeb/pixelUI/arrows-pixels", "weeb/pixelUI/arrowEnds"})
+            images.push_back(engine::Assets::getGraphic(Paths::image(sheet, "week6")));
+        images.push_back(engine::Assets::getGraphic(Paths::image("weeb/pixelUI/arrows-pixels")));
+    } else {
+        images.push_back(engine::Assets::getGraphic(Paths::image("NOTE_assets")));
+    }
+    keptImages_.insert(keptImages_.end(), images.begin(), images.end());
+    for (const auto& [key, image] : judgement.popUp.keptImages()) images.push_back(image);
+    for (const engine::Sprite* sprite :
+         std::initializer_list<const engine::Sprite*>{healthBarBG.get(), iconP1.get(), iconP2.get()})
+        if (sprite) images.push_back(sprite->graphic());
+    if (healthBar) {
+        images.push_back(healthBar->graphic());
+        images.push_back(healthBar->filledGraphic());
+    }
+    engine::TexturePage::pack(images);
 }
 
 void PlayState::countdownTick(int counter) {

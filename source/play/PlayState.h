@@ -269,6 +269,9 @@ private:
     // Loads and keeps what the song shows and plays from the count-down on (count-down images and
     // sounds, the rating pop-ups, the miss sounds), so that nothing is decoded during play.
     void preloadPlay();
+    // Puts the HUD's images (note sheets, health bar and icons, pop-ups) on shared texture pages,
+    // so that the HUD draws in few calls.
+    void packHudImages();
     bool pixelCountdown() const;
     // The asset id of the count-down's image at beat 1 to 3, and of its sound at beat 0 to 3.
     std::string countdownImage(int counter) const;

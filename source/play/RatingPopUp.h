@@ -29,6 +29,8 @@ public:
     // Loads and keeps every image a pop-up can show in the stage's style (each of `ratings`, the
     // combo image and the ten digits), so that no hit reads or decodes an image.
     void preload(const std::vector<std::string>& ratings);
+    // The images loaded and kept so far, by pop-up key.
+    const std::map<std::string, std::shared_ptr<engine::Graphic>>& keptImages() const { return images_; }
 
 private:
     // The image of a pop-up key in the stage's style, loaded on first use and kept.
