@@ -58,6 +58,8 @@ struct CharacterFacts {
     CameraAim camera{};         // the camera on its turn as the opponent
     bool vocalsOnTurn = false;  // the vocals come back up when its turn comes
     std::string presenceIcon{}; // the presence image name, when not its own name
+    std::string deathBody{};    // as the player, the character its game over shows (else "bf")
+    std::string deathSuffix{};  // as the player, the ending of its game-over sounds
 };
 
 struct CharacterRecord : CharacterFacts {
@@ -291,7 +293,11 @@ inline std::vector<CharacterRecord> buildRecords() {
                   {"singDOWNmiss", 0, 0},
               },
               {scale(6), hitbox(), play("idle"), shrink(100), sharp(), flip()}),
-        {.playerSheet = true, .iconCells = {21, 21}, .sharpIcon = true});
+        {.playerSheet = true,
+         .iconCells = {21, 21},
+         .sharpIcon = true,
+         .deathBody = "bf-pixel-dead",
+         .deathSuffix = "-pixel"});
 
     CharacterEntry bfDead = entry("bf-pixel-dead", "characters/bfPixelsDEAD", "",
                                   {

@@ -2,6 +2,7 @@
 
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
+#include "characters/CharacterRecords.h"
 #include "characters/HealthIcon.h"
 #include "editor/ChartEdits.h"
 #include "editor/ChartTiming.h"
@@ -440,7 +441,7 @@ void ChartingState::loadSong(const std::string& name) {
     }
     const std::string key = HelperFunctions::toLowerCase(Paths::songFolder(name));
     G::sound().playMusic("songs:assets/songs/" + key + "/Inst." + Paths::SOUND_EXT, 0.6f, true);
-    const bool crossover = PlayState::SONG && PlayState::SONG->player2 == "quillop";
+    const bool crossover = PlayState::SONG && CharacterRecords::isCrossover(PlayState::SONG->player2);
     vocals = G::sound().load("songs:assets/songs/" + key + (crossover ? "/Voicesp." : "/Voices.") + Paths::SOUND_EXT);
     if (G::sound().music) G::sound().music->pause();
     vocals->pause();

@@ -1,5 +1,7 @@
 #include "frame/Paths.h"
 
+#include "characters/CharacterRecords.h"
+
 #include "engine/core/FrameCollection.h"
 #include "engine/core/G.h"
 #include "play/HelperFunctions.h"
@@ -88,7 +90,7 @@ std::string Paths::music(const std::string& key, const Library& library) {
 }
 
 std::string Paths::voices(const std::string& song, std::string_view character) {
-    const char* name = character == "quillop" ? "/Voicesp." : "/Voices.";
+    const char* name = CharacterRecords::isCrossover(std::string(character)) ? "/Voicesp." : "/Voices.";
     return "songs:assets/songs/" + songFolder(song) + name + SOUND_EXT;
 }
 

@@ -1,6 +1,7 @@
 #include "menus/GameOverSubstate.h"
 
 #include "characters/Boyfriend.h"
+#include "characters/CharacterRecords.h"
 #include "frame/Conductor.h"
 #include "frame/LoadingState.h"
 #include "frame/Paths.h"
@@ -20,6 +21,8 @@ namespace {
 
 void playSound(const std::string& id) { engine::G::sound().play(id); }
 
+bool crossoverChosen() { return CharacterRecords::isCrossover(CharacterState::selectedChar.value_or("")); }
+
 void stopMusic() {
     if (engine::G::sound().music) engine::G::sound().music->stop();
 }
@@ -27,14 +30,15 @@ void stopMusic() {
 } // namespace
 
 std::string GameOverSubstate::deathCharacter(const std::string& player1, bool quillopSelected) {
-    if (quillopSelected) return "quillop";
-    return player1 == "bf-pixel" ? "bf-pixel-dead" : "bf";
+    if (quillopSelected) return CharacterRecords::crossoverPlayer().name();
+    const CharacterRecord* record = CharacterRecords::find(player1);
+    return record && !record->deathBody.empty() ? record->deathBody : "bf";
 }
 
 GameOverSubstate::GameOverSubstate(double x, double y) : MusicBeatSubstate() {
     const std::string player1 = PlayState::SONG ? PlayState::SONG->player1 : std::string();
-    if (player1 == "bf-pixel") stageSuffix = "-pixel";
-    const std::string name = deathCharacter(player1, CharacterState::selectedIs("quillop"));
+    if (const CharacterRecord* record = CharacterRecords::find(player1)) stageSuffix = record->deathSuffix;
+    const std::string name = deathCharacter(player1, crossoverChosen());
 
     Conductor::songPosition = 0;
 
@@ -81,7 +85,7 @@ void GameOverSubstate::update(double elapsed) {
 
     if (current == "firstDeath" && anim && anim->finished) {
         engine::G::sound().playMusic(Paths::music("gameOver"));
-        if (CharacterState::selectedIs("quillop")) playSound(Paths::sound("gameover_quillop"));
+        if (crossoverChosen()) playSound(Paths::sound("gameover_quillop"));
     }
 
     if (engine::G::sound().music && engine::G::sound().music->playing())
@@ -97,7 +101,7 @@ void GameOverSubstate::endBullshit() {
     stopMusic();
     // The confirm jingle lives in the music folder but plays once, as a sound.
     playSound(Paths::music("gameOverEnd" + stageSuffix));
-    if (CharacterState::selectedIs("quillop")) playSound(Paths::sound("believe"));
+    if (crossoverChosen()) playSound(Paths::sound("believe"));
     auto timer = engine::Timer::start(0.7, [](engine::Timer&) {
         if (const auto& camera = engine::G::camera())
             camera->fade(0xFF000000, 2, false, [] { LoadingState::loadAndSwitchState(std::make_shared<PlayState>()); });

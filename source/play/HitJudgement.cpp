@@ -1,5 +1,7 @@
 #include "play/HitJudgement.h"
 
+#include "characters/CharacterRecords.h"
+
 #include "engine/media/Assets.h"
 #include "engine/media/SoundBuffer.h"
 
@@ -69,7 +71,7 @@ void HitJudgement::preload() {
     std::vector<std::string> ratings;
     for (const RatingEffect& effect : ratingEffects) ratings.emplace_back(effect.rating);
     popUp.preload(ratings);
-    const bool crossover = host_.selectedCharacter() == "quillop";
+    const bool crossover = CharacterRecords::isCrossover(host_.selectedCharacter());
     for (int n = 1; n <= missSoundCount(crossover); ++n)
         if (auto sound = engine::Assets::getSound(Paths::sound(missSound(crossover, n))))
             sounds_.push_back(std::move(sound));
@@ -160,7 +162,7 @@ void HitJudgement::noteMiss(int direction, const Note*) {
 
     // The sound is drawn before its volume.
     engine::Random& random = engine::G::random();
-    const bool crossover = host_.selectedCharacter() == "quillop";
+    const bool crossover = CharacterRecords::isCrossover(host_.selectedCharacter());
     const std::string sound = missSound(crossover, random.integer(1, missSoundCount(crossover)));
     const double volume = crossover ? random.real(0.5, 0.8) : random.real(0.1, 0.2);
     host_.playSound(Paths::sound(sound), volume);
