@@ -5,6 +5,7 @@
 
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
+#include "characters/CharacterRecords.h"
 #include "characters/CharacterTable.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Trace.h"
@@ -237,7 +238,11 @@ TEST_F(CharacterTest, AddOffsetDefaultsAndReplaces) {
 }
 
 TEST_F(CharacterTest, LeftRightDancersAlternateStartingRight) {
-    for (const char* name : {"spooky", "mooselini", "sunny", "gf", "gf-pixel"}) {
+    std::vector<std::string> dancers;
+    for (const CharacterRecord& r : CharacterRecords::all())
+        if (r.hasEntry() && r.dance != DanceRule::Idle) dancers.push_back(r.name());
+    ASSERT_GE(dancers.size(), 5u);
+    for (const std::string& name : dancers) {
         SCOPED_TRACE(name);
         Character c(0, 0, name);
         std::vector<std::string> seen{anim(c)};
