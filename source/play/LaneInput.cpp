@@ -1,18 +1,18 @@
 #include "play/LaneInput.h"
 
-#include "characters/Boyfriend.h"
+#include "characters/Character.h"
 #include "frame/Conductor.h"
-#include "modchart/ModchartState.h"
 #include "play/HelperFunctions.h"
+#include "play/HitJudgement.h"
 #include "play/Note.h"
 #include "play/PlayOptions.h"
-#include "play/PlayState.h"
 #include "play/Replay.h"
+#include "play/SongContext.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TypedGroup.h"
 #include "engine/media/Save.h"
-#include "engine/render/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,31 +35,20 @@ bool playable(const Note& note) { return note.canBeHit && note.mustPress && !not
 
 } // namespace
 
-LaneInput::LaneInput(PlayState& screen) : screen_(screen) {}
-
-LaneInput::Lanes LaneInput::read() const {
-    const Controls& c = screen_.controls();
-    Lanes lanes;
-    lanes.held = {c.LEFT(), c.DOWN(), c.UP(), c.RIGHT()};
-    lanes.pressed = {c.LEFT_P(), c.DOWN_P(), c.UP_P(), c.RIGHT_P()};
-    lanes.released = {c.LEFT_R(), c.DOWN_R(), c.UP_R(), c.RIGHT_R()};
-    return lanes;
-}
+LaneInput::LaneInput(LaneInputHost& host, HitJudgement& judgement) : host_(host), judgement_(judgement) {}
 
 void LaneInput::run() {
-    Lanes lanes = read();
-    if (PlayState::luaModchart) {
-        for (std::size_t i = 0; i < 4; ++i)
-            if (lanes.pressed[i]) PlayState::luaModchart->executeState("keyPressed", {engine::Dynamic(laneNames[i])});
-    }
+    Lanes lanes = host_.laneKeys();
+    for (std::size_t i = 0; i < 4; ++i)
+        if (lanes.pressed[i]) host_.scriptKeyPressed(laneNames[i]);
     const bool bot = PlayOptions::botplay();
     if (bot) lanes = Lanes{};
 
-    if (any(lanes.held) && screen_.generatedMusic) holdSustains(lanes);
-    if (any(lanes.pressed) && screen_.generatedMusic) press(lanes);
+    if (any(lanes.held) && host_.notesGenerated()) holdSustains(lanes);
+    if (any(lanes.pressed) && host_.notesGenerated()) press(lanes);
     autoHits();
 
-    Boyfriend& player = *PlayState::boyfriend;
+    Character& player = host_.player();
     const std::string sing = player.animation.name();
     if (player.holdTimer > Conductor::stepCrochet * 4 * 0.001 && (!any(lanes.held) || bot) &&
         sing.starts_with("sing") && !sing.ends_with("miss"))
@@ -69,20 +58,20 @@ void LaneInput::run() {
 }
 
 void LaneInput::holdSustains(const Lanes& lanes) {
-    screen_.notes->forEachAlive([this, &lanes](const std::shared_ptr<Note>& note) {
+    host_.notesOnScreen().forEachAlive([this, &lanes](const std::shared_ptr<Note>& note) {
         if (note->isSustainNote && note->canBeHit && note->mustPress && isLane(note->noteData) &&
             lanes.held[static_cast<std::size_t>(note->noteData)])
-            screen_.judgement.goodNoteHit(note);
+            judgement_.goodNoteHit(note);
     });
 }
 
 void LaneInput::press(const Lanes& lanes) {
-    HitJudgement& judgement = screen_.judgement;
-    PlayState::boyfriend->holdTimer = 0;
+    HitJudgement& judgement = judgement_;
+    host_.player().holdTimer = 0;
 
     std::array<std::shared_ptr<Note>, 4> candidates{};
     std::vector<std::shared_ptr<Note>> duplicates;
-    screen_.notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
+    host_.notesOnScreen().forEachAlive([&](const std::shared_ptr<Note>& note) {
         if (!playable(*note) || note->wasGoodHit || !isLane(note->noteData)) return;
         std::shared_ptr<Note>& candidate = candidates[static_cast<std::size_t>(note->noteData)];
         if (!candidate)
@@ -92,7 +81,7 @@ void LaneInput::press(const Lanes& lanes) {
         else if (note->strumTime < candidate->strumTime)
             candidate = note;
     });
-    for (const auto& duplicate : duplicates) screen_.dropNote(duplicate, true);
+    for (const auto& duplicate : duplicates) host_.removeNote(duplicate);
 
     std::vector<std::shared_ptr<Note>> chosen;
     bool unmatched = false;
@@ -103,14 +92,14 @@ void LaneInput::press(const Lanes& lanes) {
             unmatched = true;
     }
     std::stable_sort(chosen.begin(), chosen.end(),
-                     [](const auto& a, const auto& b) { return PlayState::sortByShit(a, b) < 0; });
+                     [](const auto& a, const auto& b) { return a->strumTime < b->strumTime; });
 
     const bool ghost = engine::G::save().data.get("ghost").asBool();
     if (!chosen.empty() && !unmatched) {
         for (const auto& note : chosen) {
             if (!lanes.pressed[static_cast<std::size_t>(note->noteData)]) continue;
             if (judgement.mashViolations > 0) judgement.mashViolations -= 1;
-            screen_.scoreTxt->color = 0xFFFFFFFF;
+            host_.tintScoreLine(0xFFFFFFFF);
             judgement.goodNoteHit(note);
         }
     } else if (!ghost) {
@@ -123,7 +112,7 @@ void LaneInput::press(const Lanes& lanes) {
             judgement.mashViolations += 1;
         } else {
             ZQ_TRACE("mash violations " + std::to_string(judgement.mashViolations));
-            screen_.scoreTxt->color = 0xFFFF0000;
+            host_.tintScoreLine(0xFFFF0000);
             judgement.noteMiss(0);
         }
     }
@@ -132,33 +121,34 @@ void LaneInput::press(const Lanes& lanes) {
 void LaneInput::autoHits() {
     if (!PlayOptions::botplay()) return;
     const bool down = PlayOptions::downscroll();
-    const double line = screen_.strumLine->y;
-    screen_.notes->forEachAlive([this, down, line](const std::shared_ptr<Note>& note) {
+    const double line = host_.strumLineY();
+    host_.notesOnScreen().forEachAlive([this, down, line](const std::shared_ptr<Note>& note) {
         const bool passed = down ? note->y > line : note->y < line;
         if (!passed || !note->mustPress || !(note->canBeHit || note->tooLate)) return;
-        if (PlayState::loadRep) {
+        const SongContext& context = SongContext::current;
+        if (context.loadRep) {
             const double rounded = HelperFunctions::truncateFloat(note->strumTime, 2);
-            const std::vector<double>& recorded = PlayState::rep->replay.songNotes;
+            const std::vector<double>& recorded = context.rep->replay.songNotes;
             if (std::find(recorded.begin(), recorded.end(), rounded) == recorded.end()) return;
         }
-        screen_.judgement.goodNoteHit(note);
-        PlayState::boyfriend->holdTimer = note->sustainLength;
+        judgement_.goodNoteHit(note);
+        host_.player().holdTimer = note->sustainLength;
     });
 }
 
 void LaneInput::animateReceptors(const Lanes& lanes) {
-    PlayState::playerStrums->forEach([this, &lanes](const std::shared_ptr<engine::Sprite>& receptor) {
+    host_.playerReceptors().forEach([this, &lanes](const std::shared_ptr<engine::Sprite>& receptor) {
         if (!isLane(receptor->ID)) return;
         const auto lane = static_cast<std::size_t>(receptor->ID);
         if (lanes.pressed[lane] && receptor->animation.name() != "confirm") receptor->animation.play("pressed");
         if (!lanes.held[lane]) receptor->animation.play("static");
-        screen_.centerReceptor(*receptor);
+        host_.centerReceptor(*receptor);
     });
 }
 
 int LaneInput::playableNotes() const {
     int count = 0;
-    screen_.notes->forEachAlive([&count](const std::shared_ptr<Note>& note) {
+    host_.notesOnScreen().forEachAlive([&count](const std::shared_ptr<Note>& note) {
         if (playable(*note)) ++count;
     });
     return count == 1 ? 2 : count;

@@ -4,22 +4,19 @@
 // near-duplicates), applies the ghost-tapping and mash rules, lets bot play and replay playback
 // hit notes by themselves, returns the player to idle and drives the player's receptors. The
 // judgement of each hit and miss is the screen's HitJudgement.
-#include <array>
+#include "play/LaneInputHost.h"
+
 #include <memory>
 
+class HitJudgement;
 class Note;
-class PlayState;
 
 class LaneInput {
 public:
-    // Lanes 0 left, 1 down, 2 up, 3 right.
-    struct Lanes {
-        std::array<bool, 4> held{};
-        std::array<bool, 4> pressed{};
-        std::array<bool, 4> released{};
-    };
+    using Lanes = LaneInputHost::LaneKeys;
 
-    explicit LaneInput(PlayState& screen);
+    // The screen it serves and the judgement that rates its hits and misses.
+    LaneInput(LaneInputHost& host, HitJudgement& judgement);
 
     // One frame of input (the screen's keyShit).
     void run();
@@ -27,11 +24,11 @@ public:
     int playableNotes() const;
 
 private:
-    Lanes read() const;
     void holdSustains(const Lanes& lanes);
     void press(const Lanes& lanes);
     void autoHits();
     void animateReceptors(const Lanes& lanes);
 
-    PlayState& screen_;
+    LaneInputHost& host_;
+    HitJudgement& judgement_;
 };

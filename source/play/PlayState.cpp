@@ -147,7 +147,7 @@ bool showsDialogueBox(StoryIntro intro) {
 
 PlayState::PlayState(std::shared_ptr<engine::TransitionData> transIn, std::shared_ptr<engine::TransitionData> transOut)
     : MusicBeatState(std::move(transIn), std::move(transOut)), judgement(*this),
-      wiggleShit(std::make_shared<WiggleEffect>()), laneInput_(*this) {
+      wiggleShit(std::make_shared<WiggleEffect>()), laneInput_(*this, judgement) {
     declareNames();
 }
 
@@ -1232,3 +1232,31 @@ void PlayState::addPopUp(const std::shared_ptr<engine::Basic>& object) { add(obj
 void PlayState::removePopUp(const std::shared_ptr<engine::Basic>& object) { remove(object, true); }
 
 std::shared_ptr<engine::Camera> PlayState::hudCamera() const { return camHUD; }
+
+// ---------------------------------------------------------------------------------------------
+// Lane input host
+
+LaneInputHost::LaneKeys PlayState::laneKeys() const {
+    const Controls& c = controls();
+    LaneKeys lanes;
+    lanes.held = {c.LEFT(), c.DOWN(), c.UP(), c.RIGHT()};
+    lanes.pressed = {c.LEFT_P(), c.DOWN_P(), c.UP_P(), c.RIGHT_P()};
+    lanes.released = {c.LEFT_R(), c.DOWN_R(), c.UP_R(), c.RIGHT_R()};
+    return lanes;
+}
+
+void PlayState::scriptKeyPressed(const std::string& lane) {
+    if (luaModchart) luaModchart->executeState("keyPressed", {engine::Dynamic(lane)});
+}
+
+bool PlayState::notesGenerated() const { return generatedMusic; }
+
+engine::TypedGroup<Note>& PlayState::notesOnScreen() { return *notes; }
+
+Character& PlayState::player() { return *boyfriend; }
+
+PlayState::SpriteGroup& PlayState::playerReceptors() { return *playerStrums; }
+
+double PlayState::strumLineY() const { return strumLine->y; }
+
+void PlayState::tintScoreLine(engine::ColorValue color) { scoreTxt->color = color; }

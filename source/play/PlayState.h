@@ -24,6 +24,7 @@
 #include "play/HitJudgement.h"
 #include "play/HitJudgementHost.h"
 #include "play/LaneInput.h"
+#include "play/LaneInputHost.h"
 #include "play/SongContext.h"
 #include "play/SongData.h"
 
@@ -59,7 +60,7 @@ class Replay;
 class Stage;
 class WiggleEffect;
 
-class PlayState : public MusicBeatState, public HitJudgementHost {
+class PlayState : public MusicBeatState, public HitJudgementHost, public LaneInputHost {
 public:
     using SpriteGroup = engine::TypedGroup<engine::Sprite>;
     using NoteGroup = engine::TypedGroup<Note>;
@@ -238,7 +239,7 @@ public:
     void dropNote(const std::shared_ptr<Note>& note, bool destroyIt);
     // Centres a receptor's offsets on its frame; a "confirm" flash moves 13 px up and left off
     // the pixel stages.
-    void centerReceptor(engine::Sprite& receptor) const;
+    void centerReceptor(engine::Sprite& receptor) const override;
 
     // --- HitJudgementHost ---
     void setVocalsVolume(double volume) override;
@@ -253,6 +254,16 @@ public:
     void addPopUp(const std::shared_ptr<engine::Basic>& object) override;
     void removePopUp(const std::shared_ptr<engine::Basic>& object) override;
     std::shared_ptr<engine::Camera> hudCamera() const override;
+
+    // --- LaneInputHost (removeNote and centerReceptor above serve it too) ---
+    LaneKeys laneKeys() const override;
+    void scriptKeyPressed(const std::string& lane) override;
+    bool notesGenerated() const override;
+    engine::TypedGroup<Note>& notesOnScreen() override;
+    Character& player() override;
+    SpriteGroup& playerReceptors() override;
+    double strumLineY() const override;
+    void tintScoreLine(engine::ColorValue color) override;
 
     // Registers the by-name members of the class (PlayStateNames; done once).
     static void declareNames();
