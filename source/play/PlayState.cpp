@@ -277,7 +277,21 @@ void PlayState::create() {
     engine::G::worldBounds = {0, 0, static_cast<double>(engine::G::width), static_cast<double>(engine::G::height)};
     engine::G::fixedTimestep = false;
 
-    SongHud::build(*this);
+    const SongHud::Display hud = SongHud::build(*this);
+    if (hud.position.bar) {
+        songPosBG = hud.position.background;
+        songPosBar = hud.position.bar;
+    }
+    healthBarBG = hud.healthBarBG;
+    healthBar = hud.healthBar;
+    tolvanEngineWatermark = hud.watermark;
+    scoreTxt = hud.scoreTxt;
+    replayTxt = hud.replayTxt;
+    botPlayState = hud.botPlayState;
+    iconP1 = hud.iconP1;
+    iconP2 = hud.iconP2;
+    strumLineNotes->cameras = {camHUD};
+    notes->cameras = {camHUD};
     if (doof) doof->cameras = {camHUD};
 
     startingSong = true;
@@ -668,7 +682,9 @@ void PlayState::startSong() {
         remove(songPosBG);
         remove(songPosBar);
         if (songName) remove(songName);
-        SongHud::buildSongPosition(*this, songLength - 1000);
+        const SongHud::SongPosition position = SongHud::buildSongPosition(*this, songLength - 1000);
+        songPosBG = position.background;
+        songPosBar = position.bar;
         songPosBar->numDivisions = 1000;
     }
 
@@ -941,7 +957,7 @@ void PlayState::update(double elapsed) {
         }
     }
 
-    SongHud::updateIcons(*this);
+    SongHud::updateIcons(*iconP1, *iconP2, *healthBar, judgement.health);
     updateClock();
     if (generatedMusic && currentSection()) {
         headbang();
@@ -1260,3 +1276,10 @@ PlayState::SpriteGroup& PlayState::playerReceptors() { return *playerStrums; }
 double PlayState::strumLineY() const { return strumLine->y; }
 
 void PlayState::tintScoreLine(engine::ColorValue color) { scoreTxt->color = color; }
+
+// ---------------------------------------------------------------------------------------------
+// HUD host
+
+void PlayState::addHudObject(const std::shared_ptr<engine::Basic>& object) { add(object); }
+
+std::shared_ptr<engine::Basic> PlayState::barSource() { return shared_from_this(); }

@@ -25,6 +25,7 @@
 #include "play/HitJudgementHost.h"
 #include "play/LaneInput.h"
 #include "play/LaneInputHost.h"
+#include "play/SongHudHost.h"
 #include "play/SongContext.h"
 #include "play/SongData.h"
 
@@ -60,7 +61,7 @@ class Replay;
 class Stage;
 class WiggleEffect;
 
-class PlayState : public MusicBeatState, public HitJudgementHost, public LaneInputHost {
+class PlayState : public MusicBeatState, public HitJudgementHost, public LaneInputHost, public SongHudHost {
 public:
     using SpriteGroup = engine::TypedGroup<engine::Sprite>;
     using NoteGroup = engine::TypedGroup<Note>;
@@ -264,6 +265,10 @@ public:
     SpriteGroup& playerReceptors() override;
     double strumLineY() const override;
     void tintScoreLine(engine::ColorValue color) override;
+
+    // --- SongHudHost (hudCamera above serves it too) ---
+    void addHudObject(const std::shared_ptr<engine::Basic>& object) override;
+    std::shared_ptr<engine::Basic> barSource() override;
 
     // Registers the by-name members of the class (PlayStateNames; done once).
     static void declareNames();
