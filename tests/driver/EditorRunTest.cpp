@@ -4,6 +4,8 @@
 // camera side toggled through the Section page, the chart saved through the save panel into the
 // charts folder of the user's data folder, and Enter. The saved file is then diffed against the
 // chart it came from, and played from a mod folder as that song's chart.
+#include "support/GameFolder.h"
+
 #include "engine/media/Json.h"
 
 #include "engine/media/Files.h"
@@ -146,34 +148,19 @@ int playerNotes(const Dynamic& song) {
     return count;
 }
 
-// A game folder: the generated tree seen through links, with an empty replay folder and a
-// copy of the mod folder of its own, so that a run writes only below the temporary folder.
-void makeGameFolder(const fs::path& root) {
-    const fs::path source = ZQ_SOURCE_DIR;
-    fs::create_directories(root / "assets" / "replays");
-    for (const auto& entry : fs::directory_iterator(source / "assets"))
-        if (entry.path().filename() != "replays")
-            fs::create_directory_symlink(entry.path(), root / "assets" / entry.path().filename());
-    fs::create_directory_symlink(source / "manifest", root / "manifest");
-    fs::copy(source / "mods", root / "mods", fs::copy_options::recursive);
-}
-
 TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder) {
     const fs::path source = fs::path(ZQ_SOURCE_DIR) / "assets/data/bopeebo/bopeebo.json";
     if (!fs::exists(source)) GTEST_SKIP() << "needs the generated asset tree";
 
-    const fs::path folder = fs::temp_directory_path() / ("zq-editor-run-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::ofstream(folder / "keys.txt") << editingScript;
-    makeGameFolder(folder / "game");
+    const testgame::GameFolder game({}, "editor-run");
+    game.write("keys.txt", editingScript);
     const DriverRun run =
-        runDriver(folder / "game", folder / "data", "--from-title --input '" + (folder / "keys.txt").string() + "'");
+        runDriver(game.root(), game.dataHome(), "--from-title --input '" + (game.root() / "keys.txt").string() + "'");
     EXPECT_EQ(road(run.summary),
               "TitleState > MainMenuState > DisclaimerStateTwo > FreeplayState > CharacterState > PlayState > "
               "ChartingState > PlayState")
         << run.output;
-    const fs::path saved = folder / "data/tamberlow/charts/bopeebo.json";
+    const fs::path saved = game.dataHome() / "tamberlow/charts/bopeebo.json";
     std::string text;
     ASSERT_TRUE(engine::Files::readText(saved.string(), text)) << run.output;
     EXPECT_EQ(text.find('\n'), std::string::npos) << "compact JSON";
@@ -215,11 +202,10 @@ TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder) {
         << "the digit's note stands at the section start, four steps before the clicked one";
 
     // The saved chart as the song's chart in the mod folder of a second game folder.
-    const fs::path play = folder / "play";
-    makeGameFolder(play);
-    fs::create_directories(play / "mods/introMod/assets/data/bopeebo");
-    fs::copy_file(saved, play / "mods/introMod/assets/data/bopeebo/bopeebo.json");
-    const DriverRun second = runDriver(play, folder / "second", "--song Bopeebo --botplay");
+    const testgame::GameFolder play({}, "editor-play");
+    fs::create_directories(play.root() / "mods/introMod/assets/data/bopeebo");
+    fs::copy_file(saved, play.root() / "mods/introMod/assets/data/bopeebo/bopeebo.json");
+    const DriverRun second = runDriver(play.root(), play.dataHome(), "--song Bopeebo --botplay");
     const Dynamic summary = second.summary;
     ASSERT_TRUE(summary.isObject()) << second.output;
     EXPECT_EQ(summary.get("songEnd").asString(), "MainMenuState") << "played to the song end";
@@ -227,9 +213,8 @@ TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder) {
     EXPECT_NE(playerNotes(is), playerNotes(was)) << "the saved chart, not the game's, was played";
     EXPECT_EQ(summary.get("misses").asInt(), 0);
 
-    EXPECT_EQ(std::distance(fs::directory_iterator(play / "assets/replays"), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(play.root() / "assets/replays"), fs::directory_iterator()), 1)
         << "the finished song's replay went to the run's own folder";
-    fs::remove_all(folder);
 }
 
 } // namespace

@@ -133,7 +133,6 @@ struct Scene {
 class StageTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::filesystem::current_path(ZQ_SOURCE_DIR);
         ManifestResources::init();
         ManifestResources::preload();
         engine::AudioOutput::useNullDevice();

@@ -3,7 +3,8 @@
 //
 // The folder sees the generated tree through links but has its own empty replay folder, a copy of
 // the mod folder and a save store of its own ($XDG_DATA_HOME = <root>/data), so that whatever a
-// run writes lands below a temporary folder and never in the source tree.
+// run writes lands below a temporary folder and never in the source tree. The song programs run
+// their tests inside one (OwnGameFolder.cpp).
 #include "engine/media/Json.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +27,14 @@ namespace fs = std::filesystem;
 
 class GameFolder {
 public:
-    // leftOut: asset files or folders (relative to "assets") the folder does not have.
-    explicit GameFolder(const std::vector<fs::path>& leftOut = {}) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    // leftOut: asset files or folders (relative to "assets") the folder does not have. name: part
+    // of the folder's name, for a folder made outside a test or a second one in the same test; the
+    // running test's suite and name when empty.
+    explicit GameFolder(const std::vector<fs::path>& leftOut = {}, std::string name = {}) {
+        if (name.empty()) {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            name = std::string(test->test_suite_name()) + "-" + test->name();
+        }
         for (char& c : name)
             if (c == '/') c = '-';
         root_ = fs::temp_directory_path() / ("zq-game-" + name + "-" + std::to_string(::getpid()));
@@ -37,13 +42,18 @@ public:
         const fs::path source = ZQ_SOURCE_DIR;
         std::vector<fs::path> missing = leftOut;
         missing.push_back("replays");
-        linkTree(source / "assets", root_ / "assets", "", missing);
+        // Without a generated tree the folder stays empty (the tests that need one skip).
+        if (fs::is_directory(source / "assets")) linkTree(source / "assets", root_ / "assets", "", missing);
         fs::create_directories(replays());
-        fs::create_directory_symlink(source / "manifest", root_ / "manifest");
-        fs::copy(source / "mods", root_ / "mods", fs::copy_options::recursive);
+        if (fs::is_directory(source / "manifest"))
+            fs::create_directory_symlink(source / "manifest", root_ / "manifest");
+        if (fs::is_directory(source / "mods")) fs::copy(source / "mods", root_ / "mods", fs::copy_options::recursive);
         fs::create_directories(dataHome());
     }
-    ~GameFolder() { fs::remove_all(root_); }
+    ~GameFolder() {
+        std::error_code error;
+        fs::remove_all(root_, error);
+    }
     GameFolder(const GameFolder&) = delete;
     GameFolder& operator=(const GameFolder&) = delete;
 
