@@ -9,6 +9,7 @@
 #include "graphics/Props.h"
 #include "graphics/SceneKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -232,8 +233,17 @@ void MenuArt::writeGameSelect(const std::string& root) {
 
 void MenuArt::writeStoryMenu(const std::string& root) {
     {
+        // The difficulty selector's places come from the menu: the label stands 130 px right of
+        // the left arrow and is drawn 20 px (EASY, HARD) or 70 px (NORMAL) left of that; the right
+        // arrow stands 50 px right of the label's width as first set, which is the width of the
+        // sheet's first frame (the lock's). The arrows and words are sized so each word sits
+        // centred between the two arrows, clear of both, and the right arrow stays on screen.
+        constexpr int kArrowW = 60, kFirstFrameW = 90, kFrameH = 110;
+        constexpr double kLabelAt = 130, kRightGap = 50, kPlainShift = 20, kNormalShift = 70, kLabelDrop = 15;
+        const double gapLeft = kArrowW, gapRight = kLabelAt + kFirstFrameW + kRightGap;
+        const double middle = (gapLeft + gapRight) / 2; // from the left arrow's x
         AtlasBuilder atlas;
-        Canvas lock(90, 110);
+        Canvas lock(kFirstFrameW, kFrameH);
         cairo_arc(lock.cr(), 45, 45, 26, M_PI, 2 * M_PI);
         lock.strokeOutlined(Color::hex(0xC8C8D8), 10, kInk, 18);
         lock.roundRect(10, 45, 70, 58, 10);
@@ -243,16 +253,38 @@ void MenuArt::writeStoryMenu(const std::string& root) {
         atlas.add(AtlasBuilder::frameName("lock", 0), lock);
         for (int left = 0; left < 2; ++left)
             for (int push = 0; push < 2; ++push) {
-                Canvas a(90, 110);
-                arrowButton(a, 45, 55, push ? 70 : 84, left, Color::hex(push ? 0xFFE45C : 0xFFFFFF));
+                Canvas a(kArrowW, kFrameH);
+                const double size = push ? 46 : 54;
+                // The triangle's tip and back sit 0.5 and 0.4 of its size from its centre.
+                arrowButton(a, kArrowW / 2.0 + (left ? 0.05 : -0.05) * size, kFrameH / 2.0, size, left,
+                            Color::hex(push ? 0xFFE45C : 0xFFFFFF));
                 const std::string name = std::string(push ? "arrow push " : "arrow ") + (left ? "left" : "right");
                 atlas.add(AtlasBuilder::frameName(name, 0), a);
             }
-        const std::pair<const char*, uint32_t> diffs[] = {{"EASY", 0x5FE38A}, {"NORMAL", 0xFFE45C}, {"HARD", 0xFF4A5A}};
-        for (const auto& [word, colour] : diffs) {
-            Canvas d(320, 110);
-            Lettering::draw(d, word, 160, 55, bigLetters(76, Color::hex(colour).lighter(0.3), Color::hex(colour)));
-            atlas.add(AtlasBuilder::frameName(word, 0), d);
+        struct Word {
+            const char* text;
+            uint32_t colour;
+            double shift; // how far left of the label's place the menu draws it
+        };
+        const Word words[] = {
+            {"EASY", 0x5FE38A, kPlainShift}, {"NORMAL", 0xFFE45C, kNormalShift}, {"HARD", 0xFF4A5A, kPlainShift}};
+        // One letter size for all three: the largest at which each word fits its room (the
+        // frame starts at the label's drawn place, so the room is twice the way to the middle).
+        double size = 60;
+        for (const Word& w : words) {
+            Canvas probe(8, 8);
+            const double room = std::min(2 * (middle - (kLabelAt - w.shift)), gapRight - gapLeft) - 8;
+            double width = 0, height = 0;
+            Lettering::measure(probe, w.text, bigLetters(size, Color::hex(w.colour), Color::hex(w.colour)), width,
+                               height);
+            if (width > room) size *= room / width;
+        }
+        for (const Word& w : words) {
+            const double at = kLabelAt - w.shift; // the frame's left edge, from the left arrow's x
+            Canvas d(static_cast<int>(std::lround(2 * (middle - at))), kFrameH);
+            Lettering::draw(d, w.text, middle - at, kFrameH / 2.0 - kLabelDrop,
+                            bigLetters(size, Color::hex(w.colour).lighter(0.3), Color::hex(w.colour)));
+            atlas.add(AtlasBuilder::frameName(w.text, 0), d);
         }
         atlas.writeSparrow(menuPath(root, "campaign_menu_UI_assets"));
     }
