@@ -9,13 +9,18 @@
 #include "menus/StoryMenuState1.h"
 #include "menus/StoryWeeks.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/CameraFrontEnd.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Sprite.h"
 #include "engine/media/Key.h"
 #include "engine/media/ModOverlay.h"
 #include "engine/media/SoundFrontEnd.h"
 #include "engine/render/Text.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -279,6 +284,51 @@ TEST_F(StoryMenu, TheDifficultyLabelDropsInAtItsOffset) {
         step(10);
         EXPECT_DOUBLE_EQ(menu->sprDifficulty->y, menu->leftArrow->y + 15);
         EXPECT_DOUBLE_EQ(menu->sprDifficulty->alpha, 1);
+    }
+}
+
+// The columns of the screen where a sprite paints, left and right (menu sprites are drawn
+// unrotated); right < left when nothing shows.
+std::pair<double, double> paintedColumns(const engine::Sprite& sprite, const engine::Camera& camera) {
+    engine::DrawQuad quad;
+    if (!sprite.buildQuad(camera, quad) || !quad.texture) return {0, -1};
+    const engine::Graphic& image = *quad.texture;
+    const int w = image.width(), h = image.height();
+    double u0 = 1, u1 = 0, v0 = 1, v1 = 0, x0 = 1e9, x1 = -1e9;
+    for (const auto& corner : quad.vertices) {
+        u0 = std::min<double>(u0, corner.u), u1 = std::max<double>(u1, corner.u);
+        v0 = std::min<double>(v0, corner.v), v1 = std::max<double>(v1, corner.v);
+        x0 = std::min<double>(x0, corner.x), x1 = std::max<double>(x1, corner.x);
+    }
+    int first = w, last = -1;
+    for (int y = int(v0 * h); y < int(std::ceil(v1 * h)); ++y)
+        for (int x = int(u0 * w); x < int(std::ceil(u1 * w)); ++x)
+            if (image.pixels()[(std::size_t(y) * w + x) * 4 + 3] > 24)
+                first = std::min(first, x), last = x > last ? x : last;
+    if (last < 0) return {0, -1};
+    const auto screenX = [&](double texel) { return x0 + (texel / w - u0) / (u1 - u0) * (x1 - x0); };
+    return {screenX(first), screenX(last + 1)};
+}
+
+TEST_F(StoryMenu, EachDifficultyLabelSitsBetweenItsArrowsOnScreen) {
+    for (const bool crossover : {false, true}) {
+        SCOPED_TRACE(crossover ? "crossover menu" : "base menu");
+        auto menu = open(crossover);
+        ASSERT_TRUE(menu);
+        const engine::Camera& camera = *engine::G::cameras().main();
+        for (const int difficulty : {0, 1, 2}) {
+            while (menu->curDifficulty != difficulty) press(Key::RIGHT);
+            step(10); // the label's drop-in
+            const auto left = paintedColumns(*menu->leftArrow, camera);
+            const auto label = paintedColumns(*menu->sprDifficulty, camera);
+            const auto right = paintedColumns(*menu->rightArrow, camera);
+            ASSERT_LT(left.first, left.second);
+            ASSERT_LT(label.first, label.second) << difficulty;
+            ASSERT_LT(right.first, right.second);
+            EXPECT_LE(left.second + 4, label.first) << "difficulty " << difficulty << " reaches the left arrow";
+            EXPECT_LE(label.second + 4, right.first) << "difficulty " << difficulty << " reaches the right arrow";
+            EXPECT_LE(right.second, camera.width) << "the right arrow leaves the screen";
+        }
     }
 }
 
