@@ -370,6 +370,18 @@ void Graphic::replacePixels(int width, int height, std::vector<std::uint8_t> pix
     touch();
 }
 
+void Graphic::touchRegion(int x, int y, int width, int height) {
+    Region changed{std::max(0, x), std::max(0, y), std::min(width_, x + width), std::min(height_, y + height)};
+    ++revision_;
+    if (changed.empty()) return;
+    if (region_.empty()) {
+        region_ = changed;
+        return;
+    }
+    region_ = {std::min(region_.x0, changed.x0), std::min(region_.y0, changed.y0), std::max(region_.x1, changed.x1),
+               std::max(region_.y1, changed.y1)};
+}
+
 void Graphic::setPersist(bool persist) {
     persist_ = persist;
     if (key_.empty()) return;

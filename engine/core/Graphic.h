@@ -70,9 +70,32 @@ public:
     void replacePixels(int width, int height, std::vector<std::uint8_t> pixels);
     // Direct pixel access for in-place edits; call touch() afterwards.
     std::vector<std::uint8_t>& editPixels();
-    void touch() { ++revision_; }
+    void touch() {
+        ++revision_;
+        regionSince_ = revision_;
+        region_ = {};
+    }
+    // After an edit of only a region (in pixels, clipped to the image): bumps the revision, and
+    // lets the renderer upload just the regions changed since its copy.
+    void touchRegion(int x, int y, int width, int height);
     // Increases whenever the pixels change; the renderer re-uploads when it differs from its copy.
     std::uint64_t revision() const { return revision_; }
+    // A rectangle of pixels, [x0, x1) x [y0, y1).
+    struct Region {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    // True when every change after `revision` lies inside `region`, so a copy of that revision
+    // needs only the region again; false when the whole image may have changed.
+    bool changedOnlyIn(std::uint64_t revision, Region& region) const {
+        region = region_;
+        return revision >= regionSince_;
+    }
+    // Starts collecting changed regions afresh (the renderer's copy is up to date).
+    void forgetChangedRegion() const {
+        regionSince_ = revision_;
+        region_ = {};
+    }
 
     // Keeps the graphic in the cache even when no one uses it.
     void setPersist(bool persist);
@@ -91,9 +114,16 @@ public:
         int y = 0;
         bool opaque = false;
         std::uint64_t revision = 0; // the image's revision that was copied
+        // For an image that changes (a text): the room it holds on the page (gutter included,
+        // returned when the lease goes) and that room's size.
+        std::shared_ptr<void> lease;
+        int roomWidth = 0;
+        int roomHeight = 0;
     };
     // The page the image is drawn from, or null (never placed, or changed since).
     const PagePlace* pagePlace() const { return place_.page && place_.revision == revision_ ? &place_ : nullptr; }
+    // The last place given, even when the image changed since (null page when none).
+    const PagePlace& lastPagePlace() const { return place_; }
     void setPagePlace(PagePlace place) { place_ = std::move(place); }
 
     // Renderer slot: its texture name for this image and the revision it uploaded.
@@ -119,6 +149,9 @@ private:
     mutable bool released_ = false;                  // pixels_ was handed to the renderer
     mutable std::shared_ptr<GraphicDecode> pending_; // the file still being decoded
     std::uint64_t revision_ = 1;
+    // Changes after revision regionSince_ all lie in region_.
+    mutable std::uint64_t regionSince_ = 1;
+    mutable Region region_;
     bool persist_ = false;
     PagePlace place_;
 };

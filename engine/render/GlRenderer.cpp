@@ -158,6 +158,15 @@ void GlRenderer::drawOverlay(const Graphic& graphic, double x, double y, double 
 
 unsigned GlRenderer::textureOf(const Graphic& graphic) {
     if (graphic.textureId != 0 && graphic.textureRevision == graphic.revision()) return graphic.textureId;
+    Graphic::Region region;
+    if (graphic.textureId != 0 && graphic.changedOnlyIn(graphic.textureRevision, region)) {
+        // Only a region changed (a text's room on a page): that region alone goes up. Quads
+        // queued before show the rest of the texture, which is as it was, so nothing is flushed.
+        if (!region.empty()) uploadRegion(graphic, region);
+        graphic.textureRevision = graphic.revision();
+        graphic.forgetChangedRegion();
+        return graphic.textureId;
+    }
     if (graphic.textureId == 0) {
         glGenTextures(1, &graphic.textureId);
         uploaded_[graphic.textureId].graphic = &graphic;
@@ -183,11 +192,38 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glBindTexture(GL_TEXTURE_2D, batch_.state().texture);
     graphic.textureRevision = graphic.revision();
+    graphic.forgetChangedRegion();
     graphic.textureOpaque = opaque;
     std::size_t& bytes = uploaded_[graphic.textureId].bytes;
     textureBytes_ += std::size_t(graphic.width()) * graphic.height() * 4 - bytes;
     bytes = std::size_t(graphic.width()) * graphic.height() * 4;
     return graphic.textureId;
+}
+
+void GlRenderer::uploadRegion(const Graphic& graphic, const Graphic::Region& region) {
+    const int width = region.x1 - region.x0;
+    const std::vector<std::uint8_t>& pixels = graphic.pixels();
+    std::vector<std::uint8_t> upload(std::size_t(width) * (region.y1 - region.y0) * 4);
+    bool opaque = true;
+    std::size_t out = 0;
+    for (int y = region.y0; y < region.y1; ++y) {
+        const std::uint8_t* row = pixels.data() + (std::size_t(y) * graphic.width() + region.x0) * 4;
+        for (int x = 0; x < width; ++x, row += 4, out += 4) {
+            const unsigned a = row[3];
+            opaque = opaque && a == 255;
+            upload[out] = std::uint8_t((row[0] * a + 127) / 255);
+            upload[out + 1] = std::uint8_t((row[1] * a + 127) / 255);
+            upload[out + 2] = std::uint8_t((row[2] * a + 127) / 255);
+            upload[out + 3] = std::uint8_t(a);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, graphic.textureId);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x0, region.y0, width, region.y1 - region.y0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    upload.data());
+    glBindTexture(GL_TEXTURE_2D, batch_.state().texture);
+    graphic.textureOpaque = graphic.textureOpaque && opaque;
 }
 
 const GlProgram* GlRenderer::programOf(const DrawQuad& quad) {

@@ -9,6 +9,7 @@
 // changes; custom shaders are compiled once per source and cached. Textures live in the
 // Graphic's renderer slot, so one GlRenderer is alive at a time; when it goes, the graphics
 // it uploaded forget their textures and upload again into the next one.
+#include "engine/core/Graphic.h"
 #include "engine/core/Renderer.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/QuadBatch.h"
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace engine {
-
-class Graphic;
 
 class GlRenderer : public Renderer {
 public:
@@ -55,6 +54,8 @@ public:
 
 private:
     unsigned textureOf(const Graphic& graphic);
+    // Uploads one changed region of an uploaded graphic's texture.
+    void uploadRegion(const Graphic& graphic, const Graphic::Region& region);
     // True when the quad covers at least a quarter of the game's view.
     bool coversMuchOfTheView(const DrawQuad& quad) const;
     const GlProgram* programOf(const DrawQuad& quad);

@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Renderer.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/TexturePage.h"
 
 namespace engine {
 
@@ -104,9 +105,12 @@ void Text::draw() {
     regenerate();
     Renderer* renderer = Renderer::current();
     const Camera* camera = Camera::drawing();
-    if (!renderer || !camera || !onDrawingCamera()) return;
+    // An empty text shows nothing: no glyph, so no border either.
+    if (!renderer || !camera || !onDrawingCamera() || text_.empty()) return;
     DrawQuad quad;
     if (!buildQuad(*camera, quad)) return;
+    // On a shared page (when one has room), texts draw with the images beside them.
+    TexturePage::placeChanging(image_);
     // The colour is in the pixels already.
     quad.colorMultiply[0] = quad.colorMultiply[1] = quad.colorMultiply[2] = 1;
     renderer->drawQuad(quad);

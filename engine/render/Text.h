@@ -3,6 +3,7 @@
 // wrapping, border (outline or shadow). The sprite's `color` is the text colour, not a tint.
 // The pixels are rasterised again only when the text or its format changes; the setters
 // re-lay it out at once, so `width` and `height` are the measured size right after them.
+// While a texture page with spare rows is alive (see TexturePage), texts are drawn from there.
 #include "engine/core/Sprite.h"
 #include "engine/render/TextFormat.h"
 

@@ -99,10 +99,90 @@ bool copyWithGutter(const std::vector<std::uint8_t>& from, int width, int height
     return opaque;
 }
 
+// The spare rows at the bottom of a page, where images that change (texts) take room when they
+// are drawn: shelves of boxes, each shelf a little taller than the boxes it takes.
+class SpareRoom {
+public:
+    SpareRoom(const std::shared_ptr<Graphic>& page, int top) : page(page), top_(top), bottom_(top) {}
+
+    std::weak_ptr<Graphic> page;
+
+    // The corner of a free width x height box, or false when there is no room.
+    bool take(int width, int height, int& x, int& y) {
+        const std::shared_ptr<Graphic> shown = page.lock();
+        if (!shown || width > shown->width()) return false;
+        const int shelfHeight = (height + 7) / 8 * 8;
+        for (Shelf& shelf : shelves_) {
+            if (shelf.height < height || shelf.height > shelfHeight + 8) continue;
+            for (std::size_t i = 0; i < shelf.free.size(); ++i) {
+                auto& [spanX, spanWidth] = shelf.free[i];
+                if (spanWidth < width) continue;
+                x = spanX;
+                y = shelf.y;
+                spanX += width;
+                spanWidth -= width;
+                if (spanWidth == 0) shelf.free.erase(shelf.free.begin() + std::ptrdiff_t(i));
+                return true;
+            }
+        }
+        if (bottom_ + shelfHeight > shown->height()) return false;
+        shelves_.push_back({bottom_, shelfHeight, {{width, shown->width() - width}}});
+        x = 0;
+        y = bottom_;
+        bottom_ += shelfHeight;
+        return true;
+    }
+
+    // Gives a box taken at (x, y) back.
+    void give(int x, int y, int width) {
+        for (Shelf& shelf : shelves_) {
+            if (shelf.y != y) continue;
+            auto& spans = shelf.free;
+            auto at = std::lower_bound(spans.begin(), spans.end(), std::pair<int, int>{x, 0});
+            at = spans.insert(at, {x, width});
+            // Joins the span after it, then the one before it.
+            if (at + 1 != spans.end() && at->first + at->second == (at + 1)->first) {
+                at->second += (at + 1)->second;
+                spans.erase(at + 1);
+            }
+            if (at != spans.begin() && (at - 1)->first + (at - 1)->second == at->first) {
+                (at - 1)->second += at->second;
+                spans.erase(at);
+            }
+            return;
+        }
+    }
+
+private:
+    struct Shelf {
+        int y;
+        int height;
+        std::vector<std::pair<int, int>> free; // x and width of the free spans, left to right
+    };
+    int top_;
+    int bottom_;
+    std::vector<Shelf> shelves_;
+};
+
+// A box held in a page's spare room; given back when the last image holding it lets go.
+struct RoomLease {
+    RoomLease(std::shared_ptr<SpareRoom> room, int x, int y, int width)
+        : room(std::move(room)), x(x), y(y), width(width) {}
+    RoomLease(const RoomLease&) = delete;
+    RoomLease& operator=(const RoomLease&) = delete;
+    ~RoomLease() { room->give(x, y, width); }
+
+    std::shared_ptr<SpareRoom> room;
+    int x, y, width;
+};
+
+// The spare room that images that change go to: that of the last page packed with spare rows.
+std::weak_ptr<SpareRoom> openRoom;
+
 } // namespace
 
 std::vector<std::shared_ptr<Graphic>> TexturePage::pack(const std::vector<std::shared_ptr<Graphic>>& images,
-                                                        int maxSide) {
+                                                        int maxSide, int spareRows) {
     const int g = kGutter;
     std::vector<std::shared_ptr<Graphic>> waiting;
     std::set<const Graphic*> seen;
@@ -129,8 +209,10 @@ std::vector<std::shared_ptr<Graphic>> TexturePage::pack(const std::vector<std::s
             else
                 later.push_back(image);
         }
-        const int width = skyline.usedWidth();
-        const int height = skyline.usedHeight();
+        const bool last = later.empty();
+        const int spare = last ? std::clamp(spareRows, 0, maxSide - skyline.usedHeight()) : 0;
+        const int width = spare > 0 ? maxSide : skyline.usedWidth();
+        const int height = skyline.usedHeight() + spare;
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
         std::vector<bool> opaque;
         for (const Slot& slot : slots) {
@@ -139,9 +221,16 @@ std::vector<std::shared_ptr<Graphic>> TexturePage::pack(const std::vector<std::s
                 copyWithGutter(from, slot.image->width(), slot.image->height(), pixels, width, slot.x, slot.y));
         }
         std::shared_ptr<Graphic> page = Graphic::fromPixels(width, height, std::move(pixels));
+        // The images on the page keep its spare room alive.
+        std::shared_ptr<SpareRoom> room;
+        if (spare > 0) {
+            room = std::make_shared<SpareRoom>(page, skyline.usedHeight());
+            openRoom = room;
+        }
         for (std::size_t i = 0; i < slots.size(); ++i) {
             Graphic::PagePlace place;
             place.page = page;
+            place.lease = room;
             place.x = slots[i].x + g;
             place.y = slots[i].y + g;
             place.opaque = opaque[i];
@@ -152,6 +241,43 @@ std::vector<std::shared_ptr<Graphic>> TexturePage::pack(const std::vector<std::s
         waiting = std::move(later);
     }
     return pages;
+}
+
+} // namespace engine
+
+namespace engine {
+
+bool TexturePage::placeChanging(const std::shared_ptr<Graphic>& image) {
+    if (!image || image->empty()) return false;
+    if (image->pagePlace()) return true;
+    const int g = kGutter;
+    const int width = image->width() + 2 * g;
+    const int height = image->height() + 2 * g;
+    Graphic::PagePlace place = image->lastPagePlace();
+    const bool fits = place.page && place.roomWidth >= width && place.roomHeight >= height;
+    if (!fits) {
+        // Gives the old room back before taking another.
+        place = {};
+        image->setPagePlace({});
+        const std::shared_ptr<SpareRoom> room = openRoom.lock();
+        std::shared_ptr<Graphic> page = room ? room->page.lock() : nullptr;
+        int x = 0;
+        int y = 0;
+        if (!page || !room->take(width, height, x, y)) return false;
+        place.page = std::move(page);
+        place.lease = std::make_shared<RoomLease>(room, x, y, width);
+        place.roomWidth = width;
+        place.roomHeight = height;
+        place.x = x + g;
+        place.y = y + g;
+    }
+    Graphic& page = *place.page;
+    place.opaque = copyWithGutter(image->pixels(), image->width(), image->height(), page.editPixels(), page.width(),
+                                  place.x - g, place.y - g);
+    page.touchRegion(place.x - g, place.y - g, width, height);
+    place.revision = image->revision();
+    image->setPagePlace(std::move(place));
+    return true;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Graphic.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TypedGroup.h"
+#include "engine/render/Text.h"
 #include "engine/render/TexturePage.h"
 
 #include <algorithm>
@@ -93,6 +94,52 @@ TEST(TexturePagePacking, ImagesThatDoNotFitOnePageGoOnTheNext) {
     EXPECT_LE(pages[1]->height(), 32); // trimmed to what it holds
 }
 
+TEST(TexturePagePacking, ChangingImagesTakeSpareRoomAndGiveItBack) {
+    auto fixed = patterned(20, 20, 1);
+    auto first = patterned(30, 10, 2);
+    EXPECT_FALSE(TexturePage::placeChanging(first)); // no page with spare rows yet
+    const auto pages = TexturePage::pack({fixed}, 128, 80);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0]->width(), 128);
+    EXPECT_EQ(pages[0]->height(), 24 + 80);
+
+    ASSERT_TRUE(TexturePage::placeChanging(first));
+    EXPECT_EQ(first->pagePlace()->page, pages[0]);
+    struct {
+        int x, y;
+    } const placed{first->pagePlace()->x, first->pagePlace()->y}; // not a copy, which would hold the room
+    EXPECT_GE(placed.y - TexturePage::kGutter, 24);               // below the packed image
+    EXPECT_EQ(pages[0]->getPixel(placed.x + 3, placed.y + 4), first->getPixel(3, 4));
+
+    // A change that still fits stays in its room; the page shows the new pixels.
+    first->replacePixels(28, 10, patterned(28, 10, 3)->pixels());
+    EXPECT_EQ(first->pagePlace(), nullptr);
+    ASSERT_TRUE(TexturePage::placeChanging(first));
+    EXPECT_EQ(first->pagePlace()->x, placed.x);
+    EXPECT_EQ(first->pagePlace()->y, placed.y);
+    EXPECT_EQ(pages[0]->getPixel(placed.x + 5, placed.y + 6), first->getPixel(5, 6));
+
+    // One that grows out of its room moves; the room goes to the next image that asks.
+    first->replacePixels(60, 30, patterned(60, 30, 4)->pixels());
+    ASSERT_TRUE(TexturePage::placeChanging(first));
+    EXPECT_NE(first->pagePlace()->y, placed.y);
+    auto second = patterned(30, 10, 5);
+    ASSERT_TRUE(TexturePage::placeChanging(second));
+    EXPECT_EQ(second->pagePlace()->x, placed.x);
+    EXPECT_EQ(second->pagePlace()->y, placed.y);
+
+    // Full rows: drawn from its own texture.
+    auto large = patterned(100, 30, 6);
+    EXPECT_FALSE(TexturePage::placeChanging(large));
+    EXPECT_EQ(large->pagePlace(), nullptr);
+    // A dead image gives its room back.
+    const int freedX = second->pagePlace()->x;
+    second.reset();
+    auto third = patterned(30, 10, 7);
+    ASSERT_TRUE(TexturePage::placeChanging(third));
+    EXPECT_EQ(third->pagePlace()->x, freedX);
+}
+
 struct Look {
     double x, y, scaleX, scaleY, angle;
     bool flip;
@@ -173,6 +220,49 @@ TEST_F(TexturePagePixels, LinearFilteredImagesDrawWithinOneLevelFromAPage) {
     int differing = 0;
     EXPECT_LE(compare(true, differing), 1);
     EXPECT_LT(differing, 200);
+}
+
+// A text drawn from a page's spare rows shows the pixels it shows on its own, shares the call of
+// the image drawn before it, and shows its new pixels after a change.
+TEST_F(TexturePagePixels, TextsDrawFromTheSpareRowsAndFollowTheirChanges) {
+    engine::Group scene;
+    auto image = patterned(30, 20, 3);
+    auto sprite = scene.add(std::make_shared<engine::Sprite>(40.3125, 40.1875));
+    sprite->loadGraphic(image);
+    sprite->scale.set(3, 3);
+    auto text = scene.add(std::make_shared<engine::Text>(100, 200, 0, "Score: 100", 24));
+    text->setBorderStyle(engine::BorderStyle::Outline, 0xFF000000, 2);
+    text->color = 0xFFFFC000;
+    text->alpha = 0.7;
+    auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<std::shared_ptr<Graphic>> pages = TexturePage::pack({image}, 1024, 128);
+        ASSERT_EQ(pages.size(), 1u);
+        const engine::Screenshot paged = render(scene);
+        EXPECT_EQ(renderer()->drawCallsLastFrame(), 1);
+        image->setPagePlace({});
+        text->graphic()->setPagePlace({});
+        const engine::Screenshot own = render(scene);
+        EXPECT_EQ(renderer()->drawCallsLastFrame(), 2);
+        int differing = 0;
+        for (int y = 0; y < own.height; ++y)
+            for (int x = 0; x < own.width; ++x) differing += own.pixel(x, y) != paged.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    };
+    expectSame("first drawn");
+    // Changed after the page's texture went up: only the text's room is uploaded again.
+    const std::vector<std::shared_ptr<Graphic>> pages = TexturePage::pack({image}, 1024, 128);
+    render(scene);
+    text->setText("Score: 98765");
+    const engine::Screenshot changed = render(scene);
+    EXPECT_EQ(renderer()->drawCallsLastFrame(), 1);
+    image->setPagePlace({});
+    text->graphic()->setPagePlace({});
+    const engine::Screenshot own = render(scene);
+    int differing = 0;
+    for (int y = 0; y < own.height; ++y)
+        for (int x = 0; x < own.width; ++x) differing += own.pixel(x, y) != changed.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 // A page's opaque image that covers much of the view is still drawn without blending, and a
