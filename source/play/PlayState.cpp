@@ -569,7 +569,8 @@ void PlayState::packHudImages() {
         images.push_back(healthBar->graphic());
         images.push_back(healthBar->filledGraphic());
     }
-    engine::TexturePage::pack(images);
+    // The spare rows take the HUD's texts (score, timing, labels) as they are drawn.
+    engine::TexturePage::pack(images, engine::TexturePage::kMaxSide, 320);
 }
 
 void PlayState::countdownTick(int counter) {
