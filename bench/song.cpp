@@ -195,8 +195,8 @@ void report(benchmark::State& state, const char* name, const Window& w) {
     if (!w.drawCalls.empty()) {
         const double most = *std::max_element(w.drawCalls.begin(), w.drawCalls.end());
         state.counters[n + "_draw_calls_max"] = most;
-        std::printf("         draw calls median %.0f, most %.0f, goal <= %d: %s\n", percentiles(w.drawCalls).median,
-                    most, kDrawCallGoal, most <= kDrawCallGoal ? "met" : "NOT met");
+        std::printf("         draw calls (frame-rate counter off) median %.0f, most %.0f, goal <= %d: %s\n",
+                    percentiles(w.drawCalls).median, most, kDrawCallGoal, most <= kDrawCallGoal ? "met" : "NOT met");
     }
 }
 
@@ -205,7 +205,11 @@ std::shared_ptr<engine::GameWindow> openWindow() {
         engine::WindowRecord record;
         record.hidden = true;
         record.title = "bench_song";
-        return engine::GameWindow::open(record, 1280, 720, 1);
+        auto opened = engine::GameWindow::open(record, 1280, 720, 1);
+        // As in the game by default: the frame-rate counter is an overlay of its own, off unless
+        // the player turns it on.
+        if (opened) opened->fpsCounter().visible = false;
+        return opened;
     }();
     return window;
 }
