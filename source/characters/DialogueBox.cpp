@@ -14,24 +14,15 @@
 #include "frame/Paths.h"
 #include "play/HelperFunctions.h"
 #include "play/PlayState.h"
+#include "play/SongRecords.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-struct BoxStyle {
-    const char* song;
-    const char* sheet;
-    const char* prefix;
-    int normalCell;
-};
-
-const BoxStyle styles[] = {
-    {"senpai", "weeb/pixelUI/dialogueBox-pixel", "Text Box Appear", 4},
-    {"roses", "weeb/pixelUI/dialogueBox-senpaiMad", "SENPAI ANGRY IMPACT SPEECH", 4},
-    {"thorns", "weeb/pixelUI/dialogueBox-evil", "Spirit Textbox spawn", 11},
-};
+// The box style of a song, from its record.
+const DialogueBoxStyle& styleOf(const std::string& song) { return SongRecords::of(song).dialogueBox; }
 
 constexpr const char* font = "Pixel Arial 11 Bold";
 constexpr double fadeInTick = 0.83;
@@ -61,8 +52,9 @@ void showPortrait(engine::Sprite& speaker, engine::Sprite& other) {
 
 DialogueBox::DialogueBox(bool, std::vector<std::string> lines) : engine::SpriteGroup(0, 0), song_(lowerSongName()) {
     auto& sound = engine::G::sound();
-    if (song_ == "senpai" || song_ == "thorns") {
-        sound.playMusic(Paths::music(song_ == "senpai" ? "Lunchbox" : "LunchboxScary"), 0);
+    const DialogueBoxStyle& style = styleOf(song_);
+    if (!style.music.empty()) {
+        sound.playMusic(Paths::music(style.music), 0);
         if (sound.music) sound.music->fadeIn(1, 0, 0.8f);
     }
 
@@ -117,17 +109,16 @@ DialogueBox::DialogueBox(bool, std::vector<std::string> lines) : engine::SpriteG
 }
 
 void DialogueBox::buildStyle() {
-    const auto style =
-        std::find_if(std::begin(styles), std::end(styles), [this](const BoxStyle& s) { return song_ == s.song; });
-    if (style == std::end(styles)) return;
+    const DialogueBoxStyle& style = styleOf(song_);
+    if (style.sheet.empty()) return;
     styled_ = true;
 
-    if (song_ == "roses") engine::G::sound().play(Paths::sound("ANGRY_TEXT_BOX"));
-    box->setFrames(Paths::getSparrowAtlas(style->sheet));
-    box->animation.addByPrefix("normalOpen", style->prefix, 24, false);
-    box->animation.addByIndices("normal", style->prefix, {style->normalCell}, "", 24);
+    if (!style.openSound.empty()) engine::G::sound().play(Paths::sound(style.openSound));
+    box->setFrames(Paths::getSparrowAtlas(style.sheet));
+    box->animation.addByPrefix("normalOpen", style.prefix, 24, false);
+    box->animation.addByIndices("normal", style.prefix, {style.normalCell}, "", 24);
 
-    if (song_ == "thorns") {
+    if (style.spiritFace) {
         auto face = std::make_shared<engine::Sprite>(320, 170);
         face->loadGraphic(Paths::image("weeb/spiritFaceForward"));
         face->setGraphicSize(std::trunc(face->width * 6));
@@ -156,7 +147,8 @@ void DialogueBox::update(double elapsed) {
         return;
     }
 
-    if (song_ == "thorns") {
+    const DialogueBoxStyle& style = styleOf(song_);
+    if (style.darkText) {
         portraitLeft->color = engine::Color::BLACK;
         swagDialogue->color = engine::Color::WHITE;
         dropText->color = engine::Color::BLACK;
@@ -180,7 +172,7 @@ void DialogueBox::update(double elapsed) {
     }
 
     // Senpai is too cross to show his face: after any line has started, so it never draws.
-    if (song_ == "roses") portraitLeft->visible = false;
+    if (style.hideOpponent) portraitLeft->visible = false;
 
     engine::SpriteGroup::update(elapsed);
 }
@@ -197,7 +189,7 @@ void DialogueBox::advance() {
 void DialogueBox::beginClosing() {
     isEnding = true;
     auto& sound = engine::G::sound();
-    if ((song_ == "senpai" || song_ == "thorns") && sound.music) sound.music->fadeOut(2.2, 0);
+    if (!styleOf(song_).music.empty() && sound.music) sound.music->fadeOut(2.2, 0);
 
     const std::weak_ptr<engine::Basic> self = weak_from_this();
     auto fadeOut = engine::Timer::start(

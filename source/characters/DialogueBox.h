@@ -4,8 +4,8 @@
 // line with a drop shadow. It shows the ":speaker:text" lines one at a time, moves on at any
 // key press, and after the last line fades out and calls finishThing.
 //
-// The song loaded on the song screen picks the style ("senpai", "roses" or "thorns"); for any
-// other song the box is built empty and, once updated, finishes at once.
+// The song loaded on the song screen picks the style its record gives (SongRecords.h); for a
+// song without one the box is built empty and, once updated, finishes at once.
 #include "engine/core/SpriteGroup.h"
 
 #include <functional>

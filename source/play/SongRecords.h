@@ -77,6 +77,18 @@ enum class StoryIntro {
     SpiritReveal, // over red, the spirit appears, then the dialogue box
 };
 
+// The look and sound of a song's dialogue box; an empty sheet: the song has no box.
+struct DialogueBoxStyle {
+    std::string sheet{};  // the speech box's atlas
+    std::string prefix{}; // its opening animation
+    int normalCell = 0;   // the frame of that animation the open box rests on
+    std::string music{};  // played (fading in) while the box is up
+    std::string openSound{};
+    bool spiritFace = false;   // the spirit's face stands behind the box
+    bool darkText = false;     // white text over a black shadow, the portrait in black
+    bool hideOpponent = false; // the opponent's portrait never shows
+};
+
 struct SongRecord {
     std::string name{};                 // the chart's song name
     int week = 0;                       // its story week
@@ -86,6 +98,7 @@ struct SongRecord {
     std::string storyIntroSound{};       // played as the story intro starts
     std::vector<std::string> dialogue{}; // lines written into the game (no box shows them)
     bool dialogueFile = false;           // its lines come from "<song>/<song>Dialogue.txt"
+    DialogueBoxStyle dialogueBox{};
     // The speaker sings it: the crossover player's speaker takes the opponent's part, the opponent
     // does not zoom the camera, and standing in the speaker's place it dances every beat.
     bool speakerSings = false;
@@ -155,19 +168,38 @@ inline std::vector<SongRecord> buildRecords() {
          .speakerCheers = {.windows = {{11, 111}, {112, 220}}, .every = 8, .at = 7},
          .lightsOutAtEnd = true},
         {.name = "Winter-Horrorland", .week = 5, .stage = "mallEvil", .storyIntro = StoryIntro::LightsOn},
-        {.name = "Senpai", .week = 6, .stage = "school", .storyIntro = StoryIntro::DialogueBox, .dialogueFile = true},
+        {.name = "Senpai",
+         .week = 6,
+         .stage = "school",
+         .storyIntro = StoryIntro::DialogueBox,
+         .dialogueFile = true,
+         .dialogueBox = {.sheet = "weeb/pixelUI/dialogueBox-pixel",
+                         .prefix = "Text Box Appear",
+                         .normalCell = 4,
+                         .music = "Lunchbox"}},
         {.name = "Roses",
          .week = 6,
          .stage = "school",
          .storyIntro = StoryIntro::DialogueCut,
          .storyIntroSound = "ANGRY",
          .dialogueFile = true,
+         .dialogueBox = {.sheet = "weeb/pixelUI/dialogueBox-senpaiMad",
+                         .prefix = "SENPAI ANGRY IMPACT SPEECH",
+                         .normalCell = 4,
+                         .openSound = "ANGRY_TEXT_BOX",
+                         .hideOpponent = true},
          .scaredGirls = true},
         {.name = "Thorns",
          .week = 6,
          .stage = "schoolEvil",
          .storyIntro = StoryIntro::SpiritReveal,
-         .dialogueFile = true},
+         .dialogueFile = true,
+         .dialogueBox = {.sheet = "weeb/pixelUI/dialogueBox-evil",
+                         .prefix = "Spirit Textbox spawn",
+                         .normalCell = 11,
+                         .music = "LunchboxScary",
+                         .spiritFace = true,
+                         .darkText = true}},
         {.name = "Kick Punch",
          .week = 0,
          .stage = "dojo",
