@@ -179,7 +179,32 @@ double PlayState::cameraLerp(double fps) {
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
+// The set-up, phase by phase; each phase reads what the ones before it set.
 void PlayState::create() {
+    takeOverFromTheMenus();
+    if (!readChart()) {
+        MusicBeatState::create();
+        return;
+    }
+    announceSong();
+    setUpCameras();
+    setUpSongClock();
+    chooseDialogue();
+    engine::Point camStart;
+    buildSingers(camStart);
+    if (loadRep && rep) ReplayOptions::apply(rep->replay);
+    const std::shared_ptr<DialogueBox> doof = makeDialogueBox();
+    buildNoteRows();
+    setUpCameraTarget(camStart);
+    buildHud(doof);
+    startIntroduction(doof);
+    if (!loadRep) rep = std::make_shared<Replay>("na");
+    MusicBeatState::create();
+}
+
+// This screen becomes the running one: the frame cap is lifted for it, the menu music stops and
+// the song's counters start from 0.
+void PlayState::takeOverFromTheMenus() {
     instance = this;
     Main* root = Main::root();
     if (root && save().data.get("fpsCap").asNumber() > 290) root->setFPSCap(800);
@@ -187,18 +212,25 @@ void PlayState::create() {
 
     sicks = bads = shits = goods = misses = 0;
     repPresses = repReleases = 0;
+}
 
-    if (storyDifficulty >= 0 && storyDifficulty <= 2)
-        storyDifficultyText =
-            std::array<const char*, 3>{"Easy", "Normal", "Hard"}[static_cast<std::size_t>(storyDifficulty)];
-
+// The chart the menus left, or the tutorial's; false when neither can be read, and the screen
+// then leaves for the main menu.
+bool PlayState::readChart() {
     if (!SONG) SONG = Song::loadFromJson("tutorial", "tutorial");
     if (!SONG) {
         ZQ_TRACE("no chart could be read; back to the main menu");
         engine::G::switchState(std::make_shared<MainMenuState>());
-        MusicBeatState::create();
-        return;
+        return false;
     }
+    return true;
+}
+
+// The presence texts of the song, and the first presence of it.
+void PlayState::announceSong() {
+    if (storyDifficulty >= 0 && storyDifficulty <= 2)
+        storyDifficultyText =
+            std::array<const char*, 3>{"Easy", "Normal", "Hard"}[static_cast<std::size_t>(storyDifficulty)];
 
     const CharacterRecord* player = CharacterRecords::find(CharacterState::selectedChar.value_or(""));
     iconRPC = player && !player->crossover ? SONG->player2 : CharacterRecords::crossoverPlayer().name();
@@ -206,7 +238,11 @@ void PlayState::create() {
     detailsText = isStoryMode ? "Story Mode: Week " + std::to_string(storyWeek) : "Freeplay";
     detailsPausedText = "Paused - " + detailsText;
     presencePlaying(false);
+}
 
+// The game camera and the HUD camera drawn over it; the screen goes on updating and drawing
+// under its overlays.
+void PlayState::setUpCameras() {
     camGame = std::make_shared<engine::Camera>();
     camHUD = std::make_shared<engine::Camera>();
     camHUD->bgColor = camHUD->bgColor & 0x00FFFFFF;
@@ -216,7 +252,10 @@ void PlayState::create() {
 
     persistentUpdate = true;
     persistentDraw = true;
+}
 
+// The song clock takes the chart's tempo and its changes.
+void PlayState::setUpSongClock() {
     Conductor::mapBPMChanges(*SONG);
     Conductor::changeBPM(SONG->bpm);
     engine::trace(sourceFile, 326,
@@ -224,28 +263,31 @@ void PlayState::create() {
                       "\nZONE: " + engine::numberToText(Conductor::safeZoneOffset) +
                       "\nTS: " + engine::numberToText(Conductor::timeScale) +
                       "\nBotPlay : " + (PlayOptions::botplay() ? "true" : "false"));
+}
 
+void PlayState::chooseDialogue() {
     const std::string songKey = lower(SONG->song);
     const SongRecord& songRecord = SongRecords::of(songKey);
     const std::vector<std::string> lines = dialogueFor(songKey);
     // A song with a dialogue file shows what the file holds, nothing included; the others keep
     // the default lines, which no box shows.
     if (!lines.empty() || songRecord.dialogueFile) dialogue = lines;
+}
 
-    engine::Point camStart;
-    buildSingers(camStart);
-
-    if (loadRep && rep) ReplayOptions::apply(rep->replay);
-
-    // The box starts its music and sounds as it is built, so it is built only for the story
-    // intro that shows it.
+// The box starts its music and sounds as it is built, so it is built only for the story intro
+// that shows it; null for every other song.
+std::shared_ptr<DialogueBox> PlayState::makeDialogueBox() {
     std::shared_ptr<DialogueBox> doof;
-    if (isStoryMode && showsDialogueBox(songRecord.storyIntro)) {
+    if (isStoryMode && showsDialogueBox(SongRecords::of(lower(SONG->song)).storyIntro)) {
         doof = std::make_shared<DialogueBox>(false, dialogue);
         doof->scrollFactor = {0, 0};
         doof->finishThing = [this] { startCountdown(); };
     }
+    return doof;
+}
 
+// The judgement line, the receptor groups (the count-down fills them) and the chart's notes.
+void PlayState::buildNoteRows() {
     Conductor::songPosition = -5000;
 
     strumLine = std::make_shared<engine::Sprite>(0, 50);
@@ -262,7 +304,12 @@ void PlayState::create() {
                   SONG->song.empty() ? "song is null???" : "song looks gucci");
     generateSong(SONG->song);
     engine::trace(sourceFile, 1084, "generated");
+}
 
+// The camera target at the stage's start point, or the one the week's previous song handed on,
+// with the game camera locked on it at once.
+void PlayState::setUpCameraTarget(const engine::Point& camStart) {
+    Main* root = Main::root();
     camFollow = std::make_shared<engine::Object>(0, 0, 1, 1);
     camFollow->setPosition(camStart.x, camStart.y);
     if (prevCamFollow) {
@@ -276,7 +323,11 @@ void PlayState::create() {
 
     engine::G::worldBounds = {0, 0, static_cast<double>(engine::G::width), static_cast<double>(engine::G::height)};
     engine::G::fixedTimestep = false;
+}
 
+// The HUD, kept in the screen's fields, with the notes, the receptors and the dialogue box on the
+// HUD camera.
+void PlayState::buildHud(const std::shared_ptr<DialogueBox>& doof) {
     const SongHud::Display hud = SongHud::build(*this);
     if (hud.position.bar) {
         songPosBG = hud.position.background;
@@ -293,7 +344,11 @@ void PlayState::create() {
     strumLineNotes->cameras = {camHUD};
     notes->cameras = {camHUD};
     if (doof) doof->cameras = {camHUD};
+}
 
+// The song starts: with its story intro (the lights coming on, a school dialogue) or straight
+// with the count-down.
+void PlayState::startIntroduction(const std::shared_ptr<DialogueBox>& doof) {
     startingSong = true;
     engine::trace(sourceFile, 1236, "starting");
     preloadPlay();
@@ -307,10 +362,6 @@ void PlayState::create() {
     } else {
         startCountdown();
     }
-
-    if (!loadRep) rep = std::make_shared<Replay>("na");
-
-    MusicBeatState::create();
 }
 
 void PlayState::buildSingers(engine::Point& camStart) {
@@ -877,15 +928,44 @@ const SectionData* PlayState::currentSection() const {
     return index < SONG->notes.size() ? &SONG->notes[index] : nullptr;
 }
 
+// One frame of the song, phase by phase in a fixed order: the script, the stage and the beats,
+// the HUD and the screen's own keys, the clock and the camera, the song's moments, the game over,
+// the notes, and last the player's lanes.
 void PlayState::update(double elapsed) {
     if (!stage) { // the set-up found no chart and is leaving
         MusicBeatState::update(elapsed);
         return;
     }
     perfectMode = false;
-    engine::Keyboard& keys = engine::G::keys();
-    if (PlayOptions::botplay() && keys.justPressed(engine::Key::ONE)) camHUD->visible = !camHUD->visible;
+    toggleHudInBotPlay();
+    runScriptFrame(elapsed);
+    countNotesPerSecond();
+    swapPlayerIcon();
+    stage->update(elapsed);
+    MusicBeatState::update(elapsed);
+    showScore();
+    pauseOnEnter();
+    openChartEditorOnSeven();
+    SongHud::updateIcons(*iconP1, *iconP2, *healthBar, judgement.health);
+    updateClock();
+    sectionEvents();
+    easeZoomBack();
+    songMoments();
+    gameOverOnNoHealthOrReset();
+    spawnNextNote();
+    moveNotes();
+    settleOpponentReceptors();
+    if (!inCutscene) keyShit();
+}
 
+// In bot play, key 1 shows or hides the HUD.
+void PlayState::toggleHudInBotPlay() {
+    if (PlayOptions::botplay() && engine::G::keys().justPressed(engine::Key::ONE)) camHUD->visible = !camHUD->visible;
+}
+
+// The running script's frame: it hears the clock and the zooms, and its globals turn the
+// cameras and show or hide the HUD and the receptor rows.
+void PlayState::runScriptFrame(double elapsed) {
     if (executeModchart && luaModchart && luaModchart->open() && songStarted) {
         luaModchart->setVar("songPos", Conductor::songPosition);
         luaModchart->setVar("hudZoom", camHUD->zoom);
@@ -916,25 +996,34 @@ void PlayState::update(double elapsed) {
                 playerStrums->members[i]->visible = playerRow;
         }
     }
+}
 
+// Hits older than a second drop out of the notes-per-second count.
+void PlayState::countNotesPerSecond() {
     const auto now = static_cast<std::int64_t>(engine::Time::now());
     auto& hitTimes = judgement.notesHitArray;
     while (!hitTimes.empty() && hitTimes.back() + 1000 < now) hitTimes.pop_back();
     nps = static_cast<int>(hitTimes.size());
     maxNPS = std::max(maxNPS, nps);
+}
 
+// Key 9 swaps the player icon for the old one and back.
+void PlayState::swapPlayerIcon() {
+    engine::Keyboard& keys = engine::G::keys();
     if (keys.justPressed(engine::Key::NINE))
         iconP1->animation.play(iconP1->animation.name() == "bf-old" ? SONG->player1 : "bf-old");
+}
 
-    stage->update(elapsed);
-
-    MusicBeatState::update(elapsed);
-
+void PlayState::showScore() {
     scoreTxt->setText(
         saveFlag("accuracyDisplay")
             ? Ratings::CalculateRanking(judgement.songScore, judgement.songScoreDef, nps, maxNPS, judgement.accuracy)
             : "Score: " + std::to_string(judgement.songScore));
+}
 
+// Enter pauses once the count-down has begun; one pause in a thousand opens the alternate screen.
+void PlayState::pauseOnEnter() {
+    engine::Keyboard& keys = engine::G::keys();
     if (keys.justPressed(engine::Key::ENTER) && startedCountdown && canPause) {
         persistentUpdate = false;
         persistentDraw = true;
@@ -947,7 +1036,10 @@ void PlayState::update(double elapsed) {
             openSubState(std::make_shared<PauseSubState>(at.x, at.y));
         }
     }
+}
 
+void PlayState::openChartEditorOnSeven() {
+    engine::Keyboard& keys = engine::G::keys();
     if (keys.justPressed(engine::Key::SEVEN)) {
         DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
         loadRep = false; // the editor's test play is a run of its own, not the replay
@@ -957,18 +1049,26 @@ void PlayState::update(double elapsed) {
             luaModchart.reset();
         }
     }
+}
 
-    SongHud::updateIcons(*iconP1, *iconP2, *healthBar, judgement.health);
-    updateClock();
+// The speaker's cheers and the camera target of the current chart section.
+void PlayState::sectionEvents() {
     if (generatedMusic && currentSection()) {
         headbang();
         sectionCamera();
     }
+}
+
+// Once zooming is on, both cameras ease back toward their resting zoom every frame.
+void PlayState::easeZoomBack() {
     if (camZooming) {
         camGame->zoom = defaultCamZoom + (camGame->zoom - defaultCamZoom) * 0.95;
         camHUD->zoom = 1 + (camHUD->zoom - 1) * 0.95;
     }
+}
 
+// What the song's record has the screen do on given beats.
+void PlayState::songMoments() {
     const SongRecord& moments = SongRecords::of(curSong);
     for (const SpeakerTempo& tempo : moments.speakerTempo) {
         if (curBeat != tempo.beat) continue;
@@ -976,17 +1076,26 @@ void PlayState::update(double elapsed) {
         gfSpeed = tempo.gfSpeed;
     }
     if (moments.mutedVocals.holds(curBeat)) vocals->setVolume(0);
+}
 
+void PlayState::gameOverOnNoHealthOrReset() {
+    engine::Keyboard& keys = engine::G::keys();
     if (judgement.health <= 0)
         gameOver();
     else if (saveFlag("resetButton") && keys.justPressed(engine::Key::R))
         gameOver();
+}
 
+// At most one note a frame comes on screen, once it is less than 3.5 s away.
+void PlayState::spawnNextNote() {
     if (!unspawnNotes.empty() && unspawnNotes.front()->strumTime - Conductor::songPosition < 3500) {
         notes->add(unspawnNotes.front());
         unspawnNotes.pop_front();
     }
+}
 
+// Every note on screen takes this frame's scroll and goes through the note pass.
+void PlayState::moveNotes() {
     if (generatedMusic) {
         const double option = PlayOptions::scrollSpeed();
         noteScroll_.speed = HelperFunctions::truncateFloat(option == 1 ? SONG->speed : option, 2);
@@ -994,7 +1103,10 @@ void PlayState::update(double elapsed) {
         noteScroll_.botplay = PlayOptions::botplay();
         notes->forEachAlive([this](const std::shared_ptr<Note>& note) { notePass(note); });
     }
+}
 
+// The opponent's receptors go back to rest once their flash has played.
+void PlayState::settleOpponentReceptors() {
     if (saveFlag("cpuStrums")) {
         cpuStrums->forEach([](const std::shared_ptr<engine::Sprite>& receptor) {
             if (receptor->animation.finished()) {
@@ -1003,8 +1115,6 @@ void PlayState::update(double elapsed) {
             }
         });
     }
-
-    if (!inCutscene) keyShit();
 }
 
 void PlayState::updateClock() {

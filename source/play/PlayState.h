@@ -277,7 +277,19 @@ public:
     static inline engine::Signal<const std::string&> soundPlayed;
 
 private:
+    // The set-up's phases, in the order create runs them.
+    void takeOverFromTheMenus();
+    bool readChart();
+    void announceSong();
+    void setUpCameras();
+    void setUpSongClock();
+    void chooseDialogue();
     void buildSingers(engine::Point& camStart);
+    std::shared_ptr<DialogueBox> makeDialogueBox();
+    void buildNoteRows();
+    void setUpCameraTarget(const engine::Point& camStart);
+    void buildHud(const std::shared_ptr<DialogueBox>& doof);
+    void startIntroduction(const std::shared_ptr<DialogueBox>& doof);
     void winterIntro();
     // A timer of this screen (it stops with the screen).
     std::shared_ptr<engine::Timer> after(double seconds, std::function<void(engine::Timer&)> callback, int loops = 1);
@@ -294,7 +306,22 @@ private:
     std::string countdownSound(int counter) const;
     std::vector<std::shared_ptr<engine::Graphic>> keptImages_;
     std::vector<std::shared_ptr<const engine::SoundBuffer>> keptSounds_;
+    // The frame's phases, in the order update runs them.
+    void toggleHudInBotPlay();
+    void runScriptFrame(double elapsed);
+    void countNotesPerSecond();
+    void swapPlayerIcon();
+    void showScore();
+    void pauseOnEnter();
+    void openChartEditorOnSeven();
     void updateClock();
+    void sectionEvents();
+    void easeZoomBack();
+    void songMoments();
+    void gameOverOnNoHealthOrReset();
+    void spawnNextNote();
+    void moveNotes();
+    void settleOpponentReceptors();
     void sectionCamera();
     void headbang();
     void gameOver();
