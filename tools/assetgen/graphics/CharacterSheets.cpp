@@ -381,6 +381,40 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         s.padLeft = s.padRight = 160;
         out.push_back(s);
     }
+    // Room that places each singer for the song screen's cameras, which aim at a frame's
+    // midpoint (or its centre) from the count-down on: bottom and right room lower the aim and
+    // move it right, so the singer shows above the health bar, and the player too at the
+    // count-down; top and left room move the singer on stage where both must share the view.
+    struct Room {
+        const char* sheet;
+        double left, top, right, bottom;
+    };
+    const Room rooms[] = {
+        {"BOYFRIEND", 0, 0, 0, 430},
+        {"Quillop_assets", 0, 0, 0, 420},
+        {"DADDY_DEAREST", 0, 0, 0, 400},
+        {"spooky_kids_assets", 0, 60, 80, 700},
+        {"Monster_Assets", 0, 20, 160, 460},
+        {"monsterChristmas", 20, 0, 720, 450},
+        {"Pico_VDZ_assetss", 380, 20, 0, 600},
+        {"momCar", 0, -80, 300, 360},
+        {"mom_dad_christmas_assets", 40, 0, 60, 500},
+        {"senpai", 10, 40, 14, 56},
+        {"spirit", 44, 120, 0, 0},
+        {"onion", 0, 0, 180, 240},
+        {"mooselini", 0, 0, 260, 480},
+        {"fleaswallow_assets", 0, 0, 340, 560},
+        {"GF_assets", 0, 60, 0, 480},
+        {"Sunny_assets", 0, 0, 0, 500},
+    };
+    for (CharacterSheet& s : out)
+        for (const Room& r : rooms)
+            if (s.path.ends_with(std::string("/") + r.sheet)) {
+                s.padLeft += r.left;
+                s.padTop += r.top;
+                s.padRight += r.right;
+                s.padBottom += r.bottom;
+            }
     return out;
 }
 
@@ -407,6 +441,7 @@ CharacterSheets::FrameBox CharacterSheets::frameBox(const CharacterSheet& s) {
     left += s.padLeft;
     right += s.padRight;
     top += s.padTop;
+    bottom += s.padBottom;
     box.width = static_cast<int>(std::ceil(W0 + left + right));
     box.height = static_cast<int>(std::ceil(H0 + top + bottom));
     box.anchorX = left + W0 / 2;

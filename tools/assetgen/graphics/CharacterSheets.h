@@ -39,9 +39,13 @@ struct CharacterSheet {
     bool packer = false;
     double gameScale = 1; // size factor the game applies to the sprite
     bool mirroredInGame = false;
-    bool speaker = false;                         // the line-up stands on a loudspeaker
-    double wind = 0;                              // hair always streaming (riding in the open)
-    double padLeft = 0, padRight = 0, padTop = 0; // extra frame room (pixels) that moves the figure on stage
+    bool speaker = false; // the line-up stands on a loudspeaker
+    double wind = 0;      // hair always streaming (riding in the open)
+    // Extra frame room in pixels. Room on the left and at the top moves the figure on stage (a
+    // negative top raises it); room on the right and at the bottom only moves the frame's
+    // midpoint, where the song screen's cameras aim, so the singer sits where they frame it (on
+    // sheets the game enlarges about the frame's centre, the pixel ones, every side moves both).
+    double padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
 };
 
 class CharacterSheets {

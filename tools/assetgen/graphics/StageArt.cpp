@@ -55,8 +55,9 @@ void stage(const std::string& root) {
         back.writePng(img(root, "shared", "stageback.png"));
     }
     {
-        Canvas front(2400, 500);
-        SceneKit::planks(front, 0, 40, 2400, 460, 28, Color::hex(0xB0733E), Color::hex(0x6A3E22));
+        // Deep enough to reach the bottom of the view in the player's sections.
+        Canvas front(2400, 640);
+        SceneKit::planks(front, 0, 40, 2400, 600, 28, Color::hex(0xB0733E), Color::hex(0x6A3E22));
         front.rect(0, 0, 2400, 48);
         front.fillOutlined(Color::hex(0x8A5530), kInk, 8);
         for (int i = 0; i < 12; ++i) {
@@ -80,7 +81,9 @@ void stage(const std::string& root) {
 void dojo(const std::string& root) {
     Rng rng(21);
     {
-        Canvas sky(2800, 1400);
+        // Wide and tall enough for every camera the dojo's singers give it: the screens and
+        // floor run on past the right edge of the view in the player's sections.
+        Canvas sky(3400, 1400);
         SceneKit::sky(sky, Color::hex(0x3A2A6A), Color::hex(0xFF9A5A));
         sky.glow(1400, 900, 700, Color::hex(0xFFD27A, 0.8));
         sky.ellipse(1400, 900, 220, 220);
@@ -90,20 +93,21 @@ void dojo(const std::string& root) {
         sky.writePng(img(root, "shared", "dojo/sunset.png"));
     }
     {
-        Canvas back(3000, 1500);
+        const int W = 3400, H = 1800;
+        Canvas back(W, H);
         const Color wood = Color::hex(0x7A4A2A);
-        back.rect(0, 0, 3000, 260);
+        back.rect(0, 0, W, 260);
         back.fill(wood.darker(0.3));
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i * 80 < W; ++i) {
             back.rect(i * 80, 200, 50, 60);
             back.fill(wood.darker(0.45));
         }
         // Pillars with open paper screens between them.
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             const double x = 100 + i * 560;
             back.rect(x, 200, 90, 1100);
             back.fillOutlined(wood, kInk, 8);
-            if (i < 5) {
+            if (i < 6) {
                 back.rect(x + 90, 260, 470, 40);
                 back.fillOutlined(wood.lighter(0.1), kInk, 6);
                 for (int k = 1; k < 4; ++k) {
@@ -112,13 +116,13 @@ void dojo(const std::string& root) {
                 }
             }
         }
-        back.rect(0, 1000, 3000, 500);
+        back.rect(0, 1000, W, H - 1000);
         back.fill(Color::hex(0xC9B07A));
-        for (int i = 0; i < 16; ++i) {
-            back.rect(i * 200, 1000, 196, 500);
+        for (int i = 0; i * 200 < W; ++i) {
+            back.rect(i * 200, 1000, 196, H - 1000);
             back.stroke(Color::hex(0x7A6A3A), 4);
         }
-        back.rect(0, 990, 3000, 30);
+        back.rect(0, 990, W, 30);
         back.fillOutlined(wood, kInk, 6);
         back.writePng(img(root, "shared", "dojo/dojoBack.png"));
     }
@@ -587,7 +591,8 @@ void mall(const std::string& root) {
 void market(const std::string& root) {
     Rng rng(71);
     {
-        Canvas back(2800, 1500);
+        // The paving runs on below the view in the player's sections.
+        Canvas back(2800, 1640);
         SceneKit::sky(back, Color::hex(0x5FB8F0), Color::hex(0xCDEBFF));
         SceneKit::hills(back, rng, 700, 60, 2, Color::hex(0x7AC86A));
         for (int i = 0; i < 7; ++i) {
@@ -600,10 +605,10 @@ void market(const std::string& root) {
             back.rect(x + 120, 800, 80, 200);
             back.fillOutlined(Color::hex(0x6A4A2A), kInk, 6);
         }
-        back.rect(0, 1000, 2800, 500);
+        back.rect(0, 1000, 2800, 640);
         back.fill(Color::hex(0xC8B89A));
         for (int i = 0; i < 30; ++i)
-            for (int j = 0; j < 6; ++j) {
+            for (int j = 0; j < 8; ++j) {
                 back.roundRect(i * 100 + (j % 2) * 50, 1000 + j * 85, 92, 78, 10);
                 back.fill(Color::hex(0xB8A88A));
             }
@@ -828,8 +833,11 @@ void school(const std::string& root) {
     {
         AtlasBuilder evil;
         for (int f = 0; f < 6; ++f) {
-            Canvas c(320, 280, true);
+            // The scene is drawn 320 x 280 with a 20 px rim of sky and ground all round, so it
+            // still fills the view where the player's sections look past its right and lower edges.
+            Canvas c(360, 320, true);
             SceneKit::sky(c, Color::hex(0x12001A), Color::hex(0x3A0A2A));
+            cairo_translate(c.cr(), 20, 20);
             // The school again, its outline torn sideways a little on every frame.
             const double tear = (f % 3) - 1;
             double roof[6] = {160, 52, 138, 72, 182, 72};
@@ -844,11 +852,11 @@ void school(const std::string& root) {
                     c.rect(80 + k * 19 + ((r + f) % 2), 84 + r * 26, 10, 14);
                     c.fill(Color::hex(0xFF3A4A, 0.35 + 0.65 * ((k + r + f) % 3 == 0)));
                 }
-            c.rect(0, 172, 320, 108);
+            c.rect(-20, 172, 360, 128);
             c.fill(Color::hex(0x0E0612));
-            c.rect(0, 172, 320, 2);
+            c.rect(-20, 172, 360, 2);
             c.fill(Color::hex(0xC8102A));
-            for (int k = 0; k < 20; ++k) {
+            for (int k = -1; k < 21; ++k) {
                 c.rect(k * 16 + (f * 5) % 16, 200 + (k % 3) * 20, 8, 2);
                 c.fill(Color::hex(0xFF4A5A, 0.6));
             }
