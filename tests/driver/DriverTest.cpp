@@ -317,8 +317,9 @@ TEST_F(DriverTest, AScriptedSongPlaysToItsEndWithItsPrintsAndMoves) {
 function start(name)
     print("script start " .. name)
     makeSprite("logo", "logo", false)
+    -- Where both singers' section cameras show it.
     setActorX(500, "logo")
-    setActorY(300, "logo")
+    setActorY(600, "logo")
     tweenHudAngle(10, 2, "tilted")
     resizeWindow(1024, 576)
 end
