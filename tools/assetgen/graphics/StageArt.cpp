@@ -772,9 +772,10 @@ void school(const std::string& root) {
     {
         // The girls stand on a low brick wall in front of the school. Placed where the song screen
         // puts them (and blown up six times), their feet are at world y 472 and the wall's foot
-        // at 682, down on the lawn behind the hedge; they share the hedge's scroll, so the wall
-        // stays on its lawn whatever the camera does.
-        constexpr int kFeet = 47, kWallFoot = 82;
+        // at 664, down on the lawn behind the hedge; they share the hedge's scroll, so the wall
+        // stays on its lawn whatever the camera does, and its foot stays near the pavement's top
+        // line from the opponent's sections down to the player's.
+        constexpr int kFeet = 47, kWallFoot = 79;
         auto wall = [](Canvas& c) {
             const int w = c.width(), top = kFeet - 1;
             const Color mortar = Color::hex(0x8A5A4A), ink = Color::hex(0x4A2E2A);
