@@ -1,5 +1,7 @@
 #include "graphics/IconArt.h"
 
+#include "characters/CharacterRecords.h"
+
 #include "graphics/Canvas.h"
 #include "graphics/Cast.h"
 #include "graphics/FigurePainter.h"
@@ -128,34 +130,34 @@ void IconArt::write(const std::string& root) {
     Figure face;
     face.hair = HairStyle::None;
     face.skin = Color::hex(0xFFD24A);
-    // Cell order: bf 0,1; spooky 2,3; pico 4,5; mom 6,7; tankman 8,9; face 10,11; dad 12,13;
-    // bf-old 14,15; gf 16; parents 17,18; monster 19,20; bf-pixel 21; senpai 22; spirit 23;
-    // quillop 24,25; onion 26,27; mooselini 28,29; fleaswallow 30,31; sunny 32.
-    const std::vector<std::pair<int, Face>> pairs = {
-        {0, {{facingLeft(Cast::boyfriend())}}},
-        {2, {{Cast::spookyPumpkin(), Cast::spookyGhoul()}}},
-        {4, {{Cast::pico()}}},
-        {6, {{Cast::mom()}}},
-        {8, {{Cast::tankman()}}},
-        {10, {{face}}},
-        {12, {{Cast::dad()}}},
-        {14, {{facingLeft(Cast::oldBoyfriend())}}},
-        {17, {{Cast::dad(), Cast::mom()}}},
-        {19, {{Cast::monster()}}},
-        {24, {{facingLeft(Cast::quillop())}}},
-        {26, {{Cast::onion()}}},
-        {28, {{Cast::mooselini()}}},
-        {30, {{Cast::fleaswallow()}}},
+    // Each face goes into the cells its character record gives: the normal face, then the losing
+    // face when the record has a second cell of its own.
+    const auto draw = [&sheet](const char* name, const Face& f) {
+        const CharacterRecord* record = CharacterRecords::find(name);
+        if (!record || record->iconCells.empty()) return;
+        const std::vector<int>& cells = record->iconCells;
+        drawFace(sheet, cells[0], f, false);
+        if (cells.size() > 1 && cells[1] != cells[0]) drawFace(sheet, cells[1], f, true);
     };
-    for (const auto& [cell, f] : pairs) {
-        drawFace(sheet, cell, f, false);
-        drawFace(sheet, cell + 1, f, true);
-    }
-    drawFace(sheet, 16, {{Cast::girlfriend()}}, false);
-    drawFace(sheet, 32, {{Cast::sunny()}}, false);
-    drawFace(sheet, 21, {{facingLeft(Cast::boyfriend())}, true}, false);
-    drawFace(sheet, 22, {{Cast::senpai()}, true}, false);
-    drawFace(sheet, 23, {{Cast::spirit()}, true}, false);
+    draw("bf", {{facingLeft(Cast::boyfriend())}});
+    draw("spooky", {{Cast::spookyPumpkin(), Cast::spookyGhoul()}});
+    draw("pico", {{Cast::pico()}});
+    draw("mom", {{Cast::mom()}});
+    draw("tankman", {{Cast::tankman()}});
+    draw("face", {{face}});
+    draw("dad", {{Cast::dad()}});
+    draw("bf-old", {{facingLeft(Cast::oldBoyfriend())}});
+    draw("parents-christmas", {{Cast::dad(), Cast::mom()}});
+    draw("monster", {{Cast::monster()}});
+    draw("quillop", {{facingLeft(Cast::quillop())}});
+    draw("onion", {{Cast::onion()}});
+    draw("mooselini", {{Cast::mooselini()}});
+    draw("fleaswallow", {{Cast::fleaswallow()}});
+    draw("gf", {{Cast::girlfriend()}});
+    draw("sunny", {{Cast::sunny()}});
+    draw("bf-pixel", {{facingLeft(Cast::boyfriend())}, true});
+    draw("senpai", {{Cast::senpai()}, true});
+    draw("spirit", {{Cast::spirit()}, true});
     sheet.writePng(root + "/assets/images/iconGrid.png");
 }
 
