@@ -37,13 +37,12 @@ uniform sampler2D bitmap;
 out vec4 fragColor;
 )";
 
-// The standard stages pick the filtering per quad: the same texture is bound with nearest
-// filtering to `bitmap` and with linear filtering to `bitmapSmooth`, so quads of either kind
-// share a draw call.
+// The standard stages pick the filtering per quad with one texture read: their sampler filters
+// linearly when magnifying and nearest when minifying (the image has no smaller levels), and the
+// level of detail given says which: 0 reads linearly, 1 reads the nearest texel.
 const char* const kStandardPrelude = R"(
-uniform sampler2D bitmapSmooth;
 flat in float vSmooth;
-vec4 texel() { return vSmooth > 0.5 ? texture(bitmapSmooth, vTexCoord) : texture(bitmap, vTexCoord); }
+vec4 texel() { return textureLod(bitmap, vTexCoord, vSmooth > 0.5 ? 0.0 : 1.0); }
 )";
 
 // The common case, no colour offset: premultiplied texel times premultiplied multiplier.
@@ -131,7 +130,6 @@ GlProgram::GlProgram(unsigned id) : id_(id) {
     matrix_ = glGetUniformLocation(id_, "uMatrix");
     glUseProgram(id_);
     glUniform1i(glGetUniformLocation(id_, "bitmap"), 0);
-    glUniform1i(glGetUniformLocation(id_, "bitmapSmooth"), 1);
     GLint count = 0;
     glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -142,7 +140,7 @@ GlProgram::GlProgram(unsigned id) : id_(id) {
         glGetActiveUniform(id_, GLuint(i), sizeof(name), &length, &size, &type, name);
         std::string text(name, size_t(length));
         if (const auto bracket = text.find('['); bracket != std::string::npos) text.erase(bracket);
-        if (text == "uMatrix" || text == "bitmap" || text == "bitmapSmooth") continue;
+        if (text == "uMatrix" || text == "bitmap") continue;
         const bool integer = type == GL_INT || type == GL_BOOL;
         uniforms_.push_back({text, glGetUniformLocation(id_, text.c_str()), integer});
     }

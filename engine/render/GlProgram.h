@@ -21,7 +21,7 @@ public:
     static std::unique_ptr<GlProgram> build(std::string_view fragmentSource);
     // The program with the standard fragment stage: colour multiply only, or multiply and
     // offset (slower, so used only for quads that have an offset). It filters each quad as its
-    // vertices say (nearest or linear), reading texture unit 0 (nearest) or 1 (linear).
+    // vertices say (nearest or linear), through the batch's sampler for that (see QuadBatch).
     static std::unique_ptr<GlProgram> buildStandard(bool withColorOffset);
 
     ~GlProgram();

@@ -295,6 +295,7 @@ void GlRenderer::drawQuad(const DrawQuad& quad) {
     // The standard programs filter per quad (see QuadBatch); a custom one reads the sampler of
     // the state.
     state.smooth = custom && quad.smooth;
+    state.filterPerQuad = !custom;
     if (batch_.setState(state) && state.uniforms) setUniforms(*state.program, *quad.shader);
 
     // The colour is the quad's own: converted once and shared by its four corners.

@@ -41,11 +41,10 @@ QuadBatch::QuadBatch() {
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, smooth)));
 
-    glGenSamplers(2, samplers_);
-    for (int i = 0; i < 2; ++i) {
-        const GLint filter = i == 0 ? GL_NEAREST : GL_LINEAR;
-        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filter);
-        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filter);
+    glGenSamplers(3, samplers_);
+    for (int i = 0; i < 3; ++i) {
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, i == 1 ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, i == 0 ? GL_NEAREST : GL_LINEAR);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
@@ -53,7 +52,7 @@ QuadBatch::QuadBatch() {
 }
 
 QuadBatch::~QuadBatch() {
-    glDeleteSamplers(2, samplers_);
+    glDeleteSamplers(3, samplers_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
@@ -64,12 +63,9 @@ bool QuadBatch::setState(const State& state) {
     flush();
     const bool programChanged = state.program != state_.program || state.uniforms != state_.uniforms;
     state_ = state;
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, state_.texture);
-    glBindSampler(1, samplers_[1]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state_.texture);
-    glBindSampler(0, samplers_[state_.smooth ? 1 : 0]);
+    glBindSampler(0, samplers_[state_.filterPerQuad ? 2 : state_.smooth ? 1 : 0]);
     if (state_.blend.enabled) {
         glEnable(GL_BLEND);
         glBlendEquation(state_.blend.equation);

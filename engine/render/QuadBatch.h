@@ -1,9 +1,10 @@
 #pragma once
 // The one batch every textured quad goes through: quads are appended in draw order into a
 // reused vertex buffer and drawn with one call per run of equal texture, program, blend
-// and filtering. The texture is bound to unit 0 with the state's filtering and to unit 1 with
-// linear filtering, so the standard programs choose per quad (their state keeps `smooth` off).
-// Counts its draw calls. Needs a current GL 3.3 context.
+// and filtering. A state that filters per quad (the standard programs) binds a sampler that
+// filters linearly when magnifying and nearest when minifying, and the program picks one per
+// quad through the level of detail it reads at. Counts its draw calls. Needs a current GL 3.3
+// context.
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
         const void* uniforms = nullptr;
         GlBlend blend{};
         bool smooth = false;
+        // The program chooses the filtering per quad; `smooth` is then unused.
+        bool filterPerQuad = false;
         bool operator==(const State&) const = default;
     };
     // Switches state; returns true when the program or its uniform owner changed, so the
@@ -81,7 +84,7 @@ private:
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
-    unsigned samplers_[2] = {0, 0}; // nearest, linear
+    unsigned samplers_[3] = {0, 0, 0}; // nearest, linear, chosen per quad
     int drawCalls_ = 0;
 };
 
