@@ -1,15 +1,17 @@
 // Every stage's art against the song screen's cameras: for each stage (one song per opponent)
 // and both player characters, with the camera at the count-down start and at the opponent's
-// and the player's section targets (the beat zoom included), each singer's visible pixels lie
-// inside the 1280 x 720 view and above the health bar, and no pixel on the view's edges shows
-// the clear colour. A picture of every moment is written below the test temporary folder
-// (TEST_TMPDIR chooses it) for a person to look at.
+// and the player's section targets (the beat zoom included), and at the story count-down where
+// the story start differs, each singer's visible pixels lie inside the 1280 x 720 view and above
+// the health bar, and no pixel on the view's edges shows the clear colour. A picture of every
+// moment is written below the test temporary folder (TEST_TMPDIR chooses it) for a person to
+// look at.
 #include "SongFixture.h"
 
 #include "characters/BackgroundDancer.h"
 #include "characters/BackgroundGirls.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
+#include "frame/Conductor.h"
 #include "play/Song.h"
 #include "play/Stage.h"
 
@@ -26,7 +28,13 @@
 
 namespace {
 
-class StageFit : public SongFixture, public ::testing::WithParamInterface<const char*> {};
+class StageFit : public SongFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void fitStage(const char* folder, bool story);
+};
+// The count-down in story mode, for the songs whose story start moves the camera (the school
+// songs open on their dialogue first, with the free-play camera; the sections are the same).
+class StageFitStory : public StageFit {};
 
 // One song per stage and opponent, by chart folder (the chart names the stage, the singers and
 // the speaker).
@@ -34,6 +42,8 @@ const char* const kSongs[] = {
     {"tutorial"},          {"bopeebo"}, {"spookeez"}, {"monster"}, {"pico"},       {"satin-panties"}, {"cocoa"},
     {"winter-horrorland"}, {"senpai"},  {"roses"},    {"thorns"},  {"kick-punch"}, {"drivers-test"},  {"flea-market"},
 };
+
+const char* const kStorySongs[] = {"tutorial", "winter-horrorland"};
 
 const char* const kPlayers[] = {"bf", "quillop"};
 
@@ -43,10 +53,25 @@ const char* const kPlayers[] = {"bf", "quillop"};
 // centre, 430 px below where it aims in senpai's sections, and the spirit's pixel frame is drawn
 // far left of its hitbox; no place in the frame shows either whole at both, and with the player
 // in view at the count-down, so the art keeps them framed in their own sections.
+// The story starts stay too: Tutorial's camera starts on the player and zooms in to 1.3, where
+// the speaker singer and the player together are taller than the view; Winter Horrorland's intro
+// looks at the top of the tree through the count-down, and the singers come in with the first
+// section.
 const std::set<std::string> kKnownMisfits = {
-    "roses/bf/countdown/opponent-framed",  "roses/quillop/countdown/opponent-framed",
-    "senpai/bf/countdown/opponent-framed", "senpai/quillop/countdown/opponent-framed",
-    "thorns/bf/countdown/opponent-framed", "thorns/quillop/countdown/opponent-framed",
+    "tutorial/bf/story-countdown/opponent-framed",
+    "tutorial/bf/story-countdown/player-framed",
+    "tutorial/quillop/story-countdown/opponent-framed",
+    "tutorial/quillop/story-countdown/player-framed",
+    "winter-horrorland/bf/story-countdown/opponent-framed",
+    "winter-horrorland/bf/story-countdown/player-framed",
+    "winter-horrorland/quillop/story-countdown/opponent-framed",
+    "winter-horrorland/quillop/story-countdown/player-framed",
+    "roses/bf/countdown/opponent-framed",
+    "roses/quillop/countdown/opponent-framed",
+    "senpai/bf/countdown/opponent-framed",
+    "senpai/quillop/countdown/opponent-framed",
+    "thorns/bf/countdown/opponent-framed",
+    "thorns/quillop/countdown/opponent-framed",
 };
 
 struct Bounds {
@@ -118,8 +143,8 @@ std::string voidAtEdges(const engine::Screenshot& shot, std::uint32_t clear) {
     return text.str();
 }
 
-TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
-    const struct { const char* folder; } song{GetParam()};
+void StageFit::fitStage(const char* folder, bool story) {
+    const struct { const char* folder; } song{folder};
     const std::string shots = ::testing::TempDir() + "stage-shots/";
     std::filesystem::create_directories(shots);
     constexpr std::uint32_t kClear = 0xFFFF00FE; // a colour no stage paints
@@ -129,6 +154,7 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
         for (const char* player : kPlayers) {
             resetContext();
             CharacterState::selectedChar = player;
+            PlayState::isStoryMode = story;
             auto chart = Song::loadFromJson(Highscore::formatSong(song.folder, 1), song.folder);
             ASSERT_TRUE(chart) << song.folder;
             // Two empty sections: the opponent's, then the player's.
@@ -151,21 +177,35 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
                 std::function<void()> place;
             };
             const engine::Point start = cam.scroll;
-            const Moment moments[] = {
+            // Frames run without drawing (drawing only the pictures: software drawing is slow).
+            auto undrawn = [&](const std::function<void()>& run) {
+                if (window) {
+                    runner.game().removeService(runner.window().get());
+                    engine::Renderer::setCurrent(nullptr);
+                }
+                run();
+                if (window) {
+                    runner.game().addService(runner.window());
+                    engine::Renderer::setCurrent(&runner.window()->renderer());
+                }
+            };
+            // The story start: its intro runs, then the camera as the count-down shows it a beat
+            // in, at the zoom it has then.
+            const Moment storyStart = {"story-countdown", [&] {
+                                           undrawn([&] {
+                                               for (int f = 0; f < 6000 && !screen->startedCountdown; ++f)
+                                                   runner.step();
+                                               const double beat = Conductor::songPosition + Conductor::crochet;
+                                               for (int f = 0; f < 6000 && Conductor::songPosition < beat; ++f)
+                                                   runner.step();
+                                           });
+                                       }};
+            std::vector<Moment> moments = {
                 {"countdown", [&] { cam.scroll = start; }},
                 {"opponent",
                  [&] {
                      // The section targets are set once the song clock reaches the first section.
-                     // (drawing only the pictures: software drawing is slow).
-                     if (window) {
-                         runner.game().removeService(runner.window().get());
-                         engine::Renderer::setCurrent(nullptr);
-                     }
-                     runner.runUntil(20);
-                     if (window) {
-                         runner.game().addService(runner.window());
-                         engine::Renderer::setCurrent(&runner.window()->renderer());
-                     }
+                     undrawn([&] { runner.runUntil(20); });
                      PlayState::SONG->notes[0].mustHitSection = false;
                      screen->camFollow->x = -1e6; // the section target is set again
                      runner.step();
@@ -179,6 +219,7 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
                      cam.focusOn(screen->camFollow->getMidpoint());
                  }},
             };
+            if (story) moments = {storyStart};
             for (const Moment& moment : moments) {
                 moment.place();
                 const std::string where = std::string(song.folder) + "/" + player + "/" + moment.name;
@@ -186,7 +227,10 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
                     misfits.push_back(where + "/" + check + "|" + detail);
                 };
                 // The beat zoom shows less of the world; the resting zoom shows the most.
-                for (double zoom : {screen->defaultCamZoom, screen->defaultCamZoom + 0.03}) {
+                std::vector<double> zooms = {screen->defaultCamZoom, screen->defaultCamZoom + 0.03};
+                if (story) zooms = {cam.zoom};
+                const double shownZoom = zooms.front();
+                for (double zoom : zooms) {
                     cam.zoom = zoom;
                     const struct {
                         const char* name;
@@ -194,7 +238,7 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
                     } singers[] = {{"opponent", PlayState::dad.get()}, {"player", PlayState::boyfriend.get()}};
                     for (const auto& singer : singers) {
                         // At the count-down both singers show; in a section, the one it follows.
-                        if (std::string(moment.name) != "countdown" && moment.name != std::string(singer.name))
+                        if (!std::string(moment.name).ends_with("countdown") && moment.name != std::string(singer.name))
                             continue;
                         const Bounds b = visiblePixels(*singer.sprite, cam);
                         if (b.empty())
@@ -208,7 +252,7 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
                 }
                 if (!window) continue;
                 drew = true;
-                cam.zoom = screen->defaultCamZoom;
+                cam.zoom = shownZoom;
                 const engine::ColorValue clear = cam.bgColor;
                 const bool hud = screen->camHUD->visible;
                 cam.bgColor = kClear;
@@ -241,19 +285,26 @@ TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) {
             ADD_FAILURE() << misfit;
     }
     for (const std::string& known : kKnownMisfits)
-        if (known.rfind(std::string(song.folder) + "/", 0) == 0 && !failing.count(known))
+        if (known.rfind(std::string(song.folder) + "/", 0) == 0 &&
+            (known.find("/story-") != std::string::npos) == story && !failing.count(known))
             std::cout << "listed misfit now fits: " << known << "\n";
     if (!drew) std::cout << "no OpenGL 3.3 context here: the edges were not checked and no pictures were taken\n";
     std::cout << "pictures in " << shots << "\n";
 }
 
+TEST_P(StageFit, SingersAreFramedAndSceneryCoversTheView) { fitStage(GetParam(), false); }
+
+TEST_P(StageFitStory, SingersAreFramedAndSceneryCoversTheView) { fitStage(GetParam(), true); }
+
+std::string testName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
 // One test a stage, so each stays well inside the test time limit in the sanitizer build.
-INSTANTIATE_TEST_SUITE_P(EveryStage, StageFit, ::testing::ValuesIn(kSongs),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageFit, ::testing::ValuesIn(kSongs), testName);
+INSTANTIATE_TEST_SUITE_P(StoryStart, StageFitStory, ::testing::ValuesIn(kStorySongs), testName);
 
 // The stages' own folk and props against the same cameras, in screen pixels: the limo dancers
 // stand clear of the arrows and read smaller than the singers, whatever the school girls stand
