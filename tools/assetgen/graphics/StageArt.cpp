@@ -679,6 +679,255 @@ void nyc(const std::string& root) {
     }
 }
 
+// ---- the dark school ------------------------------------------------------------------------
+// One frame of the school gone wrong, in big pixels: a building whose two wings reach back from
+// its front, a clock tower, windows lit from inside that flicker (some with eyes), an iron fence
+// and dead trees in front and a paved yard running towards the viewer. Bands of the building
+// slip sideways from frame to frame, as if the picture tore.
+void evilSchoolFrame(Canvas& c, int f, int rim) {
+    const int W = c.width() - 2 * rim, H = c.height() - 2 * rim;
+    const double cx = W / 2.0;
+    constexpr double kGround = 172; // the yard's far edge: the singers stand in front of it
+    cairo_t* g = c.cr();
+    // Sky over the whole canvas; the rest is drawn in the scene's own coordinates, and what
+    // runs across the scene (horizon, yard, fence) carries on into the rim.
+    SceneKit::sky(c, Color::hex(0x12001A), Color::hex(0x3A0A2A));
+    cairo_save(g);
+    cairo_translate(g, rim, rim);
+    const double left = -rim, right = W + rim, bottom = H + rim;
+    auto quad = [&](Canvas& k, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3,
+                    const Color& col) {
+        const double pts[8] = {x0, y0, x1, y1, x2, y2, x3, y3};
+        k.polygon(pts, 4);
+        k.fill(col);
+    };
+    const Color frameRed = Color::hex(0x8A3A4A), deep = Color::hex(0x0A0006), roof = Color::hex(0x1A0210);
+
+    // A red moon, stars and drifting mist.
+    Rng stars(77);
+    for (int i = 0; i < 40; ++i) {
+        c.rect(std::floor(stars.range(0, W)), std::floor(stars.range(0, 120)), 1, 1);
+        c.fill(Color::hex(0xFFC8D8, (i + f) % 5 ? 0.45 : 0.9));
+    }
+    const double mx = std::round(W * 0.82), my = 40;
+    c.glow(mx, my, 46, Color::hex(0xFF2A3A, 0.22));
+    c.ellipse(mx, my, 20, 20);
+    c.fill(Color::hex(0xC8102A));
+    c.ellipse(mx - 6, my - 5, 5, 4);
+    c.fill(Color::hex(0x9A0A20));
+    c.ellipse(mx + 7, my + 6, 4, 3);
+    c.fill(Color::hex(0x9A0A20));
+    c.rect(mx - 20, my - 1, 40, 2);
+    c.fill(Color::hex(0x3A0A2A, 0.8)); // a thin cloud across the moon
+    Rng wood(78);
+    for (double x = left; x < right; x += 3) {
+        const double h = std::floor(6 + wood.range(0, 14));
+        c.rect(x, kGround - h, 3, h);
+        c.fill(Color::hex(0x1E0620));
+    }
+
+    // The building, drawn apart first so that its bands can be torn.
+    Canvas b(W, H, true);
+    const double L = cx - 68, R = cx + 68, top = 84, wing = 46;
+    // Wings reaching back on both sides: the left in shadow, the right lit by the moon.
+    quad(b, L, top, L - wing, top + 16, L - wing, kGround - 8, L, kGround, Color::hex(0x24040F));
+    quad(b, R, top, R + wing, top + 16, R + wing, kGround - 8, R, kGround, Color::hex(0x3E0C20));
+    quad(b, L + 2, top - 8, L - wing, top + 8, L - wing, top + 16, L + 2, top, roof);
+    quad(b, R - 2, top - 8, R + wing, top + 8, R + wing, top + 16, R - 2, top, roof.lighter(0.08));
+    for (int side = 0; side < 2; ++side)
+        for (int col = 0; col < 3; ++col)
+            for (int row = 0; row < 2; ++row) {
+                // Windows along a receding wall shrink and crowd towards its far end.
+                const double t0 = 0.12 + col * 0.3, t1 = t0 + 0.16;
+                const double s = side ? 1 : -1, base = side ? R : L;
+                const double xa = base + s * wing * t0, xb = base + s * wing * t1;
+                const double ya = top + 16 * t0 + 10 + row * 26 * (1 - 0.1 * t0);
+                const double yb = top + 16 * t1 + 10 + row * 26 * (1 - 0.1 * t1);
+                const double h = 12 * (1 - 0.25 * t0), hb = 12 * (1 - 0.25 * t1);
+                quad(b, xa, ya - 1, xb, yb - 1, xb, yb + hb + 1, xa, ya + h + 1, frameRed.darker(side ? 0.2 : 0.45));
+                const bool lit = (col + row + f + side) % 4 != 0;
+                quad(b, xa + s, ya, xb, yb, xb, yb + hb, xa + s, ya + h,
+                     lit ? Color::hex(0xB8202E).darker(side ? 0 : 0.3) : deep);
+            }
+    // The front, with brick courses, its roof and eaves.
+    b.rect(L, top, R - L, kGround - top);
+    b.fill(Color::hex(0x4A0C26));
+    for (double y = top + 6; y < kGround; y += 6) {
+        b.rect(L, y, R - L, 1);
+        b.fill(Color::hex(0x3A0820));
+    }
+    b.rect(R - 2, top, 2, kGround - top);
+    b.fill(Color::hex(0x6A1A36)); // moonlit corner
+    b.rect(L, top, 2, kGround - top);
+    b.fill(Color::hex(0x2A0616));
+    b.rect(L - 4, top - 8, R - L + 8, 8);
+    b.fill(roof);
+    for (double x = L - 2; x < R + 4; x += 4) {
+        b.rect(x, top - 7, 1, 6);
+        b.fill(Color::hex(0x2E0A1E));
+    }
+    b.rect(L - 4, top - 9, R - L + 8, 1);
+    b.fill(Color::hex(0x5A1A30));
+    b.rect(L, top, R - L, 2);
+    b.fill(Color::hex(0x1A0210)); // the eaves' shadow
+    // The clock tower.
+    const double tw = 16;
+    b.rect(cx - tw, 44, 2 * tw, top - 44);
+    b.fill(Color::hex(0x521030));
+    b.rect(cx + tw - 2, 44, 2, top - 44);
+    b.fill(Color::hex(0x7A2444));
+    b.rect(cx - tw, 44, 2, top - 44);
+    b.fill(Color::hex(0x2A0616));
+    const double spire[6] = {cx - tw - 4, 46, cx + tw + 4, 46, cx, 16};
+    b.polygon(spire, 3);
+    b.fill(roof);
+    const double lit[6] = {cx, 16, cx + tw + 4, 46, cx + 6, 46};
+    b.polygon(lit, 3);
+    b.fill(roof.lighter(0.1));
+    b.rect(cx, 8, 1, 9);
+    b.fill(Color::hex(0x5A1A30));
+    b.ellipse(cx, 62, 9, 9);
+    b.fill(frameRed);
+    b.ellipse(cx, 62, 7, 7);
+    b.fill(Color::hex(0xC8A090));
+    cairo_move_to(b.cr(), cx + 0.5, 62.5);
+    cairo_line_to(b.cr(), cx + 0.5, 56.5);
+    cairo_move_to(b.cr(), cx + 0.5, 62.5);
+    cairo_line_to(b.cr(), cx + 4.5 - (f % 2), 65.5);
+    b.stroke(Color::hex(0x1A0008), 1);
+    cairo_move_to(b.cr(), cx - 6.5, 57.5);
+    cairo_line_to(b.cr(), cx - 2.5, 61.5);
+    cairo_line_to(b.cr(), cx - 4.5, 64.5);
+    cairo_line_to(b.cr(), cx - 0.5, 68.5);
+    b.stroke(Color::hex(0x3A0A1A), 1); // a crack across the face
+    // Front windows: three rows, the door in the middle of the lowest.
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 6; ++k) {
+            const double x = L + 9 + k * 21 + (k >= 3 ? 2 : 0), y = top + 10 + row * 26;
+            if (row == 2 && (k == 2 || k == 3)) continue;
+            b.rect(x - 1, y - 1, 12, 14);
+            b.fill(frameRed);
+            b.rect(x, y, 10, 12);
+            b.fill(deep);
+            const int glow = (k * 7 + row * 3 + f) % 6;
+            if (glow) {
+                b.rect(x, y + 3, 10, 9);
+                b.fill(Color::hex(0xFF3A4A, 0.3 + 0.14 * glow));
+            }
+            b.rect(x + 4, y, 1, 12);
+            b.fill(frameRed);
+            b.rect(x, y + 5, 10, 1);
+            b.fill(frameRed);
+            b.rect(x - 2, y + 12, 14, 1);
+            b.fill(Color::hex(0xA85060)); // the sill
+            if ((k + row * 2 + f / 2) % 7 == 1) {
+                b.rect(x + 1, y + 7, 2, 1);
+                b.fill(Color::hex(0xFFE45C));
+                b.rect(x + 6, y + 7, 2, 1);
+                b.fill(Color::hex(0xFFE45C));
+            }
+        }
+    // The door: an arch with a red glow inside.
+    b.rect(cx - 11, top + 58, 22, kGround - top - 58);
+    b.fill(frameRed);
+    b.ellipse(cx, top + 58, 11, 7);
+    b.fill(frameRed);
+    b.rect(cx - 9, top + 58, 18, kGround - top - 58);
+    b.fill(deep);
+    b.ellipse(cx, top + 58, 9, 5);
+    b.fill(deep);
+    b.rect(cx - 9, kGround - 10, 18, 10);
+    b.fill(Color::hex(0xC8102A, 0.45 + 0.1 * (f % 3)));
+    b.rect(cx, top + 54, 1, kGround - top - 54);
+    b.fill(Color::hex(0x2A0616));
+    // Cracks and a climbing vine.
+    const double crack[][2] = {{L + 30, top}, {L + 33, top + 8}, {L + 29, top + 15}, {L + 34, top + 24}};
+    for (int i = 0; i + 1 < 4; ++i) {
+        cairo_move_to(b.cr(), crack[i][0] + 0.5, crack[i][1] + 0.5);
+        cairo_line_to(b.cr(), crack[i + 1][0] + 0.5, crack[i + 1][1] + 0.5);
+    }
+    b.stroke(Color::hex(0x1A0210), 1);
+    for (int i = 0; i < 30; ++i) {
+        b.rect(L + 1 + std::round(2 * std::sin(i * 0.7)), kGround - 1 - i * 2, 2, 2);
+        b.fill(Color::hex(0x1E2A12));
+    }
+    // Tear: the whole building sways by a pixel, and a few of its bands slip further.
+    const double sway = (f % 3) - 1;
+    for (int y = 0; y < H; y += 6) {
+        const int band = y / 6;
+        const double slip = (band * 5 + f * 3) % 11 == 0 ? ((band + f) % 2 ? 2 : -2) : 0;
+        cairo_save(g);
+        cairo_rectangle(g, 0, y, W, 6);
+        cairo_clip(g);
+        cairo_set_source_surface(g, b.surface(), sway + slip, 0);
+        cairo_paint(g);
+        cairo_restore(g);
+    }
+
+    // The yard: paving running towards the viewer, a path from the door, a faint red rim.
+    c.verticalGradient(left, kGround, right - left, bottom - kGround, Color::hex(0x2A0E2A), Color::hex(0x0A040C));
+    const double vy = kGround - 40;
+    for (int k = -9; k <= 9; ++k) {
+        const double xb = cx + k * 40;
+        const double xt = cx + (xb - cx) * (kGround - vy) / (H - vy);
+        cairo_move_to(g, xt, kGround);
+        cairo_line_to(g, cx + (xb - cx) * (bottom - vy) / (H - vy), bottom);
+    }
+    c.stroke(Color::hex(0x3A1030), 1);
+    for (int k = 1; k < 7; ++k) {
+        const double y = std::round(kGround + (H - kGround) * (k / 7.0) * (k / 7.0));
+        c.rect(left, y, right - left, 1);
+        c.fill(Color::hex(0x3A1030));
+    }
+    const double pathFoot = 11 + 53 * (bottom - kGround) / (H - kGround);
+    quad(c, cx - 11, kGround, cx + 11, kGround, cx + pathFoot, bottom, cx - pathFoot, bottom, Color::hex(0x2E1024));
+    cairo_move_to(g, cx - 11, kGround);
+    cairo_line_to(g, cx - pathFoot, bottom);
+    cairo_move_to(g, cx + 11, kGround);
+    cairo_line_to(g, cx + pathFoot, bottom);
+    c.stroke(Color::hex(0x5A1A3A), 1);
+    c.rect(left, kGround, right - left, 1);
+    c.fill(Color::hex(0xC8102A, 0.8));
+    for (int s = 0; s < 3; ++s) {
+        const double w = 24 + s * 8;
+        c.rect(cx - w / 2, kGround + s * 2, w, 2);
+        c.fill(Color::hex(0x4A1A30).lighter(0.05 * (2 - s)));
+    }
+    // Embers drifting over the yard.
+    for (int k = 0; k < 20; ++k) {
+        c.rect(std::fmod(k * 16 + f * 5, W), 200 + (k % 3) * 22 - (f + k) % 4, 2, 1);
+        c.fill(Color::hex(0xFF4A5A, 0.6));
+    }
+    // An iron fence before the building, open in front of the door.
+    for (int side = 0; side < 2; ++side) {
+        const double from = side ? cx + 26 : left, to = side ? right : cx - 26;
+        c.rect(from, kGround - 10, to - from, 1);
+        c.fill(deep);
+        c.rect(from, kGround - 2, to - from, 1);
+        c.fill(deep);
+        for (double x = from + 2; x < to - 1; x += 6) {
+            c.rect(x, kGround - 13, 1, 15);
+            c.fill(deep);
+            c.rect(x - 1, kGround - 12, 3, 1);
+            c.fill(deep);
+        }
+    }
+    // Dead trees at both sides.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side ? W - 26 : 22, d = side ? -1 : 1;
+        c.rect(x, 104, 4, kGround + 6 - 104);
+        c.fill(deep);
+        const double branches[][4] = {{2, 128, -14, 108}, {-14, 108, -20, 94}, {2, 118, 16, 100},
+                                      {16, 100, 18, 86},  {2, 108, 6, 90},     {-6, 116, -10, 104}};
+        for (const auto& br : branches) {
+            cairo_move_to(g, x + d * br[0] + 0.5, br[1] + 0.5);
+            cairo_line_to(g, x + d * br[2] + 0.5, br[3] + 0.5);
+        }
+        c.stroke(deep, 2);
+    }
+    cairo_restore(g);
+}
+
 // ---- the pixel school ------------------------------------------------------------------------------
 void school(const std::string& root) {
     // Every layer is blown up to the sky's width x 6: 256 x 210 pixels is about 1536 x 1260.
@@ -837,30 +1086,7 @@ void school(const std::string& root) {
             // The scene is drawn 320 x 280 with a 20 px rim of sky and ground all round, so it
             // still fills the view where the player's sections look past its right and lower edges.
             Canvas c(360, 320, true);
-            SceneKit::sky(c, Color::hex(0x12001A), Color::hex(0x3A0A2A));
-            cairo_translate(c.cr(), 20, 20);
-            // The school again, its outline torn sideways a little on every frame.
-            const double tear = (f % 3) - 1;
-            double roof[6] = {160, 52, 138, 72, 182, 72};
-            c.polygon(roof, 3);
-            c.fill(Color::hex(0x5A0A1A));
-            c.rect(70 + tear, 72, 180, 100);
-            c.fill(Color::hex(0xC8102A));
-            c.rect(72 + tear, 74, 176, 96);
-            c.fill(Color::hex(0x2A0A22));
-            for (int r = 0; r < 3; ++r)
-                for (int k = 0; k < 9; ++k) {
-                    c.rect(80 + k * 19 + ((r + f) % 2), 84 + r * 26, 10, 14);
-                    c.fill(Color::hex(0xFF3A4A, 0.35 + 0.65 * ((k + r + f) % 3 == 0)));
-                }
-            c.rect(-20, 172, 360, 128);
-            c.fill(Color::hex(0x0E0612));
-            c.rect(-20, 172, 360, 2);
-            c.fill(Color::hex(0xC8102A));
-            for (int k = -1; k < 21; ++k) {
-                c.rect(k * 16 + (f * 5) % 16, 200 + (k % 3) * 20, 8, 2);
-                c.fill(Color::hex(0xFF4A5A, 0.6));
-            }
+            evilSchoolFrame(c, f, 20);
             evil.add(AtlasBuilder::frameName("background 2", f), c);
         }
         evil.writeSparrow(img(root, "week6", "weeb/animatedEvilSchool"));
