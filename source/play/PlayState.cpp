@@ -46,6 +46,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/core/Sort.h"
 #include "engine/core/SubState.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
@@ -367,31 +368,8 @@ void PlayState::startIntroduction(const std::shared_ptr<DialogueBox>& doof) {
 void PlayState::buildSingers(engine::Point& camStart) {
     stage = std::make_unique<Stage>(*this, SONG->stage);
     curStage = stage->curStage;
-    stage->buildBack();
-
-    // The chart's speaker version when a speaker stands under that name, else "gf"; a player who
-    // brings a speaker of their own brings her instead, and she also sings a song the speaker sings.
-    const CharacterRecord* version = CharacterRecords::find(SONG->gfVersion);
-    const CharacterRecord* player = CharacterRecords::find(CharacterState::selectedChar.value_or(""));
-    const std::string& ownSpeaker = player ? player->speaker : std::string();
-    std::string gfName = version && version->standsAsSpeaker ? version->name() : "gf";
-    if (!ownSpeaker.empty()) gfName = ownSpeaker;
-    gf = std::make_shared<Character>(400, 130, gfName, false);
-    const bool speakerOpponent = SongRecords::of(SONG->song).speakerSings && !ownSpeaker.empty();
-    dad = std::make_shared<Character>(100, 100, speakerOpponent ? ownSpeaker : SONG->player2, false);
-    gf->scrollFactor = {1, 1};
-    camStart = dad->getGraphicMidpoint();
-    stage->placeOpponent(camStart);
-
-    boyfriend = std::make_shared<Boyfriend>(770, 450, CharacterState::selectedChar.value_or("bf"));
-    stage->placeSingers();
+    stage->buildScene(camStart);
     defaultCamZoom = stage->defaultCamZoom;
-
-    add(gf);
-    stage->buildBetweenSpeakerAndSingers();
-    add(dad);
-    add(boyfriend);
-    stage->buildFront();
 }
 
 void PlayState::winterIntro() {
@@ -762,7 +740,19 @@ void PlayState::stepHit() {
 void PlayState::beatHit() {
     MusicBeatState::beatHit();
     if (wiggleShit) wiggleShit->update(Conductor::crochet);
-    if (stage) stage->beatHit();
+    if (!stage) return;
+    // The notes are drawn in scroll order, and the script hears the beat before the choreography.
+    if (generatedMusic && notes) {
+        const int order = PlayOptions::downscroll() ? engine::Sort::ASCENDING : engine::Sort::DESCENDING;
+        notes->sort([](int o, const std::shared_ptr<Note>& a,
+                       const std::shared_ptr<Note>& b) { return engine::Sort::byValues(o, a->y, b->y); },
+                    order);
+    }
+    if (executeModchart && luaModchart) {
+        luaModchart->setVar("curBeat", curBeat);
+        luaModchart->executeState("beatHit", {engine::Dynamic(static_cast<double>(curBeat))});
+    }
+    stage->beatHit();
 }
 
 void PlayState::resyncVocals() {
@@ -1394,3 +1384,35 @@ void PlayState::tintScoreLine(engine::ColorValue color) { scoreTxt->color = colo
 void PlayState::addHudObject(const std::shared_ptr<engine::Basic>& object) { add(object); }
 
 std::shared_ptr<engine::Basic> PlayState::barSource() { return shared_from_this(); }
+
+// ---------------------------------------------------------------------------------------------
+// Stage host
+
+void PlayState::addToStage(const std::shared_ptr<engine::Basic>& object) { add(object); }
+
+void PlayState::singersMade(std::shared_ptr<Character> speaker, std::shared_ptr<Character> opponent,
+                            std::shared_ptr<Boyfriend> player) {
+    gf = std::move(speaker);
+    dad = std::move(opponent);
+    boyfriend = std::move(player);
+}
+
+Character& PlayState::speaker() { return *gf; }
+
+Character& PlayState::opponent() { return *dad; }
+
+std::shared_ptr<Character> PlayState::opponentObject() const { return dad; }
+
+std::shared_ptr<engine::Camera> PlayState::worldCamera() const { return camGame; }
+
+bool PlayState::cameraZooming() const { return camZooming; }
+
+const std::string& PlayState::playingSong() const { return curSong; }
+
+int PlayState::currentBeat() const { return curBeat; }
+
+int PlayState::currentStep() const { return curStep; }
+
+int PlayState::speakerDanceInterval() const { return gfSpeed; }
+
+std::array<HealthIcon*, 2> PlayState::healthIcons() const { return {iconP1.get(), iconP2.get()}; }

@@ -26,6 +26,7 @@
 #include "play/LaneInput.h"
 #include "play/LaneInputHost.h"
 #include "play/SongHudHost.h"
+#include "play/StageHost.h"
 #include "play/SongContext.h"
 #include "play/SongData.h"
 
@@ -61,7 +62,11 @@ class Replay;
 class Stage;
 class WiggleEffect;
 
-class PlayState : public MusicBeatState, public HitJudgementHost, public LaneInputHost, public SongHudHost {
+class PlayState : public MusicBeatState,
+                  public HitJudgementHost,
+                  public LaneInputHost,
+                  public SongHudHost,
+                  public StageHost {
 public:
     using SpriteGroup = engine::TypedGroup<engine::Sprite>;
     using NoteGroup = engine::TypedGroup<Note>;
@@ -269,6 +274,21 @@ public:
     // --- SongHudHost (hudCamera above serves it too) ---
     void addHudObject(const std::shared_ptr<engine::Basic>& object) override;
     std::shared_ptr<engine::Basic> barSource() override;
+
+    // --- StageHost (player and hudCamera above serve it too) ---
+    void addToStage(const std::shared_ptr<engine::Basic>& object) override;
+    void singersMade(std::shared_ptr<Character> speaker, std::shared_ptr<Character> opponent,
+                     std::shared_ptr<Boyfriend> player) override;
+    Character& speaker() override;
+    Character& opponent() override;
+    std::shared_ptr<Character> opponentObject() const override;
+    std::shared_ptr<engine::Camera> worldCamera() const override;
+    bool cameraZooming() const override;
+    const std::string& playingSong() const override;
+    int currentBeat() const override;
+    int currentStep() const override;
+    int speakerDanceInterval() const override;
+    std::array<HealthIcon*, 2> healthIcons() const override;
 
     // Registers the by-name members of the class (PlayStateNames; done once).
     static void declareNames();

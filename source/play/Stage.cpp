@@ -8,17 +8,16 @@
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
-#include "modchart/ModchartState.h"
-#include "play/Note.h"
 #include "play/PlayOptions.h"
 #include "play/PlayState.h"
+#include "play/SongContext.h"
+#include "play/StageHost.h"
 #include "play/SongRecords.h"
 #include "play/StageRecords.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Ease.h"
 #include "engine/core/G.h"
-#include "engine/core/Sort.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
@@ -102,7 +101,7 @@ Stage::Builder Stage::builderOf(const std::string& name) {
     return &Stage::buildPlain;
 }
 
-Stage::Stage(PlayState& screen, const std::string& stageId) : screen_(screen), record_(&StageRecords::forId(stageId)) {
+Stage::Stage(StageHost& host, const std::string& stageId) : host_(host), record_(&StageRecords::forId(stageId)) {
     curStage = record_->name;
     if (record_->zoom > 0) defaultCamZoom = record_->zoom;
     build_ = builderOf(record_->name);
@@ -114,9 +113,37 @@ Stage::~Stage() {
 
 bool Stage::distractions() const { return engine::G::save().data.get("distractions").asBool(); }
 
-void Stage::addToScreen(const std::shared_ptr<engine::Basic>& object) { screen_.add(object); }
+void Stage::addToScreen(const std::shared_ptr<engine::Basic>& object) { host_.addToStage(object); }
 
 // --- Building ---
+
+void Stage::buildScene(engine::Point& camStart) {
+    buildBack();
+
+    // The chart's speaker version when a speaker stands under that name, else "gf"; a player who
+    // brings a speaker of their own brings her instead, and she also sings a song the speaker sings.
+    const SongData& chart = *SongContext::current.SONG;
+    const CharacterRecord* version = CharacterRecords::find(chart.gfVersion);
+    const CharacterRecord* player = CharacterRecords::find(CharacterState::selectedChar.value_or(""));
+    const std::string& ownSpeaker = player ? player->speaker : std::string();
+    std::string gfName = version && version->standsAsSpeaker ? version->name() : "gf";
+    if (!ownSpeaker.empty()) gfName = ownSpeaker;
+    auto gf = std::make_shared<Character>(400, 130, gfName, false);
+    const bool speakerOpponent = SongRecords::of(chart.song).speakerSings && !ownSpeaker.empty();
+    auto dad = std::make_shared<Character>(100, 100, speakerOpponent ? ownSpeaker : chart.player2, false);
+    gf->scrollFactor = {1, 1};
+    camStart = dad->getGraphicMidpoint();
+    auto bf = std::make_shared<Boyfriend>(770, 450, CharacterState::selectedChar.value_or("bf"));
+    host_.singersMade(gf, dad, bf);
+    placeOpponent(camStart);
+    placeSingers();
+
+    addToScreen(gf);
+    buildBetweenSpeakerAndSingers();
+    addToScreen(dad);
+    addToScreen(bf);
+    buildFront();
+}
 
 void Stage::buildBack() {
     nextRow_ = 0;
@@ -251,7 +278,7 @@ void Stage::buildSchool() {
 
     bgGirls = std::make_shared<BackgroundGirls>(-100, 190);
     bgGirls->scrollFactor = {0.9, 0.9};
-    const std::string song = PlayState::SONG ? PlayState::SONG->song : "";
+    const std::string song = SongContext::current.SONG ? SongContext::current.SONG->song : "";
     if (SongRecords::of(song).scaredGirls && distractions()) bgGirls->getScared();
     fitWidth(*bgGirls, bgGirls->width * PlayState::daPixelZoom);
     if (distractions()) addToScreen(bgGirls);
@@ -266,13 +293,14 @@ void Stage::buildSchoolEvil() {
 }
 
 void Stage::placeOpponent(engine::Point& camStart) {
-    auto& dad = *PlayState::dad;
-    const std::string player2 = PlayState::SONG ? PlayState::SONG->player2 : "";
+    Character& dad = host_.opponent();
+    Character& gf = host_.speaker();
+    const std::string player2 = SongContext::current.SONG ? SongContext::current.SONG->player2 : "";
     const OpponentPlacement& place = factsOf(player2).opponent;
     if (place.takesSpeakersPlace) {
-        dad.setPosition(PlayState::gf->x, PlayState::gf->y);
-        PlayState::gf->visible = false;
-        if (PlayState::isStoryMode) {
+        dad.setPosition(gf.x, gf.y);
+        gf.visible = false;
+        if (SongContext::current.isStoryMode) {
             camStart.x += 600;
             tweenCamIn();
         }
@@ -291,11 +319,11 @@ void Stage::placeOpponent(engine::Point& camStart) {
 }
 
 void Stage::placeSingers() {
-    auto& bf = *PlayState::boyfriend;
-    auto& gf = *PlayState::gf;
-    auto& dad = *PlayState::dad;
+    Character& bf = host_.player();
+    Character& gf = host_.speaker();
+    Character& dad = host_.opponent();
     if (record_->opponentTrail && distractions())
-        addToScreen(std::make_shared<engine::Trail>(PlayState::dad, nullptr, 4, 24, 0.3, 0.069));
+        addToScreen(std::make_shared<engine::Trail>(host_.opponentObject(), nullptr, 4, 24, 0.3, 0.069));
     if (record_->passingCar && distractions()) {
         resetFastCar();
         addToScreen(fastCar);
@@ -347,29 +375,18 @@ void Stage::update(double elapsed) {
 // --- Per beat ---
 
 void Stage::beatHit() {
-    PlayState& s = screen_;
-    if (s.generatedMusic && s.notes) {
-        const int order = PlayOptions::downscroll() ? engine::Sort::ASCENDING : engine::Sort::DESCENDING;
-        s.notes->sort([](int o, const std::shared_ptr<Note>& a,
-                         const std::shared_ptr<Note>& b) { return engine::Sort::byValues(o, a->y, b->y); },
-                      order);
-    }
-    if (s.executeModchart && PlayState::luaModchart) {
-        PlayState::luaModchart->setVar("curBeat", s.curBeat);
-        PlayState::luaModchart->executeState("beatHit", {engine::Dynamic(static_cast<double>(s.curBeat))});
-    }
-
-    auto& dad = *PlayState::dad;
+    StageHost& s = host_;
+    Character& dad = host_.opponent();
     const CharacterFacts& opponent = factsOf(dad.curCharacter);
-    if (SongRecords::of(s.curSong).speakerSings && opponent.opponent.takesSpeakersPlace) {
-        const char* half = s.curBeat % 2 == 1 ? "danceLeft" : "danceRight";
+    if (SongRecords::of(s.playingSong()).speakerSings && opponent.opponent.takesSpeakersPlace) {
+        const char* half = s.currentBeat() % 2 == 1 ? "danceLeft" : "danceRight";
         if (dad.animOffsets.count(half)) dad.playAnim(half);
     }
 
-    const int sectionIndex = s.curStep / 16;
-    if (PlayState::SONG && sectionIndex >= 0 &&
-        static_cast<std::size_t>(sectionIndex) < PlayState::SONG->notes.size()) {
-        const SectionData& section = PlayState::SONG->notes[static_cast<std::size_t>(sectionIndex)];
+    const int sectionIndex = s.currentStep() / 16;
+    const std::shared_ptr<SongData>& chart = SongContext::current.SONG;
+    if (chart && sectionIndex >= 0 && static_cast<std::size_t>(sectionIndex) < chart->notes.size()) {
+        const SectionData& section = chart->notes[static_cast<std::size_t>(sectionIndex)];
         if (section.changeBPM && std::isfinite(section.bpm) && section.bpm > 0) Conductor::changeBPM(section.bpm);
         if (section.mustHitSection && !opponent.leadSpeaker) dad.dance();
     }
@@ -378,57 +395,60 @@ void Stage::beatHit() {
     songMoves();
     stageWork();
 
-    if (isHalloween && engine::G::random().boolean(10) && s.curBeat > lightningStrikeBeat + lightningOffset &&
+    if (isHalloween && engine::G::random().boolean(10) && s.currentBeat() > lightningStrikeBeat + lightningOffset &&
         distractions())
         lightningStrikeShit();
 }
 
 void Stage::danceAndBop() {
-    PlayState& s = screen_;
-    const auto& world = s.camGame ? s.camGame : engine::G::camera();
+    StageHost& s = host_;
+    const std::shared_ptr<engine::Camera> world = s.worldCamera() ? s.worldCamera() : engine::G::camera();
+    const std::shared_ptr<engine::Camera> hud = s.hudCamera();
     const auto bop = [&] {
         world->zoom += 0.015;
-        if (s.camHUD) s.camHUD->zoom += 0.03;
+        if (hud) hud->zoom += 0.03;
     };
     if (world) {
-        const bool everyBeat = SongRecords::of(s.curSong).extraZoom.holds(s.curBeat);
-        if (everyBeat && s.camZooming && world->zoom < 1.35) bop();
-        if (s.camZooming && world->zoom < 1.35 && s.curBeat % 4 == 0) bop();
+        const bool everyBeat = SongRecords::of(s.playingSong()).extraZoom.holds(s.currentBeat());
+        if (everyBeat && s.cameraZooming() && world->zoom < 1.35) bop();
+        if (s.cameraZooming() && world->zoom < 1.35 && s.currentBeat() % 4 == 0) bop();
     }
-    for (const auto& icon : {s.iconP1, s.iconP2}) {
+    for (HealthIcon* icon : s.healthIcons()) {
         if (!icon) continue;
         icon->setGraphicSize(std::trunc(icon->width + 30));
         icon->updateHitbox();
     }
-    if (s.gfSpeed > 0 && s.curBeat % s.gfSpeed == 0) PlayState::gf->dance();
-    auto& bf = *PlayState::boyfriend;
+    const int interval = s.speakerDanceInterval();
+    if (interval > 0 && s.currentBeat() % interval == 0) s.speaker().dance();
+    Character& bf = s.player();
     if (!bf.animation.name().starts_with("sing")) bf.playAnim("idle");
 }
 
 void Stage::songMoves() {
-    PlayState& s = screen_;
-    auto& bf = *PlayState::boyfriend;
-    auto& dad = *PlayState::dad;
-    const SongRecord& song = SongRecords::of(s.curSong);
-    if (song.playerHeys.holds(s.curBeat)) bf.playAnim("hey", true);
+    StageHost& s = host_;
+    Character& bf = s.player();
+    Character& dad = s.opponent();
+    const SongRecord& song = SongRecords::of(s.playingSong());
+    if (song.playerHeys.holds(s.currentBeat())) bf.playAnim("hey", true);
 
     if (dojoFront && !song.onions.empty()) {
-        const std::string move = dojoFrontAt(s.curSong, s.curStep, s.curBeat);
+        const std::string move = dojoFrontAt(s.playingSong(), s.currentStep(), s.currentBeat());
         if (!move.empty()) dojoFront->animation.play(move);
     }
     const auto& steps = song.heyCheerSteps;
-    if (std::find(steps.begin(), steps.end(), s.curStep) != steps.end()) {
+    if (std::find(steps.begin(), steps.end(), s.currentStep()) != steps.end()) {
         bf.playAnim("hey", true);
-        PlayState::gf->playAnim("cheer", true);
+        s.speaker().playAnim("cheer", true);
     }
     if (nycBuildings)
         for (const BackdropSpeed& change : song.backdropSpeeds)
-            if (s.curBeat == change.beat) nycBuildings->velocity.x = change.velocity;
-    const std::string lesson = lessonAt(s.curSong, s.curBeat);
+            if (s.currentBeat() == change.beat) nycBuildings->velocity.x = change.velocity;
+    const std::string lesson = lessonAt(s.playingSong(), s.currentBeat());
     if (!lesson.empty() && lessons) lessons->animation.play(lesson);
 
-    const SongRecord& chartSong = SongRecords::of(PlayState::SONG ? PlayState::SONG->song : "");
-    if (chartSong.duetCheers.holds(s.curBeat) && factsOf(dad.curCharacter).opponent.takesSpeakersPlace) {
+    const std::shared_ptr<SongData>& chart = SongContext::current.SONG;
+    const SongRecord& chartSong = SongRecords::of(chart ? chart->song : "");
+    if (chartSong.duetCheers.holds(s.currentBeat()) && factsOf(dad.curCharacter).opponent.takesSpeakersPlace) {
         bf.playAnim("hey", true);
         dad.playAnim("cheer", true);
     }
@@ -453,7 +473,7 @@ void Stage::stageWork() {
 }
 
 void Stage::phillyBeat() {
-    const int beat = screen_.curBeat;
+    const int beat = host_.currentBeat();
     if (distractions()) {
         if (!trainMoving) trainCooldown += 1;
         if (beat % 4 == 0) showRandomLight();
@@ -489,7 +509,7 @@ std::string Stage::dojoFrontAt(const std::string& song, int step, int beat) {
 // --- Stage effects ---
 
 void Stage::tweenCamIn() {
-    const auto& world = screen_.camGame ? screen_.camGame : engine::G::camera();
+    const std::shared_ptr<engine::Camera> world = host_.worldCamera() ? host_.worldCamera() : engine::G::camera();
     if (!world) return;
     engine::TweenOptions options;
     options.ease = engine::Ease::elasticInOut;
@@ -526,7 +546,7 @@ void Stage::updateTrainPos() {
     if (!distractions() || !phillyTrain) return;
     if (trainSound && trainSound->time() >= 4700) {
         startedMoving = true;
-        PlayState::gf->playAnim("hairBlow");
+        host_.speaker().playAnim("hairBlow");
     }
     if (!startedMoving) return;
     phillyTrain->x -= 400;
@@ -540,7 +560,7 @@ void Stage::updateTrainPos() {
 
 void Stage::trainReset() {
     if (!distractions() || !phillyTrain) return;
-    PlayState::gf->playAnim("hairFall");
+    host_.speaker().playAnim("hairFall");
     phillyTrain->x = engine::G::width + 200;
     trainMoving = false;
     trainCars = 8;
@@ -551,8 +571,8 @@ void Stage::trainReset() {
 void Stage::lightningStrikeShit() {
     engine::G::sound().play(Paths::soundRandom("thunder_", 1, 2));
     if (halloweenBG) halloweenBG->animation.play("lightning");
-    lightningStrikeBeat = screen_.curBeat;
+    lightningStrikeBeat = host_.currentBeat();
     lightningOffset = engine::G::random().integer(8, 24);
-    PlayState::boyfriend->playAnim("scared", true);
-    PlayState::gf->playAnim("scared", true);
+    host_.player().playAnim("scared", true);
+    host_.speaker().playAnim("scared", true);
 }

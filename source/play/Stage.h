@@ -3,20 +3,18 @@
 // Stage from the chart's stage id during its set-up and calls it at fixed points:
 //
 //   Stage stage(screen, PlayState::SONG->stage);   // resolves curStage and defaultCamZoom
-//   stage.buildBack();                             // scenery behind the singers, added to the screen
-//   ... the screen makes gf, dad and boyfriend (PlayState's statics), then:
-//   stage.placeOpponent(camStart);                 // moves by the chart's player2 (reads SONG)
-//   stage.placeSingers();                          // moves by curStage, trails, the car
-//   ... the screen adds gf, then
-//   stage.buildBetweenSpeakerAndSingers();         // the limo on "limo"
-//   ... the screen adds dad and boyfriend, then
-//   stage.buildFront();                            // the lesson sign, in front of the singers
+//   stage.buildScene(camStart);                    // the scenery and the singers
+//
+// buildScene adds the scenery behind the singers, makes the speaker, the opponent and the player
+// and hands them to the screen (StageHost::singersMade), moves them by the chart's player2 and by
+// the stage, and adds them with what stands between and in front of them. The stage reaches the
+// screen only through StageHost, so its tests build and play it on the screen's own code.
 //
 // While the song runs the screen calls update(elapsed) once per frame (from its own update,
 // only while the song is not paused) and beatHit() once per beat (after the base screen's beat
-// work). beatHit does the whole beat choreography:
-// note re-ordering by y, the script beat, the section's tempo change and opponent dance, the
-// zoom and icon bops, the speaker and player dances, the song moves and the stage effects.
+// work, the notes' re-ordering by y and the script's beat). beatHit does the beat choreography:
+// the section's tempo change and opponent dance, the zoom and icon bops, the speaker and player
+// dances, the song moves and the stage effects.
 //
 // The stage objects and the effect state (halloweenBG, phillyTrain, trainMoving, fastCar, ...)
 // are members here; the screen answers their names as its own (PlayStateNames). The save key "distractions" switches every background
@@ -35,14 +33,14 @@ class Timer;
 } // namespace engine
 class BackgroundDancer;
 class BackgroundGirls;
-class PlayState;
+class StageHost;
 struct StageRecord;
 
 class Stage {
 public:
     // Chooses the stage record of a chart's stage id (StageRecords.h): sets curStage (an unknown
     // or empty id gives "stage", "halloween" gives "spooky") and the stage's default camera zoom.
-    Stage(PlayState& screen, const std::string& stageId);
+    Stage(StageHost& host, const std::string& stageId);
     ~Stage();
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
@@ -84,18 +82,9 @@ public:
     double slowingSpeed = 5; // kept for scripts; nothing reads it
     bool danced = false;     // kept for scripts; nothing reads it
 
-    // Adds the scenery that stands behind every singer.
-    void buildBack();
-    // Moves the opponent (PlayState::dad, and gf where the opponent takes her place) by the
-    // chart's player2 and adjusts the camera start point, which arrives as dad's midpoint.
-    void placeOpponent(engine::Point& camStart);
-    // Moves the singers by stage (PlayState::boyfriend, gf, dad); may add objects (a trail,
-    // the passing car) to the screen.
-    void placeSingers();
-    // Adds what stands in front of the speaker and behind the opponent and the player.
-    void buildBetweenSpeakerAndSingers();
-    // Adds what stands in front of every singer.
-    void buildFront();
+    // Builds the scenery and the singers in drawing order. The camera start point comes back as
+    // the opponent's midpoint, moved as the opponent's placement says.
+    void buildScene(engine::Point& camStart);
 
     // Per-frame stage work (the train on "philly").
     void update(double elapsed);
@@ -121,6 +110,19 @@ public:
     static std::string dojoFrontAt(const std::string& song, int step, int beat);
 
 private:
+    // Adds the scenery that stands behind every singer.
+    void buildBack();
+    // Moves the opponent (and the speaker where the opponent takes her place) by the
+    // chart's player2 and adjusts the camera start point, which arrives as the opponent's midpoint.
+    void placeOpponent(engine::Point& camStart);
+    // Moves the singers by stage (the player, the speaker, the opponent); may add objects (a trail,
+    // the passing car) to the screen.
+    void placeSingers();
+    // Adds what stands in front of the speaker and behind the opponent and the player.
+    void buildBetweenSpeakerAndSingers();
+    // Adds what stands in front of every singer.
+    void buildFront();
+
     using Builder = void (Stage::*)();
     static Builder builderOf(const std::string& stageName);
 
@@ -145,7 +147,7 @@ private:
     void phillyBeat();
     void showRandomLight();
 
-    PlayState& screen_;
+    StageHost& host_;
     const StageRecord* record_;
     std::size_t nextRow_ = 0;
     Builder build_ = nullptr;

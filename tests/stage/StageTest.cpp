@@ -41,12 +41,11 @@ struct Options {
     bool storyMode = false;
 };
 
-// A song screen with only its scenery and singers, built in the set-up's order.
+// A song screen with only its scenery and singers, built by the stage as the set-up builds them.
 struct Scene {
     std::shared_ptr<PlayState> screen = std::make_shared<PlayState>();
     Stage* stage = nullptr;
     engine::Point camStart;
-    engine::Point dadMidpoint;
 
     explicit Scene(const Options& o) {
         engine::G::save().data.set("distractions", o.distractions);
@@ -61,18 +60,7 @@ struct Scene {
         screen->curSong = o.song;
         screen->stage = std::make_unique<Stage>(*screen, o.stage);
         stage = screen->stage.get();
-        stage->buildBack();
-        PlayState::gf = std::make_shared<Character>(400, 130, "gf");
-        PlayState::dad = std::make_shared<Character>(100, 100, o.player2);
-        camStart = dadMidpoint = PlayState::dad->getGraphicMidpoint();
-        stage->placeOpponent(camStart);
-        PlayState::boyfriend = std::make_shared<Boyfriend>(770, 450, "bf");
-        stage->placeSingers();
-        screen->add(PlayState::gf);
-        stage->buildBetweenSpeakerAndSingers();
-        screen->add(PlayState::dad);
-        screen->add(PlayState::boyfriend);
-        stage->buildFront();
+        stage->buildScene(camStart);
         keepPictures();
     }
 
