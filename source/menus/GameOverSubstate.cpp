@@ -72,8 +72,8 @@ void GameOverSubstate::update(double elapsed) {
                 engine::G::switchState(std::make_shared<StoryMenuState>());
             else
                 engine::G::switchState(std::make_shared<FreeplayState>());
-            // The player's own options come back with the end of the replay.
-            PlayState::endReplay();
+            // The player's own options come back with the end of the replay or the offset run.
+            PlayState::endRun();
         }
     }
     ready_ = true;

@@ -56,8 +56,8 @@ void GitarooPause::update(double elapsed) {
         if (replaySelect) {
             engine::G::switchState(std::make_shared<PlayState>());
         } else {
-            // Leaving ends a replay: the player's own options come back.
-            PlayState::endReplay();
+            // Leaving ends a replay or an offset run: the player's own options come back.
+            PlayState::endRun();
             engine::G::switchState(std::make_shared<MainMenuState>());
         }
     }

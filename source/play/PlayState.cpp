@@ -165,6 +165,11 @@ void PlayState::endReplay() {
     ReplayOptions::clear();
 }
 
+void PlayState::endRun() {
+    endReplay();
+    offsetTesting = false;
+}
+
 bool PlayState::onSchoolStage() { return StageRecords::pixel(curStage); }
 
 double PlayState::nowMs() const {
@@ -1032,7 +1037,9 @@ void PlayState::openChartEditorOnSeven() {
     engine::Keyboard& keys = engine::G::keys();
     if (keys.justPressed(engine::Key::SEVEN)) {
         DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
-        loadRep = false; // the editor's test play is a run of its own, not the replay
+        // The editor's test play is a run of its own, neither the replay nor an offset run.
+        loadRep = false;
+        offsetTesting = false;
         engine::G::switchState(std::make_shared<ChartingState>());
         if (luaModchart) {
             luaModchart->die();

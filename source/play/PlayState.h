@@ -127,6 +127,11 @@ public:
     // Ends a replay's playback: loadRep off and the replay's settings lifted. Every road out of
     // a replay (the song end, the overlays' ways back to the menus) calls it.
     static void endReplay();
+    // Ends what this run laid over the player's own play: a replay (endReplay) and an
+    // offset-measuring run, which without it would make the next song measure offsets too. Every
+    // road out to the menus calls it; a restart or a retry goes on with the same run, and the
+    // song end measures before it ends the offset run itself.
+    static void endRun();
 
     // Transition data in and out, passed on to the base screen (none as a rule).
     explicit PlayState(std::shared_ptr<engine::TransitionData> transIn = nullptr,

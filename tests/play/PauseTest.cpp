@@ -11,6 +11,9 @@
 #include "engine/media/Key.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundFrontEnd.h"
+#include "engine/render/Text.h"
+
+#include <functional>
 
 namespace {
 
@@ -154,6 +157,67 @@ TEST_F(Pause, OnePauseInAThousandOpensTheAlternatePauseScreen) {
             EXPECT_FALSE(runner.leftTo());
             EXPECT_TRUE(std::dynamic_pointer_cast<PauseSubState>(runner.screen()->subState()));
         }
+    }
+}
+
+// An offset-measuring run ends with whichever road leaves it for the menus; only a restart
+// goes on measuring. The next song is then an ordinary one, its score line where it always is.
+TEST_F(Pause, AnOffsetRunLeftForTheMenusLeavesTheNextSongAnOrdinaryOne) {
+    double ordinaryScoreX = 0;
+    {
+        PlayState::SONG = fixtureChart();
+        SongRunner plain;
+        plain.step();
+        ordinaryScoreX = plain.screen()->scoreTxt->x;
+    }
+
+    struct Road {
+        const char* name;
+        std::function<void(SongRunner&)> take;
+        bool measuresOn;
+    };
+    const Road roads[] = {
+        {"exit to menu from the pause overlay",
+         [](SongRunner& runner) {
+             tapKey(runner, engine::Key::ENTER);
+             tapKey(runner, engine::Key::DOWN);
+             tapKey(runner, engine::Key::DOWN);
+             tapKey(runner, engine::Key::ENTER);
+         },
+         false},
+        {"back from the game over",
+         [](SongRunner& runner) {
+             runner.screen()->judgement.health = 0;
+             runner.run(2);
+             tapKey(runner, engine::Key::ESCAPE);
+         },
+         false},
+        {"the chart editor", [](SongRunner& runner) { tapKey(runner, engine::Key::SEVEN); }, false},
+        {"restart from the pause overlay",
+         [](SongRunner& runner) {
+             tapKey(runner, engine::Key::ENTER);
+             tapKey(runner, engine::Key::DOWN);
+             tapKey(runner, engine::Key::ENTER);
+         },
+         true},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        resetContext();
+        PlayState::SONG = fixtureChart();
+        PlayState::offsetTesting = true;
+        SongRunner runner;
+        runner.runUntil(300);
+        EXPECT_DOUBLE_EQ(runner.screen()->scoreTxt->x, ordinaryScoreX + 300);
+        road.take(runner);
+        runner.run(2);
+        if (!road.measuresOn) ASSERT_TRUE(runner.leftTo());
+        EXPECT_EQ(PlayState::offsetTesting, road.measuresOn);
+
+        PlayState::SONG = fixtureChart();
+        SongRunner next;
+        next.step();
+        EXPECT_DOUBLE_EQ(next.screen()->scoreTxt->x, ordinaryScoreX + (road.measuresOn ? 300 : 0));
     }
 }
 
