@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -115,10 +118,84 @@ struct GraphicDecode {
 };
 
 namespace {
+struct PngFailure {
+    char text[200] = "";
+};
+
+void onPngError(png_structp png, png_const_charp message) {
+    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+    std::snprintf(failure->text, sizeof failure->text, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+// Decodes a PNG file straight into RGBA8 rows, with the conversions the general image loader
+// makes (palettes and grey expanded, a transparent colour turned into alpha, 16 bits a channel cut
+// to 8, opaque files given alpha 255), so no second copy of the image is made. False with the
+// reason in `failure`; `pixels` may then be partly written.
+bool readPng(std::FILE* file, int& width, int& height, std::vector<std::uint8_t>& pixels, PngFailure& failure) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_user_limits(png, Graphic::maxFileSide, Graphic::maxFileSide);
+    png_read_info(png, info);
+    const png_byte colorType = png_get_color_type(png, info);
+    png_set_strip_16(png);
+    png_set_packing(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    width = static_cast<int>(png_get_image_width(png, info));
+    height = static_cast<int>(png_get_image_height(png, info));
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "unexpected row size");
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    rows.resize(static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) rows[std::size_t(row)] = pixels.data() + std::size_t(row) * width * 4;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+bool isPngFile(std::FILE* file) {
+    unsigned char signature[8];
+    const bool png =
+        std::fread(signature, 1, sizeof signature, file) == sizeof signature && png_sig_cmp(signature, 0, 8) == 0;
+    std::rewind(file);
+    return png;
+}
+
 // Decodes an image file into RGBA8 rows; false (with the reason in `error`) when it cannot be
 // read or is larger than Graphic::maxFileSide on a side. Safe on any thread.
 bool decodeFile(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& pixels,
                 std::string& error) {
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        const bool png = isPngFile(file);
+        PngFailure failure;
+        const bool ok = png && readPng(file, width, height, pixels, failure);
+        std::fclose(file);
+        if (ok) return true;
+        if (png) {
+            pixels = {};
+            error = "Could not load image " + path + ": " + failure.text;
+            return false;
+        }
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         error = "Could not load image " + path + ": " + SDL_GetError();
