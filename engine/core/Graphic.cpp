@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
@@ -114,10 +115,32 @@ struct GraphicDecode {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    bool premultiplied = false;
+    bool opaque = false;
     std::string error;
+    std::weak_ptr<Graphic> graphic; // queued for the renderer once decoded
 };
 
+bool Graphic::premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
+    bool opaque = true;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        opaque = false;
+        rgba[i] = std::uint8_t((rgba[i] * a + 127) / 255);
+        rgba[i + 1] = std::uint8_t((rgba[i + 1] * a + 127) / 255);
+        rgba[i + 2] = std::uint8_t((rgba[i + 2] * a + 127) / 255);
+    }
+    return opaque;
+}
+
 namespace {
+// Images decoded while a renderer wants them at once, oldest first.
+std::atomic<bool> uploadsWhenDecoded{false};
+std::mutex decodedMutex;
+std::condition_variable decodedChanged;
+std::deque<std::weak_ptr<Graphic>> decodedQueue;
+
 struct PngFailure {
     char text[200] = "";
 };
@@ -279,6 +302,11 @@ private:
             decode.done = true;
         }
         decode.ready.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(decodedMutex);
+            if (uploadsWhenDecoded) decodedQueue.push_back(decode.graphic);
+        }
+        decodedChanged.notify_all();
     }
 
     void work() {
@@ -294,6 +322,12 @@ private:
             GraphicDecode& decode = *job.second;
             std::string error;
             const bool ok = decodeFile(job.first, decode.width, decode.height, decode.pixels, error);
+            // The premultiplied copy goes straight to a renderer; readers decode the file again.
+            if (ok && uploadsWhenDecoded &&
+                std::max(decode.width, decode.height) > Graphic::premultipliedWhenDecodedAbove) {
+                decode.opaque = Graphic::premultiplyAlpha(decode.pixels);
+                decode.premultiplied = true;
+            }
             finish(decode, ok, std::move(error));
         }
     }
@@ -332,6 +366,7 @@ std::shared_ptr<Graphic> Graphic::fromFile(const std::string& path, const std::s
             std::make_shared<Graphic>(cacheKey, static_cast<int>(w), static_cast<int>(h), std::vector<std::uint8_t>{});
         g->file_ = path;
         g->pending_ = std::make_shared<GraphicDecode>();
+        g->pending_->graphic = g;
         DecodePool::instance().submit(path, g->pending_);
         return remember(g);
     }
@@ -354,14 +389,18 @@ void Graphic::restorePixels() const {
         pending_.reset();
         std::unique_lock<std::mutex> lock(decode->mutex);
         decode->ready.wait(lock, [&] { return decode->done; });
-        if (decode->ok && decode->width == width_ && decode->height == height_) {
+        if (!decode->ok || decode->width != width_ || decode->height != height_) {
+            ZQ_TRACE(decode->ok ? "Image " + file_ + " is not the size its header gives; it shows transparent"
+                                : decode->error + "; it shows transparent");
+            pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+            return;
+        }
+        if (!decode->premultiplied) {
             pixels_ = std::move(decode->pixels);
             return;
         }
-        ZQ_TRACE(decode->ok ? "Image " + file_ + " is not the size its header gives; it shows transparent"
-                            : decode->error + "; it shows transparent");
-        pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
-        return;
+        // Made ready for a renderer; a reader wants them as the file has them.
+        released_ = true;
     }
     if (!released_) return;
     released_ = false;
@@ -387,14 +426,63 @@ std::vector<std::uint8_t>& Graphic::editPixels() {
     return pixels_;
 }
 
-std::vector<std::uint8_t> Graphic::pixelsForUpload() const {
+Graphic::UploadPixels Graphic::pixelsForUpload() const {
     std::lock_guard<std::mutex> lock(pixelsMutex_);
+    UploadPixels upload;
+    if (pending_) {
+        std::unique_lock<std::mutex> decodeLock(pending_->mutex);
+        pending_->ready.wait(decodeLock, [&] { return pending_->done; });
+        if (pending_->ok && pending_->premultiplied && pending_->width == width_ && pending_->height == height_) {
+            upload.pixels = std::move(pending_->pixels);
+            upload.premultiplied = true;
+            upload.opaque = pending_->opaque;
+            decodeLock.unlock();
+            pending_.reset();
+            released_ = true;
+            return upload;
+        }
+    }
     restorePixels();
-    if (file_.empty() || empty()) return pixels_;
+    if (file_.empty() || empty()) {
+        upload.pixels = pixels_;
+        return upload;
+    }
     released_ = true;
-    std::vector<std::uint8_t> taken = std::move(pixels_);
+    upload.pixels = std::move(pixels_);
     pixels_ = {};
-    return taken;
+    return upload;
+}
+
+bool Graphic::pixelsReady() const {
+    std::lock_guard<std::mutex> lock(pixelsMutex_);
+    if (!pending_) return true;
+    std::lock_guard<std::mutex> decodeLock(pending_->mutex);
+    return pending_->done;
+}
+
+void Graphic::setUploadsWhenDecoded(bool on) {
+    std::lock_guard<std::mutex> lock(decodedMutex);
+    uploadsWhenDecoded = on;
+    if (!on) decodedQueue.clear();
+}
+
+std::shared_ptr<Graphic> Graphic::nextDecoded() {
+    std::lock_guard<std::mutex> lock(decodedMutex);
+    while (!decodedQueue.empty()) {
+        std::shared_ptr<Graphic> graphic = decodedQueue.front().lock();
+        decodedQueue.pop_front();
+        if (!graphic) continue;
+        // Pixels already taken (uploaded, copied to a page, read) need nothing more.
+        std::lock_guard<std::mutex> pixelsLock(graphic->pixelsMutex_);
+        if (graphic->pending_) return graphic;
+    }
+    return nullptr;
+}
+
+void Graphic::waitForDecodes() {
+    std::unique_lock<std::mutex> lock(decodedMutex);
+    if (!decodedQueue.empty()) return;
+    decodedChanged.wait_for(lock, std::chrono::milliseconds(2));
 }
 
 std::shared_ptr<Graphic> Graphic::make(int width, int height, ColorValue argb, bool unique, const std::string& key) {

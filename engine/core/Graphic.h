@@ -7,7 +7,9 @@
 // up to the renderer when it is uploaded (the texture holds them from then on) and decodes the
 // file again only if something reads them afterwards. A PNG file's size is read from its header
 // and its pixels are decoded on a worker thread, so the images a screen loads decode side by side;
-// whoever needs the pixels first (the upload) waits for them.
+// whoever needs the pixels first (the upload) waits for them. While a renderer is live, the
+// renderer uploads each image as soon as it is decoded, and the worker also premultiplies images
+// too large for a texture page (smaller ones keep the file's pixels for the page packer).
 // A small image can be placed on a shared texture page (see TexturePage): the renderer then
 // draws it from the page, so images that share a page share a draw call. The place is kept
 // only while the pixels stay those that were copied there.
@@ -102,8 +104,31 @@ public:
     bool persist() const { return persist_; }
 
     // The pixels for the renderer to upload: an image decoded from a file hands over its own
-    // copy and keeps none; any other gives a copy.
-    std::vector<std::uint8_t> pixelsForUpload() const;
+    // copy and keeps none; any other gives a copy. Decoded while a renderer takes images as
+    // they decode (see uploadsWhenDecoded), they come premultiplied by alpha, with `opaque` said.
+    struct UploadPixels {
+        std::vector<std::uint8_t> pixels;
+        bool premultiplied = false;
+        bool opaque = false; // every alpha is 255 (set when premultiplied)
+    };
+    UploadPixels pixelsForUpload() const;
+    // True when the pixels can be had without waiting for a decode.
+    bool pixelsReady() const;
+
+    // Set by a renderer that uploads each image as soon as its file is decoded: decoding then
+    // also premultiplies the pixels, and finished images wait in a queue for nextDecoded().
+    static void setUploadsWhenDecoded(bool on);
+    // An image whose file finished decoding since the last call and that is still alive; null
+    // when none is ready now.
+    static std::shared_ptr<Graphic> nextDecoded();
+    // Waits until some image file finishes decoding, or a moment at most.
+    static void waitForDecodes();
+    // Premultiplies RGBA8 pixels by their alpha in place (rounded); true when every pixel is
+    // opaque.
+    static bool premultiplyAlpha(std::vector<std::uint8_t>& rgba);
+    // Images with a side longer than this are premultiplied where they decode; no texture page
+    // takes them.
+    static constexpr int premultipliedWhenDecodedAbove = 2048;
 
     // Where the image sits on a shared texture page: the page and the top-left corner of the
     // copy there. Set by the page packer; the page's own textureOpaque does not apply, so the

@@ -52,6 +52,7 @@ GlRenderer::GlRenderer(int gameWidth, int gameHeight)
     white_ = Graphic::fromPixels(1, 1, {255, 255, 255, 255});
     if (liveRenderer) ZQ_TRACE("a second GL renderer replaces the live one; textures may mix");
     liveRenderer = this;
+    Graphic::setUploadsWhenDecoded(true);
     Graphic::releaseTexture = [](unsigned texture) {
         if (!liveRenderer) return;
         if (auto found = liveRenderer->uploaded_.find(texture); found != liveRenderer->uploaded_.end()) {
@@ -71,6 +72,7 @@ GlRenderer::~GlRenderer() {
     }
     if (liveRenderer == this) {
         liveRenderer = nullptr;
+        Graphic::setUploadsWhenDecoded(false);
         Graphic::releaseTexture = nullptr;
     }
     if (Renderer::current() == this) Renderer::setCurrent(nullptr);
@@ -93,6 +95,7 @@ void GlRenderer::setPixelSpace(double left, double top, double scale) {
 }
 
 void GlRenderer::beginFrame() {
+    while (uploadOneDecoded()) {}
     batch_.resetDrawCalls();
     glViewport(0, 0, windowWidth_, windowHeight_);
     glDisable(GL_SCISSOR_TEST);
@@ -156,7 +159,18 @@ void GlRenderer::drawOverlay(const Graphic& graphic, double x, double y, double 
     batch_.flush();
 }
 
+bool GlRenderer::uploadOneDecoded() {
+    const std::shared_ptr<Graphic> decoded = Graphic::nextDecoded();
+    if (!decoded) return false;
+    if (!decoded->empty()) textureOf(*decoded);
+    return true;
+}
+
 unsigned GlRenderer::textureOf(const Graphic& graphic) {
+    if (graphic.textureId != 0 && graphic.textureRevision == graphic.revision()) return graphic.textureId;
+    // While this image is still decoding, the ones that are done go up (and free their pixels).
+    while (!graphic.pixelsReady())
+        if (!uploadOneDecoded()) Graphic::waitForDecodes();
     if (graphic.textureId != 0 && graphic.textureRevision == graphic.revision()) return graphic.textureId;
     Graphic::Region region;
     if (graphic.textureId != 0 && graphic.changedOnlyIn(graphic.textureRevision, region)) {
@@ -174,21 +188,15 @@ unsigned GlRenderer::textureOf(const Graphic& graphic) {
         batch_.flush(); // queued quads still show the old pixels
     }
     // Upload premultiplied, so filtering and blending treat transparent edges right. The buffer
-    // lives for this upload only (a decoded image hands its own pixels over).
-    std::vector<std::uint8_t> upload = graphic.pixelsForUpload();
-    bool opaque = true;
-    for (size_t i = 0; i + 3 < upload.size(); i += 4) {
-        const unsigned a = upload[i + 3];
-        opaque = opaque && a == 255;
-        upload[i] = std::uint8_t((upload[i] * a + 127) / 255);
-        upload[i + 1] = std::uint8_t((upload[i + 1] * a + 127) / 255);
-        upload[i + 2] = std::uint8_t((upload[i + 2] * a + 127) / 255);
-    }
+    // lives for this upload only (a decoded image hands its own pixels over, premultiplied on
+    // the decoding thread).
+    Graphic::UploadPixels upload = graphic.pixelsForUpload();
+    const bool opaque = upload.premultiplied ? upload.opaque : Graphic::premultiplyAlpha(upload.pixels);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, graphic.textureId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, graphic.width(), graphic.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 upload.data());
+                 upload.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glBindTexture(GL_TEXTURE_2D, batch_.state().texture);
     graphic.textureRevision = graphic.revision();

@@ -6,9 +6,10 @@
 // custom shader draws it. The game area
 // is letterboxed into the window (see Viewport); cameras are placed in the game area.
 // Textures are uploaded from a Graphic's pixels on first use and whenever its revision
-// changes; custom shaders are compiled once per source and cached. Textures live in the
-// Graphic's renderer slot, so one GlRenderer is alive at a time; when it goes, the graphics
-// it uploaded forget their textures and upload again into the next one.
+// changes, and an image file's as soon as it is decoded, so decoded pixels are not held;
+// custom shaders are compiled once per source and cached. Textures live in the Graphic's
+// renderer slot, so one GlRenderer is alive at a time; when it goes, the graphics it
+// uploaded forget their textures and upload again into the next one.
 #include "engine/core/Graphic.h"
 #include "engine/core/Renderer.h"
 #include "engine/render/GlProgram.h"
@@ -56,6 +57,8 @@ private:
     unsigned textureOf(const Graphic& graphic);
     // Uploads one changed region of an uploaded graphic's texture.
     void uploadRegion(const Graphic& graphic, const Graphic::Region& region);
+    // Uploads the next image whose file finished decoding; false when none is waiting.
+    bool uploadOneDecoded();
     // True when the quad covers at least a quarter of the game's view.
     bool coversMuchOfTheView(const DrawQuad& quad) const;
     const GlProgram* programOf(const DrawQuad& quad);

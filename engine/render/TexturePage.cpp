@@ -216,7 +216,8 @@ std::vector<std::shared_ptr<Graphic>> TexturePage::pack(const std::vector<std::s
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
         std::vector<bool> opaque;
         for (const Slot& slot : slots) {
-            const std::vector<std::uint8_t> from = slot.image->pixelsForUpload();
+            // Not premultiplied: no image on a page is larger than Graphic::premultipliedWhenDecodedAbove.
+            const std::vector<std::uint8_t> from = slot.image->pixelsForUpload().pixels;
             opaque.push_back(
                 copyWithGutter(from, slot.image->width(), slot.image->height(), pixels, width, slot.x, slot.y));
         }

@@ -8,17 +8,18 @@
 // Nothing is drawn differently: sprites keep their images, frames and texture coordinates, and the
 // renderer maps those onto the page. Texts, whose pixels change, take room in a page's spare rows
 // as they are drawn, so they share the page's draw calls too.
+#include "engine/core/Graphic.h"
+
 #include <memory>
 #include <vector>
 
 namespace engine {
 
-class Graphic;
-
 class TexturePage {
 public:
     // The largest side of a page; every GL 3.3 driver takes textures this large.
     static constexpr int kMaxSide = 2048;
+    static_assert(kMaxSide <= Graphic::premultipliedWhenDecodedAbove, "a page takes the file's own pixels");
     // Edge pixels repeated around each image on its page.
     static constexpr int kGutter = 2;
 

@@ -2,6 +2,7 @@
 
 #include "characters/WiggleEffect.h"
 
+#include "engine/core/Graphic.h"
 #include "engine/core/Shader.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
@@ -12,6 +13,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -215,6 +217,79 @@ TEST_F(Drawing, LargeOpaquePicturesReplaceWhatIsUnderThemAndEverythingElseStillB
         EXPECT_NEAR(int(square >> 16 & 0xFF), 128, 2) << "alpha " << layerAlpha;
         EXPECT_NEAR(int(square >> 8 & 0xFF), int(below >> 8 & 0xFF) / 2, 2) << "alpha " << layerAlpha;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Writes width x height ARGB pixels as an RGBA PNG file.
+void writePng(const std::string& path, int width, int height, const std::vector<std::uint32_t>& argb) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t c = argb[std::size_t(y * width + x)];
+            auto* p = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+            p[0] = std::uint8_t(c >> 16), p[1] = std::uint8_t(c >> 8), p[2] = std::uint8_t(c),
+            p[3] = std::uint8_t(c >> 24);
+        }
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(Drawing, ImageFilesGoUpAsSoonAsDecodedAndDrawAndReadAsTheirPixels) {
+    // Opaque, half and nearly transparent pixels, and a colour under zero alpha, at the start of
+    // each row of a picture too large for a texture page (it is premultiplied where it decodes),
+    // and the same in a small one.
+    const std::vector<std::uint32_t> see = {0xFFC86432, 0x80C86432, 0x0AFFFFFF, 0x00FF0000,
+                                            0xFF102030, 0x40000000, 0xC0FFFF00, 0xFF00FF00};
+    const int wide = engine::Graphic::premultipliedWhenDecodedAbove + 4;
+    std::vector<std::uint32_t> large(std::size_t(wide) * 2, 0);
+    for (int i = 0; i < 8; ++i) large[std::size_t((i / 4) * wide + i % 4)] = see[std::size_t(i)];
+    const std::string folder = ::testing::TempDir() + "drawing-files/";
+    std::filesystem::create_directories(folder);
+    writePng(folder + "large.png", wide, 2, large);
+    writePng(folder + "small.png", 4, 2, see);
+    writePng(folder + "solid.png", wide, 2, std::vector<std::uint32_t>(std::size_t(wide) * 2, 0xFF336699));
+
+    auto largeFile = engine::Graphic::fromFile(folder + "large.png");
+    auto smallFile = engine::Graphic::fromFile(folder + "small.png");
+    auto solidFile = engine::Graphic::fromFile(folder + "solid.png");
+    while (!largeFile->pixelsReady() || !smallFile->pixelsReady() || !solidFile->pixelsReady())
+        engine::Graphic::waitForDecodes();
+    engine::Group nothing;
+    render(nothing);
+    for (const auto& file : {largeFile, smallFile, solidFile})
+        EXPECT_NE(file->textureId, 0u) << file->key() << " is uploaded at the next frame, before anything draws it";
+    EXPECT_FALSE(largeFile->textureOpaque);
+    EXPECT_FALSE(smallFile->textureOpaque);
+    EXPECT_TRUE(solidFile->textureOpaque);
+
+    // Drawn 40 times larger, the files and the same pixels given in memory look the same.
+    engine::Group scene;
+    const auto place = [&](std::shared_ptr<engine::Graphic> graphic, double y) {
+        auto sprite = scene.add(std::make_shared<engine::Sprite>(0, y));
+        sprite->loadGraphic(graphic);
+        sprite->scale = {40, 40};
+        sprite->updateHitbox();
+    };
+    place(largeFile, 0);
+    place(smallFile, 200);
+    place(test::imageOf(4, 2, see), 400);
+    const engine::Screenshot shot = render(scene);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const std::uint32_t expected = shot.pixel(20 + x * 40, 420 + y * 40);
+            EXPECT_EQ(shot.pixel(20 + x * 40, 20 + y * 40), expected) << "large, pixel " << x << "," << y;
+            EXPECT_EQ(shot.pixel(20 + x * 40, 220 + y * 40), expected) << "small, pixel " << x << "," << y;
+        }
+    // Read after the upload, the pixels are the file's, not the premultiplied ones.
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(largeFile->getPixel(i % 4, i / 4), see[std::size_t(i)]) << "pixel " << i;
+        EXPECT_EQ(smallFile->getPixel(i % 4, i / 4), see[std::size_t(i)]) << "pixel " << i;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
