@@ -222,10 +222,10 @@ inline std::vector<SongRecord> buildRecords() {
     };
 }
 
-inline std::string folded(const std::string& text) {
-    std::string out = text;
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
+// Whether two names are the same but for case.
+inline bool sameName(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 } // namespace song_records
@@ -239,11 +239,10 @@ public:
     // The record of a song name (or one of its aliases), whatever its case; null for a song
     // without one.
     static const SongRecord* find(const std::string& song) {
-        const std::string key = song_records::folded(song);
         for (const SongRecord& r : all()) {
-            if (song_records::folded(r.name) == key) return &r;
+            if (song_records::sameName(r.name, song)) return &r;
             for (const std::string& alias : r.aliases)
-                if (song_records::folded(alias) == key) return &r;
+                if (song_records::sameName(alias, song)) return &r;
         }
         return nullptr;
     }
