@@ -421,9 +421,10 @@ void limo(const std::string& root) {
         car.writePng(img(root, "week4", "limo/fastCarLol.png"));
     }
     {
-        // The dancer on the distant limo: frames 0..14 lean left, 15..29 lean right. Drawn about
-        // half a singer's height, feet on the roof (the frame's bottom stands on it), so the
-        // five read as a crowd far behind the singers and stay clear of the arrows.
+        // The dancer on the distant limo: frames 0..14 lean left, 15..29 lean right. Drawn at
+        // about 0.6 of a singer's height, feet on the roof (the frame's bottom stands on it), so
+        // the five read as a crowd far behind the singers, show over the near limo's cabin and
+        // stay clear of the arrows.
         AtlasBuilder atlas;
         Figure d = Cast::girlfriend();
         d.hair = HairStyle::Bob;
@@ -434,7 +435,7 @@ void limo(const std::string& root) {
         for (int f = 0; f < 30; ++f) {
             Canvas c(300, 460);
             const Pose p = Choreography::pose(Action::Dance, f, 31, 1);
-            FigurePainter::draw(c, 150, 450, 0.5, d, p);
+            FigurePainter::draw(c, 150, 450, 0.6, d, p);
             atlas.add(AtlasBuilder::frameName("bg dancer sketch PINK", f), c);
         }
         atlas.writeSparrow(img(root, "week4", "limo/limoDancer"));
