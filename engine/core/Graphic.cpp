@@ -319,19 +319,43 @@ private:
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            GraphicDecode& decode = *job.second;
-            std::string error;
-            const bool ok = decodeFile(job.first, decode.width, decode.height, decode.pixels, error);
-            // The premultiplied copy goes straight to a renderer; readers decode the file again.
-            if (ok && uploadsWhenDecoded &&
-                std::max(decode.width, decode.height) > Graphic::premultipliedWhenDecodedAbove) {
-                decode.opaque = Graphic::premultiplyAlpha(decode.pixels);
-                decode.premultiplied = true;
-            }
-            finish(decode, ok, std::move(error));
+            run(job.first, *job.second);
         }
     }
 
+    static void run(const std::string& path, GraphicDecode& decode) {
+        std::string error;
+        const bool ok = decodeFile(path, decode.width, decode.height, decode.pixels, error);
+        // The premultiplied copy goes straight to a renderer; readers decode the file again.
+        if (ok && uploadsWhenDecoded &&
+            std::max(decode.width, decode.height) > Graphic::premultipliedWhenDecodedAbove) {
+            decode.opaque = Graphic::premultiplyAlpha(decode.pixels);
+            decode.premultiplied = true;
+        }
+        finish(decode, ok, std::move(error));
+    }
+
+public:
+    // Waits for a decode to finish. One that no worker has started yet is taken out of the queue
+    // and decoded here, so whoever needs an image now does not wait behind larger ones queued
+    // before it.
+    void await(const std::shared_ptr<GraphicDecode>& decode) {
+        std::string path;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const auto queued =
+                std::find_if(jobs_.begin(), jobs_.end(), [&](const auto& job) { return job.second == decode; });
+            if (queued != jobs_.end()) {
+                path = std::move(queued->first);
+                jobs_.erase(queued);
+            }
+        }
+        if (!path.empty()) run(path, *decode);
+        std::unique_lock<std::mutex> lock(decode->mutex);
+        decode->ready.wait(lock, [&] { return decode->done; });
+    }
+
+private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::pair<std::string, std::shared_ptr<GraphicDecode>>> jobs_;
@@ -387,8 +411,8 @@ void Graphic::restorePixels() const {
     if (pending_) {
         const std::shared_ptr<GraphicDecode> decode = std::move(pending_);
         pending_.reset();
+        DecodePool::instance().await(decode);
         std::unique_lock<std::mutex> lock(decode->mutex);
-        decode->ready.wait(lock, [&] { return decode->done; });
         if (!decode->ok || decode->width != width_ || decode->height != height_) {
             ZQ_TRACE(decode->ok ? "Image " + file_ + " is not the size its header gives; it shows transparent"
                                 : decode->error + "; it shows transparent");
@@ -430,8 +454,8 @@ Graphic::UploadPixels Graphic::pixelsForUpload() const {
     std::lock_guard<std::mutex> lock(pixelsMutex_);
     UploadPixels upload;
     if (pending_) {
+        DecodePool::instance().await(pending_);
         std::unique_lock<std::mutex> decodeLock(pending_->mutex);
-        pending_->ready.wait(decodeLock, [&] { return pending_->done; });
         if (pending_->ok && pending_->premultiplied && pending_->width == width_ && pending_->height == height_) {
             upload.pixels = std::move(pending_->pixels);
             upload.premultiplied = true;
