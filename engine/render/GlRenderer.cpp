@@ -70,6 +70,8 @@ GlRenderer::~GlRenderer() {
         uploaded.graphic->textureRevision = 0;
         glDeleteTextures(1, &texture);
     }
+    for (GLsync fence : frameFences_)
+        if (fence) glDeleteSync(fence);
     if (liveRenderer == this) {
         liveRenderer = nullptr;
         Graphic::setUploadsWhenDecoded(false);
@@ -140,6 +142,15 @@ void GlRenderer::endFrame() {
     batch_.flush();
     glDisable(GL_SCISSOR_TEST);
     lastDrawCalls_ = batch_.drawCalls();
+    // At most two frames wait in the driver. A software driver otherwise queues frame after frame,
+    // each holding its vertex data, whenever the game draws faster than it rasterises.
+    GLsync& oldest = frameFences_[nextFence_];
+    if (oldest) {
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000);
+        glDeleteSync(oldest);
+    }
+    oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    nextFence_ = (nextFence_ + 1) % frameFences_.size();
 }
 
 void GlRenderer::fill(double x, double y, double width, double height, ColorValue argb, double opacity) {

@@ -17,6 +17,9 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Viewport.h"
 
+#include <epoxy/gl.h>
+
+#include <array>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -86,6 +89,9 @@ private:
     int windowHeight_ = 0;
     Viewport viewport_;
     int lastDrawCalls_ = 0;
+    // The ends of the last frames handed to the driver, oldest at nextFence_.
+    std::array<GLsync, 2> frameFences_{};
+    std::size_t nextFence_ = 0;
 };
 
 } // namespace engine
