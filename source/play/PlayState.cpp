@@ -1204,13 +1204,21 @@ void PlayState::placeNote(Note& note, const engine::Sprite& receptor) {
     const bool down = noteScroll_.down;
     // A sustain piece sits down (on screen) from its place in downscroll, by the piece before it
     // for an end cap, and up by half its own height in upscroll, so the pieces join.
+    const bool endCap = note.isSustainNote && note.animation.name().ends_with("end") && note.prevNote;
     if (down) {
         note.y = receptor.y + distance;
-        if (note.isSustainNote)
-            note.y += note.animation.name().ends_with("end") && note.prevNote ? note.prevNote->height : note.height / 2;
+        if (note.isSustainNote) note.y += endCap ? note.prevNote->height : note.height / 2;
     } else {
         note.y = receptor.y - distance;
         if (note.isSustainNote) note.y -= note.height / 2;
+        // An end cap shorter than a step would leave a gap under the stretched body before it:
+        // it starts no lower than that body's bottom edge.
+        if (endCap && note.prevNote->isSustainNote) {
+            const Note& body = *note.prevNote;
+            const double bodyTop =
+                receptor.y - 0.45 * (Conductor::songPosition - body.strumTime) * noteScroll_.speed - body.height / 2;
+            note.y = std::min(note.y, bodyTop + body.height);
+        }
     }
     if (!note.isSustainNote) return;
 

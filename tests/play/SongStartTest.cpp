@@ -71,7 +71,7 @@ TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections) {
         SongRunner runner;
         runner.runUntil(2000);
         PlayState& screen = *runner.screen();
-        int pieces = 0;
+        int pieces = 0, joinedCaps = 0;
         for (const auto& note : screen.notes->members) {
             if (!note || !note->exists || !note->isSustainNote) continue;
             ++pieces;
@@ -80,10 +80,20 @@ TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections) {
             const double distance = 0.45 * (Conductor::songPosition - note->strumTime);
             const bool end = note->animation.name().ends_with("end") && note->prevNote;
             // Down the screen in downscroll (by the piece before an end cap), up in upscroll.
-            const double expected = down ? receptor.y + distance + (end ? note->prevNote->height : note->height / 2)
-                                         : receptor.y - distance - note->height / 2;
+            double expected = down ? receptor.y + distance + (end ? note->prevNote->height : note->height / 2)
+                                   : receptor.y - distance - note->height / 2;
+            if (!down && end && note->prevNote->isSustainNote) {
+                // In upscroll the end cap starts no lower than the stretched body's bottom edge.
+                const Note& body = *note->prevNote;
+                const double bodyTop = receptor.y - 0.45 * (Conductor::songPosition - body.strumTime) - body.height / 2;
+                EXPECT_NEAR(body.y, bodyTop, 1e-9);
+                expected = std::min(expected, bodyTop + body.height);
+                EXPECT_LE(note->y, body.y + body.height + 1e-9) << "no gap between the body and its end cap";
+                ++joinedCaps;
+            }
             EXPECT_NEAR(note->y, expected, 1e-9) << note->strumTime;
         }
+        if (!down) EXPECT_EQ(joinedCaps, 1) << "the fixture's hold ends in a cap after a body";
         EXPECT_EQ(pieces, 2);
     }
 }
