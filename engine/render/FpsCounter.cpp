@@ -22,6 +22,7 @@ void FpsCounter::frame(double now) {
 }
 
 void FpsCounter::steppedTo(long long frameNumber, double now) {
+    if (lastFrame_ >= 0 && frameNumber <= lastFrame_) return; // already counted
     const long long missed = lastFrame_ < 0 ? 0 : frameNumber - lastFrame_ - 1;
     if (missed > 0 && now > lastTime_) {
         // Only the last second counts, and never more than the ring holds.

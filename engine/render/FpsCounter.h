@@ -28,6 +28,7 @@ public:
     // Counts the frames a game has stepped up to frame number `frameNumber` at `now`: when
     // the counter was not drawn for some of them (a window that draws only now and then),
     // the missed frames are spread evenly since the last call, so the rate stays the game's.
+    // A frame number already counted counts nothing.
     void steppedTo(long long frameNumber, double now);
     // Frames shown in the second up to the last frame() (0 before any).
     int currentFPS() const { return current_; }

@@ -22,4 +22,14 @@ TEST(FpsCounter, CountsTheFramesAGameSteppedWhileItWasNotDrawn) {
     EXPECT_NEAR(counter.currentFPS(), 1002, 3);
 }
 
+TEST(FpsCounter, AFrameCountedAsSteppedIsNotCountedAgainWhenItIsDrawn) {
+    // A runner counts every step; the window then draws one of those frames and reports it too.
+    engine::FpsCounter counter;
+    for (long long f = 0; f <= 240; ++f) counter.steppedTo(f, double(f) / 120.0);
+    EXPECT_EQ(counter.currentFPS(), 120);
+    counter.steppedTo(240, 2.0);
+    counter.steppedTo(240, 2.0);
+    EXPECT_EQ(counter.currentFPS(), 120);
+}
+
 } // namespace
