@@ -128,6 +128,11 @@ void MenuRunner::step() {
     inject();
     const bool draw = window_ && !shotPath_.empty();
     if (draw) {
+        // The shot shows the frame-rate counter as the game has set it (shown or not, its colour).
+        if (const Main* root = Main::root(); root && root->fpsCounter) {
+            window_->fpsCounter().visible = root->fpsCounter->visible;
+            window_->fpsCounter().textColor = root->fpsCounter->textColor;
+        }
         game().addService(window_);
         engine::Renderer::setCurrent(&window_->renderer());
         window_->requestScreenshot(shotPath_);
@@ -139,6 +144,8 @@ void MenuRunner::step() {
         game().removeService(window_.get());
         engine::Renderer::setCurrent(nullptr);
     }
+    // Every stepped frame is a shown frame for the counter, though the window draws only shots.
+    if (window_) window_->fpsCounter().steppedTo(game().frameCount(), clock_->now());
     if (!started_) {
         started_ = true;
         if (onStartUp) onStartUp();

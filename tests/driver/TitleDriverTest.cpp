@@ -2,8 +2,12 @@
 // times since the start; each summary names the screen the run ended on.
 #include "TitleRun.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +22,42 @@ TEST(TitleDriverTest, WithoutKeysTheRunStaysOnTheTitle) {
     EXPECT_EQ(run.summary.get("subState").asString(), "none");
     EXPECT_DOUBLE_EQ(run.summary.get("time").asNumber(), 500);
     EXPECT_EQ(run.summary.get("frames").asInt(), 60);
+}
+
+// Light pixels in the top-left corner of a screenshot, where the frame-rate counter stands.
+int lightPixelsInTheCorner(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!image) return -1;
+    int light = 0;
+    for (int y = 0; y < 20 && y < image->h; ++y)
+        for (int x = 0; x < 100 && x < image->w; ++x) {
+            const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+            light += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    SDL_FreeSurface(image);
+    return light;
+}
+
+TEST(TitleDriverTest, ScreenshotsShowTheFrameRateCounterOnlyWhenTheSaveAsksForIt) {
+    // Half a second in, the title is still black: only the counter can light the corner.
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "fps on" : "fps off (the default)");
+        const std::string shot = ::testing::TempDir() + "zq-fps-" + std::to_string(shown) + ".png";
+        std::filesystem::remove(shot);
+        const TitleRun run =
+            runFromTitle("", "--until 700 --screenshot 500=" + shot + (shown ? " --option fps=true" : ""));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const int light = lightPixelsInTheCorner(shot);
+        ASSERT_GE(light, 0) << "no screenshot at " << shot;
+        if (shown)
+            EXPECT_GT(light, 10);
+        else
+            EXPECT_EQ(light, 0);
+        std::filesystem::remove(shot);
+    }
 }
 
 TEST(TitleDriverTest, UnreadableScriptLinesAreTracedAndSkipped) {
