@@ -8,6 +8,7 @@
 #include "options/HelpLine.h"
 #include "options/OptionsMenu.h"
 #include "play/Note.h"
+#include "play/PlayState.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/CameraFrontEnd.h"
@@ -165,22 +166,9 @@ void GameplayCustomizeState::beatHit() {
 }
 
 void GameplayCustomizeState::generateStaticArrows(int player) {
-    static constexpr std::array<const char*, 4> staticPrefix{"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
-    static constexpr std::array<const char*, 4> lanePrefix{"left", "down", "up", "right"};
     for (int i = 0; i < 4; ++i) {
-        const auto lane = static_cast<std::size_t>(i);
         auto babyArrow = std::make_shared<engine::Sprite>(0, strumLine->y);
-        babyArrow->setFrames(Paths::getSparrowAtlas("NOTE_assets", std::string("shared")));
-        babyArrow->animation.addByPrefix("green", "arrowUP");
-        babyArrow->animation.addByPrefix("blue", "arrowDOWN");
-        babyArrow->animation.addByPrefix("purple", "arrowLEFT");
-        babyArrow->animation.addByPrefix("red", "arrowRIGHT");
-        babyArrow->antialiasing = true;
-        babyArrow->setGraphicSize(std::trunc(babyArrow->width * 0.7));
-        babyArrow->x += Note::swagWidth * i;
-        babyArrow->animation.addByPrefix("static", staticPrefix[lane]);
-        babyArrow->animation.addByPrefix("pressed", std::string(lanePrefix[lane]) + " press", 24, false);
-        babyArrow->animation.addByPrefix("confirm", std::string(lanePrefix[lane]) + " confirm", 24, false);
+        PlayState::dressReceptor(*babyArrow, i, Paths::getSparrowAtlas("NOTE_assets", std::string("shared")));
         babyArrow->updateHitbox();
         babyArrow->scrollFactor = {0, 0};
         babyArrow->ID = i;

@@ -473,12 +473,27 @@ void PlayState::centerReceptor(engine::Sprite& receptor) const {
     }
 }
 
-void PlayState::generateStaticArrows(int player) {
+void PlayState::dressReceptor(engine::Sprite& arrow, int lane,
+                              const std::shared_ptr<const engine::FrameCollection>& frames) {
     static constexpr std::array<const char*, 4> staticPrefix{"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
     static constexpr std::array<const char*, 4> lanePrefix{"left", "down", "up", "right"};
+    const auto i = static_cast<std::size_t>(std::clamp(lane, 0, 3));
+    arrow.setFrames(frames);
+    arrow.animation.addByPrefix("green", "arrowUP");
+    arrow.animation.addByPrefix("blue", "arrowDOWN");
+    arrow.animation.addByPrefix("purple", "arrowLEFT");
+    arrow.animation.addByPrefix("red", "arrowRIGHT");
+    arrow.antialiasing = true;
+    arrow.setGraphicSize(std::trunc(arrow.width * 0.7));
+    arrow.x += Note::swagWidth * lane;
+    arrow.animation.addByPrefix("static", staticPrefix[i]);
+    arrow.animation.addByPrefix("pressed", std::string(lanePrefix[i]) + " press", 24, false);
+    arrow.animation.addByPrefix("confirm", std::string(lanePrefix[i]) + " confirm", 24, false);
+}
+
+void PlayState::generateStaticArrows(int player) {
     const bool pixel = SONG && SONG->noteStyle == "pixel";
     for (int i = 0; i < 4; ++i) {
-        const auto lane = static_cast<std::size_t>(i);
         auto babyArrow = std::make_shared<engine::Sprite>(0, strumLine->y);
         if (pixel) {
             babyArrow->loadGraphic(Paths::image("weeb/pixelUI/arrows-pixels"), true, 17, 17);
@@ -494,17 +509,7 @@ void PlayState::generateStaticArrows(int player) {
             babyArrow->animation.add("pressed", {4 + i, 8 + i}, 12, false);
             babyArrow->animation.add("confirm", {12 + i, 16 + i}, i == 2 ? 12 : 24, false);
         } else {
-            babyArrow->setFrames(Paths::getSparrowAtlas("NOTE_assets"));
-            babyArrow->animation.addByPrefix("green", "arrowUP");
-            babyArrow->animation.addByPrefix("blue", "arrowDOWN");
-            babyArrow->animation.addByPrefix("purple", "arrowLEFT");
-            babyArrow->animation.addByPrefix("red", "arrowRIGHT");
-            babyArrow->antialiasing = true;
-            babyArrow->setGraphicSize(std::trunc(babyArrow->width * 0.7));
-            babyArrow->x += Note::swagWidth * i;
-            babyArrow->animation.addByPrefix("static", staticPrefix[lane]);
-            babyArrow->animation.addByPrefix("pressed", std::string(lanePrefix[lane]) + " press", 24, false);
-            babyArrow->animation.addByPrefix("confirm", std::string(lanePrefix[lane]) + " confirm", 24, false);
+            dressReceptor(*babyArrow, i, Paths::getSparrowAtlas("NOTE_assets"));
         }
         babyArrow->updateHitbox();
         babyArrow->scrollFactor = {0, 0};

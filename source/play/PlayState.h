@@ -44,6 +44,7 @@
 namespace engine {
 class Bar;
 class Camera;
+class FrameCollection;
 class Graphic;
 class Object;
 class Sound;
@@ -232,6 +233,10 @@ public:
     static int sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<Note>& b);
     // One row of four receptors: 0 the opponent's, 1 the player's.
     void generateStaticArrows(int player);
+    // Gives a receptor of the note sheet its frames, size, lane place and animations (static,
+    // pressed, confirm, and the four colours), as the song screen and the layout editor show it.
+    static void dressReceptor(engine::Sprite& arrow, int lane,
+                              const std::shared_ptr<const engine::FrameCollection>& frames);
     void resyncVocals();
     void endSong();
     // The lane input of one frame.
