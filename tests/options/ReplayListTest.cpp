@@ -218,7 +218,10 @@ TEST_F(ReplayListTest, AcceptPlaysTheReplayBackOnANewSongScreen) {
         EXPECT_EQ(Paths::currentLevel, std::optional<std::string>("week" + std::to_string(c.week)));
         EXPECT_TRUE(traced("loading replay-" + c.song + "-time1.tolvanReplay"));
     }
-    // Through the keys: the song screen follows.
+    // Through the keys: the song screen follows. A fresh list, so that no switch left pending by
+    // the calls above opens the song screen while Enter is held (it would pause, and one pause in
+    // a thousand is the alternate pause screen).
+    open();
     run->tap(Key::ENTER);
     run->step(2);
     EXPECT_NE(run->screen<PlayState>(), nullptr);
