@@ -211,7 +211,9 @@ TEST_F(Pause, AnOffsetRunLeftForTheMenusLeavesTheNextSongAnOrdinaryOne) {
         EXPECT_DOUBLE_EQ(runner.screen()->scoreTxt->x, ordinaryScoreX + 300);
         road.take(runner);
         runner.run(2);
-        if (!road.measuresOn) ASSERT_TRUE(runner.leftTo());
+        if (!road.measuresOn) {
+            ASSERT_TRUE(runner.leftTo());
+        }
         EXPECT_EQ(PlayState::offsetTesting, road.measuresOn);
 
         PlayState::SONG = fixtureChart();

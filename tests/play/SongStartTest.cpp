@@ -93,7 +93,9 @@ TEST_F(SongStart, SustainPiecesJoinTheirNoteInBothScrollDirections) {
             }
             EXPECT_NEAR(note->y, expected, 1e-9) << note->strumTime;
         }
-        if (!down) EXPECT_EQ(joinedCaps, 1) << "the fixture's hold ends in a cap after a body";
+        if (!down) {
+            EXPECT_EQ(joinedCaps, 1) << "the fixture's hold ends in a cap after a body";
+        }
         EXPECT_EQ(pieces, 2);
     }
 }
