@@ -23,6 +23,7 @@
 #include "engine/media/MediaServices.h"
 #include "engine/media/Mouse.h"
 #include "engine/media/Save.h"
+#include "support/SaveStore.h"
 #include "engine/render/Text.h"
 #include "engine/ui/FileReference.h"
 #include "engine/ui/ScriptedSaveDialog.h"
@@ -60,14 +61,7 @@ protected:
     void SetUp() override {
         if (!engine::Files::exists("manifest/songs.json") || !engine::Files::exists("assets/data/bopeebo/bopeebo.json"))
             GTEST_SKIP() << "needs the generated asset tree";
-        store = std::filesystem::temp_directory_path() /
-            ("zq-editor-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(store);
-        std::filesystem::create_directories(store);
-        engine::Save::setStoreFolder(store.string());
-        engine::G::save().close();
-        engine::G::save().bind("zemtor", "tamberlow");
-        engine::G::save().data = engine::Dynamic::object();
+        store = testgame::openSaveStore("zq-editor-");
         SongRunner::prepare();
         engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
         engine::Keyboard::global().reset();
@@ -88,9 +82,7 @@ protected:
         SongContext::current.reset();
         engine::SaveDialog::setCurrent(nullptr);
         engine::setTraceHook({});
-        engine::G::save().close();
-        engine::Save::setStoreFolder("");
-        std::filesystem::remove_all(store);
+        testgame::closeSaveStore(store);
     }
 
     // Opens the editor on a chart (the song context), as key 7 of the song screen does.

@@ -16,6 +16,7 @@
 #include "engine/media/Files.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Save.h"
+#include "support/SaveStore.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +41,7 @@ protected:
     void SetUp() override {
         if (!engine::Files::exists("manifest/songs.json") || !engine::Files::exists("assets/songs/tutorial/Inst.ogg"))
             GTEST_SKIP() << "needs the generated asset tree";
-        store = std::filesystem::temp_directory_path() /
-            ("zq-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(store);
-        std::filesystem::create_directories(store);
-        engine::Save::setStoreFolder(store.string());
-        engine::Save& save = engine::G::save();
-        save.close();
-        save.bind("zemtor", "tamberlow");
-        save.data = engine::Dynamic::object();
+        store = testgame::openSaveStore("zq-play-");
         SongRunner::prepare();
         Highscore::songScores = engine::Dynamic::object();
         engine::setTraceHook([](const std::string&) {});
@@ -85,9 +78,7 @@ protected:
             if (!replaysBefore.count(file)) std::filesystem::remove(file);
         resetContext();
         engine::setTraceHook({});
-        engine::G::save().close();
-        engine::Save::setStoreFolder("");
-        std::filesystem::remove_all(store);
+        testgame::closeSaveStore(store);
     }
 
     static void resetContext() {

@@ -20,6 +20,7 @@
 #include "engine/media/Keyboard.h"
 #include "engine/media/MediaServices.h"
 #include "engine/media/Save.h"
+#include "support/SaveStore.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,7 @@ protected:
         if (!engine::Files::exists("manifest/songs.json") ||
             !engine::Files::exists("assets/images/storymenu/week0.png"))
             GTEST_SKIP() << "needs the generated asset tree";
-        store = std::filesystem::temp_directory_path() /
-            ("zq-weeks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(store);
-        std::filesystem::create_directories(store);
-        engine::Save::setStoreFolder(store.string());
-        engine::Save& save = engine::G::save();
-        save.close();
-        save.bind("zemtor", "tamberlow");
-        save.data = engine::Dynamic::object();
+        store = testgame::openSaveStore("zq-weeks-");
         SongRunner::prepare();
         Highscore::songScores = engine::Dynamic::object();
         engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
@@ -64,9 +57,7 @@ protected:
         resetContext();
         engine::Keyboard::global().reset();
         engine::setTraceHook({});
-        engine::G::save().close();
-        engine::Save::setStoreFolder("");
-        std::filesystem::remove_all(store);
+        testgame::closeSaveStore(store);
     }
 
     static void resetContext() {
