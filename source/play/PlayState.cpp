@@ -359,7 +359,7 @@ void PlayState::startIntroduction(const std::shared_ptr<DialogueBox>& doof) {
     engine::trace(sourceFile, 1236, "starting");
     preloadPlay();
 
-    const SongRecord& intro = SongRecords::of(curSong);
+    const SongRecord& intro = currentSongRecord();
     if (isStoryMode && intro.storyIntro == StoryIntro::LightsOn) {
         winterIntro();
     } else if (doof) {
@@ -1069,9 +1069,17 @@ void PlayState::easeZoomBack() {
     }
 }
 
+const SongRecord& PlayState::currentSongRecord() {
+    if (!currentSongRecord_ || currentSongRecordName_ != curSong) {
+        currentSongRecord_ = &SongRecords::of(curSong);
+        currentSongRecordName_ = curSong;
+    }
+    return *currentSongRecord_;
+}
+
 // What the song's record has the screen do on given beats.
 void PlayState::songMoments() {
-    const SongRecord& moments = SongRecords::of(curSong);
+    const SongRecord& moments = currentSongRecord();
     for (const SpeakerTempo& tempo : moments.speakerTempo) {
         if (curBeat != tempo.beat) continue;
         if (tempo.camZooming) camZooming = true;
@@ -1145,7 +1153,7 @@ void PlayState::headbang() {
     if (!allowedToHeadbang) return;
     const std::string dance = gf->animation.name();
     if (dance != "danceLeft" && dance != "danceRight" && dance != "idle") return;
-    const BeatPattern& cheers = SongRecords::of(curSong).speakerCheers;
+    const BeatPattern& cheers = currentSongRecord().speakerCheers;
     if (!cheers.within(curBeat)) return;
     const bool cheer = cheers.holds(curBeat);
     if (cheer && !triggeredAlready) {

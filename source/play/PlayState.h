@@ -54,6 +54,7 @@ class Text;
 class Timer;
 } // namespace engine
 class Boyfriend;
+struct SongRecord;
 class Character;
 class DialogueBox;
 class HealthIcon;
@@ -348,6 +349,8 @@ private:
     void sectionEvents();
     void easeZoomBack();
     void songMoments();
+    // The record of `curSong`, looked up again only when the name changes (scripts can set it).
+    const SongRecord& currentSongRecord();
     void gameOverOnNoHealthOrReset();
     void spawnNextNote();
     void moveNotes();
@@ -364,6 +367,8 @@ private:
         bool botplay = false;
     };
     NoteScroll noteScroll_;
+    const SongRecord* currentSongRecord_ = nullptr;
+    std::string currentSongRecordName_;
     void opponentHit(const std::shared_ptr<Note>& note);
     void storyEnd();
     std::string rankText() const;
