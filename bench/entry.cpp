@@ -5,6 +5,8 @@
 // images, textures and allocator state never count for another. Goals, printed beside the
 // figures: entry <= 0.5 s and peak memory <= 300 MB on every stage.
 // Run headless with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
+#include "BenchFolder.h"
+
 #include "frame/CoolUtil.h"
 #include "frame/Highscore.h"
 #include "frame/Paths.h"
@@ -172,7 +174,9 @@ BENCHMARK(BM_StageEntry)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     executable = std::filesystem::canonical("/proc/self/exe").string();
-    std::filesystem::current_path(ZQ_SOURCE_DIR);
+    // Each process plays in a game folder of its own, so nothing it writes lands in the tree.
+    const BenchFolder folder("entry");
+    std::filesystem::current_path(folder.root());
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--stage=", 8) == 0) return runStage(argv[i] + 8);
     benchmark::Initialize(&argc, argv);
