@@ -1,6 +1,6 @@
 // Opens the two long menu lists with hostile files, as a new user's mod folder or replay folder
-// can hold them, and scrolls them: free play over a list of 10,000 lines, of 100,000 lines and
-// of one line of 1 MB, and the replay list over 10,000 replays whose file names are 210
+// can hold them, and scrolls them: free play over the game's own list (for comparison), a list
+// of 10,000 lines, of 100,000 lines and of one line of 1 MB, and the replay list over 10,000 replays whose file names are 210
 // characters long. Each case reports the time from the switch to the first finished frame, then
 // the update and draw time of 600 frames (median and 99th percentile) while Down is pressed every
 // 15 frames, and the resident memory after the first frame and at the end. Goals, printed beside
@@ -169,6 +169,12 @@ std::string lines(int count) {
     return list;
 }
 
+// The game's own list, for comparison.
+void BM_FreeplayGameList(benchmark::State& state) {
+    std::ifstream file(fs::path(ZQ_SOURCE_DIR) / "assets" / "data" / "freeplaySonglist.txt", std::ios::binary);
+    const std::string list((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    benchFreeplay(state, "free play, the game's list", list);
+}
 void BM_FreeplayTenThousandLines(benchmark::State& state) {
     benchFreeplay(state, "free play, 10,000 lines", lines(10000));
 }
@@ -208,6 +214,7 @@ void BM_ReplayListTenThousandReplays(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_FreeplayGameList)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeplayTenThousandLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeplayHundredThousandLines)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeplayOneMegabyteLine)->Iterations(1)->Unit(benchmark::kMillisecond);

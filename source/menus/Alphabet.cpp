@@ -128,12 +128,14 @@ void Alphabet::typeStep() {
     typedIndex_ += 1;
 }
 
+void Alphabet::glideToMenuPlace(double targetY, double& x, double& y) {
+    const double scaledY = engine::Math::remapToRange(targetY, 0, 1, 0, 1.3);
+    y = y + (scaledY * 120 + engine::G::height * 0.48 - y) * 0.3;
+    x = x + (targetY * 20 + 90 - x) * 0.3;
+}
+
 void Alphabet::update(double elapsed) {
-    if (isMenuItem) {
-        const double scaledY = engine::Math::remapToRange(targetY, 0, 1, 0, 1.3);
-        y = y + (scaledY * 120 + engine::G::height * 0.48 - y) * 0.3;
-        x = x + (targetY * 20 + 90 - x) * 0.3;
-    }
+    if (isMenuItem) glideToMenuPlace(targetY, x, y);
     engine::SpriteGroup::update(elapsed);
 }
 

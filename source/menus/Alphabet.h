@@ -52,6 +52,10 @@ public:
     void startTypedText();
     void doSplitWords();
 
+    // One frame's glide of a menu entry at (x, y) toward its place in the list, targetY rows from
+    // the selection.
+    static void glideToMenuPlace(double targetY, double& x, double& y);
+
     void update(double elapsed) override;
     // Also stops the typing timer.
     void destroy() override;

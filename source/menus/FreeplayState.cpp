@@ -7,6 +7,7 @@
 #include "frame/Paths.h"
 #include "menus/Alphabet.h"
 #include "menus/MainMenuState.h"
+#include "menus/MenuList.h"
 #include "menus/StoryMenuScreen.h"
 #include "play/PlayState.h"
 #include "play/Song.h"
@@ -88,20 +89,17 @@ void FreeplayState::create() {
 
     add(std::make_shared<engine::Sprite>(0, 0, Paths::image("menuBGBlue")));
 
-    grpSongs = std::make_shared<engine::TypedGroup<Alphabet>>();
+    // Each row's icon follows it; the icons are drawn over every row.
+    grpSongs = std::make_shared<MenuList>(
+        songs.size(),
+        [this](std::size_t i) { return i < songs.size() ? std::string_view(songs[i].songName) : std::string_view(); },
+        "free-play line",
+        [this](std::size_t i, const std::shared_ptr<Alphabet>& row) -> std::shared_ptr<engine::Sprite> {
+            auto icon = std::make_shared<HealthIcon>(i < songs.size() ? songs[i].songCharacter : std::string());
+            icon->sprTracker = row;
+            return icon;
+        });
     add(grpSongs);
-
-    for (std::size_t i = 0; i < songs.size(); ++i) {
-        auto songText = std::make_shared<Alphabet>(0, 30 + 70 * static_cast<double>(i), songs[i].songName, true, false);
-        songText->isMenuItem = true;
-        songText->targetY = static_cast<double>(i);
-        grpSongs->add(songText);
-
-        auto icon = std::make_shared<HealthIcon>(songs[i].songCharacter);
-        icon->sprTracker = songText;
-        iconArray.push_back(icon);
-        add(icon);
-    }
 
     scoreText = std::make_shared<engine::Text>(engine::G::width * 0.7, 5, 0, "", 32);
     scoreText->setFormat(Paths::font("vcr.ttf"), 32, 0xFFFFFFFF, "right");
@@ -158,16 +156,7 @@ void FreeplayState::changeSelection(int change) {
     intendedScore = Highscore::getScore(song.songName, curDifficulty);
     engine::G::sound().playMusic(Paths::inst(song.songName), 0);
 
-    for (const auto& icon : iconArray) icon->alpha = 0.6;
-    iconArray[static_cast<std::size_t>(curSelected)]->alpha = 1;
-
-    int k = 0;
-    for (const auto& row : grpSongs->members) {
-        if (!row) continue;
-        row->targetY = k - curSelected;
-        row->alpha = row->targetY == 0 ? 1.0 : 0.6;
-        ++k;
-    }
+    grpSongs->select(curSelected);
 }
 
 void FreeplayState::changeDiff(int change) {

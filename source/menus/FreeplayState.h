@@ -8,11 +8,11 @@
 // The list file holds one "name:character:week" line per song; a line without two ':' is
 // skipped with a trace, and a missing list gives an empty screen on which Accept does nothing.
 // A song whose chart cannot be read is traced on Accept and the screen stays as it was; a
-// missing instrumental plays silence.
+// missing instrumental plays silence. The rows show the names cut to the bound of outside
+// texts, and only the rows near the screen are built (MenuList), so a list of any length opens
+// at once.
 #include "frame/MusicBeatState.h"
 #include "menus/SongMetadata.h"
-
-#include "engine/core/TypedGroup.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +21,7 @@
 namespace engine {
 class Text;
 }
-class Alphabet;
-class HealthIcon;
+class MenuList;
 
 class FreeplayState : public MusicBeatState {
 public:
@@ -35,8 +34,8 @@ public:
     std::shared_ptr<engine::Text> diffText;
     int lerpScore = 0;
     int intendedScore = 0;
-    std::shared_ptr<engine::TypedGroup<Alphabet>> grpSongs;
-    std::vector<std::shared_ptr<HealthIcon>> iconArray;
+    // One row per song, each with its character's icon (see MenuList).
+    std::shared_ptr<MenuList> grpSongs;
 
     void create() override;
     void update(double elapsed) override;

@@ -4,7 +4,7 @@
 #include "frame/Highscore.h"
 #include "frame/LoadingState.h"
 #include "frame/Paths.h"
-#include "menus/Alphabet.h"
+#include "menus/MenuList.h"
 #include "options/HelpLine.h"
 #include "options/OptionRows.h"
 #include "options/OptionsMenu.h"
@@ -13,6 +13,7 @@
 #include "play/Replay.h"
 #include "play/Song.h"
 
+#include "engine/core/DisplayText.h"
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
@@ -68,9 +69,9 @@ void LoadReplayState::create() {
 
     add(menuBG);
 
-    grpControls = std::make_shared<engine::TypedGroup<Alphabet>>();
+    grpControls = std::make_shared<MenuList>(
+        controlsStrings.size(), [this](std::size_t i) { return std::string_view(controlsStrings[i]); }, "replay row");
     add(grpControls);
-    OptionRows::list(*grpControls, controlsStrings);
 
     versionShit =
         HelpLine::text(engine::G::height - 34,
@@ -123,17 +124,20 @@ bool LoadReplayState::playSelected() {
 }
 
 void LoadReplayState::changeSelection(int change) {
-    OptionRows::step(curSelected, change, *grpControls);
+    OptionRows::step(curSelected, change, grpControls->length());
 
     // With no file there is nothing to read: the details are those of a new record.
     const bool hasFile = static_cast<std::size_t>(curSelected) < actualNames.size();
-    const std::shared_ptr<Replay> rep =
-        hasFile ? Replay::LoadReplay(actualNames[static_cast<std::size_t>(curSelected)]) : std::make_shared<Replay>("");
+    const std::string file = hasFile ? actualNames[static_cast<std::size_t>(curSelected)] : std::string();
+    const std::shared_ptr<Replay> rep = hasFile ? Replay::LoadReplay(file) : std::make_shared<Replay>("");
+    using engine::DisplayText;
     poggerDetails->setText(
-        "Replay Details - \nDate Created: " + rep->replay.timestamp + "\nSong: " + rep->replay.songName +
+        "Replay Details - \nDate Created: " +
+        DisplayText::cut(rep->replay.timestamp, "the date of the replay " + file) +
+        "\nSong: " + DisplayText::cut(rep->replay.songName, "the song name of the replay " + file) +
         "\nReplay Version: " + (rep->replay.replayGameVer != Replay::version ? "OUTDATED" : "Latest"));
 
-    OptionRows::highlight(*grpControls, curSelected);
+    grpControls->select(curSelected);
 }
 
 int LoadReplayState::getWeekNumbFromSong(const std::string& songName) const {

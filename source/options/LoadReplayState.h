@@ -7,10 +7,12 @@
 // (unreadable, not JSON, missing members or members of the wrong type) keeps its row but Accept
 // does nothing, a song name that could leave the chart folders is refused, and a folder that is
 // missing or cannot be listed shows "No Replays...". Every refusal is traced.
+//
+// Texts from the files are shown cut to the bound of outside texts (the rows, and the date and
+// song name in the details), and only the rows near the screen are built (MenuList), so a
+// folder of any size opens at once.
 #include "frame/MusicBeatState.h"
 #include "menus/SongMetadata.h"
-
-#include "engine/core/TypedGroup.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +21,7 @@
 namespace engine {
 class Text;
 }
-class Alphabet;
+class MenuList;
 
 class LoadReplayState : public MusicBeatState {
 public:
@@ -29,7 +31,7 @@ public:
     std::vector<SongMetadata> songs;
     std::vector<std::string> controlsStrings;
     std::vector<std::string> actualNames;
-    std::shared_ptr<engine::TypedGroup<Alphabet>> grpControls;
+    std::shared_ptr<MenuList> grpControls;
     std::shared_ptr<engine::Text> versionShit;
     std::shared_ptr<engine::Text> poggerDetails;
 

@@ -32,12 +32,11 @@ void OptionRows::list(engine::TypedGroup<Alphabet>& rows, const std::vector<std:
     }
 }
 
-void OptionRows::step(int& selected, int change, const engine::TypedGroup<Alphabet>& rows) {
+void OptionRows::step(int& selected, int change, std::size_t count) {
     engine::G::sound().play(Paths::sound("scrollMenu"), 0.4f);
-    const int count = static_cast<int>(rows.length());
     selected += change;
-    if (selected < 0) selected = count - 1;
-    if (selected >= count) selected = 0;
+    if (selected < 0) selected = static_cast<int>(count) - 1;
+    if (selected >= static_cast<int>(count)) selected = 0;
 }
 
 void OptionRows::highlight(engine::TypedGroup<Alphabet>& rows, int selected) {

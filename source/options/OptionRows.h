@@ -1,7 +1,8 @@
 #pragma once
-// The rows of letters of the options screens (the options list and the replay list): the
-// tinted backdrop behind them, one menu row per text 70 pixels apart, the cursor stepping with
-// wrap-around and the scroll sound, and the selected row lit while the others are dimmed.
+// The rows of letters of the options screens: the tinted backdrop behind them (the replay list's
+// too), one menu row per text 70 pixels apart, the cursor stepping with wrap-around and the
+// scroll sound (the replay list's too, over its MenuList), and the selected row lit while the
+// others are dimmed.
 #include "engine/core/TypedGroup.h"
 
 #include <memory>
@@ -21,8 +22,8 @@ public:
     static std::shared_ptr<Alphabet> row(std::size_t index, const std::string& text);
     // Replaces the rows with one per text, each aimed at its own slot.
     static void list(engine::TypedGroup<Alphabet>& rows, const std::vector<std::string>& texts);
-    // Plays the scroll sound and moves selected by change, wrapping at both ends of the rows.
-    static void step(int& selected, int change, const engine::TypedGroup<Alphabet>& rows);
+    // Plays the scroll sound and moves selected by change, wrapping at both ends of `count` rows.
+    static void step(int& selected, int change, std::size_t count);
     // Aims every row at its place relative to the selected one; the selected row is opaque.
     static void highlight(engine::TypedGroup<Alphabet>& rows, int selected);
 };

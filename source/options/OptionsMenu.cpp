@@ -186,7 +186,7 @@ void OptionsMenu::update(double elapsed) {
 }
 
 void OptionsMenu::changeSelection(int change) {
-    OptionRows::step(curSelected, change, *grpControls);
+    OptionRows::step(curSelected, change, grpControls->length());
 
     Option* entry = selectedEntry();
     currentDescription = entry ? entry->getDescription() : "Please select a category";

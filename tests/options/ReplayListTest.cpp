@@ -1,5 +1,6 @@
 // The replay list over fixture folders: the rows and details of good, broken and foreign files,
-// empty and missing folders, the week of a replay's song, and Accept into the song screen.
+// empty and missing folders, the week of a replay's song, Accept into the song screen, and
+// folders and names too large to show whole.
 #include "OptionsFixture.h"
 
 #include "options/LoadReplayState.h"
@@ -7,14 +8,18 @@
 
 #include "frame/PlayerSettings.h"
 #include "menus/Alphabet.h"
+#include "menus/MenuList.h"
 #include "play/HelperFunctions.h"
 #include "play/Replay.h"
 #include "play/ReplayData.h"
 
 #include "engine/media/Key.h"
 #include "engine/render/Text.h"
+#include "support/ResidentMemory.h"
 
+#include <chrono>
 #include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using engine::Key;
@@ -71,11 +76,21 @@ protected:
         EXPECT_NE(list, nullptr);
         return *list;
     }
+    // The texts of the rows, every one of them on screen.
     std::vector<std::string> rows() const {
         std::vector<std::string> out;
-        for (const auto& row : list->grpControls->members)
+        for (std::size_t i = 0; i < list->grpControls->length(); ++i) {
+            const auto row = list->grpControls->row(i);
+            EXPECT_TRUE(row) << "row " << i << " is built";
             if (row) out.push_back(row->text);
+        }
         return out;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream file(replays() / name, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
     std::string details() const { return list->poggerDetails->text(); }
 
@@ -100,8 +115,10 @@ TEST_F(ReplayListTest, RowsFollowTheFolderInCharacterOrderWhateverTheFilesHold) 
         (std::vector<std::string>{"A.json", "a.json", "b.json", "replay-bopeebo-time1767175200000.tolvanReplay"}));
     // An unreadable file shows the record a replay starts with.
     EXPECT_NE(details().find("\nSong: Tutorial\nReplay Version: Latest"), std::string::npos) << details();
-    EXPECT_EQ(list->grpControls->members[0]->alpha, 1.0);
-    EXPECT_EQ(list->grpControls->members[1]->alpha, 0.6);
+    EXPECT_EQ(list->grpControls->alpha(0), 1.0);
+    EXPECT_EQ(list->grpControls->alpha(1), 0.6);
+    EXPECT_EQ(list->grpControls->row(0)->alpha, 1.0);
+    EXPECT_EQ(list->grpControls->row(1)->alpha, 0.6);
 
     run->tap(Key::UP);
     EXPECT_EQ(list->curSelected, 3);
@@ -225,4 +242,65 @@ TEST_F(ReplayListTest, AcceptPlaysTheReplayBackOnANewSongScreen) {
     run->tap(Key::ENTER);
     run->step(2);
     EXPECT_NE(run->screen<PlayState>(), nullptr);
+}
+
+TEST_F(ReplayListTest, ASongNameOfAMegabyteIsShownCutAndTheFileIsLeftAsItIs) {
+    const std::string song(1 << 20, 'a');
+    const std::string name = "replay-big-time1.tolvanReplay";
+    write(name, replayText(song, 1));
+    const std::string stored = read(name);
+    const double before = testgame::residentMegabytes();
+    const auto started = std::chrono::steady_clock::now();
+    open();
+    run->tap(Key::DOWN);
+    run->step(30);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 20);
+    EXPECT_LT(testgame::residentMegabytes() - before, 300) << "the details are not laid out whole";
+
+    EXPECT_EQ(details(),
+              "Replay Details - \nDate Created: 2026-12-31 10:00:00\nSong: " + std::string(256, 'a') +
+                  "\nReplay Version: Latest");
+    EXPECT_TRUE(traced("the song name of the replay " + name +
+                       " is 1048576 bytes long; 256 characters a line and 16 lines of it are shown"));
+    EXPECT_EQ(rows(), std::vector<std::string>{"replay-big- NORMAL"});
+
+    // The record keeps the whole name: it is the chart looked for, and there is none.
+    traces.clear();
+    EXPECT_FALSE(list->playSelected());
+    EXPECT_TRUE(traced("which has no chart of that difficulty"));
+    EXPECT_EQ(read(name), stored);
+}
+
+TEST_F(ReplayListTest, TenThousandReplaysWithLongNamesOpenAtOnceAndBuildOnlyTheRowsInView) {
+    const std::string text = replayText("bopeebo", 2);
+    const std::string stem(172, 'b');
+    std::vector<std::string> names;
+    for (int i = 0; i < 10000; ++i) {
+        names.push_back("replay-" + stem + "-time" + std::to_string(1767175200000LL + i) + ".tolvanReplay");
+        write(names.back(), text);
+    }
+    ASSERT_EQ(names.back().size(), 210u);
+    const double before = testgame::residentMegabytes();
+    const auto started = std::chrono::steady_clock::now();
+    open();
+    run->tap(Key::UP);
+    std::size_t mostBuilt = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        run->step();
+        std::size_t built = 0;
+        for (std::size_t i = 0; i < list->grpControls->length(); ++i) built += list->grpControls->row(i) ? 1 : 0;
+        mostBuilt = std::max(mostBuilt, built);
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 60);
+    EXPECT_LT(testgame::residentMegabytes() - before, 500);
+    EXPECT_LT(mostBuilt, 40u) << "only rows near the screen are built";
+
+    ASSERT_EQ(list->grpControls->length(), 10000u);
+    EXPECT_EQ(list->actualNames, names);
+    EXPECT_EQ(list->curSelected, 9999);
+    const auto row = list->grpControls->row(9999);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text, "replay-" + stem + "- HARD");
+    EXPECT_NEAR(row->y, engine::G::height * 0.48, 1);
+    EXPECT_EQ(details(), "Replay Details - \nDate Created: 2026-12-31 10:00:00\nSong: bopeebo\nReplay Version: Latest");
 }

@@ -1,11 +1,13 @@
-// Free play: the list file, selection and difficulty wrap, the score count, the preview and
-// what Accept writes into the song context.
+// Free play: the list file, selection and difficulty wrap, the score count, the preview,
+// what Accept writes into the song context, and lists too long or too wide to build whole.
 #include "MenuFixture.h"
 
 #include "menus/Alphabet.h"
 #include "menus/CharacterState.h"
 #include "menus/FreeplayState.h"
 #include "menus/MainMenuState.h"
+#include "menus/MenuList.h"
+#include "support/ResidentMemory.h"
 
 #include "characters/HealthIcon.h"
 
@@ -15,6 +17,7 @@
 #include "engine/media/SoundFrontEnd.h"
 #include "engine/render/Text.h"
 
+#include <chrono>
 #include <fstream>
 
 namespace {
@@ -103,9 +106,12 @@ TEST_F(Freeplay, OpeningShowsTheFirstSongOnNormalAndStartsItsPreviewSilently) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Paths::sound("scrollMenu")), 1);
     ASSERT_EQ(tracks, std::vector<std::string>{Paths::inst("Tutorial")});
     EXPECT_LT(engine::G::sound().music->volume(), 0.05);
-    ASSERT_EQ(screen->iconArray.size(), 22u);
-    EXPECT_DOUBLE_EQ(screen->iconArray[0]->alpha, 1);
-    EXPECT_DOUBLE_EQ(screen->iconArray[1]->alpha, 0.6);
+    ASSERT_EQ(screen->grpSongs->length(), 22u);
+    for (std::size_t i : {0u, 1u}) {
+        const auto icon = std::dynamic_pointer_cast<HealthIcon>(screen->grpSongs->companion(i));
+        ASSERT_TRUE(icon) << "row " << i << " is on screen with its icon";
+        EXPECT_DOUBLE_EQ(icon->alpha, i == 0 ? 1 : 0.6);
+    }
     step(240);
     EXPECT_NEAR(engine::G::sound().music->volume(), 0.7, 0.01) << "the preview fades in to 0.7 and stops";
 }
@@ -127,11 +133,13 @@ TEST_F(Freeplay, SelectionAndDifficultyWrap) {
     EXPECT_EQ(screen->diffText->text(), "HARD") << "left on easy gives hard";
     press(Key::RIGHT);
     EXPECT_EQ(screen->diffText->text(), "EASY") << "right on hard gives easy";
-    int k = 0;
-    for (const auto& row : screen->grpSongs->members) {
-        EXPECT_DOUBLE_EQ(row->targetY, k);
-        EXPECT_DOUBLE_EQ(row->alpha, k == 0 ? 1.0 : 0.6);
-        ++k;
+    for (std::size_t k = 0; k < screen->grpSongs->length(); ++k) {
+        EXPECT_DOUBLE_EQ(screen->grpSongs->targetY(k), static_cast<double>(k));
+        EXPECT_DOUBLE_EQ(screen->grpSongs->alpha(k), k == 0 ? 1.0 : 0.6);
+        if (const auto row = screen->grpSongs->row(k)) {
+            EXPECT_DOUBLE_EQ(row->targetY, static_cast<double>(k));
+            EXPECT_DOUBLE_EQ(row->alpha, k == 0 ? 1.0 : 0.6);
+        }
     }
 }
 
@@ -199,6 +207,70 @@ TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing) {
     press(Key::ESCAPE);
     step();
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(current())) << "Back still leads to the main menu";
+}
+
+TEST_F(Freeplay, ANameOfAMegabyteShowsItsFirstCharactersAndStaysWholeBehind) {
+    const std::string name(1 << 20, 'a');
+    useList("Bopeebo:bf:1\n" + name + ":dad:1\nFresh:dad:1\n");
+    const double before = testgame::residentMegabytes();
+    const auto started = std::chrono::steady_clock::now();
+    auto screen = start<FreeplayState>();
+    ASSERT_TRUE(screen);
+    step(120);
+    press(Key::DOWN);
+    step(60);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 20);
+    EXPECT_LT(testgame::residentMegabytes() - before, 300) << "the row is not laid out whole";
+
+    ASSERT_EQ(screen->songs.size(), 3u);
+    EXPECT_EQ(screen->songs[1].songName, name) << "the entry keeps the name as read";
+    ASSERT_TRUE(screen->grpSongs->row(1));
+    EXPECT_EQ(screen->grpSongs->row(1)->text, std::string(256, 'a'));
+    EXPECT_GE(traced("free-play line 2 is 1048576 bytes long; 256 characters a line and 16 lines of it are shown"), 1);
+
+    // The whole name is the song's key: its chart is looked for under it, and there is none.
+    traces.clear();
+    press(Key::ENTER);
+    step(3);
+    EXPECT_EQ(current(), screen);
+    EXPECT_EQ(traced("the chart cannot be read: " + name), 1);
+}
+
+TEST_F(Freeplay, AListOfTenThousandLinesBuildsOnlyTheRowsInView) {
+    std::string list;
+    for (int i = 0; i < 10000; ++i) list += "Song " + std::to_string(i) + ":dad:1\n";
+    useList(list);
+    const double before = testgame::residentMegabytes();
+    const auto started = std::chrono::steady_clock::now();
+    auto screen = start<FreeplayState>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->grpSongs->length(), 10000u);
+    const auto builtRows = [&screen] {
+        std::size_t built = 0;
+        for (std::size_t i = 0; i < screen->grpSongs->length(); ++i) built += screen->grpSongs->row(i) ? 1 : 0;
+        return built;
+    };
+    // Up wraps to the last song: the whole list glides past and settles around it.
+    press(Key::UP);
+    std::size_t mostBuilt = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+        mostBuilt = std::max(mostBuilt, builtRows());
+    }
+    for (int i = 0; i < 20; ++i) press(Key::UP);
+    step(120);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 30);
+    EXPECT_LT(testgame::residentMegabytes() - before, 300);
+    EXPECT_LT(mostBuilt, 40u) << "only rows near the screen are built";
+
+    EXPECT_EQ(screen->curSelected, 9979);
+    const auto row = screen->grpSongs->row(9979);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text, "Song 9979");
+    EXPECT_NEAR(row->y, engine::G::height * 0.48, 1) << "the selected row stands at the menu place";
+    EXPECT_NEAR(row->x, 90, 1);
+    EXPECT_FALSE(screen->grpSongs->row(0)) << "rows far off screen are dropped";
+    EXPECT_DOUBLE_EQ(screen->grpSongs->companion(9979)->alpha, 1);
 }
 
 TEST_F(Freeplay, AnUnreadableChartOrAnEscapingNameLeavesTheScreenAsItWas) {
