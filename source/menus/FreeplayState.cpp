@@ -20,6 +20,8 @@
 #include "engine/media/SoundFrontEnd.h"
 #include "engine/render/Text.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,11 +38,14 @@ std::vector<std::string> split(const std::string& line, char separator) {
     }
 }
 
-// A whole integer at the start of the text (as the list's week field is read); 0 otherwise.
+// A whole integer at the start of the text (as the list's week field is read); 0 otherwise, and
+// for a number past the range of a week.
 int leadingInt(const std::string& text) {
     char* end = nullptr;
+    errno = 0;
     const long value = std::strtol(text.c_str(), &end, 10);
-    return end == text.c_str() ? 0 : static_cast<int>(value);
+    if (end == text.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX) return 0;
+    return static_cast<int>(value);
 }
 
 } // namespace
@@ -49,13 +54,11 @@ FreeplayState::FreeplayState() = default;
 
 std::vector<SongMetadata> FreeplayState::parseList(const std::vector<std::string>& lines) {
     std::vector<SongMetadata> entries;
+    entries.reserve(lines.size());
     for (const std::string& line : lines) {
         const std::vector<std::string> fields = split(line, ':');
-        if (fields.size() < 3) {
-            ZQ_TRACE("free-play list: skipped a line that is not \"name:character:week\": \"" + line + "\"");
-            continue;
-        }
-        entries.emplace_back(fields[0], leadingInt(fields[2]), fields[1]);
+        entries.emplace_back(fields[0], fields.size() > 2 ? leadingInt(fields[2]) : 0,
+                             fields.size() > 1 ? fields[1] : std::string());
     }
     return entries;
 }

@@ -5,12 +5,12 @@
 // and opens the character select, whose Back returns to a fresh free-play screen; Back goes to
 // the main menu.
 //
-// The list file holds one "name:character:week" line per song; a line without two ':' is
-// skipped with a trace, and a missing list gives an empty screen on which Accept does nothing.
-// A song whose chart cannot be read is traced on Accept and the screen stays as it was; a
-// missing instrumental plays silence. The rows show the names cut to the bound of outside
-// texts, and only the rows near the screen are built (MenuList), so a list of any length opens
-// at once.
+// The list file holds one "name:character:week" line per song, and every line is an entry: a
+// missing character shows the first icon, a missing or unreadable week is 0, an empty line is a
+// song named "". A missing list gives an empty screen on which Accept does nothing. A song whose
+// chart cannot be read is traced on Accept and the screen stays as it was; a missing
+// instrumental plays silence. The rows show the names cut to the bound of outside texts, and
+// only the rows near the screen are built (MenuList), so a list of any length opens at once.
 #include "frame/MusicBeatState.h"
 #include "menus/SongMetadata.h"
 
@@ -47,8 +47,9 @@ public:
     void addWeek(const std::vector<std::string>& weekSongs, int weekNum,
                  const std::vector<std::string>* songCharacters = nullptr);
 
-    // The entries of the list file's lines, in order; a line that is not "name:character:week"
-    // (fewer than two ':') is skipped with a trace; a week that does not read as a number is 0.
+    // One entry per line of the list file, in order: the line's fields before, between and after
+    // its first two ':' are the name, the character and the week; a missing field is "" (week
+    // 0), and a week that does not read as a whole number is 0.
     static std::vector<SongMetadata> parseList(const std::vector<std::string>& lines);
     // The displayed score after one frame's step towards the stored one.
     static int stepScore(int shown, int stored);

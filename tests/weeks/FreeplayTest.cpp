@@ -7,6 +7,7 @@
 #include "menus/FreeplayState.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuList.h"
+#include "support/GameFolder.h"
 #include "support/ResidentMemory.h"
 
 #include "characters/HealthIcon.h"
@@ -51,36 +52,36 @@ protected:
     }
 };
 
-TEST_F(Freeplay, TheListFileGivesOneEntryPerWellFormedLine) {
+TEST_F(Freeplay, EveryLineOfTheListFileIsOneEntry) {
     struct Case {
         const char* line;
-        bool kept;
         const char* name;
         const char* character;
         int week;
     };
     const Case cases[] = {
-        {"Fresh:dad:1", true, "Fresh", "dad", 1},
-        {"Dad Battle:dad:1:extra", true, "Dad Battle", "dad", 1},
-        {"Kick Punch:onion:x", true, "Kick Punch", "onion", 0},
-        {"::", true, "", "", 0},
-        {"Fresh:dad", false, "", "", 0},
-        {"Fresh", false, "", "", 0},
-        {"", false, "", "", 0},
+        {"Fresh:dad:1", "Fresh", "dad", 1},
+        {"Dad Battle:dad:1:extra", "Dad Battle", "dad", 1},
+        {"Kick Punch:onion:x", "Kick Punch", "onion", 0},
+        {"Pico:pico:3rd", "Pico", "pico", 3},
+        {"Fresh:dad:99999999999", "Fresh", "dad", 0},
+        {"::", "", "", 0},
+        {"Fresh:dad", "Fresh", "dad", 0},
+        {"Fresh", "Fresh", "", 0},
+        {"", "", "", 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        traces.clear();
-        const std::vector<SongMetadata> entries = FreeplayState::parseList({c.line});
-        ASSERT_EQ(entries.size(), c.kept ? 1u : 0u);
-        if (c.kept) {
-            EXPECT_EQ(entries[0].songName, c.name);
-            EXPECT_EQ(entries[0].songCharacter, c.character);
-            EXPECT_EQ(entries[0].week, c.week);
-        } else {
-            EXPECT_EQ(traces.size(), 1u) << "a skipped line is traced";
-        }
+    std::vector<std::string> lines;
+    for (const Case& c : cases) lines.push_back(c.line);
+    traces.clear();
+    const std::vector<SongMetadata> entries = FreeplayState::parseList(lines);
+    ASSERT_EQ(entries.size(), std::size(cases)) << "nothing is skipped";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(cases[i].line);
+        EXPECT_EQ(entries[i].songName, cases[i].name);
+        EXPECT_EQ(entries[i].songCharacter, cases[i].character);
+        EXPECT_EQ(entries[i].week, cases[i].week);
     }
+    EXPECT_TRUE(traces.empty());
 }
 
 TEST_F(Freeplay, AddWeekGivesTheCharactersInOrderOrOneForAll) {
@@ -193,11 +194,21 @@ TEST_F(Freeplay, AcceptWritesTheFreePlayContextForTheChosenSong) {
 }
 
 TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing) {
-    // A list without a well-formed line stands for a missing one: both give no entries.
-    useList(std::string("nothing here\n"));
+    // A game folder without the list file, left again however the test ends.
+    const testgame::GameFolder folder({"data/freeplaySonglist.txt"});
+    struct Inside {
+        std::filesystem::path repository = std::filesystem::current_path();
+        std::unique_ptr<engine::Game>& game;
+        ~Inside() {
+            game.reset();
+            std::filesystem::current_path(repository);
+        }
+    } inside{std::filesystem::current_path(), game};
+    std::filesystem::current_path(folder.root());
     auto screen = start<FreeplayState>();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->songs.empty());
+    EXPECT_EQ(traced("no text file at \"" + Paths::txt("freeplaySonglist") + "\", using no lines"), 1);
     press(Key::UP);
     press(Key::LEFT);
     press(Key::ENTER);
@@ -207,6 +218,32 @@ TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing) {
     press(Key::ESCAPE);
     step();
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(current())) << "Back still leads to the main menu";
+}
+
+TEST_F(Freeplay, ShortAndEmptyLinesAreEntriesToo) {
+    useList("Fresh:dad\n\nnothing here\n");
+    auto screen = start<FreeplayState>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->songs.size(), 3u);
+    ASSERT_EQ(screen->grpSongs->length(), 3u);
+    EXPECT_EQ(screen->grpSongs->row(1)->text, "") << "an empty line is a song named \"\"";
+    EXPECT_EQ(screen->grpSongs->row(2)->text, "nothing here");
+
+    // The empty name has no chart: Accept is a traced no-op.
+    press(Key::DOWN);
+    traces.clear();
+    press(Key::ENTER);
+    step(3);
+    EXPECT_EQ(current(), screen);
+    EXPECT_FALSE(PlayState::SONG);
+    EXPECT_EQ(traced("the chart cannot be read: "), 1);
+
+    // "Fresh:dad" plays at week 0.
+    press(Key::UP);
+    press(Key::ENTER);
+    ASSERT_TRUE(PlayState::SONG);
+    EXPECT_EQ(PlayState::storyWeek, 0);
+    EXPECT_EQ(traced("CUR WEEK0"), 1);
 }
 
 TEST_F(Freeplay, ANameOfAMegabyteShowsItsFirstCharactersAndStaysWholeBehind) {

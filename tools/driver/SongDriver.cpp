@@ -7,6 +7,7 @@
 #include "frame/Highscore.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
+#include "menus/FreeplayState.h"
 #include "menus/TitleState.h"
 #include "play/HelperFunctions.h"
 #include "play/PlayState.h"
@@ -49,17 +50,9 @@ SongDriver::SongDriver(DriverOptions options) : options_(std::move(options)) {}
 SongDriver::~SongDriver() = default;
 
 int SongDriver::weekOf(const std::string& song) const {
-    for (const std::string& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))) {
-        const std::size_t first = line.find(':');
-        const std::size_t last = line.rfind(':');
-        if (first == std::string::npos || last == first) continue;
-        if (HelperFunctions::toLowerCase(line.substr(0, first)) != HelperFunctions::toLowerCase(song)) continue;
-        try {
-            return std::stoi(line.substr(last + 1));
-        } catch (const std::exception&) {
-            break;
-        }
-    }
+    const std::string wanted = HelperFunctions::toLowerCase(song);
+    for (const SongMetadata& entry : FreeplayState::parseList(CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))))
+        if (HelperFunctions::toLowerCase(entry.songName) == wanted) return entry.week;
     ZQ_TRACE("song \"" + song + "\" is not in the free-play list; it is played as week 1");
     return 1;
 }
