@@ -2,6 +2,7 @@
 
 #include "characters/DialogueLine.h"
 #include "characters/ScriptArgs.h"
+#include "engine/core/DisplayText.h"
 #include "engine/core/FrameCollection.h"
 #include "engine/core/G.h"
 #include "engine/core/Timer.h"
@@ -235,7 +236,7 @@ void DialogueBox::startDialogue() {
         return;
     }
     cleanDialog();
-    swagDialogue->resetText(dialogueList.front());
+    swagDialogue->resetText(engine::DisplayText::cut(dialogueList.front(), "the dialogue line"));
     swagDialogue->start(0.04, true);
 
     if (curCharacter == "dad")

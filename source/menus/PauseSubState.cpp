@@ -10,6 +10,7 @@
 #include "play/PlayState.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/DisplayText.h"
 #include "engine/core/Ease.h"
 #include "engine/core/G.h"
 #include "engine/core/NumberText.h"
@@ -44,7 +45,8 @@ PauseSubState::PauseSubState(double, double) : MusicBeatSubstate() {
     bg->scrollFactor = {0, 0};
     add(bg);
 
-    auto levelInfo = std::make_shared<engine::Text>(20, 15, 0, PlayState::SONG ? PlayState::SONG->song : "", 32);
+    auto levelInfo = std::make_shared<engine::Text>(
+        20, 15, 0, PlayState::SONG ? engine::DisplayText::cut(PlayState::SONG->song, "the chart's song name") : "", 32);
     levelInfo->scrollFactor = {0, 0};
     levelInfo->setFormat(Paths::font("vcr.ttf"), 32);
     levelInfo->updateHitbox();

@@ -10,6 +10,7 @@
 #include "play/PlayState.h"
 #include "play/Song.h"
 
+#include "engine/core/DisplayText.h"
 #include "engine/core/G.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Sprite.h"
@@ -166,7 +167,8 @@ void StoryMenuScreen::update(double elapsed) {
     lerpScore = stepScore(lerpScore, intendedScore);
     scoreText->setText("WEEK SCORE:" + std::to_string(lerpScore));
 
-    txtWeekTitle->setText(upper(weekNames[static_cast<std::size_t>(curWeek)]));
+    txtWeekTitle->setText(
+        upper(engine::DisplayText::cut(weekNames[static_cast<std::size_t>(curWeek)], "the week name")));
     txtWeekTitle->x = engine::G::width - (txtWeekTitle->width + 10);
 
     difficultySelectors->visible = unlocked(curWeek);

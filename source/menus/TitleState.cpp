@@ -18,6 +18,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Game.h"
+#include "engine/core/DisplayText.h"
 #include "engine/core/G.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
@@ -305,7 +306,7 @@ void TitleState::beatHit() {
 
 void TitleState::createCoolText(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto row = std::make_shared<Alphabet>(0, 0, lines[i], true, false);
+        auto row = std::make_shared<Alphabet>(0, 0, engine::DisplayText::cut(lines[i], "the intro line"), true, false);
         row->screenCenter(engine::Axes::X);
         row->y += static_cast<double>(i) * 60 + 200;
         credGroup->add(row);
@@ -314,7 +315,7 @@ void TitleState::createCoolText(const std::vector<std::string>& lines) {
 }
 
 void TitleState::addMoreText(const std::string& text) {
-    auto row = std::make_shared<Alphabet>(0, 0, text, true, false);
+    auto row = std::make_shared<Alphabet>(0, 0, engine::DisplayText::cut(text, "the intro line"), true, false);
     row->screenCenter(engine::Axes::X);
     row->y += static_cast<double>(textGroup->length()) * 60 + 200;
     credGroup->add(row);

@@ -13,6 +13,7 @@
 #include "play/SongRecords.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/DisplayText.h"
 #include "engine/core/G.h"
 #include "engine/media/Save.h"
 #include "engine/render/Bar.h"
@@ -30,6 +31,9 @@ std::shared_ptr<engine::Text> hudText(double x, double y, const std::string& tex
     label->scrollFactor = {0, 0};
     return label;
 }
+
+// The chart's song name as the HUD shows it.
+std::string shownName(const SongData& song) { return engine::DisplayText::cut(song.song, "the chart's song name"); }
 
 // The health bar's background picture, centred across the screen at a height.
 std::shared_ptr<engine::Sprite> barBackground(double y) {
@@ -64,8 +68,8 @@ SongHud::SongPosition SongHud::buildSongPosition(SongHudHost& host, double range
     host.addHudObject(position.bar);
 
     auto& name = position.name;
-    name = hudText(background->x + background->width / 2 - 20, background->y, SongContext::current.SONG->song, 16, 16,
-                   "right");
+    name = hudText(background->x + background->width / 2 - 20, background->y, shownName(*SongContext::current.SONG), 16,
+                   16, "right");
     if (down) name->y -= 3;
     host.addHudObject(name);
     const auto camera = host.hudCamera();
@@ -93,7 +97,7 @@ SongHud::Display SongHud::build(SongHudHost& host) {
     const int difficulty = context.storyDifficulty;
     const std::string word = difficulty == 2 ? "Hard" : difficulty == 1 ? "Normal" : "Easy";
     const std::string edition = Main::watermarks ? " - TE " + MainMenuState::tolvanEngineVer : "";
-    hud.watermark = hudText(4, background.y + 50, song.song + " " + word + edition, 16, 16, "right");
+    hud.watermark = hudText(4, background.y + 50, shownName(song) + " " + word + edition, 16, 16, "right");
     host.addHudObject(hud.watermark);
     if (down) hud.watermark->y = engine::G::height * 0.9 + 45;
 

@@ -4,6 +4,7 @@
 #include "characters/DialogueBox.h"
 #include "characters/DialogueLine.h"
 #include "engine/core/G.h"
+#include "engine/core/Trace.h"
 #include "engine/core/TimerManager.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -177,6 +179,29 @@ TEST_F(DialogueBoxTest, StylesAndBadInputs) {
     frame(*orphan, 0.0, true);
     engine::G::timers().update(1.3);
     EXPECT_FALSE(orphan->exists);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogueBoxTest, ALineOfAMegabyteIsShownCut) {
+    const std::string text(1 << 20, 'a');
+    std::vector<std::string> traces;
+    engine::setTraceHook([&traces](const std::string& line) { traces.push_back(line); });
+    auto box = boxFor("Senpai", {":dad:" + text, ":bf:Next"});
+    openFully(*box);
+    engine::setTraceHook({});
+    ASSERT_TRUE(box->dialogueStarted);
+    EXPECT_EQ(box->swagDialogue->finalText(), std::string(256, 'a'));
+    EXPECT_TRUE(box->dialogueList.front() == text) << "the line itself is kept";
+    EXPECT_NE(std::find_if(traces.begin(), traces.end(),
+                           [](const std::string& line) {
+                               return line.find("the dialogue line is 1048576 bytes long") != std::string::npos;
+                           }),
+              traces.end());
+    frame(*box, 0.01, true);
+    EXPECT_EQ(box->swagDialogue->finalText(), "Next");
 }
 
 } // namespace

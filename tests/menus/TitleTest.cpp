@@ -10,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Game.h"
 
+#include <chrono>
 #include <fstream>
 
 namespace {
@@ -221,6 +222,28 @@ TEST_F(TitleTest, AReplayFolderThatCannotBeMadeIsTracedAndStartUpGoesOn) {
     std::filesystem::current_path(home);
     EXPECT_TRUE(traced("could not create the replay folder"));
     EXPECT_TRUE(engine::G::save().isBound()) << "the steps after it still ran";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TitleTest, AnIntroLineOfAMegabyteShowsItsFirstCharacters) {
+    // The mod folder of this test's own game folder replaces the intro text (and appends nothing).
+    const std::string line(1 << 20, 'a');
+    std::filesystem::remove("mods/introMod/_append/assets/data/introText.txt");
+    std::filesystem::create_directories("mods/introMod/assets/data");
+    std::ofstream("mods/introMod/assets/data/introText.txt") << "short--" << line;
+    runner.reset();
+    runner = std::make_unique<MenuRunner>(60);
+    const auto started = std::chrono::steady_clock::now();
+    runner->step();
+    ASSERT_NE(title(), nullptr);
+    ASSERT_TRUE(title()->curWacky == (std::vector<std::string>{"short", line})) << "the line is kept as read";
+    runToBeat(11);
+    EXPECT_TRUE(rows() == (std::vector<std::string>{"short", std::string(256, 'a')}));
+    EXPECT_TRUE(traced("the intro line is 1048576 bytes long; 256 characters a line and 16 lines of it are shown"));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 30);
 }
 
 } // namespace

@@ -268,7 +268,7 @@ TEST_F(ReplayListTest, ASongNameOfAMegabyteIsShownCutAndTheFileIsLeftAsItIs) {
     traces.clear();
     EXPECT_FALSE(list->playSelected());
     EXPECT_TRUE(traced("which has no chart of that difficulty"));
-    EXPECT_EQ(read(name), stored);
+    EXPECT_TRUE(read(name) == stored) << "the file is left as it is";
 }
 
 TEST_F(ReplayListTest, TenThousandReplaysWithLongNamesOpenAtOnceAndBuildOnlyTheRowsInView) {

@@ -226,3 +226,29 @@ TEST_F(PauseMenu, ThePauseMusicRisesSlowlyAndEndsWithTheOverlay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PauseMenu, ASongNameOfAMegabyteIsShownCutOnTheHudAndTheOverlay) {
+    PlayState::SONG = fixtureChart();
+    const std::string name = "Tutorial" + std::string(1 << 20, 'a');
+    PlayState::SONG->song = name;
+    SongRunner runner;
+    runner.step();
+    ASSERT_TRUE(runner.screen());
+    const std::string shown = "Tutorial" + std::string(248, 'a');
+    EXPECT_EQ(runner.screen()->tolvanEngineWatermark->text().rfind(shown + " ", 0), 0u);
+    EXPECT_LT(runner.screen()->tolvanEngineWatermark->text().size(), 300u);
+    // Paused in the count-down: the song has no instrumental under that name to run on.
+    press(runner, {Key::ENTER});
+    auto overlay = std::dynamic_pointer_cast<PauseSubState>(runner.screen()->subState());
+    ASSERT_TRUE(overlay);
+    std::vector<std::string> longTexts;
+    for (const auto& member : overlay->members)
+        if (const auto text = std::dynamic_pointer_cast<engine::Text>(member))
+            if (text->text().rfind("Tutorial", 0) == 0) longTexts.push_back(text->text());
+    EXPECT_EQ(longTexts, std::vector<std::string>{shown});
+    EXPECT_TRUE(PlayState::SONG->song == name) << "the chart keeps its name";
+}
+
+} // namespace

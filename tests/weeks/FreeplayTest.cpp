@@ -260,7 +260,7 @@ TEST_F(Freeplay, ANameOfAMegabyteShowsItsFirstCharactersAndStaysWholeBehind) {
     EXPECT_LT(testgame::residentMegabytes() - before, 300) << "the row is not laid out whole";
 
     ASSERT_EQ(screen->songs.size(), 3u);
-    EXPECT_EQ(screen->songs[1].songName, name) << "the entry keeps the name as read";
+    EXPECT_TRUE(screen->songs[1].songName == name) << "the entry keeps the name as read";
     ASSERT_TRUE(screen->grpSongs->row(1));
     EXPECT_EQ(screen->grpSongs->row(1)->text, std::string(256, 'a'));
     EXPECT_GE(traced("free-play line 2 is 1048576 bytes long; 256 characters a line and 16 lines of it are shown"), 1);
