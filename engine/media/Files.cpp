@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +17,18 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// writeText's temporary files: the target's name, a dot, six characters mkostemps fills in, and
+// this suffix.
+constexpr std::string_view temporarySuffix = ".tmp";
+constexpr std::size_t uniqueLength = 6;
+
+// When this process started (near enough: when the program's statics were made).
+const fs::file_time_type processStarted = fs::file_time_type::clock::now();
+
+} // namespace
 
 std::string Files::cwd() {
     std::error_code ec;
@@ -81,8 +94,8 @@ bool Files::writeText(const std::string& path, const std::string& text) {
     }
     // The temporary file is always a new one of our own beside the target, never whatever an
     // existing name points at.
-    std::string temporary = path + ".XXXXXX.tmp";
-    const int fd = ::mkostemps(temporary.data(), 4, O_CLOEXEC);
+    std::string temporary = path + "." + std::string(uniqueLength, 'X') + std::string(temporarySuffix);
+    const int fd = ::mkostemps(temporary.data(), static_cast<int>(temporarySuffix.size()), O_CLOEXEC);
     if (fd < 0) {
         ZQ_TRACE("cannot write " + path + ".tmp: " + std::strerror(errno));
         return false;
@@ -108,6 +121,34 @@ bool Files::writeText(const std::string& path, const std::string& text) {
         ::close(dir);
     }
     return true;
+}
+
+bool Files::isTemporaryName(const std::string& name, const std::string& of) {
+    const std::size_t tail = 1 + uniqueLength + temporarySuffix.size();
+    if (name.size() <= tail || !name.ends_with(temporarySuffix)) return false;
+    const std::size_t dot = name.size() - tail;
+    if (name[dot] != '.') return false;
+    for (std::size_t i = dot + 1; i < dot + 1 + uniqueLength; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return of.empty() || (dot == of.size() && name.compare(0, dot, of) == 0);
+}
+
+int Files::removeLeftoverTemporaries(const std::string& folder, const std::string& of) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isTemporaryName(name, of)) continue;
+        std::error_code entryError;
+        if (!fs::is_regular_file(it->symlink_status(entryError)) || entryError) continue;
+        const fs::file_time_type written = fs::last_write_time(it->path(), entryError);
+        if (entryError || written >= processStarted) continue;
+        if (fs::remove(it->path(), entryError)) {
+            ZQ_TRACE("removed " + it->path().string() + ", left over from a write that did not finish");
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool Files::rename(const std::string& from, const std::string& to) {

@@ -1,7 +1,8 @@
 #pragma once
 // File system access for the game: paths are relative to the working directory unless absolute.
 // Whole-file reads and writes; writes go to a temporary file in the same folder which is synced
-// and then renamed over the target, so a crash in the middle leaves the old file whole.
+// and then renamed over the target, so a crash in the middle leaves the old file whole (and the
+// temporary one, "<file>.XXXXXX.tmp", which removeLeftoverTemporaries takes away at the next start).
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ public:
     // (target untouched) on any failure. Only a regular file is replaced: a path naming a device,
     // pipe or folder is refused with a trace.
     static bool writeText(const std::string& path, const std::string& text);
+    // True for the name of a temporary file writeText makes beside a file: "<file>.XXXXXX.tmp", the
+    // X six letters or digits, <file> not empty (and equal to `of` when that is given).
+    static bool isTemporaryName(const std::string& name, const std::string& of = "");
+    // Removes, with a trace each, the regular files of the folder with such a name (temporaries of
+    // `of` only, when given) that were last written before this process started: what a write cut
+    // short by a crash leaves. Returns how many were removed.
+    static int removeLeftoverTemporaries(const std::string& folder, const std::string& of = "");
     // Renames (moves) a file; false when it fails.
     static bool rename(const std::string& from, const std::string& to);
     // Creates the folder and its missing parents; true when it exists afterwards.

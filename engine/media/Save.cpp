@@ -55,6 +55,8 @@ bool Save::bind(const std::string& name, const std::string& path) {
     overrides_.clear();
 
     const std::string file = filePath();
+    // A flush cut short by a crash leaves its temporary file beside the slot.
+    Files::removeLeftoverTemporaries(storeFolder() + "/" + path_, name_ + ".json");
     if (!Files::exists(file)) return true;
     std::string text;
     Json::Result parsed;

@@ -5,7 +5,8 @@
 // ~/.local/share (tests point it elsewhere with setStoreFolder). flush() writes the slot through a
 // temporary file and a rename; a flush whose bytes equal the ones last read or written is skipped,
 // so screens may flush every frame at no cost. A stored file that cannot be read is moved aside to
-// "<name>.json.unreadable-<ms>" (never deleted), traced, and the slot starts empty.
+// "<name>.json.unreadable-<ms>" (never deleted), traced, and the slot starts empty. Binding a slot
+// removes the temporary files of its flushes that a crash left beside it (see Files).
 // A field may be overridden for the session (a test run's settings): reads of data see the
 // override, while flushes store the field as it was before, until the game itself changes it.
 #include "engine/media/Dynamic.h"

@@ -110,6 +110,8 @@ void TitleState::startUp() {
     const std::string replays = std::filesystem::current_path().string() + replayFolder;
     if (!engine::Files::isDirectory(replays) && !engine::Files::createDirectory(replays))
         ZQ_TRACE("could not create the replay folder \"" + replays + "\"");
+    // A replay write cut short by a crash leaves its temporary file there.
+    engine::Files::removeLeftoverTemporaries(replays);
     const engine::AssetLibrary* defaults = engine::Assets::library("default");
     ZQ_TRACE("Loaded " + std::to_string(defaults ? defaults->assets.size() : 0) + " assets (DEFAULT)");
     PlayerSettings::init();

@@ -1,8 +1,8 @@
 #pragma once
 // The first screen of the run. Its creation finishes start-up (startUp()): the mod overlay, the
-// replay folder, the players, the game's save slot with its option defaults, the score table,
-// the week unlocks and rich presence, whose application id is a save key. These steps run again
-// each time a title screen is created. One second later the intro starts: on the first visit a
+// replay folder (rid of the temporary files a crash left in it), the players, the game's save
+// slot with its option defaults, the score table, the week unlocks and rich presence, whose
+// application id is a save key. These steps run again each time a title screen is created. One second later the intro starts: on the first visit a
 // beat-driven run of credit rows over the menu music (102 BPM) that ends on beat 16, or on
 // Enter, with the title picture; on later visits the title at once. Enter (or a gamepad's
 // Start) on the title confirms, and 2 s later the update check picks the next screen.

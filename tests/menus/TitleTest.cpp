@@ -247,3 +247,62 @@ TEST_F(TitleTest, AnIntroLineOfAMegabyteShowsItsFirstCharacters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TitleTest, StartUpRemovesOnlyTheTemporaryFilesACrashLeftBesideTheSaveAndInTheReplayFolder) {
+    namespace fs = std::filesystem;
+    runner.reset();
+    engine::G::save().close();
+    const fs::path saves = store / "tamberlow";
+    const fs::path replays = fs::current_path() / "assets" / "replays";
+    const fs::path outside = store / "outside.txt";
+    fs::create_directories(saves);
+    std::ofstream(outside) << "not ours";
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Entry {
+        fs::path path;
+        bool old;     // written before this process started
+        bool removed; // what start-up does with it
+    };
+    const std::vector<Entry> entries = {
+        {saves / "zemtor.json.Ab3dE9.tmp", true, true},
+        {saves / "zemtor.json.zzzzzz.tmp", true, true},
+        {saves / "zemtor.json.Zz9Yy8.tmp", false, false}, // a write of a running game
+        {saves / "zemtor.json", true, false},
+        {saves / "zemtor.json.tmp", true, false},
+        {saves / "zemtor.json.ABCDE.tmp", true, false},
+        {saves / "zemtor.json.ABCDEFG.tmp", true, false},
+        {saves / "zemtor.json.AB-DEF.tmp", true, false},
+        {saves / "zemtor.json.Ab3dE9.tmp.bak", true, false},
+        {saves / "other.json.Ab3dE9.tmp", true, false}, // not the slot's
+        {replays / "replay-bopeebo-time1.tolvanReplay.Qw3rTy.tmp", true, true},
+        {replays / "notes.txt.Qw3rTy.tmp", true, true},
+        {replays / "replay-bopeebo-time1.tolvanReplay", true, false},
+        {replays / ".Qw3rTy.tmp", true, false},
+        {replays / "replay-new.tolvanReplay.Qw3rTy.tmp", false, false},
+    };
+    for (const Entry& entry : entries) {
+        std::ofstream(entry.path) << "{}";
+        if (entry.old) fs::last_write_time(entry.path, hourAgo);
+    }
+    // A folder and a link of the pattern are not files of the writer.
+    fs::create_directory(replays / "folder.json.Qw3rTy.tmp");
+    fs::create_symlink(outside, replays / "link.json.Qw3rTy.tmp");
+    traces.clear();
+
+    TitleState::startUp();
+
+    for (const Entry& entry : entries) EXPECT_EQ(fs::exists(entry.path), !entry.removed) << entry.path;
+    EXPECT_TRUE(fs::is_directory(replays / "folder.json.Qw3rTy.tmp"));
+    EXPECT_TRUE(fs::is_symlink(replays / "link.json.Qw3rTy.tmp"));
+    EXPECT_TRUE(fs::exists(outside));
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string& line) {
+                                return line.find("left over from a write that did not finish") != std::string::npos;
+                            }),
+              4);
+    EXPECT_TRUE(engine::G::save().isBound());
+}
+
+} // namespace
