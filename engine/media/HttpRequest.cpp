@@ -12,8 +12,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstring>
-#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -51,16 +57,106 @@ std::string tlsError(int code) {
     return text;
 }
 
-// A TCP connection to the first address that answers within the time-out.
-int connectTcp(const Url& url, double timeout, std::string& error) {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const int rc = getaddrinfo(url.host.c_str(), std::to_string(url.port).c_str(), &hints, &found);
-    if (rc != 0) {
-        error = "cannot resolve " + url.host + ": " + gai_strerror(rc);
-        return -1;
+// The one end time of a request, and the waiting on it: every wait is cut into slices of at most
+// 50 ms, between which the caller's whileWaiting runs.
+class Deadline {
+public:
+    Deadline(double seconds, std::function<void()> whileWaiting)
+        : end_(Time::monotonicSeconds() + seconds), whileWaiting_(std::move(whileWaiting)) {}
+
+    double end() const { return end_; }
+    double left(double until) const { return std::min(until, end_) - Time::monotonicSeconds(); }
+
+    // Waits until the socket is ready for `events` or `until` (never past the end): 1 when ready,
+    // 0 at the time, -1 on a socket error.
+    int waitFor(int fd, short events, double until) const {
+        for (;;) {
+            const double left = this->left(until);
+            if (left <= 0) return 0;
+            pollfd p{fd, events, 0};
+            const int rc = poll(&p, 1, static_cast<int>(std::ceil(std::min(left, slice) * 1000)));
+            if (rc > 0) return (p.revents & (events | POLLHUP | POLLERR)) ? 1 : -1;
+            if (rc < 0 && errno != EINTR) return -1;
+            idle();
+        }
     }
+    // Runs the caller's hook once.
+    void idle() const {
+        if (whileWaiting_) whileWaiting_();
+    }
+
+    static constexpr double slice = 0.05;
+
+private:
+    double end_;
+    std::function<void()> whileWaiting_;
+};
+
+// What a lookup on its worker thread hands back; the request may have given up on it by then.
+struct LookupResult {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;
+    int rc = EAI_AGAIN;
+    addrinfo* found = nullptr;
+};
+
+// The addresses of the host, looked up on a worker thread and waited for until the deadline;
+// null with the error when there are none in time.
+addrinfo* lookUp(const Url& url, const HttpRequest::Options& options, const Deadline& deadline, std::string& error) {
+    auto result = std::make_shared<LookupResult>();
+    auto run = options.lookUp ? options.lookUp
+                              : [](const char* host, const char* service, const addrinfo* hints, addrinfo** found) {
+                                    return ::getaddrinfo(host, service, hints, found);
+                                };
+    try {
+        std::thread([result, run = std::move(run), host = url.host, service = std::to_string(url.port)] {
+            addrinfo hints{};
+            hints.ai_socktype = SOCK_STREAM;
+            addrinfo* found = nullptr;
+            const int rc = run(host.c_str(), service.c_str(), &hints, &found);
+            std::lock_guard<std::mutex> lock(result->mutex);
+            if (result->abandoned) {
+                if (found) freeaddrinfo(found);
+            } else {
+                result->rc = rc;
+                result->found = found;
+            }
+            result->finished = true;
+            result->done.notify_all();
+        }).detach();
+    } catch (const std::system_error& e) {
+        error = "cannot look up " + url.host + ": " + e.what();
+        return nullptr;
+    }
+    std::unique_lock<std::mutex> lock(result->mutex);
+    while (!result->finished) {
+        const double left = deadline.left(deadline.end());
+        if (left <= 0) {
+            result->abandoned = true;
+            error = "looking up " + url.host + " timed out";
+            return nullptr;
+        }
+        result->done.wait_for(lock, std::chrono::duration<double>(std::min(left, Deadline::slice)));
+        if (result->finished) break;
+        lock.unlock();
+        deadline.idle();
+        lock.lock();
+    }
+    if (result->rc != 0 || !result->found) {
+        if (result->found) freeaddrinfo(result->found);
+        error = "cannot resolve " + url.host + ": " + gai_strerror(result->rc);
+        return nullptr;
+    }
+    return result->found;
+}
+
+// A TCP connection (non-blocking) to the first address that answers within the time-out.
+int connectTcp(const Url& url, const HttpRequest::Options& options, const Deadline& deadline, std::string& error) {
+    addrinfo* found = lookUp(url, options, deadline, error);
+    if (!found) return -1;
+    const double connectEnd = Time::monotonicSeconds() + options.connectTimeout;
     int fd = -1;
     error = "cannot connect to " + url.host;
     for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
@@ -68,8 +164,7 @@ int connectTcp(const Url& url, double timeout, std::string& error) {
         if (fd < 0) continue;
         bool connected = connect(fd, a->ai_addr, a->ai_addrlen) == 0;
         if (!connected && errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            if (poll(&p, 1, static_cast<int>(timeout * 1000)) == 1) {
+            if (deadline.waitFor(fd, POLLOUT, connectEnd) == 1) {
                 int soError = 0;
                 socklen_t length = sizeof soError;
                 getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &length);
@@ -85,14 +180,14 @@ int connectTcp(const Url& url, double timeout, std::string& error) {
         }
     }
     freeaddrinfo(found);
-    if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-// The socket or TLS session a request talks through, released on every road out.
+// The socket or TLS session a request talks through, released on every road out. The socket
+// stays non-blocking: every read and write waits on the request's deadline.
 class Connection {
 public:
-    Connection() {
+    explicit Connection(const Deadline& deadline) : deadline_(deadline) {
         mbedtls_net_init(&net_);
         mbedtls_ssl_init(&ssl_);
         mbedtls_ssl_config_init(&config_);
@@ -110,11 +205,9 @@ public:
         mbedtls_entropy_free(&entropy_);
     }
 
-    bool open(const Url& url, const HttpRequest::Options& options, double endTime, std::string& error) {
-        const double connectTime = std::min(options.connectTimeout, endTime - Time::monotonicSeconds());
-        net_.fd = connectTcp(url, std::max(0.0, connectTime), error);
+    bool open(const Url& url, const HttpRequest::Options& options, std::string& error) {
+        net_.fd = connectTcp(url, options, deadline_, error);
         if (net_.fd < 0) return false;
-        endTime_ = endTime;
         if (!url.secure) return true;
         secure_ = true;
         int rc = mbedtls_ctr_drbg_seed(&drbg_, mbedtls_entropy_func, &entropy_, nullptr, 0);
@@ -136,9 +229,7 @@ public:
             error = "TLS set-up failed: " + tlsError(rc);
             return false;
         }
-        mbedtls_ssl_set_bio(&ssl_, &net_, mbedtls_net_send, nullptr, mbedtls_net_recv_timeout);
-        const double left = endTime_ - Time::monotonicSeconds();
-        mbedtls_ssl_conf_read_timeout(&config_, static_cast<uint32_t>(std::max(1.0, left * 1000)));
+        mbedtls_ssl_set_bio(&ssl_, this, sendSome, receiveSome, nullptr);
         while ((rc = mbedtls_ssl_handshake(&ssl_)) != 0) {
             if (rc == MBEDTLS_ERR_SSL_WANT_READ || rc == MBEDTLS_ERR_SSL_WANT_WRITE) continue;
             const uint32_t flags = mbedtls_ssl_get_verify_result(&ssl_);
@@ -162,10 +253,11 @@ public:
         while (done < data.size()) {
             const auto* bytes = reinterpret_cast<const unsigned char*>(data.data() + done);
             const int n = secure_ ? mbedtls_ssl_write(&ssl_, bytes, data.size() - done)
-                                  : static_cast<int>(::send(net_.fd, bytes, data.size() - done, MSG_NOSIGNAL));
+                                  : sendSome(this, bytes, data.size() - done);
             if (secure_ && (n == MBEDTLS_ERR_SSL_WANT_READ || n == MBEDTLS_ERR_SSL_WANT_WRITE)) continue;
             if (n <= 0) {
-                error = "cannot send the request: " + (secure_ ? tlsError(n) : std::string(std::strerror(errno)));
+                error = n == MBEDTLS_ERR_SSL_TIMEOUT ? "sending the request timed out"
+                                                     : "cannot send the request: " + tlsError(n);
                 return false;
             }
             done += static_cast<std::size_t>(n);
@@ -177,20 +269,13 @@ public:
     bool receiveAll(std::string& out, std::size_t limit, std::string& error) {
         unsigned char buffer[16384];
         for (;;) {
-            const double left = endTime_ - Time::monotonicSeconds();
-            if (left <= 0) {
-                error = "the response took too long";
-                return false;
-            }
             int n;
             if (secure_) {
-                mbedtls_ssl_conf_read_timeout(&config_, static_cast<uint32_t>(std::max(1.0, left * 1000)));
                 n = mbedtls_ssl_read(&ssl_, buffer, sizeof buffer);
                 if (n == MBEDTLS_ERR_SSL_WANT_READ || n == MBEDTLS_ERR_SSL_WANT_WRITE) continue;
                 if (n == MBEDTLS_ERR_SSL_PEER_CLOSE_NOTIFY) return true;
             } else {
-                n = mbedtls_net_recv_timeout(&net_, buffer, sizeof buffer,
-                                             static_cast<uint32_t>(std::max(1.0, left * 1000)));
+                n = receiveSome(this, buffer, sizeof buffer);
             }
             if (n == 0) return true;
             if (n < 0) {
@@ -207,6 +292,35 @@ public:
     }
 
 private:
+    // The socket ends of the TLS session (and of a plain connection), waiting on the deadline.
+    static int receiveSome(void* context, unsigned char* buffer, std::size_t size) {
+        auto& self = *static_cast<Connection*>(context);
+        for (;;) {
+            const ssize_t n = ::recv(self.net_.fd, buffer, size, 0);
+            if (n >= 0) return static_cast<int>(n);
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return errno == ECONNRESET ? MBEDTLS_ERR_NET_CONN_RESET : MBEDTLS_ERR_NET_RECV_FAILED;
+            const int ready = self.deadline_.waitFor(self.net_.fd, POLLIN, self.deadline_.end());
+            if (ready == 0) return MBEDTLS_ERR_SSL_TIMEOUT;
+            if (ready < 0) return MBEDTLS_ERR_NET_RECV_FAILED;
+        }
+    }
+    static int sendSome(void* context, const unsigned char* bytes, std::size_t size) {
+        auto& self = *static_cast<Connection*>(context);
+        for (;;) {
+            const ssize_t n = ::send(self.net_.fd, bytes, size, MSG_NOSIGNAL);
+            if (n >= 0) return static_cast<int>(n);
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return errno == EPIPE || errno == ECONNRESET ? MBEDTLS_ERR_NET_CONN_RESET : MBEDTLS_ERR_NET_SEND_FAILED;
+            const int ready = self.deadline_.waitFor(self.net_.fd, POLLOUT, self.deadline_.end());
+            if (ready == 0) return MBEDTLS_ERR_SSL_TIMEOUT;
+            if (ready < 0) return MBEDTLS_ERR_NET_SEND_FAILED;
+        }
+    }
+
+    const Deadline& deadline_;
     mbedtls_net_context net_;
     mbedtls_ssl_context ssl_;
     mbedtls_ssl_config config_;
@@ -214,7 +328,6 @@ private:
     mbedtls_ctr_drbg_context drbg_;
     mbedtls_entropy_context entropy_;
     bool secure_ = false;
-    double endTime_ = 0;
 };
 
 std::string lowerCase(std::string text) {
@@ -267,12 +380,12 @@ HttpRequest::Response HttpRequest::fetch(const std::string& address, const Optio
         response.error = "not an http or https address: " + address;
         return response;
     }
-    const double endTime = Time::monotonicSeconds() + options.deadline;
-    Connection connection;
+    const Deadline deadline(options.deadline, options.whileWaiting);
+    Connection connection(deadline);
     std::string raw;
     const std::string hostHeader =
         url.host + ((url.port == (url.secure ? 443 : 80)) ? "" : ":" + std::to_string(url.port));
-    if (!connection.open(url, options, endTime, response.error) ||
+    if (!connection.open(url, options, response.error) ||
         !connection.send("GET " + url.path + " HTTP/1.1\r\nHost: " + hostHeader +
                              "\r\nConnection: close\r\nAccept: */*\r\n\r\n",
                          response.error) ||

@@ -4,13 +4,24 @@
 // host name checked), a connect time-out and an overall deadline. request() returns after exactly
 // one of the handlers ran: onData with the body for a status from 200 to 399, otherwise onError
 // with "Http Error #" + status, or with the text of the connection, TLS or read failure.
+//
+// The deadline covers every step: the name lookup (which runs on a worker thread of its own, so
+// that a resolver that never answers is given up on; the thread ends whenever the lookup does),
+// the connection, the TLS handshake, sending and the whole response. While it waits, the calling
+// thread runs `whileWaiting` about every 50 ms.
 #include <functional>
 #include <string>
+
+struct addrinfo;
 
 namespace engine {
 
 class HttpRequest {
 public:
+    // A name lookup with getaddrinfo's arguments and result; what it finds is released with
+    // freeaddrinfo.
+    using LookUp = std::function<int(const char* host, const char* service, const addrinfo* hints, addrinfo** found)>;
+
     struct Options {
         // Trusted roots (PEM). Tests point this at their own CA.
         std::string caFile = "/etc/ssl/certs/ca-certificates.crt";
@@ -19,6 +30,11 @@ public:
         double deadline = 30;
         // Larger bodies are refused.
         std::size_t maxBody = 8u << 20;
+        // Run on the calling thread about every 50 ms while the request waits on the network.
+        std::function<void()> whileWaiting;
+        // The name lookup, getaddrinfo when empty (tests stand in one that stalls); it runs on a
+        // worker thread.
+        LookUp lookUp;
     };
     struct Response {
         bool ok = false; // a response with a status was read

@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <netdb.h>
+
 using namespace engine;
 using namespace testing_media;
 
@@ -119,6 +127,94 @@ TEST(HttpAddresses, OnlyWebAddressesAreFetched) {
         EXPECT_FALSE(r.ok) << address;
         EXPECT_NE(r.error.find("not an http or https address"), std::string::npos) << r.error;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A name lookup that answers only when released (or after 30 s), as a resolver that stalls.
+class StalledLookUp {
+public:
+    ~StalledLookUp() {
+        std::unique_lock<std::mutex> lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
+        state_->changed.wait_for(lock, std::chrono::seconds(5), [this] { return state_->calls == state_->returned; });
+    }
+    HttpRequest::LookUp function() const {
+        return [state = state_](const char*, const char*, const addrinfo*, addrinfo** found) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            ++state->calls;
+            state->changed.wait_for(lock, std::chrono::seconds(30), [&state] { return state->released; });
+            *found = nullptr;
+            ++state->returned;
+            state->changed.notify_all();
+            return EAI_AGAIN;
+        };
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        int calls = 0;
+        int returned = 0;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// One deadline covers the lookup, the connection, the handshake and the response, and the
+// caller's hook runs all the while it waits.
+TEST_F(HttpsTest, EveryStepEndsAtTheOneDeadlineWhileTheHookRuns) {
+    TlsServer silent(good, "", true);
+    StalledLookUp stalled;
+    struct Case {
+        const char* what;
+        std::string url;
+        bool stall;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a lookup that never answers", url(silent), true, "looking up localhost timed out"},
+        {"a TLS server that accepts and never answers", url(silent), false, "timed out"},
+        {"a plain server that accepts and never answers",
+         "http://127.0.0.1:" + std::to_string(silent.port()) + "/version.downloadMe", false,
+         "the response took too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpRequest::Options o = options();
+        o.connectTimeout = 10;
+        o.deadline = 0.6;
+        int waits = 0;
+        o.whileWaiting = [&waits] { ++waits; };
+        if (c.stall) o.lookUp = stalled.function();
+        const auto start = std::chrono::steady_clock::now();
+        const HttpRequest::Response r = HttpRequest::fetch(c.url, o);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        EXPECT_GE(took, 0.5);
+        EXPECT_LT(took, 3);
+        EXPECT_GE(waits, 5) << "the hook runs about every 50 ms";
+    }
+}
+
+TEST_F(HttpsTest, ASlowLookupWithinTheDeadlineIsWaitedFor) {
+    TlsServer server(good, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    HttpRequest::Options o = options();
+    o.lookUp = [](const char* host, const char* service, const addrinfo* hints, addrinfo** found) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return ::getaddrinfo(host, service, hints, found);
+    };
+    int waits = 0;
+    o.whileWaiting = [&waits] { ++waits; };
+    const HttpRequest::Response r = HttpRequest::fetch(url(server), o);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.body, "ok");
+    EXPECT_GE(waits, 3);
 }
 
 } // namespace
