@@ -102,6 +102,10 @@ void Game::doSwitch() {
     state_->create();
 }
 
+void Game::whileBlocked() {
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->whileBlocked();
+}
+
 void Game::step() {
     double elapsed = nextElapsed();
     G::elapsed = elapsed;

@@ -53,6 +53,11 @@ public:
     void requestQuit(int exitCode = 0);
     bool quitRequested() const { return quit_; }
 
+    // For code that holds the main thread in one long call (a blocking request), to call about
+    // every 50 ms while it waits: every service keeps the window answering (its events pumped and
+    // its input dropped, the last frame shown again). Nothing is updated or drawn.
+    void whileBlocked();
+
     // Asks to switch to `next` at the start of the next frame (when the current state agrees).
     void switchState(std::shared_ptr<State> next);
     const std::shared_ptr<State>& state() const { return state_; }

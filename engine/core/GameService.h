@@ -20,6 +20,9 @@ public:
     virtual void draw() {}
     // At a screen switch, after the old state was destroyed and before the new one's create.
     virtual void onStateSwitch() {}
+    // While code on the main thread holds it in one long call (a blocking request), about every
+    // 50 ms in place of frames: keep the window answering the desktop. No frame is stepped.
+    virtual void whileBlocked() {}
     // True asks the game loop to end after this frame (window closed).
     virtual bool wantsQuit() const { return false; }
 };

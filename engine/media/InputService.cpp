@@ -152,6 +152,27 @@ void fitMouseToWindow(Uint32 windowId) {
     Mouse::global().setViewport(view.x, view.y, view.scale);
 }
 
+// Whether an event waits for the next frame while the game is blocked: input that acts (a press,
+// typing, the wheel) is dropped; releases and motion (where the pointer and the sticks are) stay,
+// so that nothing is left down.
+bool keptWhileBlocked(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEWHEEL:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_MULTIGESTURE:
+    case SDL_DOLLARGESTURE:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 InputService::InputService(bool readPlatformEvents) : readEvents_(readPlatformEvents) {
@@ -185,6 +206,12 @@ void InputService::preUpdate(double) {
         SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
     }
     Gamepads::global().update();
+}
+
+void InputService::whileBlocked() {
+    if (!readEvents_) return;
+    SDL_PumpEvents();
+    SDL_FilterEvents([](void*, SDL_Event* event) { return keptWhileBlocked(*event) ? 1 : 0; }, nullptr);
 }
 
 void InputService::handle(const SDL_Event& event) {

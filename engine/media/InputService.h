@@ -5,7 +5,9 @@
 // Headless it reads no events: tests and the driver press keys and buttons on the devices
 // themselves (G::keys().press(Key::ENTER)) and the change shows in the next frame.
 // Other layers that need window events (size changes) add a listener. The pointer is shown or
-// hidden as G::mouse().visible says.
+// hidden as G::mouse().visible says. While the game is blocked in a long call it takes no input:
+// the events are pumped (so the desktop sees the window answer), presses, typing and the wheel
+// are dropped, and releases, motion, the window's own events and a close wait for the next frame.
 #include "engine/core/GameService.h"
 
 #include <SDL.h>
@@ -22,6 +24,7 @@ public:
     ~InputService() override;
 
     void preUpdate(double elapsed) override;
+    void whileBlocked() override;
     bool wantsQuit() const override { return quit_; }
 
     // Called with every platform event, before input handling.

@@ -37,6 +37,7 @@ void GameWindow::requestScreenshot(const std::string& path) {
 void GameWindow::postUpdate(double) { renderer_->setWindowSize(window_->width(), window_->height()); }
 
 void GameWindow::draw() {
+    heldFrame_.reset();
     if (Game* game = G::game()) fps_.steppedTo(game->frameCount(), game->clock().now());
     fps_.draw(*renderer_);
     renderer_->endFrame();
@@ -46,6 +47,20 @@ void GameWindow::draw() {
         screenshotRequested_ = false;
         screenshotPath_.clear();
     }
+    window_->present();
+}
+
+void GameWindow::whileBlocked() {
+    const Game* game = G::game();
+    const long long frame = game ? game->frameCount() : -1;
+    if (!heldFrame_ || heldFrameAt_ != frame) {
+        Screenshot shown = renderer_->captureShown();
+        for (std::size_t i = 3; i < shown.rgba.size(); i += 4) shown.rgba[i] = 255; // drawn opaque
+        heldFrame_ = Graphic::fromPixels(shown.width, shown.height, std::move(shown.rgba));
+        heldFrameAt_ = frame;
+    }
+    if (heldFrame_->empty()) return;
+    renderer_->drawOverlay(*heldFrame_, 0, 0);
     window_->present();
 }
 

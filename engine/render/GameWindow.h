@@ -2,7 +2,8 @@
 // The window and its renderer as one game service: opened from the window record before
 // the game object, it fits the game area into the window, installs the GL renderer as the
 // current one, and each frame keeps the viewport in step with the window size, draws the
-// frame-rate counter over the game, takes requested screenshots and presents the frame.
+// frame-rate counter over the game, takes requested screenshots and presents the frame. While
+// the game is blocked in a long call it shows the last frame again (nothing new is drawn).
 //
 // Start-up, in order:
 //   auto window = GameWindow::open(record, 1280, 720);        // null: no window, logic only
@@ -45,6 +46,7 @@ public:
 
     void postUpdate(double elapsed) override;
     void draw() override;
+    void whileBlocked() override;
 
 private:
     GameWindow(std::unique_ptr<Window> window, const ZoomFit& fit);
@@ -56,6 +58,9 @@ private:
     bool screenshotRequested_ = false;
     std::string screenshotPath_;
     Screenshot screenshot_;
+    // The frame shown again while the game is blocked, and the frame count it was taken at.
+    std::shared_ptr<Graphic> heldFrame_;
+    long long heldFrameAt_ = -1;
 };
 
 } // namespace engine

@@ -153,6 +153,15 @@ void GlRenderer::endFrame() {
     nextFence_ = (nextFence_ + 1) % frameFences_.size();
 }
 
+Screenshot GlRenderer::captureShown() const {
+    while (glGetError() != GL_NO_ERROR) {}
+    glReadBuffer(GL_FRONT);
+    if (glGetError() != GL_NO_ERROR) glReadBuffer(GL_BACK);
+    Screenshot shot = capture();
+    glReadBuffer(GL_BACK);
+    return shot;
+}
+
 void GlRenderer::fill(double x, double y, double width, double height, ColorValue argb, double opacity) {
     DrawQuad quad = rectangleQuad(white_.get(), x, y, width, height);
     quad.colorMultiply = {Color::redFloat(argb), Color::greenFloat(argb), Color::blueFloat(argb),

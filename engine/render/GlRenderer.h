@@ -55,6 +55,9 @@ public:
 
     // The finished frame (call after endFrame, before the window presents it).
     Screenshot capture() const { return Screenshot::capture(windowWidth_, windowHeight_); }
+    // The frame the window shows now, after it was presented: the front buffer, or the only one
+    // of a surface that has no other.
+    Screenshot captureShown() const;
 
 private:
     unsigned textureOf(const Graphic& graphic);

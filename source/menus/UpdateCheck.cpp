@@ -4,13 +4,15 @@
 #include "menus/MenuSettings.h"
 #include "menus/OutdatedSubState.h"
 
+#include "engine/core/G.h"
+#include "engine/core/Game.h"
 #include "engine/core/Trace.h"
-#include "engine/media/HttpRequest.h"
 
 #include <utility>
 
 std::string UpdateCheck::address{MenuSettings::updateCheckAddress};
 std::string UpdateCheck::caFile = engine::HttpRequest::Options().caFile;
+engine::HttpRequest::LookUp UpdateCheck::lookUp;
 
 namespace {
 
@@ -67,6 +69,10 @@ std::shared_ptr<engine::State> UpdateCheck::run() {
     request.options.connectTimeout = 10;
     request.options.deadline = 10;
     request.options.maxBody = 64u << 10;
+    request.options.lookUp = lookUp;
+    request.options.whileWaiting = [] {
+        if (engine::Game* game = engine::G::game()) game->whileBlocked();
+    };
     std::shared_ptr<engine::State> next;
     request.onData = [&next](const std::string& body) { next = onData(body); };
     request.onError = [&next](const std::string& message) { next = onError(message); };

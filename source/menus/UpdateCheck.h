@@ -1,9 +1,13 @@
 #pragma once
 // The check the title runs after a confirmation: one blocking HTTPS GET of the engine's
-// published version text ("<version>;<notes>"), with a 10 s connect time-out, a 10 s overall
-// deadline and a 64 KiB body cap. A published version that the built-in engine version does
-// not contain leads to the credits screen (once per run, and never for a nightly build); a
-// current version, a failure or an error status leads to the main menu.
+// published version text ("<version>;<notes>"), with a 10 s connect time-out, a 10 s deadline
+// over the whole request (the name lookup included) and a 64 KiB body cap. While it waits the
+// game takes no input and draws nothing new, but keeps its window answering the desktop (the
+// last frame shown again). A published version that the built-in engine version does not
+// contain leads to the credits screen (once per run, and never for a nightly build); a current
+// version, a failure or an error status leads to the main menu.
+#include "engine/media/HttpRequest.h"
+
 #include <memory>
 #include <string>
 
@@ -17,6 +21,8 @@ public:
     // server of their own.
     static std::string address;
     static std::string caFile;
+    // The name lookup (the system's when empty).
+    static engine::HttpRequest::LookUp lookUp;
 
     // Runs the request and returns the screen to switch to.
     static std::shared_ptr<engine::State> run();

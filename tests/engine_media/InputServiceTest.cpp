@@ -114,3 +114,39 @@ TEST(InputServiceTest, GamepadsConnectPressAndLeave) {
 }
 
 } // namespace
+
+namespace {
+
+// While the game is blocked in a long call, presses are dropped; releases and a close wait for
+// the next frame, so no key stays down and the window still closes.
+TEST(InputServiceTest, WhileBlockedPressesAreDroppedAndReleasesAndACloseWait) {
+    Keyboard& keys = Keyboard::global();
+    keys.reset();
+    InputService input(true);
+    pushKey(SDL_KEYDOWN, SDLK_a);
+    input.preUpdate(0);
+    ASSERT_TRUE(keys.pressed(Key::A));
+
+    pushKey(SDL_KEYUP, SDLK_a);
+    pushKey(SDL_KEYDOWN, SDLK_b);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 3;
+    SDL_PushEvent(&wheel);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    input.whileBlocked();
+    input.whileBlocked();
+    EXPECT_FALSE(input.wantsQuit()) << "nothing is handled while blocked";
+
+    input.preUpdate(0);
+    EXPECT_FALSE(keys.pressed(Key::A)) << "the release waited for the frame";
+    EXPECT_TRUE(keys.justReleased(Key::A));
+    EXPECT_FALSE(keys.pressed(Key::B)) << "the press was dropped";
+    EXPECT_EQ(Mouse::global().wheel, 0);
+    EXPECT_TRUE(input.wantsQuit());
+    keys.reset();
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "engine/core/State.h"
 #include "engine/render/GameWindow.h"
 
+#include <epoxy/gl.h>
+
 namespace {
 
 struct GreenSquare : engine::State {
@@ -69,6 +71,41 @@ TEST(GameWindow, FitsTheGameIntoTheWindowAndDrawsTheCounterOnTop) {
         const engine::Screenshot& wide = window->screenshot();
         EXPECT_EQ(wide.pixel(320 + 151, 151), 0xFF00FF00u);
         EXPECT_EQ(wide.pixel(151, 151), 0xFF000000u);
+    }
+    engine::Renderer::setCurrent(nullptr);
+}
+
+// While the game is blocked in a long call the window shows its last frame again, even over a
+// back buffer that holds something else, and nothing new is drawn.
+TEST(GameWindow, WhileBlockedItShowsTheLastFrameAgain) {
+    test::PixelScene::closeShared();
+    engine::WindowRecord record;
+    record.hidden = true;
+    record.title = "window test";
+    auto window = engine::GameWindow::open(record, 1280, 720);
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 context here (set SDL_VIDEODRIVER=offscreen with Mesa)";
+    {
+        engine::Game game(1280, 720, [] { return std::make_shared<GreenSquare>(); });
+        game.setClock(std::make_shared<engine::ManualClock>());
+        game.addService(window);
+        window->fpsCounter().visible = false;
+        game.step();
+        // The square moves, but no frame is stepped; between the waits the back buffer is painted
+        // over (with a single buffer, after the frame was taken).
+        std::dynamic_pointer_cast<engine::Sprite>(game.state()->members[0])->x = 600;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) {
+                glClearColor(1, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            game.whileBlocked();
+            const engine::Screenshot shown = window->renderer().captureShown();
+            ASSERT_EQ(shown.width, 1280);
+            EXPECT_EQ(shown.pixel(105, 105), 0xFF00FF00u) << i;
+            EXPECT_EQ(shown.pixel(605, 105), 0xFF000000u) << i;
+            EXPECT_EQ(shown.pixel(20, 700), 0xFF000000u) << i;
+        }
+        EXPECT_EQ(game.frameCount(), 1);
     }
     engine::Renderer::setCurrent(nullptr);
 }

@@ -6,13 +6,20 @@
 #include "menus/OutdatedSubState.h"
 #include "menus/UpdateCheck.h"
 
+#include "engine/core/Game.h"
+#include "engine/core/GameService.h"
+#include "engine/core/State.h"
 #include "engine/core/Trace.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+
+#include <netdb.h>
 
 namespace {
 
@@ -41,9 +48,11 @@ protected:
         OutdatedSubState::needVer = "IDFK LOL";
         OutdatedSubState::currChanges = "dk";
         engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
+        game.addService(counted);
     }
     void TearDown() override {
         engine::setTraceHook({});
+        UpdateCheck::lookUp = nullptr;
         UpdateCheck::address = "https://updates.tolvan-engine.invalid/version.downloadMe";
         OutdatedSubState::leftState = false;
         std::filesystem::remove_all(folder);
@@ -67,6 +76,14 @@ protected:
             if (line.find(text) != std::string::npos) return true;
         return false;
     }
+
+    // A game whose window service counts how often the waiting check keeps it answering.
+    struct Counted : engine::GameService {
+        int blocked = 0;
+        void whileBlocked() override { ++blocked; }
+    };
+    std::shared_ptr<Counted> counted = std::make_shared<Counted>();
+    engine::Game game{1280, 720, [] { return std::make_shared<engine::State>(); }};
 
     static inline CertificateMaker* maker = nullptr;
     static inline Credentials ca, otherCa, good, untrusted;
@@ -150,7 +167,7 @@ TEST_F(UpdateCheckTest, FailuresTakeTheErrorRoadToTheMainMenu) {
     }
 }
 
-TEST_F(UpdateCheckTest, ASilentServerIsGivenUpAfterTenSeconds) {
+TEST_F(UpdateCheckTest, ASilentServerIsGivenUpAfterTenSecondsWhileTheWindowKeepsAnswering) {
     TlsServer server(good, "", true);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(checkAgainst(server), "MainMenuState");
@@ -158,6 +175,39 @@ TEST_F(UpdateCheckTest, ASilentServerIsGivenUpAfterTenSeconds) {
     EXPECT_GE(waited, 9.5);
     EXPECT_LT(waited, 13);
     EXPECT_TRUE(traced("error: "));
+    EXPECT_GE(counted->blocked, 100) << "about every 50 ms";
+    EXPECT_EQ(game.frameCount(), 0) << "no frame is stepped";
+}
+
+TEST_F(UpdateCheckTest, ANameLookupThatStallsIsGivenUpAtTheSameDeadline) {
+    struct Stall {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        bool returned = false;
+    };
+    auto stall = std::make_shared<Stall>();
+    UpdateCheck::lookUp = [stall](const char*, const char*, const addrinfo*, addrinfo** found) {
+        std::unique_lock<std::mutex> lock(stall->mutex);
+        stall->changed.wait_for(lock, std::chrono::seconds(30), [&stall] { return stall->released; });
+        *found = nullptr;
+        stall->returned = true;
+        stall->changed.notify_all();
+        return EAI_AGAIN;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    UpdateCheck::address = "https://updates.example.test/version.downloadMe";
+    EXPECT_EQ(nameOf(UpdateCheck::run()), "MainMenuState");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(waited, 9.5);
+    EXPECT_LT(waited, 13) << "the resolver would have taken 30 s";
+    EXPECT_TRUE(traced("error: looking up updates.example.test timed out"));
+    EXPECT_GE(counted->blocked, 100);
+
+    std::unique_lock<std::mutex> lock(stall->mutex);
+    stall->released = true;
+    stall->changed.notify_all();
+    stall->changed.wait_for(lock, std::chrono::seconds(5), [&stall] { return stall->returned; });
 }
 
 } // namespace
