@@ -9,6 +9,7 @@
 // standard error, the game's trace lines to standard output. Run one case per process
 // (--benchmark_filter) for the memory figures of that case alone.
 #include "BenchFolder.h"
+#include "BenchWindow.h"
 
 #include "menus/FreeplayState.h"
 #include "options/LoadReplayState.h"
@@ -49,13 +50,6 @@ constexpr double kOpenGoalMs = 1000;
 constexpr int kFrames = 600;
 constexpr int kPressEvery = 15;
 
-// Marks the end of each frame's update, just before the draw pass.
-class UpdateMark : public engine::GameService {
-public:
-    Clock::time_point at;
-    void postUpdate(double) override { at = Clock::now(); }
-};
-
 double ms(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -75,22 +69,10 @@ double residentMb() {
     return 0;
 }
 
-std::shared_ptr<engine::GameWindow> openWindow() {
-    static std::shared_ptr<engine::GameWindow> window = [] {
-        engine::WindowRecord record;
-        record.hidden = true;
-        record.title = "bench_menus";
-        auto opened = engine::GameWindow::open(record, 1280, 720, 1);
-        if (opened) opened->fpsCounter().visible = false;
-        return opened;
-    }();
-    return window;
-}
-
 // Starts a game on the screen `make` builds, measures its first frame and then kFrames frames of
 // scrolling, and reports them.
 void measure(benchmark::State& state, const char* label, const std::function<std::shared_ptr<engine::State>()>& make) {
-    auto window = openWindow();
+    auto window = benchWindow("bench_menus");
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Game game(1280, 720, make, 1, 120, 120);
     game.setClock(clock);

@@ -13,6 +13,7 @@
 // the figures: update p99 <= 0.5 ms in every window, and at most 8 draw calls in a frame.
 // Everything a song writes (its replay) goes below the temporary game folder.
 #include "BenchFolder.h"
+#include "BenchWindow.h"
 
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
@@ -55,14 +56,6 @@ constexpr double kUpdateGoalMs = 0.5;
 constexpr double kLongSongSeconds = 600;
 const char* const kLongMod = "longSong"; // the mod folder with the chained instrumental
 constexpr int kDrawCallGoal = 8;
-
-// Marks the end of each frame's update: it runs after the state, timers, tweens and the other
-// services' per-frame work, just before the draw pass.
-class UpdateMark : public engine::GameService {
-public:
-    Clock::time_point at;
-    void postUpdate(double) override { at = Clock::now(); }
-};
 
 struct Percentiles {
     double median = 0;
@@ -294,20 +287,6 @@ void report(benchmark::State& state, const char* name, const Window& w) {
     }
 }
 
-std::shared_ptr<engine::GameWindow> openWindow() {
-    static std::shared_ptr<engine::GameWindow> window = [] {
-        engine::WindowRecord record;
-        record.hidden = true;
-        record.title = "bench_song";
-        auto opened = engine::GameWindow::open(record, 1280, 720, 1);
-        // As in the game by default: the frame-rate counter is an overlay of its own, off unless
-        // the player turns it on.
-        if (opened) opened->fpsCounter().visible = false;
-        return opened;
-    }();
-    return window;
-}
-
 void runChart(benchmark::State& state, const std::shared_ptr<SongData>& chart, const std::string& label) {
     for (auto _ : state) {
         PlayState::SONG = chart;
@@ -317,7 +296,7 @@ void runChart(benchmark::State& state, const std::shared_ptr<SongData>& chart, c
         Paths::setCurrentLevel("week1");
         engine::G::save().data.set("botplay", true);
         Window start, end;
-        playSong(start, end, lastNoteTime(*chart) * 0.85, openWindow());
+        playSong(start, end, lastNoteTime(*chart) * 0.85, benchWindow("bench_song"));
         std::printf("%s: %zu notes, %.0f s\n", label.c_str(), noteCount(*chart), lastNoteTime(*chart) / 1000);
         report(state, "start", start);
         report(state, "end", end);
