@@ -65,7 +65,9 @@ public:
         : end_(Time::monotonicSeconds() + seconds), whileWaiting_(std::move(whileWaiting)) {}
 
     double end() const { return end_; }
+    // Seconds left until `until` (never past the end), or until the end.
     double left(double until) const { return std::min(until, end_) - Time::monotonicSeconds(); }
+    double left() const { return left(end_); }
 
     // Waits until the socket is ready for `events` or `until` (never past the end): 1 when ready,
     // 0 at the time, -1 on a socket error.
@@ -132,7 +134,7 @@ addrinfo* lookUp(const Url& url, const HttpRequest::Options& options, const Dead
     }
     std::unique_lock<std::mutex> lock(result->mutex);
     while (!result->finished) {
-        const double left = deadline.left(deadline.end());
+        const double left = deadline.left();
         if (left <= 0) {
             result->abandoned = true;
             error = "looking up " + url.host + " timed out";

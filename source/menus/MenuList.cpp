@@ -66,10 +66,10 @@ void MenuList::build(std::size_t index) {
 void MenuList::update(double elapsed) {
     const double buildTop = -buildMargin;
     const double buildBottom = engine::G::height + buildMargin;
-    std::vector<std::size_t> near;
+    near_.clear();
     for (std::size_t i = 0; i < x_.size(); ++i) {
         Alphabet::glideToMenuPlace(targetY(i), x_[i], y_[i]);
-        if (y_[i] >= buildTop && y_[i] <= buildBottom) near.push_back(i);
+        if (y_[i] >= buildTop && y_[i] <= buildBottom) near_.push_back(i);
     }
 
     std::erase_if(built_, [&](const Built& entry) {
@@ -81,7 +81,7 @@ void MenuList::update(double elapsed) {
         }
         return far;
     });
-    for (std::size_t i : near)
+    for (std::size_t i : near_)
         if (!built(i)) build(i);
 
     for (const Built& entry : built_) {

@@ -76,4 +76,6 @@ private:
     std::vector<double> y_;
     // Built entries in list order.
     std::vector<Built> built_;
+    // The entries near the screen this frame (kept to spare an allocation a frame).
+    std::vector<std::size_t> near_;
 };
