@@ -39,6 +39,11 @@ bool ChartEdits::copySection(SongData& song, int current, int distance, double s
     return true;
 }
 
+void ChartEdits::clearSection(SectionData& section) {
+    section.sectionNotes.clear();
+    section.unplayedNotes.clear();
+}
+
 void ChartEdits::swapSection(SectionData& section) {
     for (NoteEntry& entry : section.sectionNotes) {
         const int lane = static_cast<int>(std::trunc(entry.lane));
@@ -60,8 +65,10 @@ double ChartEdits::shiftNotes(SongData& song, int sections, int steps, int ms) {
         const SectionData& old = song.notes[sec];
         const long destination = std::max<long>(0, static_cast<long>(sec) + count);
         if (destination < static_cast<long>(rebuilt.size())) {
-            rebuilt[static_cast<std::size_t>(destination)].mustHitSection = old.mustHitSection;
-            rebuilt[static_cast<std::size_t>(destination)].altAnim = old.altAnim;
+            SectionData& to = rebuilt[static_cast<std::size_t>(destination)];
+            to.mustHitSection = old.mustHitSection;
+            to.altAnim = old.altAnim;
+            to.unplayedNotes.insert(to.unplayedNotes.end(), old.unplayedNotes.begin(), old.unplayedNotes.end());
         }
         for (NoteEntry entry : old.sectionNotes) {
             const double time = std::max(entry.strumTime + shift, 0.0);
@@ -82,13 +89,8 @@ double ChartEdits::shiftNotes(SongData& song, int sections, int steps, int ms) {
 }
 
 int ChartEdits::deleteNotes(SectionData& section, double time, int lane) {
-    auto& notes = section.sectionNotes;
-    const auto before = notes.size();
-    notes.erase(
-        std::remove_if(notes.begin(), notes.end(),
-                       [&](const NoteEntry& e) { return e.strumTime == time && static_cast<int>(e.lane) == lane; }),
-        notes.end());
-    return static_cast<int>(before - notes.size());
+    return static_cast<int>(section.removeNotes(
+        [&](const NoteEntry& e) { return e.strumTime == time && static_cast<int>(e.lane) == lane; }));
 }
 
 NoteEntry* ChartEdits::findNote(SectionData& section, double time, int lane) {

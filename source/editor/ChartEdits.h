@@ -20,11 +20,14 @@ public:
     // that section, each moved by `distance` lengths of the destination at stepCrochet. Distance
     // 0, or a source or destination that does not exist, changes nothing (false).
     static bool copySection(SongData& song, int current, int distance, double stepCrochet);
+    // Empties a section's note list, the entries that cannot be played included.
+    static void clearSection(SectionData& section);
     // Moves every entry of a section to the other half of the grid; times and sustains kept.
     static void swapSection(SectionData& section);
     // Moves every entry of the chart by sections, steps and ms at the song's tempo and rebuilds
-    // the sections as 16-step blocks of that tempo; sections are added so no entry is lost.
-    // Returns the total shift in ms.
+    // the sections as 16-step blocks of that tempo; sections are added so no entry is lost. The
+    // entries that cannot be played go, unchanged, with their section's camera side and
+    // animation flags. Returns the total shift in ms.
     static double shiftNotes(SongData& song, int sections, int steps, int ms);
 
     // Removes the entries of a section at exactly `time` in chart lane `lane`; how many went.

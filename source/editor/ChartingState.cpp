@@ -521,12 +521,12 @@ void ChartingState::onSaveDone() {
 }
 
 void ChartingState::clearSong() {
-    for (SectionData& section : _song->notes) section.sectionNotes.clear();
+    for (SectionData& section : _song->notes) ChartEdits::clearSection(section);
     updateGrid();
 }
 
 void ChartingState::resetChart() {
-    for (SectionData& section : _song->notes) section.sectionNotes.clear();
+    for (SectionData& section : _song->notes) ChartEdits::clearSection(section);
     resetSection(true);
 }
 
@@ -640,7 +640,7 @@ void ChartingState::resetSection(bool toSongStart) {
 }
 
 void ChartingState::clearSection() {
-    currentSection().sectionNotes.clear();
+    ChartEdits::clearSection(currentSection());
     updateGrid();
 }
 

@@ -19,12 +19,16 @@ struct NoteEntry {
     double lane = 0;                    // chart lane as written (0-7; the reader skips entries outside)
     double sustainLength = 0;           // hold length in ms; 0 for a plain note
     std::vector<engine::Dynamic> extra; // elements after the sustain, kept as read
+    // The entry as the file stored it, where the values above do not write it back as it stood
+    // (no sustain, a sustain that is not a number): written back as stored while the values are
+    // still the ones read from it. Null otherwise.
+    engine::Dynamic stored;
     std::uint64_t id = newId();
 
     // A fresh identity (never 0).
     static std::uint64_t newId();
 
-    // Equal chart contents; the identity is not compared.
+    // Equal chart contents; the identity and the stored form are not compared.
     bool operator==(const NoteEntry& other) const {
         return strumTime == other.strumTime && lane == other.lane && sustainLength == other.sustainLength &&
             extra == other.extra;

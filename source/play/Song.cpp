@@ -41,8 +41,14 @@ const std::string tempoRule = "a number above 0 and at most " + std::to_string(s
 // Sections are a few bars long; a length past this is a broken chart and reads as the usual 16.
 constexpr int maxSectionSteps = 1 << 16;
 
-// One note entry [strum time, lane, sustain]; false when it cannot be played.
-bool readNoteEntry(const Dynamic& entry, NoteEntry& note) {
+std::shared_ptr<SongData> rejectChart(const std::string& reason) {
+    ZQ_TRACE("chart could not be read: " + reason);
+    return nullptr;
+}
+
+} // namespace
+
+bool Song::readNoteEntry(const Dynamic& entry, NoteEntry& note) {
     const Dynamic time = entry.at(0);
     const Dynamic lane = entry.at(1);
     if (!time.isNumber() || !std::isfinite(time.asNumber())) return false;
@@ -53,29 +59,18 @@ bool readNoteEntry(const Dynamic& entry, NoteEntry& note) {
     note.strumTime = time.asNumber();
     note.lane = lane.asNumber();
     note.sustainLength = std::isfinite(sustain) ? sustain : 0;
+    note.extra.clear();
     for (std::size_t i = 3; i < entry.size(); ++i) note.extra.push_back(entry.at(i));
     return true;
 }
 
-SectionData readSection(const Dynamic& record, std::size_t index) {
+SectionData Song::readSectionFields(const Dynamic& record, std::size_t index, bool report) {
     SectionData section;
-    if (!record.isObject()) ZQ_TRACE("chart section " + std::to_string(index) + " is not a record; read as empty");
-    const Dynamic entries = record.get("sectionNotes");
-    if (!entries.isNull() && !entries.isArray())
-        ZQ_TRACE("chart section " + std::to_string(index) + " has sectionNotes that are not a list; read as empty");
-    section.sectionNotes.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        NoteEntry note;
-        if (readNoteEntry(entries.at(i), note))
-            section.sectionNotes.push_back(note);
-        else
-            ZQ_TRACE("chart section " + std::to_string(index) + " note " + std::to_string(i) +
-                     " has no playable time or lane 0-7; left out");
-    }
     section.lengthInSteps = record.get("lengthInSteps").asInt();
     if (section.lengthInSteps < 0 || section.lengthInSteps > maxSectionSteps) {
-        ZQ_TRACE("chart section " + std::to_string(index) + " is " + std::to_string(section.lengthInSteps) +
-                 " steps long; read as 16");
+        if (report)
+            ZQ_TRACE("chart section " + std::to_string(index) + " is " + std::to_string(section.lengthInSteps) +
+                     " steps long; read as 16");
         section.lengthInSteps = 16;
     }
     section.typeOfSection = record.get("typeOfSection").asInt();
@@ -84,17 +79,61 @@ SectionData readSection(const Dynamic& record, std::size_t index) {
     section.changeBPM = readFlag(record.get("changeBPM"));
     section.altAnim = readFlag(record.get("altAnim"));
     if (section.changeBPM && !isPlayableTempo(record.get("bpm"))) {
-        ZQ_TRACE("chart section " + std::to_string(index) + " changes to a tempo that is not " + tempoRule +
-                 "; change left out");
+        if (report)
+            ZQ_TRACE("chart section " + std::to_string(index) + " changes to a tempo that is not " + tempoRule +
+                     "; change left out");
         section.changeBPM = false;
     }
-    section.members = ChartText::fileMembers(record, ChartText::sectionKeys());
     return section;
 }
 
-std::shared_ptr<SongData> rejectChart(const std::string& reason) {
-    ZQ_TRACE("chart could not be read: " + reason);
-    return nullptr;
+SongData Song::readSongFields(const Dynamic& record, bool report) {
+    SongData song;
+    song.song = record.get("song").asString();
+    song.bpm = record.get("bpm").asNumber();
+    song.needsVoices = readFlag(record.get("needsVoices"));
+    song.speed = record.get("speed").asNumber();
+    if (!isPositiveNumber(record.get("speed"))) {
+        // A speed of 0 would keep every note on the receptor line.
+        if (report)
+            ZQ_TRACE("chart \"speed\" is missing or not above 0; the notes scroll at " +
+                     engine::numberToText(Song::defaultSpeed));
+        song.speed = Song::defaultSpeed;
+    }
+    song.player1 = record.get("player1").asString();
+    song.player2 = record.get("player2").asString();
+    song.gfVersion = record.get("gfVersion").asString();
+    song.noteStyle = record.get("noteStyle").asString();
+    song.stage = record.get("stage").asString();
+    song.validScore = true;
+    return song;
+}
+
+namespace {
+
+SectionData readSection(const Dynamic& record, std::size_t index) {
+    if (!record.isObject()) ZQ_TRACE("chart section " + std::to_string(index) + " is not a record; read as empty");
+    SectionData section = Song::readSectionFields(record, index, true);
+    const Dynamic entries = record.get("sectionNotes");
+    if (!entries.isNull() && !entries.isArray())
+        ZQ_TRACE("chart section " + std::to_string(index) + " has sectionNotes that are not a list; read as empty");
+    section.sectionNotes.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Dynamic entry = entries.at(i);
+        NoteEntry note;
+        if (Song::readNoteEntry(entry, note)) {
+            // Kept as stored only where the values would not write it back as it stood.
+            if (!(ChartText::noteRecord(note) == entry)) note.stored = entry;
+            section.sectionNotes.push_back(std::move(note));
+        } else {
+            ZQ_TRACE("chart section " + std::to_string(index) + " note " + std::to_string(i) +
+                     " has no playable time or lane 0-7; kept in the chart, not played");
+            const std::uint64_t after = section.sectionNotes.empty() ? 0 : section.sectionNotes.back().id;
+            section.unplayedNotes.push_back({after, entry});
+        }
+    }
+    section.members = ChartText::storedMembers(record, "sectionNotes");
+    return section;
 }
 
 } // namespace
@@ -126,25 +165,9 @@ std::shared_ptr<SongData> Song::parseJSONshit(const std::string& text) {
     if (!sections.isArray()) return rejectChart("\"notes\" is not a list of sections");
     if (!isPlayableTempo(record.get("bpm"))) return rejectChart("\"bpm\" is not " + tempoRule);
 
-    auto song = std::make_shared<SongData>();
-    song->song = record.get("song").asString();
+    auto song = std::make_shared<SongData>(readSongFields(record, true));
     song->notes.reserve(sections.size());
     for (std::size_t i = 0; i < sections.size(); ++i) song->notes.push_back(readSection(sections.at(i), i));
-    song->bpm = record.get("bpm").asNumber();
-    song->needsVoices = readFlag(record.get("needsVoices"));
-    song->speed = record.get("speed").asNumber();
-    if (!isPositiveNumber(record.get("speed"))) {
-        // A speed of 0 would keep every note on the receptor line.
-        ZQ_TRACE("chart \"speed\" is missing or not above 0; the notes scroll at " +
-                 engine::numberToText(Song::defaultSpeed));
-        song->speed = Song::defaultSpeed;
-    }
-    song->player1 = record.get("player1").asString();
-    song->player2 = record.get("player2").asString();
-    song->gfVersion = record.get("gfVersion").asString();
-    song->noteStyle = record.get("noteStyle").asString();
-    song->stage = record.get("stage").asString();
-    song->validScore = true;
-    song->members = ChartText::fileMembers(record, ChartText::songKeys());
+    song->members = ChartText::storedMembers(record, "notes");
     return song;
 }

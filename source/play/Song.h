@@ -6,6 +6,8 @@
 #include "play/SectionData.h"
 #include "play/SongData.h"
 
+#include "engine/media/Dynamic.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +40,18 @@ public:
     // Rejected (null) when the text is not JSON, has no "song" record, its "notes" is not an
     // array or its "bpm" is not a number above 0 and at most Conductor::maxBpm; note entries
     // with a time that is not a number or a lane outside 0-7, and tempo changes to a tempo
-    // outside that range, are left out with a trace line each. A section length outside
-    // 0-65536 steps reads as 16.
+    // outside that range, are left out of play with a trace line each (the record still holds
+    // them, as stored, for the chart editor to write back). A section length outside 0-65536
+    // steps reads as 16.
     static std::shared_ptr<SongData> parseJSONshit(const std::string& text);
+
+    // The reading of one stored record, shared by the reader and the chart writer (which keeps a
+    // stored value while the record still holds what is read from it). A song record's values,
+    // its sections aside (validScore true); a section record's, its notes aside; with report, a
+    // value read as something else than it says (a speed, a length, a tempo change) is traced.
+    static SongData readSongFields(const engine::Dynamic& record, bool report = false);
+    static SectionData readSectionFields(const engine::Dynamic& record, std::size_t index = 0, bool report = false);
+    // One note entry [strum time, lane, sustain, extras...]; false when it has no playable time or
+    // a lane outside 0-7 (such an entry is kept in the section, not played).
+    static bool readNoteEntry(const engine::Dynamic& entry, NoteEntry& note);
 };

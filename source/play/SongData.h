@@ -3,8 +3,8 @@
 // style, scroll speed and the sections holding the notes. The menus put the record read by
 // Song::loadFromJson into PlayState::SONG; the song screen, the song clock and the chart
 // editor work on that same record. Members missing from the file read as their null values
-// ("", 0, false); each consumer applies its own fallback. `members` keeps the file's member
-// order and the members this record does not know, as SectionData does.
+// ("", 0, false); each consumer applies its own fallback. `members` keeps the record as the
+// file stored it (every member in file order with its stored value), as SectionData does.
 #include "play/SectionData.h"
 
 #include "engine/media/Dynamic.h"
@@ -24,7 +24,7 @@ struct SongData {
     std::string noteStyle;          // "pixel" for pixel-art notes, anything else is normal
     std::string stage;              // stage id; unknown or empty builds the default stage
     bool validScore = false;        // the result may be saved as a score (set by the reader)
-    engine::Dynamic members;        // the file's member order and unknown members; null for a new record
+    engine::Dynamic members;        // the record as stored; null for a new record
 
     // Equal chart contents, unknown members included (the order of known ones is not compared).
     bool operator==(const SongData& other) const;

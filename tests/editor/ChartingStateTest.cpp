@@ -18,6 +18,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
+#include "engine/media/Json.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/MediaServices.h"
@@ -306,6 +307,30 @@ TEST_F(EditorFixture, ASecondSaveWhileOneIsPendingIsRefused) {
     EXPECT_EQ(dialog->requests.size(), 2u);
     EXPECT_EQ(dialog->requests[1].suggestedName, "bopeebo.json");
     EXPECT_FALSE(e._file);
+}
+
+// A chart opened and saved unedited holds what it held, also the entries and values the song
+// screen does not play as stored; the one section each visit adds is the only change.
+TEST_F(EditorFixture, AChartSavedUneditedKeepsWhatTheSongScreenCannotPlay) {
+    const std::string stored =
+        R"({"song":{"song":"Bopeebo","bpm":100,"speed":0,"needsVoices":true,"player1":"bf","player2":"dad",)"
+        R"("notes":[{"sectionNotes":[[100,0,0],[200,9,0],["cue",1,0],[400,2],[500,-3,0,"event"]],)"
+        R"("lengthInSteps":1e9,"mustHitSection":1,"bpm":100},)"
+        R"({"lengthInSteps":16,"changeBPM":true,"bpm":5000,"sectionNotes":[[2500,12]]}],"validScore":true}})";
+    auto song = Song::parseJSONshit(stored);
+    ASSERT_TRUE(song);
+    ChartingState& e = open(song);
+    EXPECT_EQ(e.currentSection().lengthInSteps, 16) << "edited as the song screen plays it";
+    EXPECT_EQ(e.curRenderedNotes->members.size(), 2u) << "the playable entries are drawn";
+    e.saveLevel();
+    ASSERT_EQ(dialog->requests.size(), 1u);
+    const engine::Json::Result written = engine::Json::parse(dialog->requests[0].text);
+    const engine::Json::Result original = engine::Json::parse(stored);
+    ASSERT_TRUE(written.ok && original.ok);
+    engine::Dynamic sections = written.value.get("song").get("notes");
+    ASSERT_EQ(sections.size(), 3u);
+    sections.arrayData()->pop_back(); // the section this visit added
+    EXPECT_EQ(written.value, original.value) << dialog->requests[0].text;
 }
 
 // The whole road: edit through the widgets, save, and play the saved chart.

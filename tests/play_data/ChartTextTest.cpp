@@ -1,8 +1,11 @@
 // Writing charts back: what a chart was read with survives a save (unknown members, member
-// order, extra note elements), what the file lacked stays out, a new chart writes every member,
-// and chart entries keep their identity across copies.
+// order, extra note elements, entries and values the song screen cannot play), what the file
+// lacked stays out, only edits change what is written, a new chart writes every member, and
+// chart entries keep their identity across copies.
 #include "play/ChartText.h"
 #include "play/Song.h"
+
+#include "engine/media/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,82 @@ TEST(ChartText, NewChartWritesEveryMember) {
               R"("mustHitSection":true,"sectionNotes":[],"typeOfSection":0,"altAnim":false}],"bpm":150,)"
               R"("needsVoices":true,"player1":"bf","player2":"dad","gfVersion":"gf","noteStyle":"normal",)"
               R"("stage":"stage","speed":1,"validScore":false}})");
+}
+
+// The "song" record of a chart text.
+engine::Dynamic songOf(const std::string& text) {
+    const engine::Json::Result parsed = engine::Json::parse(text);
+    EXPECT_TRUE(parsed.ok) << text;
+    return parsed.value.get("song");
+}
+
+// Charts holding what the song screen cannot play, or plays as something else than stored.
+const std::string keptChart =
+    R"({"song":{"song":"Kept","bpm":100,"speed":0,"needsVoices":1,"validScore":true,"notes":[)"
+    R"({"sectionNotes":[[100,0,0],[200,9,0],["cue",1,0],[300,-1,0,"event"],"mark",[400,2],[500,3,null],)"
+    R"([600,1,"long"],[700,2.5,0]],"lengthInSteps":1e9,"mustHitSection":1,"typeOfSection":2.5},)"
+    R"({"lengthInSteps":-4,"changeBPM":true,"bpm":1e9,"sectionNotes":"none","altAnim":"yes"},)"
+    R"("a section that is no record",)"
+    R"({"changeBPM":1,"bpm":0,"sectionNotes":[[50,12]]},)"
+    R"({"lengthInSteps":16.75,"bpm":"fast","sectionNotes":null}]}})";
+
+TEST(ChartText, ValuesAndEntriesTheSongScreenCannotPlayAreWrittenBackAsStored) {
+    const auto song = Song::parseJSONshit(keptChart);
+    ASSERT_TRUE(song);
+    // Read for play as the song screen takes it...
+    ASSERT_EQ(song->notes.size(), 5u);
+    EXPECT_EQ(song->notes[0].sectionNotes.size(), 5u) << "lanes 0, 2, 3, 1 and 2.5 play";
+    EXPECT_EQ(song->notes[0].lengthInSteps, 16);
+    EXPECT_EQ(song->notes[1].lengthInSteps, 16);
+    EXPECT_FALSE(song->notes[1].changeBPM);
+    EXPECT_EQ(song->speed, Song::defaultSpeed);
+    EXPECT_TRUE(song->notes[3].sectionNotes.empty());
+    // ...and written back as stored.
+    EXPECT_EQ(songOf(ChartText::chartText(*song)), songOf(keptChart));
+
+    // Written and read again, it still plays the same and writes the same.
+    const auto again = Song::parseJSONshit(ChartText::chartText(*song));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *song);
+    EXPECT_EQ(ChartText::chartText(*again), ChartText::chartText(*song));
+}
+
+TEST(ChartText, OnlyEditsChangeWhatIsWrittenAndTheUnplayableEntriesKeepTheirPlaces) {
+    auto song = Song::parseJSONshit(keptChart);
+    ASSERT_TRUE(song);
+    SectionData& first = song->notes[0];
+    EXPECT_EQ(first.removeNotes([](const NoteEntry& note) { return note.strumTime == 100; }), 1u); // [100,0,0]
+    first.sectionNotes[1].sustainLength = 50; // [500,3,null] lengthened
+    first.sectionNotes.push_back(NoteEntry{800, 4, 0});
+    first.lengthInSteps = 32;
+    song->notes[1].changeBPM = true; // ticked again: the stored change is written as ticked
+    song->notes[3].bpm = 90;
+    song->speed = 2;
+    const engine::Dynamic written = songOf(ChartText::chartText(*song));
+    const engine::Dynamic stored = songOf(keptChart);
+
+    const engine::Dynamic notes = written.get("notes").at(0).get("sectionNotes");
+    EXPECT_EQ(engine::Json::stringify(notes),
+              R"([[200,9,0],["cue",1,0],[300,-1,0,"event"],"mark",[400,2],[500,3,50],[600,1,"long"],[700,2.5,0],)"
+              R"([800,4,0]])");
+    EXPECT_EQ(written.get("notes").at(0).get("lengthInSteps"), engine::Dynamic(32));
+    EXPECT_EQ(written.get("notes").at(0).get("mustHitSection"), engine::Dynamic(1)) << "not edited: as stored";
+    EXPECT_EQ(written.get("notes").at(0).get("typeOfSection"), engine::Dynamic(2.5));
+    EXPECT_EQ(written.get("notes").at(1), stored.get("notes").at(1)) << "true, as read again from the record";
+    EXPECT_EQ(written.get("notes").at(2), stored.get("notes").at(2));
+    EXPECT_EQ(written.get("notes").at(3).get("bpm"), engine::Dynamic(90));
+    EXPECT_EQ(written.get("notes").at(3).get("sectionNotes"), stored.get("notes").at(3).get("sectionNotes"));
+    EXPECT_EQ(written.get("notes").at(4), stored.get("notes").at(4));
+    EXPECT_EQ(written.get("speed"), engine::Dynamic(2));
+    EXPECT_EQ(written.get("needsVoices"), engine::Dynamic(1));
+
+    // Emptied, a section writes an empty list; a section that was no record takes one once edited.
+    first.sectionNotes.clear();
+    first.unplayedNotes.clear();
+    song->notes[2].sectionNotes.push_back(NoteEntry{900, 1, 0});
+    const engine::Dynamic emptied = songOf(ChartText::chartText(*song));
+    EXPECT_EQ(emptied.get("notes").at(0).get("sectionNotes"), engine::Dynamic::array());
+    EXPECT_EQ(engine::Json::stringify(emptied.get("notes").at(2).get("sectionNotes")), "[[900,1,0]]");
 }
 
 TEST(ChartText, UnknownMembersTakePartInEquality) {
