@@ -546,8 +546,14 @@ void ChartingState::addNote(const std::optional<NoteEntry>& note) {
         entry.lane = std::floor(static_cast<double>(G::mouse().x) / GRID_SIZE);
         entry.sustainLength = 0;
     }
-    currentSection().sectionNotes.push_back(entry);
-    curSelectedNote = currentSection().sectionNotes.back();
+    // An added note ends what Control+Z gives back; the toggle of the drawn selection holds again.
+    deleted_.reset();
+    insertNote(curSection, entry);
+}
+
+void ChartingState::insertNote(int section, const NoteEntry& entry) {
+    _song->notes[static_cast<std::size_t>(section)].sectionNotes.push_back(entry);
+    curSelectedNote = entry;
     updateGrid();
     updateNoteUI();
     autosaveSong();
@@ -557,8 +563,30 @@ void ChartingState::deleteNote(const std::shared_ptr<Note>& note) {
     const std::optional<NoteEntry> entry = note ? entryOf(*note) : std::nullopt;
     lastNote = note;
     lastNoteEntry = entry;
-    if (entry) ChartEdits::deleteNotes(currentSection(), entry->strumTime, static_cast<int>(entry->lane));
+    // The entry as drawn, with all it holds, is what Control+Z brings back.
+    if (entry && ChartEdits::deleteNotes(currentSection(), entry->strumTime, static_cast<int>(entry->lane)) > 0)
+        deleted_ = Deleted{*entry, curSection};
     updateGrid();
+}
+
+void ChartingState::toggleDeleted() {
+    for (std::size_t i = 0; i < _song->notes.size(); ++i) {
+        SectionData& section = _song->notes[i];
+        const auto held = std::find_if(section.sectionNotes.begin(), section.sectionNotes.end(),
+                                       [this](const NoteEntry& e) { return e.id == deleted_->entry.id; });
+        if (held == section.sectionNotes.end()) continue;
+        ZQ_TRACE("delete note");
+        // Taken out as it is now (a sustain changed since it came back stays changed).
+        deleted_ = Deleted{*held, static_cast<int>(i)};
+        const std::uint64_t id = held->id;
+        section.removeNotes([id](const NoteEntry& e) { return e.id == id; });
+        updateGrid();
+        return;
+    }
+    ZQ_TRACE("add note");
+    // Back into the section it came from; a section list rebuilt since takes it in the shown one.
+    const bool sectionThere = deleted_->section >= 0 && deleted_->section < static_cast<int>(_song->notes.size());
+    insertNote(sectionThere ? deleted_->section : curSection, deleted_->entry);
 }
 
 void ChartingState::selectNote(const std::shared_ptr<Note>& note) {
@@ -843,7 +871,9 @@ void ChartingState::update(double elapsed) {
     }
 
     if (!typing) {
-        if (keys.pressed(Key::CONTROL) && keys.justPressed(Key::Z) && lastNote) {
+        if (keys.pressed(Key::CONTROL) && keys.justPressed(Key::Z) && deleted_) {
+            toggleDeleted();
+        } else if (keys.pressed(Key::CONTROL) && keys.justPressed(Key::Z) && lastNote) {
             if (curRenderedNotes->contains(lastNote)) {
                 ZQ_TRACE("delete note");
                 deleteNote(lastNote);

@@ -68,7 +68,8 @@ public:
     std::shared_ptr<Boyfriend> player1;
     std::shared_ptr<HealthIcon> leftIcon;
     std::shared_ptr<HealthIcon> rightIcon;
-    // The arrow Control+Z toggles, with the entry it stood for (full lane).
+    // The arrow Control+Z toggles before any delete, with the entry it stood for (full lane).
+    // After a delete Control+Z toggles the deleted entry instead (see toggleDeleted).
     std::shared_ptr<Note> lastNote;
     std::optional<NoteEntry> lastNoteEntry;
     std::vector<std::shared_ptr<Note>> claps;
@@ -156,7 +157,19 @@ private:
     void pauseBoth();
     static bool safeSongName(const std::string& name);
 
+    // The entry the last delete took (all it held, its identity) and the section it was in:
+    // Control+Z's target until the next delete or add.
+    struct Deleted {
+        NoteEntry entry;
+        int section = 0;
+    };
+    // Puts an entry back when the chart no longer holds it, else takes it out again.
+    void toggleDeleted();
+    // Appends an entry to a section and selects it, redraws and autosaves.
+    void insertNote(int section, const NoteEntry& entry);
+
     std::vector<Drawn> drawn_;
+    std::optional<Deleted> deleted_;
     bool musicCallbackSet_ = false;
     std::vector<std::string> characterList_;
 };

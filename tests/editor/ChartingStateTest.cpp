@@ -225,6 +225,58 @@ TEST_F(EditorFixture, NotesByClickAndDigitDeleteAndUndoKeepTheirHalf) {
     EXPECT_TRUE(traced("deelte note"));
 }
 
+// Control+Z after a delete gives back the note the delete took, whatever was selected and
+// redrawn since, and toggles it until the next delete or add.
+TEST_F(EditorFixture, UndoBringsBackTheDeletedNoteWhateverIsSelected) {
+    ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
+    auto& notes = e.currentSection().sectionNotes;
+    notes.clear();
+    const double step = Conductor::stepCrochet;
+    NoteEntry x{e.sectionStartTime() + 2 * step, 5, step};
+    x.extra = {engine::Dynamic("hurt")};
+    notes.push_back(x);
+    e.updateGrid();
+
+    clickWorld(2 * 40 + 20, 6 * 40 + 20); // Y: lane 2, row 6, now the selection
+    ASSERT_EQ(notes.size(), 2u);
+    const NoteEntry y = notes[1];
+    clickWorld(5 * 40 + 20, 2 * 40 + 20); // delete X
+    ASSERT_EQ(notes.size(), 1u);
+    ASSERT_EQ(notes[0].id, y.id);
+
+    const auto holdsX = [&] {
+        for (const NoteEntry& n : e.currentSection().sectionNotes)
+            if (n == x) return true;
+        return false;
+    };
+    tap(Key::Z, Key::CONTROL);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_TRUE(holdsX()) << "lane, time, sustain and extras as they were";
+    EXPECT_EQ(notes[0], y) << "Y is left alone";
+
+    // Redraws and a change of the selection in between do not move the target.
+    tap(Key::E); // lengthens the selection (X, as brought back)
+    tap(Key::D);
+    tap(Key::A);
+    ASSERT_EQ(e.curSection, 0);
+    tap(Key::Z, Key::CONTROL);
+    ASSERT_EQ(notes.size(), 1u) << "the second Control+Z takes X out again";
+    EXPECT_EQ(notes[0], y);
+    tap(Key::Z, Key::CONTROL);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0], y);
+    x.sustainLength = 2 * step;
+    EXPECT_TRUE(holdsX()) << "back as it was taken, one step longer";
+
+    // An added note ends it: Control+Z toggles the drawn selection again, the added note.
+    clickWorld(3 * 40 + 20, 10 * 40 + 20);
+    ASSERT_EQ(notes.size(), 3u);
+    tap(Key::Z, Key::CONTROL);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0], y);
+    EXPECT_EQ(notes[1].lane, 5);
+}
+
 TEST_F(EditorFixture, SustainStepsWithEAndQAndTheTitleFieldKeepsKeysToItself) {
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     auto& notes = e.currentSection().sectionNotes;
