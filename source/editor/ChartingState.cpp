@@ -53,6 +53,17 @@ constexpr std::array<int, 8> digitKeys{Key::ONE,  Key::TWO, Key::THREE, Key::FOU
 
 std::string seconds(double ms) { return engine::numberToText(std::round(ms / 1000 * 100) / 100); }
 
+// A plain rectangle of any height: a one-pixel-high image stretched, so a long bar takes no more
+// memory than a short one and never outgrows a texture.
+std::shared_ptr<engine::Sprite> plainBar(double x, double y, int width, double height,
+                                         engine::ColorValue color = engine::Color::WHITE) {
+    auto bar = std::make_shared<engine::Sprite>(x, y);
+    bar->makeGraphic(width, 1, color);
+    bar->scale.y = height;
+    bar->updateHitbox();
+    return bar;
+}
+
 std::shared_ptr<engine::Text> label(double x, double y, const std::string& text, double width = 0) {
     auto t = std::make_shared<engine::Text>(x, y, width, text, 8);
     return t;
@@ -121,8 +132,7 @@ void ChartingState::create() {
         "Snap: 1/" + std::to_string(snap) + " (Press Control to unsnap the cursor)\nAdd Notes: 1-8 (or click)\n", 14);
     snapText->scrollFactor = {0, 0};
 
-    gridBlackLine = std::make_shared<engine::Sprite>(gridBG->x + gridBG->width / 2, 0);
-    gridBlackLine->makeGraphic(2, std::max(1, static_cast<int>(gridBG->height)), engine::Color::BLACK);
+    gridBlackLine = dividerLine();
     add(gridBlackLine);
 
     curRenderedNotes = std::make_shared<engine::TypedGroup<Note>>();
@@ -712,9 +722,7 @@ void ChartingState::updateGrid() {
         add(old);
     };
     replaceInPlace(gridBG, engine::GridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 8, GRID_SIZE * length));
-    auto line = std::make_shared<engine::Sprite>(gridBG->x + gridBG->width * 0.5, 0);
-    line->makeGraphic(2, std::max(1, static_cast<int>(gridBG->height)), engine::Color::BLACK);
-    replaceInPlace(gridBlackLine, line);
+    replaceInPlace(gridBlackLine, dividerLine());
 
     curRenderedNotes->clear();
     curRenderedSustains->clear();
@@ -741,15 +749,18 @@ void ChartingState::updateGrid() {
         curRenderedNotes->add(note);
         drawn_.push_back({note, entry});
         if (entry.sustainLength > 0) {
-            const int height =
-                static_cast<int>(std::floor(entry.sustainLength * gridBG->height / (Conductor::stepCrochet * length)));
-            if (height > 0) {
-                auto bar = std::make_shared<engine::Sprite>(note->x + GRID_SIZE * 0.5, note->y + GRID_SIZE);
-                bar->makeGraphic(8, height);
-                curRenderedSustains->add(bar);
-            }
+            // Past 2^24 pixels (hours of sustain) the bar's edge would no longer be a whole pixel.
+            const double height = std::min(
+                std::floor(entry.sustainLength * gridBG->height / (Conductor::stepCrochet * length)), double(1 << 24));
+            if (height > 0)
+                curRenderedSustains->add(plainBar(note->x + GRID_SIZE * 0.5, note->y + GRID_SIZE, 8, height));
         }
     }
+}
+
+std::shared_ptr<engine::Sprite> ChartingState::dividerLine() const {
+    return plainBar(gridBG->x + gridBG->width * 0.5, 0, 2, std::max(1.0, std::floor(gridBG->height)),
+                    engine::Color::BLACK);
 }
 
 void ChartingState::beatHit() {

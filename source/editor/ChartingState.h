@@ -151,6 +151,8 @@ private:
         NoteEntry entry;
     };
     void onSaveDone();
+    // The line between the grid's halves, as tall as the grid.
+    std::shared_ptr<engine::Sprite> dividerLine() const;
     void switchToEditor();
     double musicTime() const;
     void setMusicTime(double ms);

@@ -13,6 +13,7 @@
 #include "play/SongRunner.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/G.h"
 #include "engine/core/Game.h"
 #include "engine/core/ManualClock.h"
@@ -327,6 +328,31 @@ TEST_F(EditorFixture, SectionWidgetsEditTheShownSection) {
     clickScreen(minus, pageY(15));
     EXPECT_EQ(e.currentSection().lengthInSteps, 4);
     EXPECT_EQ(e.gridBG->height, 160);
+}
+
+// Sections of every readable length, and sustains of any length, draw from images of a few
+// cells: the grid's four, the divider's and the bar's one pixel row.
+TEST_F(EditorFixture, LongSectionsAndSustainsDrawFromSmallImages) {
+    ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
+    for (const int steps : {16, 999, 65536}) {
+        SCOPED_TRACE(std::to_string(steps) + " steps");
+        SectionData& section = e.currentSection();
+        section.lengthInSteps = steps;
+        section.sectionNotes = {NoteEntry{e.sectionStartTime(), 1, Conductor::stepCrochet * steps * 4}};
+        e.updateGrid();
+        EXPECT_EQ(e.gridBG->height, 40.0 * steps);
+        EXPECT_EQ(e.gridBlackLine->height, 40.0 * steps);
+        EXPECT_EQ(e.gridBlackLine->x, 160);
+        ASSERT_EQ(e.curRenderedSustains->members.size(), 1u);
+        const auto& bar = e.curRenderedSustains->members[0];
+        EXPECT_EQ(bar->height,
+                  std::floor(Conductor::stepCrochet * steps * 4 * 40.0 * steps / (Conductor::stepCrochet * steps)));
+        EXPECT_EQ(bar->width, 8);
+        for (const engine::Sprite* sprite : {e.gridBG.get(), e.gridBlackLine.get(), bar.get()}) {
+            ASSERT_TRUE(sprite->graphic());
+            EXPECT_LE(sprite->graphic()->width() * sprite->graphic()->height(), 80 * 80);
+        }
+    }
 }
 
 TEST_F(EditorFixture, LoadingAutosaveAndReloadingIgnoreWhatIsNotThere) {

@@ -9,6 +9,7 @@
 #include "engine/core/TypedGroup.h"
 #include "engine/render/Backdrop.h"
 #include "engine/render/FpsCounter.h"
+#include "engine/ui/GridOverlay.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -57,6 +58,51 @@ TEST_F(Drawing, BackdropWhosePlaceOrScaleIsNoFiniteNumberDrawsNothing) {
         backdrop->scale.y = c.scaleY;
         const engine::Screenshot shot = render(scene);
         EXPECT_EQ(shot.pixel(640, 360), 0xFF000000u) << "x " << c.x << " scale.y " << c.scaleY;
+    }
+}
+
+// A board of any length shows, wherever the camera stands on it, exactly the pixels one image
+// of the whole board would, from an image of four cells.
+TEST_F(Drawing, AGridOfAnyLengthDrawsAsTheWholeBoardWould) {
+    const engine::ColorValue light = 0xFFE7E6E6, dark = 0xFFD9D5D5;
+    const struct {
+        int width, height;
+        double scrollY;
+    } cases[] = {
+        {320, 640, -358},      // a section of 16 steps under the editor's strum line
+        {320, 640, 0},         //
+        {320, 360, -100},      // an odd number of rows: the last row is cut from the image
+        {300, 1280, 500},      // and a cut last column
+        {320, 40 * 999, -358}, // the stepper's longest section, at its top
+        {320, 40 * 999, 40 * 999 - 400},
+        {320, 40 * 65536, 40 * 30000 + 17}, // the longest a chart can hold, in its middle
+        {320, 40 * 65536, 40 * 65536 - 700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("board " + std::to_string(c.width) + " x " + std::to_string(c.height) + " at scroll " +
+                     std::to_string(c.scrollY));
+        engine::Group scene;
+        auto grid = scene.add(engine::GridOverlay::create(40, 40, c.width, c.height));
+        grid->x = 320;
+        ASSERT_TRUE(grid->graphic());
+        EXPECT_LE(grid->graphic()->width(), 80);
+        EXPECT_LE(grid->graphic()->height(), 80);
+        EXPECT_EQ(grid->height, c.height);
+        camera->scroll.set(0, c.scrollY);
+        const engine::Screenshot shot = render(scene);
+        int wrong = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const long long bx = x - 320, by = y + static_cast<long long>(c.scrollY);
+                const bool inside = bx >= 0 && bx < c.width && by >= 0 && by < c.height;
+                const engine::ColorValue expected =
+                    !inside ? 0xFF000000u : ((bx / 40 + by / 40) % 2 == 0 ? light : dark);
+                if (shot.pixel(x, y) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " is " << std::hex << shot.pixel(x, y);
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(grid->colorAt(c.width - 1, c.height - 1),
+                  (((c.width - 1) / 40 + (c.height - 1) / 40) % 2 == 0) ? light : dark);
     }
 }
 

@@ -232,12 +232,11 @@ TEST(GridOverlay, AlternatesCellsAndAcceptsAnEmptyHeight) {
     auto grid = GridOverlay::create(40, 40, 320, 640);
     EXPECT_EQ(grid->width, 320);
     EXPECT_EQ(grid->height, 640);
-    auto image = grid->graphic();
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->getPixel(0, 0), 0xFFE7E6E6u);
-    EXPECT_EQ(image->getPixel(40, 0), 0xFFD9D5D5u);
-    EXPECT_EQ(image->getPixel(40, 40), 0xFFE7E6E6u);
-    EXPECT_EQ(image->getPixel(319, 639), 0xFFE7E6E6u);
+    ASSERT_TRUE(grid->graphic());
+    EXPECT_EQ(grid->colorAt(0, 0), 0xFFE7E6E6u);
+    EXPECT_EQ(grid->colorAt(40, 0), 0xFFD9D5D5u);
+    EXPECT_EQ(grid->colorAt(40, 40), 0xFFE7E6E6u);
+    EXPECT_EQ(grid->colorAt(319, 639), 0xFFE7E6E6u);
     auto empty = GridOverlay::create(40, 40, 320, 0);
     EXPECT_EQ(empty->width, 320);
     EXPECT_EQ(empty->height, 0);
