@@ -10,11 +10,28 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInputText.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include <pwd.h>
+#include <unistd.h>
+
 namespace engine {
 
 namespace {
+
+namespace fs = std::filesystem;
+
 constexpr double PANEL_X = 390, PANEL_Y = 260, PANEL_W = 500, PANEL_H = 140;
+
+// The user's home folder: $HOME, else the account's; "/" when neither is known.
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) return account->pw_dir;
+    return "/";
 }
+
+} // namespace
 
 SaveAsPanel::SaveAsPanel(std::shared_ptr<FileReference> request, std::string text, std::string folder,
                          const std::string& suggestedName)
@@ -32,6 +49,18 @@ std::string SaveAsPanel::safeFileName(const std::string& name) {
     // A name made only of dots names no file of its own.
     if (out.find_first_not_of('.') == std::string::npos) out.clear();
     return out.empty() ? "untitled" : out;
+}
+
+std::string SaveAsPanel::pathFor(const std::string& folder, const std::string& typed) {
+    const std::size_t slash = typed.rfind('/');
+    const std::string file = safeFileName(slash == std::string::npos ? typed : typed.substr(slash + 1));
+    if (slash == std::string::npos) return (fs::path(folder) / file).string();
+    const bool home = typed.rfind("~/", 0) == 0;
+    fs::path where = home ? fs::path(homeFolder()) : typed[0] == '/' ? fs::path("/") : fs::path(folder);
+    std::string rest;
+    for (unsigned char c : typed.substr(home ? 2 : 0, slash + 1 - (home ? 2 : 0)))
+        if (c >= 0x20 && c != 0x7F) rest.push_back(static_cast<char>(c));
+    return (where / fs::path(rest).relative_path() / file).lexically_normal().string();
 }
 
 std::string SaveAsPanel::writeInto(const std::string& folder, const std::string& name, const std::string& text) {
@@ -56,7 +85,8 @@ void SaveAsPanel::create() {
     add(back);
     auto title = std::make_shared<Text>(PANEL_X + 12, PANEL_Y + 10, 0, "Save chart as", 16);
     add(title);
-    auto where = std::make_shared<Text>(PANEL_X + 12, PANEL_Y + 36, PANEL_W - 24, folder_, 8);
+    auto where = std::make_shared<Text>(PANEL_X + 12, PANEL_Y + 36, PANEL_W - 24,
+                                        folder_ + "  (or type a path: /..., ~/... or folder/name.json)", 8);
     where->color = 0xFFBBBBBB;
     add(where);
     field_ = std::make_shared<UIInputText>(PANEL_X + 12, PANEL_Y + 60, PANEL_W - 24, suggested_, 12);
@@ -78,7 +108,8 @@ void SaveAsPanel::update(double elapsed) {
 
 void SaveAsPanel::confirm() {
     if (done_) return;
-    const std::string path = writeInto(folder_, field_->text(), text_);
+    const fs::path target = pathFor(folder_, field_->text());
+    const std::string path = writeInto(target.parent_path().string(), target.filename().string(), text_);
     finish(path.empty() ? FileReference::IO_ERROR : FileReference::COMPLETE);
 }
 

@@ -285,6 +285,28 @@ TEST(SaveAsPanel, WritesOnlyInsideItsFolder) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(SaveAsPanel, ATypedPathNamesTheFolderAndItsLastPartIsCleanedAsAFileName) {
+    const std::string charts = "/data/tamberlow/charts";
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home && *home ? home : "/";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"bopeebo.json", charts + "/bopeebo.json"},
+        {"..b.json", charts + "/b.json"},
+        {"../../notes.json", "/data/notes.json"}, // a typed path may go up from the charts folder
+        {"mine/bopeebo.json", charts + "/mine/bopeebo.json"},
+        {"../shared/b.json", "/data/tamberlow/shared/b.json"},
+        {"/games/mods/introMod/assets/data/bopeebo/bopeebo.json",
+         "/games/mods/introMod/assets/data/bopeebo/bopeebo.json"},
+        {"~/charts/b.json", (std::filesystem::path(homeFolder) / "charts/b.json").lexically_normal().string()},
+        {"~user/b.json", charts + "/~user/b.json"},
+        {"/games/x/", "/games/x/untitled"},
+        {"/games/x/..", "/games/x/untitled"},
+        {"/games/x/a\\b\tc.json", "/games/x/abc.json"},
+        {std::string("/games/\x01y\nz/w.json"), "/games/yz/w.json"},
+    };
+    for (const auto& [typed, expected] : cases) EXPECT_EQ(SaveAsPanel::pathFor(charts, typed), expected) << typed;
+}
+
 TEST_F(WidgetFixture, PanelWritesTheChartAndReportsEachOutcome) {
     const auto folder = std::filesystem::temp_directory_path() / ("zq-panel-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
@@ -306,6 +328,28 @@ TEST_F(WidgetFixture, PanelWritesTheChartAndReportsEachOutcome) {
     EXPECT_EQ(written, "{\"song\":{}}");
     frame();
     EXPECT_FALSE(state->subState());
+
+    // A typed path: its missing folders are made.
+    const std::filesystem::path elsewhere = folder / "mods/introMod/assets/data/bopeebo/bopeebo.json";
+    request->save("{\"song\":{\"x\":1}}", "bopeebo.json");
+    frame();
+    panel = std::dynamic_pointer_cast<SaveAsPanel>(state->subState());
+    ASSERT_TRUE(panel);
+    panel->nameField()->setText(elsewhere.string());
+    tap(Key::ENTER);
+    EXPECT_EQ(outcomes.back(), "complete");
+    EXPECT_TRUE(Files::readText(elsewhere.string(), written));
+    EXPECT_EQ(written, "{\"song\":{\"x\":1}}");
+    frame();
+    // A folder that cannot be made (a file stands in its way) is an input/output error.
+    request->save("x", "in-the-way.json");
+    frame();
+    panel = std::dynamic_pointer_cast<SaveAsPanel>(state->subState());
+    ASSERT_TRUE(panel);
+    panel->nameField()->setText((folder / "dadbattle.json" / "in-the-way.json").string());
+    tap(Key::ENTER);
+    EXPECT_EQ(outcomes.back(), "ioError");
+    frame();
 
     request->save("x", "other.json");
     frame();
