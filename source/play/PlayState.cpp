@@ -424,7 +424,9 @@ void PlayState::generateSong(const std::string&) {
     notes = std::make_shared<NoteGroup>();
     add(notes);
 
-    const double offset = save().data.get("offset").asNumber() + songOffset;
+    // A replay plays back with the offset it was recorded with: the same strum times as then.
+    noteOffset_ = loadRep && rep ? rep->replay.noteOffset : save().data.get("offset").asNumber() + songOffset;
+    const double offset = noteOffset_;
     const double half = engine::G::width / 2.0;
     const double songEnd = engine::Sound::lengthOf(instrumentalOf(SONG->song));
     for (const SectionData& section : SONG->notes) {
@@ -838,7 +840,7 @@ void PlayState::presencePlaying(bool withTime) {
 // Song end
 
 void PlayState::endSong() {
-    if (!loadRep && rep) rep->SaveReplay(judgement.saveNotes);
+    if (!loadRep && rep) rep->SaveReplay(judgement.saveNotes, noteOffset_);
 
     Main* root = Main::root();
     if (root && save().data.get("fpsCap").asNumber() > 290) root->setFPSCap(290);

@@ -335,6 +335,8 @@ private:
     // The asset id of the count-down's image at beat 1 to 3, and of its sound at beat 0 to 3.
     std::string countdownImage(int counter) const;
     std::string countdownSound(int counter) const;
+    // The offset (ms) the chart's notes were placed with; the replay of the run records it.
+    double noteOffset_ = 0;
     std::vector<std::shared_ptr<engine::Graphic>> keptImages_;
     std::vector<std::shared_ptr<const engine::SoundBuffer>> keptSounds_;
     // The frame's phases, in the order update runs them.

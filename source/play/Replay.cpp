@@ -29,7 +29,7 @@ Replay::Replay(std::string path) : path(std::move(path)) {
     replay.replayGameVer = version;
 }
 
-bool Replay::SaveReplay(const std::vector<double>& notes) const {
+bool Replay::SaveReplay(const std::vector<double>& notes, double noteOffset) const {
     if (!PlayState::SONG) {
         ZQ_TRACE("failed to save replay: no song is loaded");
         return false;
@@ -44,6 +44,7 @@ bool Replay::SaveReplay(const std::vector<double>& notes) const {
         record.noteSpeed = Song::defaultSpeed;
     record.isDownscroll = PlayOptions::downscroll();
     record.songNotes = notes;
+    record.noteOffset = noteOffset;
     const auto savedAt = engine::Time::now();
     record.timestamp = engine::Time::formatLocal(savedAt);
     record.replayGameVer = version;

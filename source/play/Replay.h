@@ -22,10 +22,11 @@ public:
     explicit Replay(std::string path);
 
     // Writes a new replay file of the running song (PlayState::SONG, storyDifficulty and the
-    // scroll options) with the given strum times as "assets/replays/replay-<song>-time<ms>.tolvanReplay".
+    // scroll options) with the given strum times and the note offset they were placed with as
+    // "assets/replays/replay-<song>-time<ms>.tolvanReplay".
     // Characters of the song name that cannot stand in a file name become "-". A failed write is
     // traced and returns false; an existing replay is never damaged (temporary file and rename).
-    bool SaveReplay(const std::vector<double>& notes) const;
+    bool SaveReplay(const std::vector<double>& notes, double noteOffset = 0) const;
 
     // Reads "assets/replays/" + path into replay. A missing or unreadable file, or one that
     // lacks the members a replay needs, is traced and leaves replay as it was.

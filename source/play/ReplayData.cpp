@@ -17,6 +17,7 @@ std::string ReplayData::toJson() const {
     record.set("isDownscroll", isDownscroll);
     record.set("songDiff", songDiff);
     record.set("songName", songName);
+    record.set("noteOffset", noteOffset);
     return engine::Json::stringify(record);
 }
 
@@ -63,6 +64,12 @@ bool ReplayData::fromJson(const std::string& text, ReplayData& out, std::string&
         reason = "isDownscroll is not a flag";
         return false;
     }
+    const Dynamic offset = record.get("noteOffset");
+    if (!offset.isNull() && !(offset.isNumber() && std::isfinite(offset.asNumber()))) {
+        reason = "noteOffset is not a number of ms";
+        return false;
+    }
+    data.noteOffset = offset.asNumber();
     data.songName = name.asString();
     data.songDiff = static_cast<int>(difficulty);
     data.noteSpeed = speed.asNumber();

@@ -5,6 +5,7 @@
 #include "play/PlayOptions.h"
 #include "play/Replay.h"
 
+#include "engine/media/Files.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundFrontEnd.h"
 
@@ -159,6 +160,63 @@ TEST_F(LaneInput, RunWritesOneReplayThatPlaysBackExactlyItsNotesAndKeepsTheOptio
     EXPECT_EQ(engine::G::save().data.get("scrollSpeed").asNumber(), 2.5);
     EXPECT_FALSE(PlayOptions::botplay());
     EXPECT_EQ(engine::G::save().data.get("botplay").asBool(), optionsBefore.get("botplay").asBool());
+}
+
+// A replay plays back the hits it recorded whatever note offset is set now: the notes are placed
+// with the offset of the recording (notes it put at 0 included), and a replay written before the
+// offset was recorded counts as recorded at 0.
+TEST_F(LaneInput, AReplayPlaysBackItsHitsAtAnyOffsetSetNow) {
+    struct Case {
+        double recordedAt, playedAt;
+        bool withoutOffsetMember;
+    };
+    const Case cases[] = {{0, 0.1, false}, {0, -25, false}, {-1200, 0, false}, {40, 0.1, false}, {0, 0.1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("recorded at " + std::to_string(c.recordedAt) + ", played at " + std::to_string(c.playedAt) +
+                     (c.withoutOffsetMember ? ", file without the member" : ""));
+        const std::set<std::filesystem::path> before = replayFiles();
+        resetContext();
+        setOption("botplay", true);
+        setOption("offset", c.recordedAt);
+        PlayState::SONG = fixtureChart();
+        int recordedHits = 0;
+        {
+            SongRunner runner(frameRate);
+            finishSong(runner);
+            ASSERT_TRUE(runner.summary().songEnded);
+            recordedHits = runner.summary().notesHit;
+        }
+        ASSERT_EQ(recordedHits, 5) << "every player note";
+        std::vector<std::filesystem::path> written;
+        for (const auto& file : replayFiles())
+            if (!before.count(file)) written.push_back(file);
+        ASSERT_EQ(written.size(), 1u);
+        if (c.withoutOffsetMember) {
+            std::string text;
+            ASSERT_TRUE(engine::Files::readText(written[0].string(), text));
+            const std::size_t member = text.find(",\"noteOffset\":");
+            ASSERT_NE(member, std::string::npos) << text;
+            text.erase(member, text.rfind('}') - member);
+            ASSERT_TRUE(engine::Files::writeText(written[0].string(), text));
+        }
+
+        resetContext();
+        setOption("botplay", false);
+        setOption("offset", c.playedAt);
+        PlayState::rep = Replay::LoadReplay(written[0].filename().string());
+        ASSERT_TRUE(PlayState::rep->loaded);
+        EXPECT_EQ(PlayState::rep->replay.noteOffset, c.withoutOffsetMember ? 0 : c.recordedAt);
+        EXPECT_EQ(PlayState::rep->replay.replayGameVer, "1.0");
+        PlayState::loadRep = true;
+        PlayState::SONG = fixtureChart();
+        {
+            SongRunner runner(frameRate);
+            finishSong(runner);
+            EXPECT_EQ(runner.summary().notesHit, recordedHits);
+            EXPECT_EQ(runner.summary().misses, 0);
+        }
+        std::filesystem::remove(written[0]);
+    }
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST_F(ReplayTest, ARunIsWrittenInFileOrder) {
                                  std::regex(R"(\{"timestamp":"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d",)"
                                             R"("noteSpeed":2.3,"replayGameVer":"1.0",)"
                                             R"("songNotes":\[300,87.25,1200.5\],"isDownscroll":true,)"
-                                            R"("songDiff":2,"songName":"dad battle"\})")))
+                                            R"("songDiff":2,"songName":"dad battle","noteOffset":0\})")))
         << text;
 }
 
@@ -131,6 +131,7 @@ TEST_F(ReplayTest, FilesThatAreNotReplaysKeepTheDefaultRecord) {
         {"noteSpeed zero", R"({"songNotes":[],"songName":"b","songDiff":1,"noteSpeed":0,"isDownscroll":false})"},
         {"noteSpeed a text", R"({"songNotes":[],"songName":"b","songDiff":1,"noteSpeed":"2","isDownscroll":false})"},
         {"isDownscroll missing", R"({"songNotes":[],"songName":"b","songDiff":1,"noteSpeed":2})"},
+        {"noteOffset a text", "{" + good + R"(,"noteOffset":"12"})"},
         {"empty file", ""},
     };
     for (const Case& c : cases) {
@@ -150,6 +151,19 @@ TEST_F(ReplayTest, FilesThatAreNotReplaysKeepTheDefaultRecord) {
     EXPECT_EQ(loaded->replay.songName, "bopeebo");
     EXPECT_EQ(loaded->replay.songNotes, (std::vector<double>{1, 2}));
     EXPECT_EQ(loaded->replay.replayGameVer, ""); // an old file without a version reads as outdated
+    EXPECT_EQ(loaded->replay.noteOffset, 0) << "a file without the offset was recorded at 0";
+}
+
+TEST_F(ReplayTest, TheNoteOffsetOfTheRunIsWrittenAndReadBackUnderTheSameVersion) {
+    ASSERT_TRUE(Replay("na").SaveReplay({1012.5}, -12.5));
+    const std::string file = replayFiles().at(0);
+    const std::string text = folder.read("assets/replays/" + file);
+    EXPECT_NE(text.find(R"("replayGameVer":"1.0")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("noteOffset":-12.5})"), std::string::npos) << text;
+    const auto loaded = Replay::LoadReplay(file);
+    ASSERT_TRUE(loaded->loaded);
+    EXPECT_EQ(loaded->replay.noteOffset, -12.5);
+    EXPECT_EQ(loaded->replay.toJson(), text);
 }
 
 TEST_F(ReplayTest, OnlyTheSongNamePartIsMadeSafe) {
