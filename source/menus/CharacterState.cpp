@@ -74,7 +74,14 @@ void CharacterState::create() {
     add(txtOptionTitle);
 
     changeSelection(0);
+    layOut();
     MusicBeatState::create();
+}
+
+void CharacterState::layOut() {
+    engine::G::camera()->focusOn({camFollow->x, camFollow->y});
+    txtOptionTitle->setText("poop");
+    txtOptionTitle->x = engine::G::width - (txtOptionTitle->width + 10);
 }
 
 void CharacterState::changeSelection(int change) {
@@ -129,9 +136,7 @@ void CharacterState::charCheckLmao() {
 }
 
 void CharacterState::update(double elapsed) {
-    engine::G::camera()->focusOn({camFollow->x, camFollow->y});
-    txtOptionTitle->setText("poop");
-    txtOptionTitle->x = engine::G::width - (txtOptionTitle->width + 10);
+    layOut();
 
     const bool left = controls().LEFT_P();
     const bool right = controls().RIGHT_P();

@@ -68,4 +68,8 @@ public:
 
 private:
     void accept();
+    // What every frame sets before reading input: the camera centred on camFollow and the
+    // top-right text right-aligned. Also done at the end of create, so the first frame drawn
+    // (under the fade-in, when update does not run yet) shows it.
+    void layOut();
 };

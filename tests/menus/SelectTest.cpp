@@ -124,6 +124,21 @@ TEST_F(CharacterSelectTest, MovingAndAcceptingWaitForTheCameraWhileBackDoesNot) 
     EXPECT_NE(screenAs<FreeplayState>(), nullptr) << "Back goes to the screen that opened the select";
 }
 
+// Under the fade-in the screen's update does not run; the first frames drawn show the screen as
+// every later frame lays it out.
+TEST_F(CharacterSelectTest, TheFadeInShowsTheTopRightTextAndTheCentredCharacter) {
+    engine::State::defaultTransIn = TitleState::defaultTransitionIn();
+    startWithSong();
+    ASSERT_TRUE(chooser());
+    ASSERT_TRUE(chooser()->subState()) << "the fade-in is open";
+    const auto& title = chooser()->txtOptionTitle;
+    EXPECT_EQ(title->text(), "poop");
+    EXPECT_DOUBLE_EQ(title->x, engine::G::width - (title->width + 10));
+    const auto& first = chooser()->boyfriends->members[0];
+    EXPECT_DOUBLE_EQ(engine::G::camera()->scroll.x, first->x + first->width / 2 - engine::G::camera()->width / 2.0)
+        << "the first character stands centred";
+}
+
 TEST_F(CharacterSelectTest, RightWrapsAndLeftStopsAtTheFirstEntry) {
     startWithSong();
     const auto settle = [this] { runFor(1.05); };
