@@ -92,10 +92,13 @@ std::shared_ptr<engine::TransitionData> TitleState::defaultTransitionIn() { retu
 std::shared_ptr<engine::TransitionData> TitleState::defaultTransitionOut() { return transition(0.7, 1); }
 
 void TitleState::create() {
-    startUp();
+    startUpBeforeSave();
     listenForExitOnce();
     curWacky = engine::G::random().pick(getIntroTextShit());
+    // On the first creation the base still reads the framework's default save (its frame-rate
+    // cap, none there); the game's save applies its own cap right after.
     MusicBeatState::create();
+    bindGameSave();
 
     auto self = std::static_pointer_cast<TitleState>(shared_from_this());
     std::weak_ptr<TitleState> weak = self;
@@ -106,6 +109,11 @@ void TitleState::create() {
 }
 
 void TitleState::startUp() {
+    startUpBeforeSave();
+    bindGameSave();
+}
+
+void TitleState::startUpBeforeSave() {
     engine::ModOverlay::init("mods", {"introMod"});
     const std::string replays = std::filesystem::current_path().string() + replayFolder;
     if (!engine::Files::isDirectory(replays) && !engine::Files::createDirectory(replays))
@@ -115,9 +123,13 @@ void TitleState::startUp() {
     const engine::AssetLibrary* defaults = engine::Assets::library("default");
     ZQ_TRACE("Loaded " + std::to_string(defaults ? defaults->assets.size() : 0) + " assets (DEFAULT)");
     PlayerSettings::init();
+}
+
+void TitleState::bindGameSave() {
     engine::G::save().bind("zemtor", "tamberlow");
     TolvanEngineData::initSave();
     Highscore::load();
+    // The presence's application id is a key of the game's save, so it starts once that is bound.
     DiscordClient::initializeFromSave();
 
     if (!engine::G::save().data.get("weekUnlocked").isNull()) {

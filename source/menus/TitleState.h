@@ -42,8 +42,13 @@ public:
 
     void create() override;
     // The start-up steps above; whatever plays the game without this screen first (the headless
-    // driver) runs them the same way.
+    // driver) runs them the same way. create runs the base creation between the two parts.
     static void startUp();
+    // The mod overlay, the replay folder and the players, on the save object as it is (the
+    // framework's default one on the first creation).
+    static void startUpBeforeSave();
+    // The game's save slot with its option defaults, the scores, rich presence, the week unlocks.
+    static void bindGameSave();
 
     void update(double elapsed) override;
     void beatHit() override;

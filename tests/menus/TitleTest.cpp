@@ -6,6 +6,7 @@
 #include "menus/MenuSettings.h"
 
 #include "frame/Conductor.h"
+#include "frame/DiscordClient.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Game.h"
@@ -167,6 +168,41 @@ TEST_F(TitleTest, ASecondVisitShowsTheTitleAtOnceAndKeepsTheMusicGoing) {
     EXPECT_GT(music->time(), musicTime);
     press(engine::Key::ENTER);
     EXPECT_TRUE(title()->transitioning) << "Enter confirms at once";
+}
+
+// The first title's base creation still reads the framework's default save; the game's save is
+// bound right after it, and its settings (frame-rate cap, presence id) are the ones that hold.
+TEST_F(TitleTest, TheFirstBaseCreationReadsTheDefaultSaveAndTheGamesSaveIsBoundAfterIt) {
+    runner.reset();
+    engine::G::save().bind("zemtor", "tamberlow");
+    engine::G::save().data.set("fpsCap", 200);
+    engine::G::save().data.set(DiscordClient::clientIdKey, "123456789012345678");
+    ASSERT_TRUE(engine::G::save().flush());
+    engine::G::save().close();
+    engine::G::save().data.set("fpsCap", 150); // the default slot, never stored
+    DiscordClient::setApplicationId("");
+    engine::State::defaultTransIn = TitleState::defaultTransitionIn(); // the base creation then traces "reg"
+
+    bool baseCreated = false, boundAtBase = true;
+    double capAtBase = 0;
+    engine::setTraceHook([&](const std::string& line) {
+        traces.push_back(line);
+        if (line.find("reg ") == std::string::npos || baseCreated) return;
+        baseCreated = true;
+        boundAtBase = engine::G::save().isBound();
+        capAtBase = Main::root()->getFPSCap();
+    });
+    runner = std::make_unique<MenuRunner>(60);
+    runner->step();
+    ASSERT_TRUE(title());
+    ASSERT_TRUE(baseCreated);
+    EXPECT_FALSE(boundAtBase) << "the base creation ran on the default save";
+    EXPECT_EQ(capAtBase, 150);
+    EXPECT_TRUE(engine::G::save().isBound());
+    EXPECT_EQ(engine::G::save().name(), "zemtor");
+    EXPECT_EQ(Main::root()->getFPSCap(), 200) << "the game's save sets the cap after the base";
+    EXPECT_EQ(DiscordClient::applicationId(), "123456789012345678") << "presence reads the game's save";
+    DiscordClient::setApplicationId("");
 }
 
 TEST_F(TitleTest, ThePresenceIsShutDownByOneExitListenerHoweverOftenTheTitleComes) {
