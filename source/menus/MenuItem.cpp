@@ -62,6 +62,7 @@ const bool declared = [] {
             return std::make_shared<MenuItem>(args.number(0), args.number(1), args.integer(2));
         })
         .field("targetY", &MenuItem::targetY)
+        .field("week", &MenuItem::week)
         .field("flashingInt", &MenuItem::flashingInt)
         .field("isFlashing", &MenuItem::isFlashing)
         .field("fakeFramerate", &MenuItem::fakeFramerate)

@@ -16,6 +16,7 @@ const bool declared = [] {
             return std::make_shared<MenuItem1>(args.number(0), args.number(1), args.integer(2));
         })
         .field("targetY1", &MenuItem1::targetY)
+        .field("week1", &MenuItem1::week)
         .field("flashingInt1", &MenuItem1::flashingInt);
     return true;
 }();

@@ -79,6 +79,17 @@ TEST_F(MenuSprites, TheCrossoverTitlesShowTheImageOneNumberUp) {
     EXPECT_DOUBLE_EQ(static_cast<MenuItem1&>(*byName).targetY, 3);
 }
 
+TEST_F(MenuSprites, BothTitlesNameTheirImageSpriteByName) {
+    const std::pair<const char*, const char*> classes[] = {{"MenuItem", "week"}, {"MenuItem1", "week1"}};
+    for (const auto& [className, member] : classes) {
+        auto item = engine::Reflection::create(className, {engine::Value(0.0), engine::Value(0.0), engine::Value(1)});
+        ASSERT_TRUE(item) << className;
+        EXPECT_TRUE(engine::Reflection::hasField(*item, member)) << className << "." << member;
+        const engine::Value image = engine::Reflection::get(*item, member);
+        EXPECT_EQ(image.asBasic().get(), static_cast<MenuItem&>(*item).week.get()) << className << "." << member;
+    }
+}
+
 TEST_F(MenuSprites, EveryCharacterOfTheWeekTablesHasASettingAndAnAnimation) {
     MenuCharacter character(0, 0, 1, false);
     for (const auto* weeks : {&StoryWeeks::base(), &StoryWeeks::crossover()})
