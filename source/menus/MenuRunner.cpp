@@ -74,6 +74,13 @@ MenuRunner::InputEvent MenuRunner::pointerMove(double time, double x, double y) 
     return event;
 }
 
+MenuRunner::InputEvent MenuRunner::typing(double time, std::string text) {
+    InputEvent event;
+    event.time = time;
+    event.text = std::move(text);
+    return event;
+}
+
 bool MenuRunner::openWindow() {
     engine::WindowRecord record;
     record.hidden = true;
@@ -102,7 +109,9 @@ void MenuRunner::inject() {
     const double frameEnd = time() + frameSeconds_ * 1000;
     while (nextInput_ < inputs.size() && inputs[nextInput_].time <= frameEnd) {
         const InputEvent& event = inputs[nextInput_++];
-        if (event.mouse) {
+        if (!event.text.empty()) {
+            engine::Keyboard::global().typeText(event.text);
+        } else if (event.mouse) {
             engine::Mouse& mouse = engine::Mouse::global();
             if (event.move)
                 mouse.moveTo(event.x, event.y);

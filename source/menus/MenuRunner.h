@@ -25,8 +25,9 @@ class Main;
 class MenuRunner {
 public:
     // A key (engine::Key code), a button of gamepad 0 (engine::GamepadButton) or the left mouse
-    // button going down or up at a time since the start, in ms; or the mouse pointer moving to a
-    // point of the game screen (x, y) then.
+    // button going down or up at a time since the start, in ms; the mouse pointer moving to a
+    // point of the game screen (x, y) then; or text typed then (into the field that has the
+    // keyboard).
     struct InputEvent {
         double time = 0;
         int key = -1;
@@ -35,6 +36,7 @@ public:
         bool mouse = false; // the left mouse button, or with move the pointer
         bool move = false;
         double x = 0, y = 0;
+        std::string text; // typed text, when not empty
     };
 
     // frameRate: frames per second of the fixed step.
@@ -57,6 +59,8 @@ public:
     static std::optional<InputEvent> eventFor(const std::string& name, double time, bool down);
     // The pointer moving to (x, y) on the game screen at a time.
     static InputEvent pointerMove(double time, double x, double y);
+    // Text typed at a time.
+    static InputEvent typing(double time, std::string text);
 
     // Opens a hidden window of the game's size for screenshots; false (with a trace) when no
     // window or OpenGL context can be made.

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <iostream>
 #include <iterator>
 
 namespace {
@@ -215,6 +216,71 @@ TEST(EditorRun, AnEditedChartIsSavedWithEveryMemberAndPlaysFromAModFolder) {
 
     EXPECT_EQ(std::distance(fs::directory_iterator(play.root() / "assets/replays"), fs::directory_iterator()), 1)
         << "the finished song's replay went to the run's own folder";
+}
+
+// The editor straight from a song: two notes added in the player's half of section 1, the first
+// deleted and brought back with Control+Z, and the chart saved by typing the game folder's mod
+// path of the song's chart into the save panel, which makes the missing folders. The next run
+// plays that file as the song's chart, both notes judged.
+TEST(EditorRun, AChartSavedByPathIntoTheModFolderIsTheOneTheSongPlays) {
+    const fs::path source = fs::path(ZQ_SOURCE_DIR) / "assets/data/bopeebo/bopeebo.json";
+    if (!fs::exists(source)) GTEST_SKIP() << "needs the generated asset tree";
+    const Dynamic was = readJson(source).get("song");
+    const bool mustHit = was.get("notes").at(1).get("mustHitSection").asBool();
+    const int lane = mustHit ? 1 : 5; // the player's half of section 1
+
+    const testgame::GameFolder game({}, "editor-path-run");
+    const fs::path target = game.root() / "mods/introMod/assets/data/bopeebo/bopeebo.json";
+    ASSERT_FALSE(fs::exists(target.parent_path()));
+    // World (x, y) of the grid shows at (x + 320, y + 358) with the music paused at the section's start.
+    const auto at = [](int lane, int row) {
+        return std::to_string(lane * 40 + 20 + 320) + " " + std::to_string(row * 40 + 20 + 358);
+    };
+    std::string keys = "4000 down seven\n4050 up seven\n8000 down d\n8050 up d\n";
+    const auto click = [&keys](int time, const std::string& point) {
+        keys += std::to_string(time) + " move " + point + "\n" + std::to_string(time + 100) + " down mouse\n" +
+            std::to_string(time + 150) + " up mouse\n";
+    };
+    click(8200, at(lane, 4));                                               // note A
+    click(8500, at(lane + 1, 8));                                           // note B, now the selection
+    click(8800, at(lane, 4));                                               // A deleted
+    keys += "9100 down control\n9150 down z\n9200 up z\n9250 up control\n"; // A back
+    click(9400, "902 30");                                                  // the Song tab
+    click(9700, "760 58"); // Save: the panel, its name field holding "bopeebo.json"
+    for (int i = 0; i < 12; ++i)
+        keys +=
+            std::to_string(10000 + i * 60) + " down backspace\n" + std::to_string(10030 + i * 60) + " up backspace\n";
+    keys += "10900 type " + target.string() + "\n11000 down enter\n11050 up enter\n";
+    game.write("keys.txt", keys);
+    const DriverRun run =
+        runDriver(game.root(), game.dataHome(),
+                  "--from-title --song Bopeebo --input '" + (game.root() / "keys.txt").string() + "'");
+    EXPECT_EQ(road(run.summary), "TitleState > PlayState > ChartingState") << run.output;
+    ASSERT_TRUE(fs::exists(target)) << run.output;
+    EXPECT_FALSE(fs::exists(game.dataHome() / "tamberlow/charts/bopeebo.json")) << "saved where the path said";
+
+    const Dynamic is = readJson(target).get("song");
+    const Dynamic isSections = is.get("notes");
+    const Dynamic wasSections = was.get("notes");
+    ASSERT_EQ(isSections.size(), wasSections.size() + 1) << "one empty section per visit";
+    for (std::size_t i = 0; i < wasSections.size(); ++i) {
+        if (i != 1) {
+            EXPECT_EQ(isSections.at(i), wasSections.at(i)) << "section " << i;
+        }
+    }
+    const Dynamic added = isSections.at(1).get("sectionNotes");
+    ASSERT_EQ(added.size(), wasSections.at(1).get("sectionNotes").size() + 2) << "A and B";
+    EXPECT_EQ(added.at(added.size() - 2).at(1).asNumber(), lane + 1) << "B";
+    EXPECT_EQ(added.at(added.size() - 1).at(1).asNumber(), lane) << "A, brought back";
+
+    const DriverRun second = runDriver(game.root(), game.dataHome(), "--song Bopeebo --botplay");
+    const Dynamic summary = second.summary;
+    ASSERT_TRUE(summary.isObject()) << second.output;
+    EXPECT_EQ(summary.get("songEnd").asString(), "MainMenuState") << "played to the song end";
+    EXPECT_EQ(summary.get("notesHit").asInt(), playerNotes(was) + 2) << "both notes judged";
+    EXPECT_EQ(summary.get("misses").asInt(), 0);
+    std::cout << "editing run: " << engine::Json::stringify(run.summary)
+              << "\nplaying run: " << engine::Json::stringify(summary) << "\n";
 }
 
 } // namespace

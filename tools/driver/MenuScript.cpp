@@ -16,7 +16,11 @@ std::vector<MenuRunner::InputEvent> MenuScript::parse(const std::string& text) {
             double time = NAN;
             const bool timed = ScriptLines::readNumber(first, time);
             std::optional<MenuRunner::InputEvent> event;
-            if (timed && direction == "move") {
+            if (timed && direction == "type") {
+                // The rest of the line after one blank, spaces and all.
+                const std::size_t at = line.find("type") + 5;
+                if (at < line.size()) event = MenuRunner::typing(time, line.substr(at));
+            } else if (timed && direction == "move") {
                 double x = NAN, y = NAN;
                 if (ScriptLines::readNumber(name, x) && (words >> extra) && ScriptLines::readNumber(extra, y) &&
                     !(words >> extra))
@@ -26,7 +30,8 @@ std::vector<MenuRunner::InputEvent> MenuScript::parse(const std::string& text) {
             }
             if (!event) {
                 ZQ_TRACE("key script line " + std::to_string(number) + " skipped: \"" + line +
-                         "\" (expected: <time ms> down|up <key name, pad:button or mouse>, or <time ms> move <x> <y>)");
+                         "\" (expected: <time ms> down|up <key name, pad:button or mouse>, <time ms> move <x> <y>, or "
+                         "<time ms> type <text>)");
                 return;
             }
             events.push_back(*event);

@@ -9,6 +9,8 @@
 //   12000 move 640 360
 //   12100 down mouse
 //   12400 up mouse
+//   # text typed into the field that has the keyboard: the rest of the line after one blank
+//   13000 type /home/me/charts/bopeebo.json
 //
 // Blank lines and lines starting with '#' are skipped; a line that cannot be read is traced
 // with its number and skipped.
