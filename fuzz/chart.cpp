@@ -16,8 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Conductor::changeBPM(song->bpm);
         Conductor::mapBPMChanges(*song);
         for (double position : {0.0, 1000.0, 1e7}) Conductor::stepAt(position, false);
-        // What the reader takes, the chart writer writes back as a chart it takes again.
-        if (!Song::parseJSONshit(ChartText::chartText(*song))) std::abort();
+        // What the reader takes, the chart writer writes back as a chart it takes again, and
+        // that chart writes the same text again: what was stored is carried, not reworked.
+        const std::string text = ChartText::chartText(*song);
+        const std::shared_ptr<SongData> again = Song::parseJSONshit(text);
+        if (!again || ChartText::chartText(*again) != text) std::abort();
     }
     return 0;
 }
