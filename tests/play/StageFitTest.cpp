@@ -6,6 +6,7 @@
 // moment is written below the test temporary folder (TEST_TMPDIR chooses it) for a person to
 // look at.
 #include "SongFixture.h"
+#include "support/OpaqueBox.h"
 
 #include "characters/BackgroundDancer.h"
 #include "characters/BackgroundGirls.h"
@@ -74,57 +75,9 @@ const std::set<std::string> kKnownMisfits = {
     "thorns/quillop/countdown/opponent-framed",
 };
 
-struct Bounds {
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    bool empty() const { return right < left; }
-};
-
-// Where a sprite's opaque pixels land in its camera's pixels (the quad's corners are affine in
-// the texture coordinates, so the opaque texel box maps to a parallelogram).
-Bounds visiblePixels(const engine::Sprite& sprite, const engine::Camera& camera) {
-    Bounds out;
-    engine::DrawQuad quad;
-    if (!sprite.visible || !sprite.exists || !sprite.buildQuad(camera, quad) || !quad.texture) return out;
-    const engine::Graphic& image = *quad.texture;
-    const std::vector<std::uint8_t>& pixels = image.pixels();
-    const int w = image.width(), h = image.height();
-    if (pixels.size() < std::size_t(w) * h * 4) return out;
-    const auto& v = quad.vertices;
-    double u0 = 1, u1 = 0, v0 = 1, v1 = 0;
-    for (const auto& corner : v) {
-        u0 = std::min<double>(u0, corner.u), u1 = std::max<double>(u1, corner.u);
-        v0 = std::min<double>(v0, corner.v), v1 = std::max<double>(v1, corner.v);
-    }
-    int tl = w, tt = h, tr = -1, tb = -1;
-    for (int y = std::max(0, int(v0 * h)); y < std::min(h, int(std::ceil(v1 * h))); ++y)
-        for (int x = std::max(0, int(u0 * w)); x < std::min(w, int(std::ceil(u1 * w))); ++x)
-            if (pixels[(std::size_t(y) * w + x) * 4 + 3] > 24) {
-                tl = std::min(tl, x), tr = std::max(tr, x + 1);
-                tt = std::min(tt, y), tb = std::max(tb, y + 1);
-            }
-    if (tr < 0) return out;
-    // Solve texture (u, v) = corner0 + a * (corner1 - corner0) + b * (corner3 - corner0) for a, b.
-    const double au = v[1].u - v[0].u, av = v[1].v - v[0].v, bu = v[3].u - v[0].u, bv = v[3].v - v[0].v;
-    const double det = au * bv - bu * av;
-    if (std::abs(det) < 1e-12) return out;
-    for (double tu : {double(tl) / w, double(tr) / w})
-        for (double tv : {double(tt) / h, double(tb) / h}) {
-            const double du = tu - v[0].u, dv = tv - v[0].v;
-            const double a = (du * bv - bu * dv) / det, b = (au * dv - du * av) / det;
-            const double x = v[0].x + a * (v[1].x - v[0].x) + b * (v[3].x - v[0].x);
-            const double y = v[0].y + a * (v[1].y - v[0].y) + b * (v[3].y - v[0].y);
-            out.left = std::min(out.left, x), out.right = std::max(out.right, x);
-            out.top = std::min(out.top, y), out.bottom = std::max(out.bottom, y);
-        }
-    return out;
-}
-
-std::string describe(const Bounds& b) {
-    std::ostringstream text;
-    text << "(" << std::lround(b.left) << ", " << std::lround(b.top) << ") - (" << std::lround(b.right) << ", "
-         << std::lround(b.bottom) << ")";
-    return text.str();
-}
+using testgame::Bounds;
+using testgame::describe;
+using testgame::visiblePixels;
 
 // Edge pixels showing the clear colour, as "left 12 right 0 top 3 bottom 0".
 std::string voidAtEdges(const engine::Screenshot& shot, std::uint32_t clear) {
