@@ -74,14 +74,14 @@ void StoryMenuScreen::create() {
 
     const auto ui = Paths::getSparrowAtlas("campaign_menu_UI_assets");
 
-    auto band = std::make_shared<engine::Sprite>(0, 56);
-    band->makeGraphic(engine::G::width, 400, layout_.bandColor);
+    auto band = std::make_shared<engine::Sprite>(0, StoryMenuRecords::bandY);
+    band->makeGraphic(engine::G::width, StoryMenuRecords::bandHeight, layout_.bandColor);
 
     grpWeekText = std::make_shared<engine::TypedGroup<MenuItem>>();
     add(grpWeekText);
 
     auto blackBar = std::make_shared<engine::Sprite>(0, 0);
-    blackBar->makeGraphic(engine::G::width, 56, 0xFF000000);
+    blackBar->makeGraphic(engine::G::width, StoryMenuRecords::bandY, 0xFF000000);
     add(blackBar);
 
     grpWeekCharacters = std::make_shared<engine::TypedGroup<MenuCharacter>>();

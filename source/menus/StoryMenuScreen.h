@@ -11,6 +11,7 @@
 // select while no week was chosen. A chosen week's chart is read at once; one that cannot be
 // read is traced and the screen stays as it was.
 #include "frame/MusicBeatState.h"
+#include "menus/StoryMenuRecords.h"
 #include "menus/StoryWeeks.h"
 
 #include "engine/core/Color.h"
@@ -32,12 +33,7 @@ class MenuItem;
 class StoryMenuScreen : public MusicBeatState {
 public:
     // Where a menu character slot stands and how it is drawn.
-    struct Slot {
-        int x = 0;
-        int y = 0;
-        double scale = 1;
-        bool flipped = false;
-    };
+    using Slot = MenuSlot;
     // Everything in which the two story menus differ.
     struct Layout {
         const std::vector<StoryWeek>& weeks;

@@ -1,5 +1,6 @@
 #include "menus/StoryMenuState.h"
 
+#include "menus/StoryMenuRecords.h"
 #include "menus/MenuItem.h"
 
 #include "engine/core/Reflection.h"
@@ -10,7 +11,7 @@ StoryMenuState::StoryMenuState()
           weekUnlocked,
           0xFFF9CF51,
           [](double x, double y, int week) { return std::make_shared<MenuItem>(x, y, week); },
-          {Slot{0, 100, 0.5, false}, Slot{450, 25, 0.9, true}, Slot{850, 100, 0.5, true}},
+          StoryMenuRecords::baseSlots,
           "quillopConfirm",
           [] { return std::make_shared<StoryMenuState>(); },
       }) {}

@@ -1,5 +1,6 @@
 #include "menus/StoryMenuState1.h"
 
+#include "menus/StoryMenuRecords.h"
 #include "menus/MenuItem1.h"
 
 #include "engine/core/Reflection.h"
@@ -10,7 +11,7 @@ StoryMenuState1::StoryMenuState1()
           weekUnlocked,
           0xFF6B7FFF,
           [](double x, double y, int week) { return std::make_shared<MenuItem1>(x, y, week); },
-          {Slot{50, 0, 0.5, false}, Slot{400, 0, 0.85, false}, Slot{750, 0, 0.8, false}},
+          StoryMenuRecords::crossoverSlots,
           "bfConfirm",
           [] { return std::make_shared<StoryMenuState1>(); },
       }) {}
