@@ -290,10 +290,16 @@ void MenuArt::writeStoryMenu(const std::string& root) {
     }
     const char* titles[] = {"TUTORIAL", "WEEK 1", "WEEK 2", "WEEK 3", "WEEK 4", "WEEK 5", "WEEK 6"};
     const uint32_t colours[] = {0xFFFFFF, 0xFF7BEF, 0xFFB03A, 0x5FE3C0, 0xFF8AD0, 0x8AD8FF, 0xFFD86A};
+    // The titles settle 120 px apart from y 480 and the band ends at 456, so an image taller than
+    // 96 px would show under the band above the selected title.
+    constexpr int kTitleW = 560, kTitleH = 96;
     for (int w = 0; w <= 6; ++w) {
-        Canvas c(560, 120);
-        Lettering::draw(c, titles[w], 280, 60,
-                        bigLetters(88, Color::hex(colours[w]), Color::hex(colours[w]).darker(0.25)));
+        Canvas c(kTitleW, kTitleH);
+        Lettering::Style style = bigLetters(88, Color::hex(colours[w]), Color::hex(colours[w]).darker(0.25));
+        double width = 0, height = 0;
+        Lettering::measure(c, titles[w], style, width, height);
+        if (height > kTitleH - 6) style = bigLetters(88 * (kTitleH - 6) / height, style.fill, style.fillBottom);
+        Lettering::draw(c, titles[w], kTitleW / 2.0, kTitleH / 2.0, style);
         c.writePng(menuPath(root, "storymenu/week" + std::to_string(w) + ".png"));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The animated figures of the menus: the title dancer, the story menu's white line-art
-// characters, the character select's two players and the silly alternate-pause dancer.
+// The animated figures of the menus: the title dancer, the story menus' characters, the
+// character select's two players and the silly alternate-pause dancer.
 #include <string>
 
 namespace assetgen {
