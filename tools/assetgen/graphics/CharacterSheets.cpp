@@ -141,7 +141,7 @@ void drawSingNote(Canvas& canvas, A action, double x, double y, double h, int fa
 // The "retry?" sign over a fallen player: it breathes while waiting and flashes on confirm.
 void drawRetry(Canvas& canvas, A action, double x, double y, double h, int frame, int frames, bool pixel) {
     Lettering::Style st;
-    st.size = pixel ? 9 : h * 0.13;
+    st.size = pixel ? 12 : h * 0.13;
     st.face = pixel ? "DejaVu Sans Mono" : "DejaVu Sans";
     st.outlineWidth = pixel ? 2 : st.size * 0.2;
     const double t = frames > 1 ? double(frame) / frames : 0;
@@ -184,7 +184,7 @@ void drawFrame(Canvas& canvas, const CharacterSheet& s, const SheetAnim& a, int 
         if (acts && a.money) Props::drawMoney(canvas, x, y - f.height * 0.7 * s.scale, s.scale, i);
         if (acts && i < 2) drawSingNote(canvas, a.action, x, y, f.height * s.scale, f.facing, i, s.pixel);
         if (acts && (a.action == A::DeadLoop || a.action == A::DeadConfirm))
-            drawRetry(canvas, a.action, x, y - f.height * 1.12 * s.scale, f.height * s.scale, i, a.frames, s.pixel);
+            drawRetry(canvas, a.action, x, y - f.height * s.scale, f.height * s.scale, i, a.frames, s.pixel);
     }
 }
 
@@ -401,12 +401,30 @@ std::vector<CharacterSheet> CharacterSheets::all() {
         {"mom_dad_christmas_assets", 40, 0, 60, 500},
         {"senpai", 10, 40, 14, 56},
         {"spirit", 44, 120, 0, 0},
+        // Every frame of the pixel death sheet is a death frame: its room places the death for the
+        // game-over overlay's camera (below).
+        {"bfPixelsDEAD", 0, 57, 0, 26},
         {"onion", 0, 0, 180, 240},
         {"mooselini", 0, 0, 260, 480},
         {"fleaswallow_assets", 0, 0, 340, 560},
         {"GF_assets", 0, 60, 0, 480},
         {"Sunny_assets", 0, 0, 0, 500},
     };
+    // Where the death frames stand for the game-over overlay, whose camera keeps the song's view
+    // for the first frames and then eases onto the middle of the idle frame: the room below the
+    // feet that frames the singer in the song puts that middle far below them. The dead player
+    // and the "RETRY?" over it stand lower, about that middle, and stay in the song's view of the
+    // player's turn, which aims 100 px above it.
+    struct DeathDrop {
+        const char* sheet;
+        double dy;
+    };
+    const DeathDrop deaths[] = {{"BOYFRIEND", 169}, {"Quillop_assets", 95}};
+    for (CharacterSheet& s : out)
+        for (const DeathDrop& d : deaths)
+            if (s.path.ends_with(std::string("/") + d.sheet))
+                for (SheetAnim& a : s.anims)
+                    if (a.action == A::Dies || a.action == A::DeadLoop || a.action == A::DeadConfirm) a.shiftY = d.dy;
     for (CharacterSheet& s : out)
         for (const Room& r : rooms)
             if (s.path.ends_with(std::string("/") + r.sheet)) {
@@ -452,7 +470,7 @@ CharacterSheets::FrameBox CharacterSheets::frameBox(const CharacterSheet& s) {
 std::unique_ptr<Canvas> CharacterSheets::renderFrame(const CharacterSheet& s, const FrameBox& box, const SheetAnim& a,
                                                      int i) {
     auto view = std::make_unique<Canvas>(box.width, box.height, s.pixel);
-    drawFrame(*view, s, a, i, box.anchorX + a.ox / s.gameScale, box.anchorY + a.oy / s.gameScale);
+    drawFrame(*view, s, a, i, box.anchorX + a.ox / s.gameScale, box.anchorY + a.oy / s.gameScale + a.shiftY);
     if (!s.mirroredInGame) return view;
     auto frame = std::make_unique<Canvas>(box.width, box.height, s.pixel);
     cairo_t* g = frame->cr();

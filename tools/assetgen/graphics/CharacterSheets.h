@@ -28,6 +28,9 @@ struct SheetAnim {
     int singer = -1;                                 // the member that acts (-1: all of them); the others idle
     int poseBase = 0, poseStride = 1, poseCount = 0; // frame i shows pose poseBase + i*stride of poseCount
     bool money = false;                              // bank notes fly around the singer
+    // How far below where the sheet's other animations stand it the drawing stands in the frame
+    // (the frame box is the sheet's): frames the game shows with a camera of their own.
+    double shiftY = 0;
 };
 
 struct CharacterSheet {

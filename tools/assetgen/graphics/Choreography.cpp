@@ -161,15 +161,18 @@ Pose Choreography::pose(Action action, int frame, int count, int facing) {
     }
     case Action::DeadConfirm: {
         const double rise = ease(std::min(1.0, t * 2.2));
-        p.kneel = 1 - rise;
+        p.kneel = 1 - 0.35 * rise;
         p.lean = 0.45 * (1 - rise);
         p.headTilt = 0.35 * (1 - rise) - 0.15 * rise;
         p.eyes = rise > 0.5 ? EyeLook::Happy : EyeLook::Closed;
         p.mouth = 0.5 * rise;
         p.smile = 1;
-        p.frontArm = 0.15 + 2.6 * rise;
+        // Up on one knee with the arms thrown out to the sides, not standing with them over the
+        // head: the confirm stays inside the box the kneeling loop and its sign take, which the
+        // game-over camera frames.
+        p.frontArm = 0.15 + 1.75 * rise;
         p.frontElbow = 0.1;
-        p.backArm = -0.1 - 2.3 * rise;
+        p.backArm = -0.1 - 1.6 * rise;
         p.tint = Color::hex(0xFFFFFF, 0.7 * std::max(0.0, 1 - t * 1.6));
         p.sparkle = rise;
         break;
