@@ -133,20 +133,29 @@ void MenuArt::writeTitle(const std::string& root) {
         badge.writePng(menuPath(root, "newgrounds_logo.png"));
     }
     {
-        Canvas logo(1600, 900);
-        logo.roundRect(20, 20, 1560, 860, 120);
+        // The credits draw this picture at 0.3 of its size about its centre from (200, 225), so
+        // its size places it: 1200 x 862 puts the centre at (800, 656), in the strip under the
+        // message's last line. An oval badge rocking by 10 degrees either way stays in that strip.
+        constexpr int kW = 1200, kH = 862;
+        constexpr double kRx = 500, kRy = 160;
+        Canvas logo(kW, kH);
+        logo.ellipse(kW / 2.0, kH / 2.0, kRx, kRy);
         logo.fillOutlined(Color::hex(0x2E2050), kInk, 20);
-        // A big quill feather across the badge.
         cairo_t* g = logo.cr();
-        cairo_move_to(g, 260, 760);
-        cairo_curve_to(g, 420, 420, 760, 180, 1100, 120);
-        cairo_curve_to(g, 900, 360, 640, 600, 260, 760);
+        cairo_save(g);
+        logo.ellipse(kW / 2.0, kH / 2.0, kRx - 10, kRy - 10);
+        cairo_clip(g);
+        // A big quill feather across the badge.
+        cairo_move_to(g, 180, 560);
+        cairo_curve_to(g, 420, 420, 760, 300, 1080, 260);
+        cairo_curve_to(g, 860, 380, 560, 500, 180, 560);
         logo.fillOutlined(Color::hex(0x8E5BE8), kInk, 14);
-        cairo_move_to(g, 260, 760);
-        cairo_curve_to(g, 500, 520, 800, 300, 1100, 120);
+        cairo_move_to(g, 180, 560);
+        cairo_curve_to(g, 480, 470, 800, 350, 1080, 260);
         logo.stroke(Color::hex(0xFFD24A), 10);
-        Lettering::draw(logo, "QUILLOP", 900, 560, bigLetters(230, Color::hex(0xFFB870), Color::hex(0xFF7A3D)));
-        Lettering::draw(logo, "THE RHYMER", 900, 740, bigLetters(110, Color::hex(0xFFFFFF), Color::hex(0xC8B8FF)));
+        cairo_restore(g);
+        Lettering::draw(logo, "QUILLOP", kW / 2.0, kH / 2.0,
+                        bigLetters(150, Color::hex(0xFFB870), Color::hex(0xFF7A3D)));
         logo.writePng(menuPath(root, "quillopLogo.png"));
     }
 }
