@@ -48,27 +48,31 @@ void menuBackdrop(Canvas& c, const Color& top, const Color& bottom, uint32_t see
                         Color::hex(0xFFFFFF, 0.16));
 }
 
+// A game's picture. The game select draws it at 65 % centred (y 35 to 685) or at 50 % 90 px
+// lower, under its "SELECT GAME" heading at y 50: the card fills the picture below its top
+// 15 %, so the heading stays clear of the card and of the caption on it.
 void cover(const std::string& path, const std::string& title, const Color& top, const Color& bottom,
            const std::vector<std::pair<Figure, double>>& figures, bool locked) {
+    constexpr double kTop = 150;
     Canvas c(1000, 1000);
-    c.roundRect(10, 10, 980, 980, 50);
+    c.roundRect(10, kTop, 980, 990 - kTop, 50);
     c.fillOutlined(top, kInk, 16);
     cairo_save(c.cr());
-    c.roundRect(40, 40, 920, 920, 36);
+    c.roundRect(40, kTop + 30, 920, 930 - kTop, 36);
     cairo_clip(c.cr());
-    c.verticalGradient(0, 0, 1000, 1000, top, bottom);
-    c.glow(500, 520, 420, Color::hex(0xFFFFFF, 0.35));
+    c.verticalGradient(0, kTop, 1000, 1000 - kTop, top, bottom);
+    c.glow(500, 560, 400, Color::hex(0xFFFFFF, 0.35));
     for (const auto& [f, x] : figures) {
         Pose p = Choreography::pose(Action::Hey, 6, 10, f.facing);
-        FigurePainter::draw(c, x, 900, 1.15, f, p);
+        FigurePainter::draw(c, x, 930, 1.0, f, p);
     }
     cairo_restore(c.cr());
-    Lettering::draw(c, title, 500, 150,
-                    bigLetters(title.size() > 12 ? 70 : 96, Color::hex(0xFFFFFF), Color::hex(0xFFE45C)));
+    Lettering::draw(c, title, 500, kTop + 100,
+                    bigLetters(title.size() > 12 ? 70 : 90, Color::hex(0xFFFFFF), Color::hex(0xFFE45C)));
     if (locked) {
-        c.roundRect(40, 40, 920, 920, 36);
+        c.roundRect(40, kTop + 30, 920, 930 - kTop, 36);
         c.fill(Color::hex(0x101018, 0.55));
-        Lettering::draw(c, "SOON", 500, 560, bigLetters(120, Color::hex(0xC8C8D8), Color::hex(0x8A8AA0)));
+        Lettering::draw(c, "SOON", 500, 600, bigLetters(120, Color::hex(0xC8C8D8), Color::hex(0x8A8AA0)));
     }
     c.writePng(path);
 }
