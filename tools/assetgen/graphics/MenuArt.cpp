@@ -323,11 +323,12 @@ void MenuArt::writeAltPause(const std::string& root) {
         {"bluereplay", "REPLAY"}, {"yellowreplay", "REPLAY"}, {"bluecancel", "CANCEL"}, {"cancelyellow", "CANCEL"}};
     for (const auto& [prefix, text] : buttons) {
         const bool yellow = std::string(prefix).find("yellow") != std::string::npos;
-        Canvas b(420, 150);
-        b.roundRect(10, 10, 400, 130, 40);
+        // The buttons stand 384 px apart (0.28 and 0.58 of the width): each is narrower.
+        Canvas b(380, 150);
+        b.roundRect(10, 10, 360, 130, 40);
         b.fillOutlined(Color::hex(yellow ? 0xFFD24A : 0x4A8AFF), kInk, 12);
-        Lettering::draw(b, text, 210, 75,
-                        bigLetters(70, Color::hex(0xFFFFFF), Color::hex(yellow ? 0xFFF0B0 : 0xC8E0FF)));
+        Lettering::draw(b, text, 190, 75,
+                        bigLetters(64, Color::hex(0xFFFFFF), Color::hex(yellow ? 0xFFF0B0 : 0xC8E0FF)));
         atlas.add(AtlasBuilder::frameName(prefix, 0), b);
     }
     atlas.writeSparrow(menuPath(root, "pauseAlt/pauseUI"));

@@ -80,7 +80,9 @@ void MenuCharacterArt::writePauseDancer(const std::string& root) {
     bf.mic = false;
     s.lineUps = {{{bf}}};
     s.anims = {{"funnyThing", Action::Cheer, 12}};
-    s.scale = 1.3;
+    // Stood at y 30 above the buttons at y 504.
+    s.scale = 1.1;
+    s.padTop = -60;
     CharacterSheets::write(s, root);
 }
 
