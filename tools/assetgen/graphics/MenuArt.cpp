@@ -89,11 +89,13 @@ void arrowButton(Canvas& c, double cx, double cy, double size, bool left, const 
 
 void MenuArt::writeTitle(const std::string& root) {
     {
+        // The title draws the logo at 0.6 of its size from (-10, -90): the badge sits low in its
+        // frame, so that it shows whole from the view's top to above the prompt at y 576.
         AtlasBuilder atlas;
         for (int f = 0; f < 4; ++f) {
             const double k = 1 + 0.06 * std::exp(-f * 1.2);
-            Canvas c(1200, 820);
-            cairo_translate(c.cr(), 600, 410);
+            Canvas c(1200, 1000);
+            cairo_translate(c.cr(), 600, 585);
             cairo_scale(c.cr(), k, k);
             cairo_rotate(c.cr(), -0.06);
             c.roundRect(-520, -300, 1040, 600, 80);

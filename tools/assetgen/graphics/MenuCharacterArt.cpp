@@ -52,8 +52,11 @@ void MenuCharacterArt::writeTitleDancer(const std::string& root) {
     s.lineUps = {{{Cast::girlfriend()}}};
     s.anims = {danceHalf("titleLeft", 0, 15), danceHalf("titleRight", 15, 15), danceHalf("gfDance", 0, 31)};
     s.speaker = true;
-    s.scale = 0.8;
-    s.padLeft = 200;
+    // The title stands her at (480, 200) and its prompt at y 576: she and the speaker fit above
+    // the prompt, right of the logo.
+    s.scale = 0.66;
+    s.padLeft = 230;
+    s.padTop = -60;
     CharacterSheets::write(s, root);
 }
 
