@@ -188,15 +188,18 @@ void MenuArt::writeMainMenu(const std::string& root) {
     const char* entries[] = {"story mode", "freeplay", "donate", "options"};
     const char* labels[] = {"STORY MODE", "FREEPLAY", "DONATE", "OPTIONS"};
     const uint32_t colours[] = {0xFFB03A, 0x5FE3C0, 0xFF7BEF, 0x8AB8FF};
+    // The entries stand 160 px apart from y 60 and the version line at the bottom starts at
+    // y 702, so each frame, its glow included, is at most 150 px tall.
+    constexpr int kEntryH = 150;
     for (int e = 0; e < 4; ++e) {
         const Color colour = Color::hex(colours[e]);
-        const Lettering::Style idle = bigLetters(104, colour, colour.darker(0.3));
-        Lettering::Style lit = bigLetters(112, Color::hex(0xFFFFFF), Color::hex(0xFFFFFF));
+        const Lettering::Style idle = bigLetters(100, colour, colour.darker(0.3));
+        Lettering::Style lit = bigLetters(104, Color::hex(0xFFFFFF), Color::hex(0xFFFFFF));
         lit.outline = colour.darker(0.5);
         Canvas probe(8, 8);
         double w, h;
         Lettering::measure(probe, labels[e], lit, w, h);
-        const int W = static_cast<int>(w) + 120, H = static_cast<int>(h) + 80;
+        const int W = static_cast<int>(w) + 120, H = kEntryH;
         for (int f = 0; f < 3; ++f) {
             Canvas c(W, H);
             cairo_translate(c.cr(), W / 2.0, H / 2.0);
@@ -208,7 +211,7 @@ void MenuArt::writeMainMenu(const std::string& root) {
             Canvas c(W, H);
             cairo_save(c.cr());
             cairo_translate(c.cr(), W / 2.0, H / 2.0);
-            cairo_scale(c.cr(), 1, double(H) / W);
+            cairo_scale(c.cr(), 1, 0.8 * H / W);
             c.glow(0, 0, W / 2.0, colour.withAlpha(0.55 + 0.15 * f));
             cairo_restore(c.cr());
             Lettering::draw(c, labels[e], W / 2.0, H / 2.0, lit);
