@@ -7,6 +7,7 @@
 #include "play/Note.h"
 #include "play/PlayState.h"
 #include "play/ReplayOptions.h"
+#include "play/Song.h"
 #include "play/SongRunner.h"
 
 #include "engine/core/G.h"
@@ -118,6 +119,19 @@ protected:
         second.lengthInSteps = 16;
         second.sectionNotes = {entry(3600, 4)};
         chart->notes = {first, second};
+        return chart;
+    }
+
+    // The normal chart of a song folder with its notes taken out: two empty sections of 16 steps,
+    // both the opponent's until a test turns one; null when the chart does not read. The fit
+    // tests set the stages up with it.
+    static std::shared_ptr<SongData> emptiedChart(const char* folder) {
+        auto chart = Song::loadFromJson(Highscore::formatSong(folder, 1), folder);
+        if (!chart) return nullptr;
+        SectionData empty;
+        empty.lengthInSteps = 16;
+        empty.mustHitSection = false;
+        chart->notes = {empty, empty};
         return chart;
     }
 

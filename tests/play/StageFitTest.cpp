@@ -108,14 +108,8 @@ void StageFit::fitStage(const char* folder, bool story) {
             resetContext();
             CharacterState::selectedChar = player;
             PlayState::isStoryMode = story;
-            auto chart = Song::loadFromJson(Highscore::formatSong(song.folder, 1), song.folder);
-            ASSERT_TRUE(chart) << song.folder;
-            // Two empty sections: the opponent's, then the player's.
-            SectionData opponent;
-            opponent.lengthInSteps = 16;
-            opponent.mustHitSection = false;
-            chart->notes = {opponent, opponent};
-            PlayState::SONG = chart;
+            PlayState::SONG = emptiedChart(song.folder);
+            ASSERT_TRUE(PlayState::SONG) << song.folder;
             SongRunner runner;
             runner.step();
             PlayState* screen = runner.screen();
@@ -268,12 +262,8 @@ protected:
     // start and at the opponent's and the player's section targets, each at the resting zoom and
     // with the beat zoom.
     void atEveryCamera(const char* folder, const std::function<void(PlayState&, const std::string&)>& check) {
-        auto chart = Song::loadFromJson(Highscore::formatSong(folder, 1), folder);
-        ASSERT_TRUE(chart) << folder;
-        SectionData section;
-        section.lengthInSteps = 16;
-        chart->notes = {section, section};
-        PlayState::SONG = chart;
+        PlayState::SONG = emptiedChart(folder);
+        ASSERT_TRUE(PlayState::SONG) << folder;
         SongRunner runner;
         runner.step();
         PlayState* screen = runner.screen();

@@ -172,12 +172,8 @@ TEST_P(GameOverFit, DeadPlayerAndRetryInViewFromTheFirstFrameToTheFade) {
         for (const Moment& m : moments) {
             resetContext();
             CharacterState::selectedChar = player;
-            auto chart = Song::loadFromJson(Highscore::formatSong(folder, 1), folder);
-            ASSERT_TRUE(chart) << folder;
-            SectionData empty;
-            empty.lengthInSteps = 16;
-            chart->notes = {empty, empty};
-            PlayState::SONG = chart;
+            PlayState::SONG = emptiedChart(folder);
+            ASSERT_TRUE(PlayState::SONG) << folder;
             SongRunner runner;
             runner.step();
             if (!report) open("game-over", runner);
