@@ -57,10 +57,10 @@ const std::vector<KnownMisfit>& layoutsOwnMisfits() {
          "the HUD camera's beat zoom (3 % about the view's centre) moves what the screen puts at its edges (the "
          "texts at the health bar's y + 50 and x 4, the icons on a downscroll bar at y 50, the downscroll song "
          "position bar at y 693) up to 11 px past them"},
-        {"chart-editor/*/plain 320x640/cut",
+        {"chart-editor/*/grid 320x640/cut",
          "the camera follows the strum line (y 50 at the section's start) to the view's centre, so the 640 px grid "
          "starts 310 px down the view"},
-        {"chart-editor/*/plain 2x640/cut", "the lane divider runs down the grid (see the grid)"},
+        {"chart-editor/*/plain 2x1/cut", "the lane divider runs down the grid (see the grid)"},
         {"game-over/*/countdown*/first frame/*/cut", kDeathInTheSongsView},
         {"game-over/*/opponent*/first frame/*/cut", kDeathInTheSongsView},
     };

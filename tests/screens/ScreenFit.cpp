@@ -15,6 +15,7 @@
 #include "engine/core/TypedGroup.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/Text.h"
+#include "engine/ui/GridOverlay.h"
 #include "engine/render/WindowRecord.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,10 @@ private:
             members(g->group.members);
             return;
         }
+        if (const auto* grid = dynamic_cast<const engine::GridOverlay*>(&b)) {
+            if (grid->alpha > 0) board(*grid);
+            return;
+        }
         if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&b)) {
             if (sprite->alpha <= 0) return;
             const auto* text = dynamic_cast<const engine::Text*>(sprite);
@@ -113,6 +118,27 @@ private:
                         add(*sprite, name, *camera, std::move(runs));
                         if (covers(*sprite, *camera, out.back().bounds)) covered_[camera.get()] = out.size() - 1;
                     }
+        }
+    }
+
+    // A grid board repeats one opaque tile over its whole area: its box is the first tile's quad
+    // stretched to the area.
+    void board(const engine::GridOverlay& grid) {
+        const std::string name = "grid " + std::to_string(int(grid.width)) + "x" + std::to_string(int(grid.height));
+        for (const auto& camera : grid.getCameras()) {
+            engine::DrawQuad tile;
+            if (!camera || !shownOn(*camera) || grid.frameWidth <= 0 || grid.frameHeight <= 0 ||
+                !grid.buildQuad(*camera, tile))
+                continue;
+            const auto& v = tile.vertices;
+            const double across = grid.width / grid.frameWidth, down = grid.height / grid.frameHeight;
+            Quad area;
+            const double a[4] = {0, across, across, 0}, d[4] = {0, 0, down, down};
+            for (int i = 0; i < 4; ++i) {
+                area.x[i] = v[0].x + a[i] * (v[1].x - v[0].x) + d[i] * (v[3].x - v[0].x);
+                area.y[i] = v[0].y + a[i] * (v[1].y - v[0].y) + d[i] * (v[3].y - v[0].y);
+            }
+            add(grid, name, *camera, {area});
         }
     }
 
