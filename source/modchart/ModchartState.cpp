@@ -8,6 +8,7 @@
 #include "frame/Paths.h"
 #include "menus/MainMenuState.h"
 #include "modchart/LuaCallbacks.h"
+#include "modchart/LuaSandbox.h"
 #include "modchart/LuaValues.h"
 #include "modchart/ModchartActorFunctions.h"
 #include "modchart/ModchartNoteFunctions.h"
@@ -53,61 +54,6 @@ const char* const sourceFile = "source/ModchartState";
 // bridge replaced by a newer one (or closed) sends nothing to the script any more.
 unsigned liveGeneration = 0;
 
-int scriptPrint(lua_State* L) {
-    const int count = lua_gettop(L);
-    for (int i = 1; i <= count; ++i) {
-        lua_pushvalue(L, lua_upvalueindex(1));
-        lua_pushvalue(L, i);
-        lua_call(L, 1, 1);
-        if (!lua_isstring(L, -1)) {
-            lua_pop(L, 1);
-            lua_pushliteral(L, "?");
-        }
-        if (i < count) lua_pushliteral(L, "\t");
-    }
-    if (count == 0)
-        lua_pushliteral(L, "");
-    else
-        lua_concat(L, 2 * count - 1);
-    engine::trace("modchart.lua", 0, lua_tostring(L, -1));
-    return 0;
-}
-
-// The libraries a script gets, and the parts of them it does not.
-void openConfinedLibraries(lua_State* L) {
-    static const luaL_Reg libraries[] = {{"", luaopen_base},
-                                         {LUA_TABLIBNAME, luaopen_table},
-                                         {LUA_STRLIBNAME, luaopen_string},
-                                         {LUA_MATHLIBNAME, luaopen_math},
-                                         {LUA_BITLIBNAME, luaopen_bit},
-                                         {LUA_OSLIBNAME, luaopen_os}};
-    for (const luaL_Reg& library : libraries) {
-        lua_pushcfunction(L, library.func);
-        lua_pushstring(L, library.name);
-        lua_call(L, 1, 0);
-    }
-    static const char* const confine = R"(
-        local time, clock, date, difftime = os.time, os.clock, os.date, os.difftime
-        os = { time = time, clock = clock, date = date, difftime = difftime }
-        dofile, loadfile, load = nil, nil, nil
-        string.dump = nil
-        local plain = loadstring
-        loadstring = function(text, name)
-            if type(text) == "string" and text:byte(1) == 27 then
-                return nil, "compiled chunks are not loaded"
-            end
-            return plain(text, name)
-        end
-    )";
-    if (luaL_dostring(L, confine) != 0) {
-        ZQ_TRACE(std::string("the script library set-up failed: ") + lua_tostring(L, -1));
-        lua_pop(L, 1);
-    }
-    lua_getfield(L, LUA_GLOBALSINDEX, "tostring");
-    lua_pushcclosure(L, scriptPrint, 1);
-    lua_setfield(L, LUA_GLOBALSINDEX, "print");
-}
-
 bool safeName(const std::string& name) {
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
         name.find("..") == std::string::npos && name.find(':') == std::string::npos &&
@@ -147,21 +93,18 @@ std::optional<long long> leadingInteger(const std::string& text) {
 } // namespace
 
 std::shared_ptr<ModchartState> ModchartState::createModchartState() {
-    if (lua) {
-        lua_close(lua);
-        lua = nullptr;
-    }
+    LuaSandbox::close(lua);
+    lua = nullptr;
     return std::make_shared<ModchartState>();
 }
 
 ModchartState::ModchartState() : generation_(++liveGeneration) {
     engine::trace(sourceFile, 339, "opening a lua state (because we are cool :))");
-    lua = luaL_newstate();
+    lua = LuaSandbox::open();
     if (!lua) {
         ModchartWindow::alert("LUA COMPILE ERROR:\nno memory for a Lua state", alertTitle);
         return;
     }
-    openConfinedLibraries(lua);
     engine::trace(sourceFile, 342, std::string("Lua version: ") + LUA_VERSION);
     engine::trace(sourceFile, 343, std::string("LuaJIT version: ") + LUAJIT_VERSION);
     if (!load()) return;
@@ -185,7 +128,7 @@ bool ModchartState::load() {
         if (path.empty()) {
             error = "cannot open " + id;
         } else {
-            int status = luaL_loadfile(lua, path.c_str());
+            int status = LuaSandbox::loadFile(lua, path.c_str());
             if (status == 0) status = lua_pcall(lua, 0, LUA_MULTRET, 0);
             if (status != 0) {
                 const char* message = lua_tostring(lua, -1);
@@ -198,7 +141,7 @@ bool ModchartState::load() {
         return true;
     }
     ModchartWindow::alert("LUA COMPILE ERROR:\n" + error, alertTitle);
-    lua_close(lua);
+    LuaSandbox::close(lua);
     lua = nullptr;
     engine::G::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false));
     return false;
@@ -310,7 +253,7 @@ std::optional<std::string> ModchartState::getLuaErrorMessage(lua_State* L) {
 }
 
 void ModchartState::die() {
-    if (lua) lua_close(lua);
+    LuaSandbox::close(lua);
     lua = nullptr;
 }
 

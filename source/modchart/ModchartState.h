@@ -11,14 +11,12 @@
 // made by scripts to those sprites; it is never cleared, so an id made by an earlier song's
 // script still resolves until a script reuses it. A new bridge closes the state still open.
 //
-// What a script can use: the base library without dofile, loadfile, load and the loading of
-// compiled chunks; string (without dump), table, math, bit; os.time, os.clock, os.date and
-// os.difftime. No io, no package loading, no debug, jit or ffi. print goes to the trace.
+// What a script can use is LuaSandbox's confined set of libraries; it loads text only.
 //
 // A script that fails to load (missing file, a name that would leave the song's folder, a
-// syntax error, an error in its top-level code) shows the alert "LUA COMPILE ERROR:\n" +
-// message titled "Tolvan Engine Modcharts", leaves `lua` null and sends play to the main menu;
-// while `lua` is null every call below does nothing. An error inside an event function is
+// compiled chunk, a syntax error, an error in its top-level code) shows the alert "LUA COMPILE
+// ERROR:\n" + message titled "Tolvan Engine Modcharts", leaves `lua` null and sends play to the
+// main menu; while `lua` is null every call below does nothing. An error inside an event function is
 // traced as "LUA ERROR: <event>: <message>" and the song goes on.
 #include "engine/media/Dynamic.h"
 

@@ -144,8 +144,9 @@ TEST_F(ModchartFixture, ScriptsGetOnlyTheConfinedLibraries) {
     writeScript("function start() end");
     auto runner = scriptedRunner();
     runner->step();
-    for (const char* absent : {"io", "package", "require", "debug", "jit", "ffi", "dofile", "loadfile", "load",
-                               "module", "os.execute", "os.remove", "os.rename", "os.exit", "os.getenv", "string.dump"})
+    for (const char* absent :
+         {"io", "package", "require", "debug", "jit", "ffi", "dofile", "loadfile", "load", "module", "newproxy",
+          "os.execute", "os.remove", "os.rename", "os.exit", "os.getenv", "string.dump"})
         EXPECT_EQ(run(std::string("assert(") + absent + " == nil, '" + absent + "')"), "") << absent;
     for (const char* present : {"os.time", "os.clock", "os.date", "os.difftime", "string.format", "table.insert",
                                 "math.floor", "bit.band", "pcall", "loadstring"})

@@ -5,6 +5,7 @@
 // are kept so tests can look for lines.
 #include "play/SongFixture.h"
 
+#include "modchart/LuaSandbox.h"
 #include "modchart/ModchartState.h"
 #include "modchart/ModchartWindow.h"
 
@@ -33,7 +34,7 @@ protected:
 
     void TearDown() override {
         if (ModchartState::lua) {
-            lua_close(ModchartState::lua);
+            LuaSandbox::close(ModchartState::lua);
             ModchartState::lua = nullptr;
         }
         PlayState::luaModchart.reset();
@@ -45,7 +46,9 @@ protected:
     // The song folder inside the mod.
     std::filesystem::path folder() const { return mods / "introMod" / "assets" / "data" / "tutorial"; }
 
-    void writeScript(const std::string& text) const { std::ofstream(folder() / "modchart.lua") << text; }
+    void writeScript(const std::string& text) const {
+        std::ofstream(folder() / "modchart.lua", std::ios::binary) << text;
+    }
 
     // A runner on the fixture chart whose screen runs the script.
     std::unique_ptr<SongRunner> scriptedRunner(bool scripted = true) {
