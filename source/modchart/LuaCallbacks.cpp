@@ -43,11 +43,11 @@ int dispatch(lua_State* L) {
 
 } // namespace
 
-void LuaCallbacks::add(lua_State* L, const std::string& name, Function function) {
-    callbackMap()[name] = std::move(function);
-    lua_pushstring(L, name.c_str());
+void LuaCallbacks::add(const std::string& name, Function function) { callbackMap()[name] = std::move(function); }
+
+void LuaCallbacks::push(lua_State* L, const std::string& name) {
+    lua_pushlstring(L, name.data(), name.size());
     lua_pushcclosure(L, &LuaCallbacks::handler, 1);
-    lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
 }
 
 const std::map<std::string, LuaCallbacks::Function>& LuaCallbacks::functions() { return callbackMap(); }

@@ -136,6 +136,12 @@ void LuaSandbox::close(lua_State* L) {
     if (L) lua_close(L);
 }
 
+int LuaSandbox::enter(lua_State* L, Body body, void* data) {
+    lua_pushcfunction(L, body);
+    lua_pushlightuserdata(L, data);
+    return lua_pcall(L, 1, 1, 0);
+}
+
 int LuaSandbox::loadText(lua_State* L, const char* text, std::size_t length, const char* chunkName) {
     if (length > 0 && text[0] == LUA_SIGNATURE[0]) {
         lua_pushstring(L, compiledRefused);

@@ -41,20 +41,20 @@ double member(const std::string& id, const char* field) {
 
 } // namespace
 
-void ModchartActorFunctions::add(lua_State* L) {
-    LuaCallbacks::add(L, "setActorX", actorSetter("x", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
-    LuaCallbacks::add(L, "playActorAnimation", [](const Args& a) {
+void ModchartActorFunctions::add() {
+    LuaCallbacks::add("setActorX", actorSetter("x", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
+    LuaCallbacks::add("playActorAnimation", [](const Args& a) {
         const ModchartArgs args(a);
         auto actor = ModchartTargets::actor(args.textOr(0));
         Reflection::callMethod(*actor, "playAnim", {Value(args.textOr(1)), Value(args.flag(2)), Value(args.flag(3))});
         return Dynamic();
     });
-    LuaCallbacks::add(L, "setActorAlpha",
+    LuaCallbacks::add("setActorAlpha",
                       actorSetter("alpha", 1, [](const ModchartArgs& a) { return Value(a.number(0)); }));
-    LuaCallbacks::add(L, "setActorY", actorSetter("y", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
-    LuaCallbacks::add(L, "setActorAngle",
+    LuaCallbacks::add("setActorY", actorSetter("y", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
+    LuaCallbacks::add("setActorAngle",
                       actorSetter("angle", 1, [](const ModchartArgs& a) { return Value(a.whole(0)); }));
-    LuaCallbacks::add(L, "setActorScale", [](const Args& a) {
+    LuaCallbacks::add("setActorScale", [](const Args& a) {
         const ModchartArgs args(a);
         const std::string id = args.textOr(1);
         const auto resize = Reflection::method(*ModchartTargets::actor(id), "setGraphicSize");
@@ -64,7 +64,7 @@ void ModchartActorFunctions::add(lua_State* L) {
         resize(*actor, {Value(width)});
         return Dynamic();
     });
-    LuaCallbacks::add(L, "setActorScaleXY", [](const Args& a) {
+    LuaCallbacks::add("setActorScaleXY", [](const Args& a) {
         const ModchartArgs args(a);
         const std::string id = args.textOr(2);
         const auto resize = Reflection::method(*ModchartTargets::actor(id), "setGraphicSize");
@@ -75,14 +75,12 @@ void ModchartActorFunctions::add(lua_State* L) {
         resize(*actor, {Value(width), Value(height)});
         return Dynamic();
     });
-    LuaCallbacks::add(L, "setActorFlipX",
-                      actorSetter("flipX", 1, [](const ModchartArgs& a) { return Value(a.flag(0)); }));
-    LuaCallbacks::add(L, "setActorFlipY",
-                      actorSetter("flipY", 1, [](const ModchartArgs& a) { return Value(a.flag(0)); }));
-    LuaCallbacks::add(L, "getActorWidth", actorGetter("width"));
-    LuaCallbacks::add(L, "getActorHeight", actorGetter("height"));
-    LuaCallbacks::add(L, "getActorAlpha", actorGetter("alpha"));
-    LuaCallbacks::add(L, "getActorAngle", actorGetter("angle"));
-    LuaCallbacks::add(L, "getActorX", actorGetter("x"));
-    LuaCallbacks::add(L, "getActorY", actorGetter("y"));
+    LuaCallbacks::add("setActorFlipX", actorSetter("flipX", 1, [](const ModchartArgs& a) { return Value(a.flag(0)); }));
+    LuaCallbacks::add("setActorFlipY", actorSetter("flipY", 1, [](const ModchartArgs& a) { return Value(a.flag(0)); }));
+    LuaCallbacks::add("getActorWidth", actorGetter("width"));
+    LuaCallbacks::add("getActorHeight", actorGetter("height"));
+    LuaCallbacks::add("getActorAlpha", actorGetter("alpha"));
+    LuaCallbacks::add("getActorAngle", actorGetter("angle"));
+    LuaCallbacks::add("getActorX", actorGetter("x"));
+    LuaCallbacks::add("getActorY", actorGetter("y"));
 }

@@ -4,10 +4,9 @@
 // them, and reading their place, size, angle and opacity. Members are reached by name, so an
 // actor without the member gives the script "Invalid field:<name>" (a write) or "Null
 // Function Pointer" (an operation); an id that names nothing gives "no actor named <id>".
-struct lua_State;
 
 class ModchartActorFunctions {
 public:
     // Registers setActorX ... getActorY in their order.
-    static void add(lua_State* L);
+    static void add();
 };

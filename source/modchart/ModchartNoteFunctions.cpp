@@ -32,30 +32,30 @@ double receptorX(const Note& note) {
 
 } // namespace
 
-void ModchartNoteFunctions::add(lua_State* L) {
-    LuaCallbacks::add(L, "getRenderedNotes", [](const Args&) {
+void ModchartNoteFunctions::add() {
+    LuaCallbacks::add("getRenderedNotes", [](const Args&) {
         const auto& notes = ModchartTargets::screen().notes;
         return Dynamic(notes ? static_cast<int>(notes->length()) : 0);
     });
-    LuaCallbacks::add(L, "getRenderedNoteX", noteGetter([](const Note& n) { return n.x; }));
-    LuaCallbacks::add(L, "getRenderedNoteY", noteGetter([](const Note& n) { return n.y; }));
-    LuaCallbacks::add(L, "getRenderedNoteType", noteGetter([](const Note& n) { return n.noteData; }));
-    LuaCallbacks::add(L, "isSustain", noteGetter([](const Note& n) { return n.isSustainNote; }));
-    LuaCallbacks::add(L, "isParentSustain",
+    LuaCallbacks::add("getRenderedNoteX", noteGetter([](const Note& n) { return n.x; }));
+    LuaCallbacks::add("getRenderedNoteY", noteGetter([](const Note& n) { return n.y; }));
+    LuaCallbacks::add("getRenderedNoteType", noteGetter([](const Note& n) { return n.noteData; }));
+    LuaCallbacks::add("isSustain", noteGetter([](const Note& n) { return n.isSustainNote; }));
+    LuaCallbacks::add("isParentSustain",
                       noteGetter([](const Note& n) { return n.prevNote && n.prevNote->isSustainNote; }));
-    LuaCallbacks::add(L, "getRenderedNoteParentX",
+    LuaCallbacks::add("getRenderedNoteParentX",
                       noteGetter([](const Note& n) { return n.prevNote ? n.prevNote->x : n.x; }));
-    LuaCallbacks::add(L, "getRenderedNoteParentY",
+    LuaCallbacks::add("getRenderedNoteParentY",
                       noteGetter([](const Note& n) { return n.prevNote ? n.prevNote->y : n.y; }));
-    LuaCallbacks::add(L, "getRenderedNoteHit", noteGetter([](const Note& n) { return n.mustPress; }));
-    LuaCallbacks::add(L, "getRenderedNoteCalcX", noteGetter([](const Note& n) { return receptorX(n); }));
-    LuaCallbacks::add(L, "anyNotes", [](const Args&) {
+    LuaCallbacks::add("getRenderedNoteHit", noteGetter([](const Note& n) { return n.mustPress; }));
+    LuaCallbacks::add("getRenderedNoteCalcX", noteGetter([](const Note& n) { return receptorX(n); }));
+    LuaCallbacks::add("anyNotes", [](const Args&) {
         const auto& notes = ModchartTargets::screen().notes;
         return Dynamic(notes && !notes->members.empty());
     });
-    LuaCallbacks::add(L, "getRenderedNoteStrumtime", noteGetter([](const Note& n) { return n.strumTime; }));
-    LuaCallbacks::add(L, "getRenderedNoteScaleX", noteGetter([](const Note& n) { return n.scale.x; }));
-    LuaCallbacks::add(L, "setRenderedNotePos", [](const Args& a) {
+    LuaCallbacks::add("getRenderedNoteStrumtime", noteGetter([](const Note& n) { return n.strumTime; }));
+    LuaCallbacks::add("getRenderedNoteScaleX", noteGetter([](const Note& n) { return n.scale.x; }));
+    LuaCallbacks::add("setRenderedNotePos", [](const Args& a) {
         const ModchartArgs args(a);
         const int id = args.whole(2);
         const auto& notes = ModchartTargets::screen().notes;
@@ -69,29 +69,29 @@ void ModchartNoteFunctions::add(lua_State* L) {
         note.y = args.number(1);
         return Dynamic();
     });
-    LuaCallbacks::add(L, "setRenderedNoteAlpha", [](const Args& a) {
+    LuaCallbacks::add("setRenderedNoteAlpha", [](const Args& a) {
         const ModchartArgs args(a);
         auto note = ModchartTargets::note(args.whole(1));
         note->modifiedByLua = true;
         note->alpha = args.number(0);
         return Dynamic();
     });
-    LuaCallbacks::add(L, "setRenderedNoteScale", [](const Args& a) {
+    LuaCallbacks::add("setRenderedNoteScale", [](const Args& a) {
         const ModchartArgs args(a);
         auto note = ModchartTargets::note(args.whole(1));
         note->modifiedByLua = true;
         note->setGraphicSize(ModchartArgs::cut(note->width * args.number(0)));
         return Dynamic();
     });
-    LuaCallbacks::add(L, "setRenderedNoteScale", [](const Args& a) {
+    LuaCallbacks::add("setRenderedNoteScale", [](const Args& a) {
         const ModchartArgs args(a);
         auto note = ModchartTargets::note(args.whole(2));
         note->modifiedByLua = true;
         note->setGraphicSize(args.whole(0), args.whole(1));
         return Dynamic();
     });
-    LuaCallbacks::add(L, "getRenderedNoteWidth", noteGetter([](const Note& n) { return n.width; }));
-    LuaCallbacks::add(L, "setRenderedNoteAngle", [](const Args& a) {
+    LuaCallbacks::add("getRenderedNoteWidth", noteGetter([](const Note& n) { return n.width; }));
+    LuaCallbacks::add("setRenderedNoteAngle", [](const Args& a) {
         const ModchartArgs args(a);
         auto note = ModchartTargets::note(args.whole(1));
         note->modifiedByLua = true;

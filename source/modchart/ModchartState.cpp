@@ -54,6 +54,66 @@ const char* const sourceFile = "source/ModchartState";
 // bridge replaced by a newer one (or closed) sends nothing to the script any more.
 unsigned liveGeneration = 0;
 
+// The bodies of the bridge's entries into the script (LuaSandbox::enter): each runs protected,
+// with its data as a light userdata argument, and holds no object that a Lua error would skip.
+
+template <typename Data>
+Data& dataOf(lua_State* L) {
+    return *static_cast<Data*>(lua_touserdata(L, 1));
+}
+
+struct LoadData {
+    const char* path;
+};
+
+// Compiles the script file (text only) and runs its top level.
+int loadBody(lua_State* L) {
+    if (LuaSandbox::loadFile(L, dataOf<LoadData>(L).path) != 0) return lua_error(L);
+    lua_call(L, 0, 0);
+    return 0;
+}
+
+struct CallData {
+    const char* name;
+    const ModchartState::Args* args;
+    bool defined = false;
+};
+
+// Calls the global function of that name (nil when there is none, which fails) with one result.
+int callBody(lua_State* L) {
+    CallData& data = dataOf<CallData>(L);
+    luaL_checkstack(L, static_cast<int>(data.args->size()) + 2, "too many arguments");
+    lua_getfield(L, LUA_GLOBALSINDEX, data.name);
+    data.defined = lua_isfunction(L, -1);
+    int pushed = 0;
+    for (const engine::Dynamic& arg : *data.args)
+        if (ModchartState::toLua(L, arg)) ++pushed;
+    lua_call(L, pushed, 1);
+    return 1;
+}
+
+// The global of that name.
+int readBody(lua_State* L) {
+    lua_getfield(L, LUA_GLOBALSINDEX, dataOf<const char*>(L));
+    return 1;
+}
+
+struct WriteData {
+    const char* name;
+    const std::string* function; // a registered game function by name, or null for the number
+    double number;
+};
+
+int writeBody(lua_State* L) {
+    const WriteData& data = dataOf<WriteData>(L);
+    if (data.function)
+        LuaCallbacks::push(L, *data.function);
+    else
+        lua_pushnumber(L, data.number);
+    lua_setfield(L, LUA_GLOBALSINDEX, data.name);
+    return 0;
+}
+
 bool safeName(const std::string& name) {
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
         name.find("..") == std::string::npos && name.find(':') == std::string::npos &&
@@ -93,8 +153,7 @@ std::optional<long long> leadingInteger(const std::string& text) {
 } // namespace
 
 std::shared_ptr<ModchartState> ModchartState::createModchartState() {
-    LuaSandbox::close(lua);
-    lua = nullptr;
+    close();
     return std::make_shared<ModchartState>();
 }
 
@@ -128,21 +187,15 @@ bool ModchartState::load() {
         if (path.empty()) {
             error = "cannot open " + id;
         } else {
-            int status = LuaSandbox::loadFile(lua, path.c_str());
-            if (status == 0) status = lua_pcall(lua, 0, LUA_MULTRET, 0);
-            if (status != 0) {
-                const char* message = lua_tostring(lua, -1);
-                error = message ? message : "the script failed";
-            }
+            LoadData data{path.c_str()};
+            const int status = LuaSandbox::enter(lua, loadBody, &data);
+            const std::optional<std::string> message = getLuaErrorMessage(lua);
+            if (status != 0) error = message.value_or("the script failed");
         }
     }
-    if (error.empty()) {
-        lua_settop(lua, 0);
-        return true;
-    }
+    if (error.empty()) return true;
     ModchartWindow::alert("LUA COMPILE ERROR:\n" + error, alertTitle);
-    LuaSandbox::close(lua);
-    lua = nullptr;
+    close();
     engine::G::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false));
     return false;
 }
@@ -181,11 +234,15 @@ void ModchartState::publishGlobals() {
 }
 
 void ModchartState::registerFunctions() {
-    ModchartStageFunctions::add(lua);
-    ModchartNoteFunctions::add(lua);
-    ModchartActorFunctions::add(lua);
-    ModchartWindowFunctions::add(lua);
-    ModchartTweenFunctions::add(lua, generation_);
+    ModchartStageFunctions::add();
+    ModchartNoteFunctions::add();
+    ModchartActorFunctions::add();
+    ModchartWindowFunctions::add();
+    ModchartTweenFunctions::add(generation_);
+    for (const auto& entry : LuaCallbacks::functions()) {
+        if (!open()) return;
+        writeGlobal(entry.first, &entry.first, 0);
+    }
 }
 
 void ModchartState::publishReceptorDefaults() {
@@ -224,21 +281,15 @@ void ModchartState::callLive(unsigned generation, const std::string& name, const
 }
 
 std::pair<int, std::optional<std::string>> ModchartState::protectedCall(const std::string& name, const Args& args) {
-    lua_State* L = lua;
-    const int height = lua_gettop(L);
-    if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) return {LUA_ERRMEM, std::nullopt};
-    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
-    const bool defined = lua_isfunction(L, -1);
-    int pushed = 0;
-    for (const engine::Dynamic& arg : args)
-        if (toLua(L, arg)) ++pushed;
-    const int status = lua_pcall(L, pushed, 1, 0);
-    // The call may have closed the state (a script cannot, but stay safe).
-    if (L != lua) return {status, std::nullopt};
-    std::optional<std::string> message = getLuaErrorMessage(L);
-    if (status != 0 && defined) ZQ_TRACE("LUA ERROR: " + name + ": " + message.value_or("(no message)"));
-    lua_settop(L, height);
+    CallData data{name.c_str(), &args};
+    const int status = LuaSandbox::enter(lua, callBody, &data);
+    std::optional<std::string> message = getLuaErrorMessage(lua);
+    if (status != 0 && data.defined) traceError(name, message);
     return {status, message};
+}
+
+void ModchartState::traceError(const std::string& event, const std::optional<std::string>& message) {
+    ZQ_TRACE("LUA ERROR: " + event + ": " + message.value_or("(no message)"));
 }
 
 std::optional<std::string> ModchartState::getLuaErrorMessage(lua_State* L) {
@@ -252,7 +303,9 @@ std::optional<std::string> ModchartState::getLuaErrorMessage(lua_State* L) {
     return text;
 }
 
-void ModchartState::die() {
+void ModchartState::die() { close(); }
+
+void ModchartState::close() {
     LuaSandbox::close(lua);
     lua = nullptr;
 }
@@ -273,15 +326,26 @@ void ModchartState::setVar(const std::string& name, const engine::Dynamic& value
         const double read = std::strtod(text, &end);
         number = end == text ? 0 : read;
     }
-    lua_pushnumber(lua, number);
-    lua_setfield(lua, LUA_GLOBALSINDEX, name.c_str());
+    writeGlobal(name, nullptr, number);
+}
+
+void ModchartState::writeGlobal(const std::string& name, const std::string* function, double number) {
+    WriteData data{name.c_str(), function, number};
+    const int status = LuaSandbox::enter(lua, writeBody, &data);
+    const std::optional<std::string> message = getLuaErrorMessage(lua);
+    if (status != 0) traceError("write " + name, message);
 }
 
 engine::Dynamic ModchartState::getVar(const std::string& name, const std::string& type) {
     if (!open()) return engine::Dynamic();
-    lua_getfield(lua, LUA_GLOBALSINDEX, name.c_str());
-    const engine::Dynamic read = LuaValues::read(lua, -1);
-    lua_pop(lua, 1);
+    const char* global = name.c_str();
+    engine::Dynamic read;
+    if (LuaSandbox::enter(lua, readBody, &global) == 0) {
+        read = LuaValues::read(lua, -1);
+        lua_pop(lua, 1);
+    } else {
+        traceError("read " + name, getLuaErrorMessage(lua));
+    }
     if (read.isNull()) return read;
     return convert(read, type);
 }

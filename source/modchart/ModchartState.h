@@ -11,13 +11,16 @@
 // made by scripts to those sprites; it is never cleared, so an id made by an earlier song's
 // script still resolves until a script reuses it. A new bridge closes the state still open.
 //
-// What a script can use is LuaSandbox's confined set of libraries; it loads text only.
+// Every touch of the script is one protected entry of LuaSandbox: the top-level run, each event,
+// each tween completion, and each read and write of a global (a metatable on the globals runs
+// script code there).
 //
 // A script that fails to load (missing file, a name that would leave the song's folder, a
 // compiled chunk, a syntax error, an error in its top-level code) shows the alert "LUA COMPILE
 // ERROR:\n" + message titled "Tolvan Engine Modcharts", leaves `lua` null and sends play to the
-// main menu; while `lua` is null every call below does nothing. An error inside an event function is
-// traced as "LUA ERROR: <event>: <message>" and the song goes on.
+// main menu; while `lua` is null every call below does nothing. An error inside an event
+// function, or in a metamethod reading or writing a global, is traced as "LUA ERROR: <event>:
+// <message>" ("read <name>", "write <name>" for globals) and the song goes on.
 #include "engine/media/Dynamic.h"
 
 #include <map>
@@ -102,8 +105,15 @@ public:
     static std::optional<std::string> songFile(const std::string& name, const std::string& extension);
 
 private:
-    // One protected call on the open state: the status code and the text left on top.
+    // One call of a script function as an entry into the script: the status code and the text
+    // it left (its result or the error message).
     static std::pair<int, std::optional<std::string>> protectedCall(const std::string& name, const Args& args);
+    // Stores a registered game function (when `function` names one) or the number as a global.
+    static void writeGlobal(const std::string& name, const std::string* function, double number);
+    // Traces a failed entry as "LUA ERROR: <event>: <message>".
+    static void traceError(const std::string& event, const std::optional<std::string>& message);
+    // Closes the open state, if any (`lua` null after).
+    static void close();
     bool load();
     void publishGlobals();
     void registerFunctions();

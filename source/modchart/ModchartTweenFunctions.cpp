@@ -94,16 +94,16 @@ LuaCallbacks::Function tweenFunction(const std::string& name, const Shape& shape
 
 } // namespace
 
-void ModchartTweenFunctions::add(lua_State* L, unsigned generation) {
+void ModchartTweenFunctions::add(unsigned generation) {
     const std::vector<std::pair<std::string, engine::EaseFunction>> eases{
         {"", engine::Ease::linear}, {"Out", engine::Ease::cubeOut}, {"In", engine::Ease::cubeIn}};
     for (const auto& [suffix, ease] : eases) {
         for (const Shape& shape : shapes()) {
             const std::string name = std::string("tween") + shape.name + suffix;
-            LuaCallbacks::add(L, name, tweenFunction(name, shape, ease, generation));
+            LuaCallbacks::add(name, tweenFunction(name, shape, ease, generation));
         }
     }
     const Shape fade{"Fade", Target::Actor, {{"alpha", false}}};
-    LuaCallbacks::add(L, "tweenFadeIn", tweenFunction("tweenFadeIn", fade, engine::Ease::circIn, generation));
-    LuaCallbacks::add(L, "tweenFadeOut", tweenFunction("tweenFadeOut", fade, engine::Ease::circOut, generation));
+    LuaCallbacks::add("tweenFadeIn", tweenFunction("tweenFadeIn", fade, engine::Ease::circIn, generation));
+    LuaCallbacks::add("tweenFadeOut", tweenFunction("tweenFadeOut", fade, engine::Ease::circOut, generation));
 }

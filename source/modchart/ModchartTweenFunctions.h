@@ -6,11 +6,10 @@
 // calls the script function the script named with "camera" or the actor id, as long as the
 // bridge that started it is still the open one. An actor id that names nothing starts no tween
 // (traced); tweens still running when the screen changes are dropped without their call.
-struct lua_State;
 
 class ModchartTweenFunctions {
 public:
     // Registers the thirty-two tween functions in their order, for the bridge numbered
     // `generation` (see ModchartState::callLive).
-    static void add(lua_State* L, unsigned generation);
+    static void add(unsigned generation);
 };

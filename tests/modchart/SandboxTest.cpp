@@ -1,8 +1,11 @@
-// Hostile scripts through the real bridge: compiled chunks. Each run shows the song going on
-// with a trace, or the load failure.
+// Hostile scripts through the real bridge: compiled chunks and a metatable on the globals. Each
+// run shows the song going on with a trace, or the load failure.
 #include "ModchartFixture.h"
 
 #include "menus/MainMenuState.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/G.h"
 
 namespace {
 
@@ -76,4 +79,37 @@ TEST_F(ScriptSandbox, CompiledChunksAreRefusedFromAStringAReaderAndTheScriptFile
     refused->run(5);
     expectLoadFailure("compiled chunks are not loaded");
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(refused->leftTo()));
+}
+
+TEST_F(ScriptSandbox, AMetatableOnTheGlobalsRunsInsideProtectedCalls) {
+    writeScript(R"(
+        function update() rawset(_G, "updates", (rawget(_G, "updates") or 0) + 1) end
+        setmetatable(_G, {__index = function() error("no reads") end, __newindex = function() error("no writes") end})
+    )");
+    auto runner = scriptedRunner();
+    runner->runUntil(300);
+    ASSERT_NE(ModchartState::lua, nullptr) << "failed metamethods are errors, not broken budgets";
+    EXPECT_TRUE(runner->step());
+    EXPECT_FALSE(traced("PANIC"));
+    EXPECT_TRUE(traced("LUA ERROR: write difficulty:"));
+    EXPECT_TRUE(traced("LUA ERROR: write makeSprite:"));
+    EXPECT_TRUE(traced("LUA ERROR: write songPos:"));
+    EXPECT_TRUE(traced("LUA ERROR: read cameraAngle:"));
+    EXPECT_TRUE(traced("no writes"));
+    EXPECT_TRUE(traced("no reads"));
+    EXPECT_EQ(run("assert(rawget(_G, 'updates') > 1)"), "");
+
+    // Metamethods that answer keep working: the bridge's reads and writes go through them.
+    writeScript(R"(
+        local store = {}
+        setmetatable(_G, {__index = function(_, k) if k == "cameraAngle" then return 45 end return store[k] end,
+                          __newindex = function(_, k, v) store[k] = v end})
+        function update() seenPos = songPos end
+    )");
+    PlayState::luaModchart.reset();
+    auto second = scriptedRunner();
+    second->runUntil(300);
+    ASSERT_NE(ModchartState::lua, nullptr);
+    EXPECT_DOUBLE_EQ(engine::G::camera()->angle, 45);
+    EXPECT_GT(global("seenPos").asNumber(), 0);
 }
