@@ -1,5 +1,6 @@
 #include "modchart/LuaCallbacks.h"
 
+#include "modchart/LuaSandbox.h"
 #include "modchart/LuaValues.h"
 
 #include <lua.hpp>
@@ -55,5 +56,6 @@ const std::map<std::string, LuaCallbacks::Function>& LuaCallbacks::functions() {
 int LuaCallbacks::handler(lua_State* L) {
     const int results = dispatch(L);
     if (results < 0) return lua_error(L);
+    LuaSandbox::checkTime(L);
     return results;
 }

@@ -9,7 +9,8 @@
 //
 // A game function reports a script error by throwing (any std::exception): the handler turns
 // it into a Lua error with the same text, which the running protected call catches, so no
-// error inside a script function ever leaves the script.
+// error inside a script function ever leaves the script. Time spent in a game function counts
+// against the running entry's budget: past its deadline the call ends in "script ran too long".
 #include "engine/media/Dynamic.h"
 
 #include <functional>

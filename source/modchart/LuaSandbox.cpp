@@ -1,13 +1,84 @@
 #include "modchart/LuaSandbox.h"
 
+#include "modchart/LuaPatterns.h"
+
 #include "engine/core/Trace.h"
 
 #include <lua.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int hookInterval = 1000;                // instructions between two looks at the clock
+constexpr std::size_t largeAllocation = 64 << 10; // past the deadline these fail at once
+
+LuaSandbox::Limits current = LuaSandbox::standard;
+
+// What one state runs under; the allocator's user data, so every state finds its own.
+struct Record {
+    LuaSandbox::Limits limits;
+    int depth = 0; // entries running (an entry may be entered again from inside)
+    Clock::time_point deadline;
+    std::chrono::milliseconds budget{0};
+    bool overTime = false;
+    int strikes = 0;
+};
+
+void* recordedAllocation(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
+    Record& record = *static_cast<Record*>(data);
+    const std::size_t old = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        return nullptr;
+    }
+    // Work that a single instruction does on large strings is bounded here, where the
+    // instruction hook cannot reach it.
+    if (newSize > old && record.depth > 0 && newSize - old >= largeAllocation &&
+        (record.overTime || Clock::now() >= record.deadline)) {
+        record.overTime = true;
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (!moved) return newSize <= old ? block : nullptr; // a block that cannot shrink stays as it is
+    return moved;
+}
+
+Record* recordOf(lua_State* L) {
+    void* data = nullptr;
+    return lua_getallocf(L, &data) == recordedAllocation ? static_cast<Record*>(data) : nullptr;
+}
+
+void budgetHook(lua_State* L, lua_Debug*);
+
+// Raises the error, and from now on the hook raises it again on every instruction.
+void raiseOverTime(lua_State* L, Record& record) {
+    record.overTime = true;
+    lua_sethook(L, budgetHook, LUA_MASKCALL | LUA_MASKCOUNT, 1);
+    luaL_where(L, 0); // where the running script function is, when it is one
+    lua_pushfstring(L, "script ran too long (budget %d ms)", static_cast<int>(record.budget.count()));
+    lua_concat(L, 2);
+    lua_error(L);
+}
+
+bool pastDeadline(const Record& record) {
+    return record.depth > 0 && (record.overTime || Clock::now() >= record.deadline);
+}
+
+void budgetHook(lua_State* L, lua_Debug*) {
+    Record* record = recordOf(L);
+    if (record && pastDeadline(*record)) raiseOverTime(L, *record);
+}
+
+int panicTrace(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    ZQ_TRACE(std::string("PANIC: unprotected error in call to Lua API (") + (message ? message : "?") + ")");
+    return 0;
+}
 
 int scriptPrint(lua_State* L) {
     const int count = lua_gettop(L);
@@ -92,6 +163,7 @@ void openConfinedLibraries(lua_State* L) {
     lua_getfield(L, LUA_GLOBALSINDEX, "tostring");
     lua_pushcclosure(L, scriptPrint, 1);
     lua_setfield(L, LUA_GLOBALSINDEX, "print");
+    LuaPatterns::open(L);
 }
 
 struct TextPiece {
@@ -125,21 +197,63 @@ constexpr const char* compiledRefused = "compiled chunks are not loaded";
 
 } // namespace
 
+void LuaSandbox::setLimits(const Limits& limits) { current = limits; }
+
+const LuaSandbox::Limits& LuaSandbox::limits() { return current; }
+
 lua_State* LuaSandbox::open() {
-    lua_State* L = luaL_newstate();
-    if (!L) return nullptr;
+    auto* record = new Record;
+    record->limits = current;
+    lua_State* L = lua_newstate(recordedAllocation, record);
+    if (!L) {
+        delete record;
+        return nullptr;
+    }
+    lua_atpanic(L, panicTrace);
+    luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    lua_sethook(L, budgetHook, LUA_MASKCALL | LUA_MASKCOUNT, hookInterval);
     openConfinedLibraries(L);
     return L;
 }
 
 void LuaSandbox::close(lua_State* L) {
-    if (L) lua_close(L);
+    if (!L) return;
+    Record* record = recordOf(L);
+    lua_close(L);
+    delete record;
 }
 
-int LuaSandbox::enter(lua_State* L, Body body, void* data) {
+LuaSandbox::Outcome LuaSandbox::enter(lua_State* L, Entry entry, Body body, void* data) {
     lua_pushcfunction(L, body);
     lua_pushlightuserdata(L, data);
-    return lua_pcall(L, 1, 1, 0);
+    Record* record = recordOf(L);
+    if (record && record->depth++ == 0) {
+        record->budget = entry == Entry::SetUp ? record->limits.setUp : record->limits.call;
+        record->deadline = Clock::now() + record->budget;
+        record->overTime = false;
+    }
+    Outcome outcome;
+    outcome.status = lua_pcall(L, 1, 1, 0);
+    if (!record || --record->depth > 0) return outcome;
+    outcome.budget = record->budget;
+    if (record->overTime || Clock::now() > record->deadline) outcome.over = Over::Time;
+    if (record->overTime) lua_sethook(L, budgetHook, LUA_MASKCALL | LUA_MASKCOUNT, hookInterval);
+    record->overTime = false;
+    if (outcome.over != Over::None)
+        ++record->strikes;
+    else if (outcome.status == 0 && entry != Entry::Global)
+        record->strikes = 0;
+    return outcome;
+}
+
+bool LuaSandbox::spent(lua_State* L) {
+    const Record* record = recordOf(L);
+    return record && record->strikes >= strikesToClose;
+}
+
+void LuaSandbox::checkTime(lua_State* L) {
+    Record* record = recordOf(L);
+    if (record && pastDeadline(*record)) raiseOverTime(L, *record);
 }
 
 int LuaSandbox::loadText(lua_State* L, const char* text, std::size_t length, const char* chunkName) {

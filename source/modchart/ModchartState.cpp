@@ -188,9 +188,12 @@ bool ModchartState::load() {
             error = "cannot open " + id;
         } else {
             LoadData data{path.c_str()};
-            const int status = LuaSandbox::enter(lua, loadBody, &data);
+            const LuaSandbox::Outcome outcome = LuaSandbox::enter(lua, LuaSandbox::Entry::SetUp, loadBody, &data);
             const std::optional<std::string> message = getLuaErrorMessage(lua);
-            if (status != 0) error = message.value_or("the script failed");
+            if (outcome.status != 0)
+                error = message.value_or("the script failed");
+            else
+                settle("the script's top level", outcome, message, false);
         }
     }
     if (error.empty()) return true;
@@ -267,29 +270,43 @@ void ModchartState::publishReceptorDefaults() {
 
 std::string ModchartState::executeState(const std::string& name, const Args& args) {
     if (!open()) return "";
-    return protectedCall(name, args).second.value_or("");
+    // The set-up event may make the script's sprites: it has the top level's budget.
+    const auto entry = name == "start" ? LuaSandbox::Entry::SetUp : LuaSandbox::Entry::Call;
+    return protectedCall(name, args, entry).second.value_or("");
 }
 
 engine::Dynamic ModchartState::callLua(const std::string& name, const Args& args,
                                        const std::optional<std::string>& type) {
     if (!open()) return engine::Dynamic();
-    return convert(engine::Dynamic(protectedCall(name, args).first), type);
+    return convert(engine::Dynamic(protectedCall(name, args, LuaSandbox::Entry::Call).first), type);
 }
 
 void ModchartState::callLive(unsigned generation, const std::string& name, const Args& args) {
-    if (lua && generation == liveGeneration) protectedCall(name, args);
+    if (lua && generation == liveGeneration) protectedCall(name, args, LuaSandbox::Entry::Call);
 }
 
-std::pair<int, std::optional<std::string>> ModchartState::protectedCall(const std::string& name, const Args& args) {
+std::pair<int, std::optional<std::string>> ModchartState::protectedCall(const std::string& name, const Args& args,
+                                                                        LuaSandbox::Entry entry) {
     CallData data{name.c_str(), &args};
-    const int status = LuaSandbox::enter(lua, callBody, &data);
+    const LuaSandbox::Outcome outcome = LuaSandbox::enter(lua, entry, callBody, &data);
     std::optional<std::string> message = getLuaErrorMessage(lua);
-    if (status != 0 && data.defined) traceError(name, message);
-    return {status, message};
+    settle(name, outcome, message, data.defined);
+    return {outcome.status, message};
 }
 
-void ModchartState::traceError(const std::string& event, const std::optional<std::string>& message) {
-    ZQ_TRACE("LUA ERROR: " + event + ": " + message.value_or("(no message)"));
+void ModchartState::settle(const std::string& event, const LuaSandbox::Outcome& outcome,
+                           const std::optional<std::string>& message, bool traceFailure) {
+    if (outcome.status != 0) {
+        if (traceFailure) ZQ_TRACE("LUA ERROR: " + event + ": " + message.value_or("(no message)"));
+    } else if (outcome.over == LuaSandbox::Over::Time) {
+        // It returned, but after its deadline (the last of the game's functions it called ran late).
+        ZQ_TRACE("LUA ERROR: " + event + ": script ran too long (budget " + std::to_string(outcome.budget.count()) +
+                 " ms)");
+    }
+    if (!LuaSandbox::spent(lua)) return;
+    ZQ_TRACE("the script broke its time budget on " + std::to_string(LuaSandbox::strikesToClose) +
+             " entries in a row and is closed; the song goes on without it");
+    close();
 }
 
 std::optional<std::string> ModchartState::getLuaErrorMessage(lua_State* L) {
@@ -331,21 +348,24 @@ void ModchartState::setVar(const std::string& name, const engine::Dynamic& value
 
 void ModchartState::writeGlobal(const std::string& name, const std::string* function, double number) {
     WriteData data{name.c_str(), function, number};
-    const int status = LuaSandbox::enter(lua, writeBody, &data);
+    const LuaSandbox::Outcome outcome = LuaSandbox::enter(lua, LuaSandbox::Entry::Global, writeBody, &data);
     const std::optional<std::string> message = getLuaErrorMessage(lua);
-    if (status != 0) traceError("write " + name, message);
+    settle("write " + name, outcome, message, true);
 }
 
 engine::Dynamic ModchartState::getVar(const std::string& name, const std::string& type) {
     if (!open()) return engine::Dynamic();
     const char* global = name.c_str();
+    const LuaSandbox::Outcome outcome = LuaSandbox::enter(lua, LuaSandbox::Entry::Global, readBody, &global);
     engine::Dynamic read;
-    if (LuaSandbox::enter(lua, readBody, &global) == 0) {
+    std::optional<std::string> message;
+    if (outcome.status == 0) {
         read = LuaValues::read(lua, -1);
         lua_pop(lua, 1);
     } else {
-        traceError("read " + name, getLuaErrorMessage(lua));
+        message = getLuaErrorMessage(lua);
     }
+    settle("read " + name, outcome, message, true);
     if (read.isNull()) return read;
     return convert(read, type);
 }

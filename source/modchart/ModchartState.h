@@ -1,7 +1,7 @@
 #pragma once
 // The bridge between the song screen and the song's Lua script (its "modchart"). Creating one
-// opens a Lua state with a confined set of libraries, loads and runs the script
-// "data/<lower-case song>/modchart.lua" (through the asset paths and the mod overlay), then
+// opens a Lua state (LuaSandbox: confined libraries, time budgets), loads and runs
+// the script "data/<lower-case song>/modchart.lua" (through the asset paths and the mod overlay), then
 // publishes the start-up globals, registers the script functions and publishes the receptors'
 // default positions. The song screen then sends the script its events (executeState) and
 // exchanges variables with it (setVar, getVar) until it closes the bridge (die).
@@ -11,16 +11,21 @@
 // made by scripts to those sprites; it is never cleared, so an id made by an earlier song's
 // script still resolves until a script reuses it. A new bridge closes the state still open.
 //
-// Every touch of the script is one protected entry of LuaSandbox: the top-level run, each event,
-// each tween completion, and each read and write of a global (a metatable on the globals runs
-// script code there).
+// Every touch of the script is one entry of LuaSandbox, protected and under its budgets: the
+// top-level run and the "start" event under the set-up budget; every other event, each tween
+// completion, and each read and write of a global (a metatable on the globals runs script code
+// there) under the call budget.
 //
 // A script that fails to load (missing file, a name that would leave the song's folder, a
-// compiled chunk, a syntax error, an error in its top-level code) shows the alert "LUA COMPILE
-// ERROR:\n" + message titled "Tolvan Engine Modcharts", leaves `lua` null and sends play to the
-// main menu; while `lua` is null every call below does nothing. An error inside an event
-// function, or in a metamethod reading or writing a global, is traced as "LUA ERROR: <event>:
-// <message>" ("read <name>", "write <name>" for globals) and the song goes on.
+// compiled chunk, a syntax error, an error in its top-level code, a top level over its budget)
+// shows the alert "LUA COMPILE ERROR:\n" + message titled "Tolvan Engine Modcharts", leaves
+// `lua` null and sends play to the main menu; while `lua` is null every call below does nothing.
+// An error inside an event function, or in a metamethod reading or writing a global, is traced
+// as "LUA ERROR: <event>: <message>" ("read <name>", "write <name>" for globals) and the song
+// goes on. A script that breaks its budget on three entries in a row is closed as die closes
+// it: no alert, no screen change, the song goes on without it.
+#include "modchart/LuaSandbox.h"
+
 #include "engine/media/Dynamic.h"
 
 #include <map>
@@ -107,11 +112,14 @@ public:
 private:
     // One call of a script function as an entry into the script: the status code and the text
     // it left (its result or the error message).
-    static std::pair<int, std::optional<std::string>> protectedCall(const std::string& name, const Args& args);
+    static std::pair<int, std::optional<std::string>> protectedCall(const std::string& name, const Args& args,
+                                                                    LuaSandbox::Entry entry);
     // Stores a registered game function (when `function` names one) or the number as a global.
     static void writeGlobal(const std::string& name, const std::string* function, double number);
-    // Traces a failed entry as "LUA ERROR: <event>: <message>".
-    static void traceError(const std::string& event, const std::optional<std::string>& message);
+    // After an entry: traces a failure (when asked) or a broken budget as "LUA ERROR: <event>:
+    // <message>", and closes a spent state.
+    static void settle(const std::string& event, const LuaSandbox::Outcome& outcome,
+                       const std::optional<std::string>& message, bool traceFailure);
     // Closes the open state, if any (`lua` null after).
     static void close();
     bool load();

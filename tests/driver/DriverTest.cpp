@@ -385,6 +385,26 @@ end
         EXPECT_NE(run.output.find(error), std::string::npos) << error << "\n" << run.output;
 }
 
+TEST_F(DriverTest, AScriptThatNeverReturnsIsClosedAndTheSongPlaysToItsEnd) {
+    GameFolder folder;
+    writeFixtureSong(folder);
+    folder.write(scriptData / "modchart.lua", R"(
+function beatHit(beat) print("beat " .. beat) end
+function update() if songPos > 1500 then while true do pcall(function() while true do end end) end end end
+)");
+    const DriverRun run =
+        runDriver(folder, std::string("--song \"") + song + "\" --botplay --set executeModchart=true");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.summary.get("songEnd").asString(), "MainMenuState") << run.output;
+    EXPECT_NE(run.output.find("LUA ERROR: update:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("script ran too long (budget 250 ms)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("entries in a row and is closed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("beat 2"), std::string::npos);
+    EXPECT_EQ(run.output.find("beat 8"), std::string::npos) << "the closed script hears nothing more";
+    // Three budgets of 250 ms over the frames of a 13 s song run as fast as they can.
+    EXPECT_LT(run.summary.get("wallTime").asNumber(), 60);
+}
+
 TEST_F(DriverTest, SetWritesOnlyDeclaredSongScreenFields) {
     GameFolder folder;
     const DriverRun run = runDriver(folder, "--song Tutorial --botplay --max-frames 30 --set noSuchField=1");

@@ -8,21 +8,9 @@
 #include "engine/core/G.h"
 #include "engine/core/TweenManager.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 namespace {
 
 using engine::Dynamic;
-
-// A plain PNG of that size in the mod's song folder.
-void writePng(const std::filesystem::path& path, int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
-    ASSERT_EQ(IMG_SavePNG(surface, path.string().c_str()), 0);
-    SDL_FreeSurface(surface);
-}
 
 } // namespace
 
@@ -120,9 +108,9 @@ TEST_F(ModchartFunctions, StageAndCameraFunctions) {
 }
 
 TEST_F(ModchartFunctions, ScriptSpritesFitTheScreenAndDrawWhereAsked) {
-    writePng(folder() / "big.png", 2560, 1440);
-    writePng(folder() / "small.png", 640, 360);
-    writePng(folder() / "tall.png", 1000, 2000);
+    writePng("big", 2560, 1440);
+    writePng("small", 640, 360);
+    writePng("tall", 1000, 2000);
     PlayState& screen = *PlayState::instance;
     struct Case {
         const char* image;

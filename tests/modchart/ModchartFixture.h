@@ -12,6 +12,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/media/ModOverlay.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <lua.hpp>
 
 #include <algorithm>
@@ -48,6 +50,15 @@ protected:
 
     void writeScript(const std::string& text) const {
         std::ofstream(folder() / "modchart.lua", std::ios::binary) << text;
+    }
+
+    // A plain PNG of that size in the song folder, as `name`.png.
+    void writePng(const std::string& name, int width, int height) const {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
+        ASSERT_EQ(IMG_SavePNG(surface, (folder() / (name + ".png")).string().c_str()), 0);
+        SDL_FreeSurface(surface);
     }
 
     // A runner on the fixture chart whose screen runs the script.

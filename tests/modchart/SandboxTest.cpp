@@ -1,5 +1,7 @@
-// Hostile scripts through the real bridge: compiled chunks and a metatable on the globals. Each
-// run shows the song going on with a trace, or the load failure.
+// Hostile scripts through the real bridge: compiled chunks, a metatable on the globals, endless
+// loops and a backtracking pattern. Each run shows the song going on with a trace, in bounded
+// time. The budgets here are smaller than the game's, so the runs
+// stay short; the mechanism is the same.
 #include "ModchartFixture.h"
 
 #include "menus/MainMenuState.h"
@@ -7,7 +9,16 @@
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 
+#include <chrono>
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::Dynamic;
+
+constexpr LuaSandbox::Limits testLimits{std::chrono::milliseconds(1500), std::chrono::milliseconds(100)};
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A chunk compiled by LuaJIT outside any script state, as a Lua string literal.
 std::string compiledChunkLiteral() {
@@ -29,6 +40,15 @@ std::string compiledChunkLiteral() {
 
 class ScriptSandbox : public ModchartFixture {
 protected:
+    void SetUp() override {
+        ModchartFixture::SetUp();
+        LuaSandbox::setLimits(testLimits);
+    }
+    void TearDown() override {
+        LuaSandbox::setLimits(LuaSandbox::standard);
+        ModchartFixture::TearDown();
+    }
+
     void expectLoadFailure(const std::string& message) {
         EXPECT_EQ(ModchartState::lua, nullptr);
         EXPECT_EQ(ModchartWindow::lastAlertTitle(), "Tolvan Engine Modcharts");
@@ -112,4 +132,63 @@ TEST_F(ScriptSandbox, AMetatableOnTheGlobalsRunsInsideProtectedCalls) {
     ASSERT_NE(ModchartState::lua, nullptr);
     EXPECT_DOUBLE_EQ(engine::G::camera()->angle, 45);
     EXPECT_GT(global("seenPos").asNumber(), 0);
+}
+
+TEST_F(ScriptSandbox, ATopLevelThatNeverEndsIsALoadFailure) {
+    writeScript("while true do end");
+    auto runner = scriptedRunner();
+    const Clock::time_point start = Clock::now();
+    runner->run(5);
+    EXPECT_LT(secondsSince(start), testLimits.setUp.count() / 1000.0 + 10);
+    expectLoadFailure("script ran too long");
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner->leftTo()));
+}
+
+TEST_F(ScriptSandbox, EntriesOverTheirBudgetEndAndThreeInARowCloseTheScript) {
+    writePng("dot", 4, 4);
+    struct Case {
+        const char* name;
+        const char* script;
+        bool closes; // three entries in a row break the budget
+        const char* trace;
+    };
+    const Case cases[] = {
+        {"endless loop", "function update() while true do end end", true, "LUA ERROR: update:"},
+        {"pcall cannot keep it running",
+         "function update() while true do pcall(function() while true do end end) end end", true, "LUA ERROR: update:"},
+        {"coroutine", "function update() coroutine.wrap(function() while true do end end)() end", true,
+         "LUA ERROR: update:"},
+        {"recursion through __tostring",
+         "local t = setmetatable({}, {__tostring = function(s) return tostring(s) end}) "
+         "function update() return tostring(t) end",
+         true, "LUA ERROR: update:"},
+        {"backtracking pattern", "function update() found = string.find(('a'):rep(40), ('a*'):rep(40) .. 'b') end",
+         true, "LUA ERROR: update:"},
+        {"100,000 sprites", "function update() for i = 1, 100000 do makeSprite('dot', 'dot' .. i, false) end end", true,
+         "LUA ERROR: update:"},
+        {"tween completion",
+         "function start() tweenCameraZoom(1.1, 0.05, 'done') end function done() while true do end end", false,
+         "LUA ERROR: done:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeScript(c.script);
+        traces.clear();
+        PlayState::luaModchart.reset();
+        auto runner = scriptedRunner();
+        const Clock::time_point start = Clock::now();
+        runner->runUntil(600);
+        const double seconds = secondsSince(start);
+
+        EXPECT_TRUE(traced(c.trace));
+        EXPECT_TRUE(traced("script ran too long"));
+        // Three budgets and the song's own frames, with a wide margin.
+        EXPECT_LT(seconds, 3 * testLimits.call.count() / 1000.0 + 15);
+        EXPECT_EQ(ModchartState::lua == nullptr, c.closes);
+        EXPECT_EQ(traced("entries in a row and is closed"), c.closes);
+        EXPECT_TRUE(runner->step()) << "the song goes on";
+        EXPECT_EQ(runner->leftTo(), nullptr);
+        ModchartWindow::reset();
+    }
+    EXPECT_TRUE(ModchartWindow::lastAlertMessage().empty()) << "a closed script shows no alert";
 }
