@@ -22,35 +22,44 @@ LuaSandbox::Limits current = LuaSandbox::standard;
 // What one state runs under; the allocator's user data, so every state finds its own.
 struct Record {
     LuaSandbox::Limits limits;
+    std::size_t used = 0;
     int depth = 0; // entries running (an entry may be entered again from inside)
     Clock::time_point deadline;
     std::chrono::milliseconds budget{0};
     bool overTime = false;
+    bool capHit = false;
     int strikes = 0;
 };
 
-void* recordedAllocation(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
+void* cappedAllocation(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
     Record& record = *static_cast<Record*>(data);
     const std::size_t old = block ? oldSize : 0;
     if (newSize == 0) {
         std::free(block);
+        record.used -= old;
         return nullptr;
     }
-    // Work that a single instruction does on large strings is bounded here, where the
-    // instruction hook cannot reach it.
-    if (newSize > old && record.depth > 0 && newSize - old >= largeAllocation &&
-        (record.overTime || Clock::now() >= record.deadline)) {
-        record.overTime = true;
-        return nullptr;
+    if (newSize > old && record.depth > 0) {
+        if (record.used - old + newSize > record.limits.memory) {
+            record.capHit = true;
+            return nullptr;
+        }
+        // Work that a single instruction does on large strings is bounded here, where the
+        // instruction hook cannot reach it.
+        if (newSize - old >= largeAllocation && (record.overTime || Clock::now() >= record.deadline)) {
+            record.overTime = true;
+            return nullptr;
+        }
     }
     void* moved = std::realloc(block, newSize);
     if (!moved) return newSize <= old ? block : nullptr; // a block that cannot shrink stays as it is
+    record.used = record.used - old + newSize;
     return moved;
 }
 
 Record* recordOf(lua_State* L) {
     void* data = nullptr;
-    return lua_getallocf(L, &data) == recordedAllocation ? static_cast<Record*>(data) : nullptr;
+    return lua_getallocf(L, &data) == cappedAllocation ? static_cast<Record*>(data) : nullptr;
 }
 
 void budgetHook(lua_State* L, lua_Debug*);
@@ -204,7 +213,7 @@ const LuaSandbox::Limits& LuaSandbox::limits() { return current; }
 lua_State* LuaSandbox::open() {
     auto* record = new Record;
     record->limits = current;
-    lua_State* L = lua_newstate(recordedAllocation, record);
+    lua_State* L = lua_newstate(cappedAllocation, record);
     if (!L) {
         delete record;
         return nullptr;
@@ -224,6 +233,7 @@ void LuaSandbox::close(lua_State* L) {
 }
 
 LuaSandbox::Outcome LuaSandbox::enter(lua_State* L, Entry entry, Body body, void* data) {
+    // Pushed before the entry begins: outside it no cap applies, so this cannot fail unprotected.
     lua_pushcfunction(L, body);
     lua_pushlightuserdata(L, data);
     Record* record = recordOf(L);
@@ -231,12 +241,16 @@ LuaSandbox::Outcome LuaSandbox::enter(lua_State* L, Entry entry, Body body, void
         record->budget = entry == Entry::SetUp ? record->limits.setUp : record->limits.call;
         record->deadline = Clock::now() + record->budget;
         record->overTime = false;
+        record->capHit = false;
     }
     Outcome outcome;
     outcome.status = lua_pcall(L, 1, 1, 0);
     if (!record || --record->depth > 0) return outcome;
     outcome.budget = record->budget;
-    if (record->overTime || Clock::now() > record->deadline) outcome.over = Over::Time;
+    if (record->overTime || Clock::now() > record->deadline)
+        outcome.over = Over::Time;
+    else if (record->capHit)
+        outcome.over = Over::Memory;
     if (record->overTime) lua_sethook(L, budgetHook, LUA_MASKCALL | LUA_MASKCOUNT, hookInterval);
     record->overTime = false;
     if (outcome.over != Over::None)

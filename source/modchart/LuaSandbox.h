@@ -1,7 +1,8 @@
 #pragma once
 // The Lua state a song script runs in, and the limits it runs under.
 //
-// open() makes a state whose allocator carries its record, with the JIT engine off (so the interpreter runs every instruction and hooks fire), a budget hook on
+// open() makes a state whose every allocation goes through a counting allocator with a cap, with
+// the JIT engine off (so the interpreter runs every instruction and hooks fire), a budget hook on
 // every call and every 1000 instructions, the confined libraries (below) and the bounded pattern
 // functions of LuaPatterns.
 //
@@ -9,11 +10,12 @@
 // write of a global, whose metamethods are script code) runs one body in a protected call under a
 // wall-time budget. Past the budget the hook raises "script ran too long" on every further
 // instruction until the entry returns, so the script's own pcall cannot keep it running; the
-// pattern functions and the game's script functions check the same deadline. An entry that ran
-// over its budget is a strike; a call of the script that returns within its budget clears the
-// strikes (one that fails, such as a call of an event the script does not define, and a read
+// pattern functions and the game's script functions check the same deadline. While an entry runs,
+// an allocation past the cap fails as Lua's "not enough memory" error. An entry that ran over its
+// budget or hit the cap is a strike; a call of the script that returns within its budgets clears
+// the strikes (one that fails, such as a call of an event the script does not define, and a read
 // or write of a global leave them), and after three strikes in a row the state is spent and its
-// owner closes it. Outside entries (the bridge's own work) no script code runs.
+// owner closes it. Outside entries (the bridge's own work) no script code runs and no cap applies.
 //
 // What a script gets: the base library without dofile, loadfile, load and newproxy (a finalizer
 // running in the middle of the game's own Lua calls), with a loadstring that compiles text only
@@ -31,8 +33,9 @@ public:
     struct Limits {
         std::chrono::milliseconds setUp; // the top-level run and the "start" event
         std::chrono::milliseconds call;  // every other entry
+        std::size_t memory;              // bytes a state may hold
     };
-    static constexpr Limits standard{std::chrono::milliseconds(5000), std::chrono::milliseconds(250)};
+    static constexpr Limits standard{std::chrono::milliseconds(5000), std::chrono::milliseconds(250), 256u << 20};
     static constexpr int strikesToClose = 3;
 
     // The limits of the states opened from now on (standard until set).
@@ -49,7 +52,7 @@ public:
         Call,   // any other call of the script: the call budget
         Global, // a read or write of a global: the call budget; a clean one leaves the strikes
     };
-    enum class Over { None, Time };
+    enum class Over { None, Time, Memory };
     struct Outcome {
         int status = 0;         // of the protected call; 0 = success
         Over over = Over::None; // the budget this entry broke, if any
@@ -60,7 +63,7 @@ public:
     // budget. Leaves one value on the stack: the body's first result (nil when none) or the
     // error message.
     static Outcome enter(lua_State* L, Entry entry, Body body, void* data);
-    // The state has broken its budget on strikesToClose entries in a row.
+    // The state has broken its budgets on strikesToClose entries in a row.
     static bool spent(lua_State* L);
 
     // For C functions the script calls: raises "script ran too long" when the running entry is

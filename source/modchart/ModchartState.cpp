@@ -302,9 +302,13 @@ void ModchartState::settle(const std::string& event, const LuaSandbox::Outcome& 
         // It returned, but after its deadline (the last of the game's functions it called ran late).
         ZQ_TRACE("LUA ERROR: " + event + ": script ran too long (budget " + std::to_string(outcome.budget.count()) +
                  " ms)");
+    } else if (outcome.over == LuaSandbox::Over::Memory) {
+        // The script caught its own "not enough memory" errors.
+        ZQ_TRACE("LUA ERROR: " + event + ": not enough memory (the script's cap is " +
+                 std::to_string(LuaSandbox::limits().memory >> 20) + " MB)");
     }
     if (!LuaSandbox::spent(lua)) return;
-    ZQ_TRACE("the script broke its time budget on " + std::to_string(LuaSandbox::strikesToClose) +
+    ZQ_TRACE("the script broke its time or memory budget on " + std::to_string(LuaSandbox::strikesToClose) +
              " entries in a row and is closed; the song goes on without it");
     close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The bridge between the song screen and the song's Lua script (its "modchart"). Creating one
-// opens a Lua state (LuaSandbox: confined libraries, time budgets), loads and runs
+// opens a Lua state (LuaSandbox: confined libraries, time budgets, a memory cap), loads and runs
 // the script "data/<lower-case song>/modchart.lua" (through the asset paths and the mod overlay), then
 // publishes the start-up globals, registers the script functions and publishes the receptors'
 // default positions. The song screen then sends the script its events (executeState) and
@@ -22,7 +22,7 @@
 // `lua` null and sends play to the main menu; while `lua` is null every call below does nothing.
 // An error inside an event function, or in a metamethod reading or writing a global, is traced
 // as "LUA ERROR: <event>: <message>" ("read <name>", "write <name>" for globals) and the song
-// goes on. A script that breaks its budget on three entries in a row is closed as die closes
+// goes on. A script that breaks its budgets on three entries in a row is closed as die closes
 // it: no alert, no screen change, the song goes on without it.
 #include "modchart/LuaSandbox.h"
 

@@ -1,6 +1,6 @@
 // Hostile scripts through the real bridge: compiled chunks, a metatable on the globals, endless
-// loops and a backtracking pattern. Each run shows the song going on with a trace, in bounded
-// time. The budgets here are smaller than the game's, so the runs
+// loops, a backtracking pattern and an allocation loop. Each run shows the song going on with a
+// trace, in bounded time and memory. The budgets here are smaller than the game's, so the runs
 // stay short; the mechanism is the same.
 #include "ModchartFixture.h"
 
@@ -10,13 +10,14 @@
 #include "engine/core/G.h"
 
 #include <chrono>
+#include <sys/resource.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using engine::Dynamic;
 
-constexpr LuaSandbox::Limits testLimits{std::chrono::milliseconds(1500), std::chrono::milliseconds(100)};
+constexpr LuaSandbox::Limits testLimits{std::chrono::milliseconds(1500), std::chrono::milliseconds(100), 64u << 20};
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -34,6 +35,13 @@ std::string compiledChunkLiteral() {
     }
     lua_close(L);
     return literal;
+}
+
+// Peak resident memory of this process, in MB.
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
 }
 
 } // namespace
@@ -191,4 +199,41 @@ TEST_F(ScriptSandbox, EntriesOverTheirBudgetEndAndThreeInARowCloseTheScript) {
         ModchartWindow::reset();
     }
     EXPECT_TRUE(ModchartWindow::lastAlertMessage().empty()) << "a closed script shows no alert";
+}
+
+TEST_F(ScriptSandbox, AnAllocationLoopHitsTheCapAndIsClosed) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"200 MB strings a frame",
+         "big = {} function update() for i = 1, 200 do big[#big + 1] = "
+         "string.rep('x', 1048576) .. i end end"},
+        {"errors caught by the script",
+         "big = {} function update() pcall(function() while true do big[#big + 1] = string.rep('x', 1048576) .. "
+         "#big end end) end"},
+        {"filled to the last bytes",
+         "big = {} function update() for _, size in ipairs({1048576, 4096}) do pcall(function() while true do "
+         "big[#big + 1] = string.rep('x', size) .. #big end end) end pcall(function() while true do chain = {chain} "
+         "end end) end"},
+    };
+    // A call budget out of the way: filling the cap takes a while on a busy machine.
+    LuaSandbox::setLimits({testLimits.setUp, std::chrono::milliseconds(5000), testLimits.memory});
+    const double before = peakMegabytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeScript(c.script);
+        traces.clear();
+        PlayState::luaModchart.reset();
+        auto runner = scriptedRunner();
+        runner->runUntil(600);
+        EXPECT_TRUE(traced("not enough memory"));
+        EXPECT_EQ(ModchartState::lua, nullptr);
+        EXPECT_TRUE(traced("entries in a row and is closed"));
+        EXPECT_TRUE(runner->step()) << "the song goes on";
+    }
+    // The cap plus a wide margin for the allocator's own slack and a sanitizer's quarantine of
+    // freed blocks; without the cap the first case alone asks for 200 MB a frame.
+    EXPECT_LT(peakMegabytes() - before, (testLimits.memory >> 20) + 512.0);
 }
