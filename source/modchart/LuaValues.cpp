@@ -12,11 +12,26 @@
 namespace {
 
 constexpr int maxDepth = 32;
+constexpr std::size_t maxValues = 100000;
 
-engine::Dynamic readAt(lua_State* L, int index, int depth, std::set<const void*>& open);
+// One read: the tables being read (a table met again inside itself reads as null) and the
+// values it may still make.
+struct Reading {
+    std::set<const void*> open;
+    std::size_t left = maxValues;
 
-// A table whose keys are all whole numbers; false for any other key.
-bool wholeKeysOnly(lua_State* L, int table) {
+    // Counts one value; false once the read has made as many as it may.
+    bool take() {
+        if (left == 0) return false;
+        if (--left == 0) ZQ_TRACE("a script value holds more than 100000 values; the rest reads as null");
+        return true;
+    }
+};
+
+engine::Dynamic readAt(lua_State* L, int index, int depth, Reading& reading);
+
+// A table whose keys are all whole numbers; false for any other key. Looks at `most` keys.
+bool wholeKeysOnly(lua_State* L, int table, std::size_t most) {
     bool whole = true;
     lua_pushnil(L);
     while (lua_next(L, table) != 0) {
@@ -24,7 +39,7 @@ bool wholeKeysOnly(lua_State* L, int table) {
             !std::isfinite(lua_tonumber(L, -2)))
             whole = false;
         lua_pop(L, 1);
-        if (!whole) {
+        if (!whole || most-- == 0) {
             lua_pop(L, 1);
             break;
         }
@@ -32,34 +47,43 @@ bool wholeKeysOnly(lua_State* L, int table) {
     return whole;
 }
 
-engine::Dynamic readTable(lua_State* L, int table, int depth, std::set<const void*>& open) {
+engine::Dynamic readTable(lua_State* L, int table, int depth, Reading& reading) {
     const void* identity = lua_topointer(L, table);
-    if (depth >= maxDepth || open.count(identity)) {
+    if (depth >= maxDepth || reading.open.count(identity)) {
         ZQ_TRACE("a script table nests too deep or holds itself; that part reads as null");
         return {};
     }
     if (!lua_checkstack(L, 4)) return {};
-    open.insert(identity);
+    reading.open.insert(identity);
     engine::Dynamic result;
-    if (wholeKeysOnly(L, table)) {
+    if (wholeKeysOnly(L, table, reading.left)) {
         // Keys in ascending order; the array grows to the highest key, gaps are null.
         std::map<double, engine::Dynamic> byKey;
         lua_pushnil(L);
         while (lua_next(L, table) != 0) {
-            byKey[lua_tonumber(L, -2)] = readAt(L, lua_gettop(L), depth + 1, open);
+            if (reading.left == 0) {
+                lua_pop(L, 2);
+                break;
+            }
+            byKey[lua_tonumber(L, -2)] = readAt(L, lua_gettop(L), depth + 1, reading);
             lua_pop(L, 1);
         }
         result = engine::Dynamic::array();
         for (const auto& [key, value] : byKey) {
             // Keys below 1 have no array position; very large ones would need a huge array.
             if (key < 1 || key > 1e6) continue;
-            while (result.size() + 1 < static_cast<std::size_t>(key)) result.push(engine::Dynamic());
+            while (result.size() + 1 < static_cast<std::size_t>(key) && reading.take()) result.push(engine::Dynamic());
+            if (result.size() + 1 < static_cast<std::size_t>(key)) break; // no values left for the gap
             result.push(value);
         }
     } else {
         result = engine::Dynamic::object();
         lua_pushnil(L);
         while (lua_next(L, table) != 0) {
+            if (reading.left == 0) {
+                lua_pop(L, 2);
+                break;
+            }
             std::string name;
             if (lua_type(L, -2) == LUA_TSTRING || lua_type(L, -2) == LUA_TNUMBER) {
                 lua_pushvalue(L, -2); // tostring on a copy, so lua_next keeps its key
@@ -68,15 +92,16 @@ engine::Dynamic readTable(lua_State* L, int table, int depth, std::set<const voi
             } else {
                 name = LuaValues::typeName(L, -2);
             }
-            result.set(name, readAt(L, lua_gettop(L), depth + 1, open));
+            result.set(name, readAt(L, lua_gettop(L), depth + 1, reading));
             lua_pop(L, 1);
         }
     }
-    open.erase(identity);
+    reading.open.erase(identity);
     return result;
 }
 
-engine::Dynamic readAt(lua_State* L, int index, int depth, std::set<const void*>& open) {
+engine::Dynamic readAt(lua_State* L, int index, int depth, Reading& reading) {
+    if (!reading.take()) return {};
     switch (lua_type(L, index)) {
     case LUA_TNIL:
     case LUA_TNONE:
@@ -91,7 +116,7 @@ engine::Dynamic readAt(lua_State* L, int index, int depth, std::set<const void*>
         return engine::Dynamic(std::string(text, length));
     }
     case LUA_TTABLE:
-        return readTable(L, index, depth, open);
+        return readTable(L, index, depth, reading);
     default:
         ZQ_TRACE("return value not supported\n");
         return {};
@@ -102,8 +127,8 @@ engine::Dynamic readAt(lua_State* L, int index, int depth, std::set<const void*>
 
 engine::Dynamic LuaValues::read(lua_State* L, int index) {
     if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
-    std::set<const void*> open;
-    return readAt(L, index, 0, open);
+    Reading reading;
+    return readAt(L, index, 0, reading);
 }
 
 bool LuaValues::push(lua_State* L, const engine::Dynamic& value) {

@@ -104,6 +104,8 @@ TEST_F(ModchartFixture, VariablesCrossByTheConversionRules) {
         half = "0.5"; mixed = "12abc"; letters = "abc"; hex = "0x1F"; yes = "true"; flag = true
         list = {10, 20, 30}; record = {x = 1}; fn = function() end
         loop = {}; loop.self = loop; loop.n = 2
+        huge = {}; for i = 1, 200000 do huge[i] = i end
+        sparse = {}; for i = 1, 20 do sparse[i] = {[900000] = i} end
     )");
     auto runner = scriptedRunner();
     runner->step();
@@ -133,6 +135,15 @@ TEST_F(ModchartFixture, VariablesCrossByTheConversionRules) {
     const Dynamic loop = bridge.getVar("loop", "");
     EXPECT_DOUBLE_EQ(loop.get("n").asNumber(), 2) << "a table holding itself reads safely";
     EXPECT_TRUE(loop.get("self").isNull());
+    traces.clear();
+    const Dynamic huge = bridge.getVar("huge", "");
+    EXPECT_LT(huge.size(), 100001u) << "a read makes a bounded number of values";
+    EXPECT_DOUBLE_EQ(huge.at(99).asNumber(), 100);
+    EXPECT_TRUE(traced("holds more than 100000 values"));
+    std::size_t made = 0;
+    const Dynamic sparse = bridge.getVar("sparse", "");
+    for (std::size_t i = 0; i < sparse.size(); ++i) made += sparse.at(i).size();
+    EXPECT_LT(made, 100001u) << "the gaps of sparse arrays count too";
 
     bridge.setVar("downscroll", Dynamic(true));
     bridge.setVar("text", Dynamic("7.5 apples"));
