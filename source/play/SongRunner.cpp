@@ -6,11 +6,14 @@
 #include "frame/PlayerSettings.h"
 #include "frame/TolvanEngineData.h"
 #include "menus/GameOverSubstate.h"
+#include "play/Note.h"
 #include "play/PlayState.h"
 
 #include "engine/core/G.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Sprite.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/MediaServices.h"
@@ -130,6 +133,20 @@ void SongRunner::runUntil(double songTime, long long frameLimit) {
     for (long long i = 0; i < frameLimit && step(); ++i) {
         if (song_ && !song_->startingSong && Conductor::songPosition >= songTime) return;
     }
+}
+
+void SongRunner::keepGraphics() const {
+    if (!song_) return;
+    auto keep = [](const engine::Basic* object) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(object))
+            if (auto graphic = sprite->graphic()) graphic->setPersist(true);
+    };
+    for (const auto& member : song_->members) keep(member.get());
+    if (song_->notes)
+        for (const auto& member : song_->notes->members) keep(member.get());
+    for (const auto& member : song_->unspawnNotes) keep(member.get());
+    if (PlayState::strumLineNotes)
+        for (const auto& member : PlayState::strumLineNotes->members) keep(member.get());
 }
 
 SongRunner::Summary SongRunner::summary() const {

@@ -92,6 +92,9 @@ public:
     const std::shared_ptr<engine::State>& leftTo() const { return leftTo_; }
     engine::Game& game() { return *game_; }
     Summary summary() const;
+    // Marks the pictures of the running song screen (stage, singers, notes, HUD) to stay in the
+    // image cache, so that later runs of the same song only build their objects.
+    void keepGraphics() const;
 
 private:
     // The key events that belong to the frame about to run.

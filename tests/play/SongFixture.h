@@ -61,15 +61,7 @@ protected:
         PlayState::SONG = fixtureChart();
         SongRunner runner;
         runner.step();
-        auto keep = [](const engine::Basic* object) {
-            if (auto* sprite = dynamic_cast<const engine::Sprite*>(object))
-                if (auto graphic = sprite->graphic()) graphic->setPersist(true);
-        };
-        PlayState& screen = *runner.screen();
-        for (const auto& member : screen.members) keep(member.get());
-        for (const auto& member : screen.notes->members) keep(member.get());
-        for (const auto& member : screen.unspawnNotes) keep(member.get());
-        for (const auto& member : PlayState::strumLineNotes->members) keep(member.get());
+        runner.keepGraphics();
         resetContext();
     }
 
