@@ -57,6 +57,16 @@ protected:
         ModchartFixture::TearDown();
     }
 
+    // Plays the fixture song with this script into its first 600 ms.
+    std::unique_ptr<SongRunner> play(const std::string& script) {
+        writeScript(script);
+        traces.clear();
+        PlayState::luaModchart.reset();
+        auto runner = scriptedRunner();
+        runner->runUntil(600);
+        return runner;
+    }
+
     void expectLoadFailure(const std::string& message) {
         EXPECT_EQ(ModchartState::lua, nullptr);
         EXPECT_EQ(ModchartWindow::lastAlertTitle(), "Tolvan Engine Modcharts");
@@ -69,7 +79,7 @@ protected:
 TEST_F(ScriptSandbox, CompiledChunksAreRefusedFromAStringAReaderAndTheScriptFile) {
     const std::string chunk = compiledChunkLiteral();
     ASSERT_FALSE(chunk.empty());
-    writeScript("local chunk = " + chunk + R"(
+    auto runner = play("local chunk = " + chunk + R"(
         local given = false
         local function reader() if given then return nil end given = true return chunk end
         local f1, e1 = loadstring(chunk)
@@ -81,8 +91,6 @@ TEST_F(ScriptSandbox, CompiledChunksAreRefusedFromAStringAReaderAndTheScriptFile
         sum = loadstring(function() n = n + 1 return pieces[n] end)()
         function update() updates = (updates or 0) + 1 end
     )");
-    auto runner = scriptedRunner();
-    runner->runUntil(200);
     ASSERT_NE(ModchartState::lua, nullptr);
     EXPECT_EQ(global("fromString").asString(), "nil");
     EXPECT_EQ(global("fromStringError").asString(), "compiled chunks are not loaded");
@@ -99,9 +107,6 @@ TEST_F(ScriptSandbox, CompiledChunksAreRefusedFromAStringAReaderAndTheScriptFile
     const char* bytes = lua_tolstring(L, -1, &length);
     writeScript(std::string(bytes, length));
     lua_close(L);
-    LuaSandbox::close(ModchartState::lua);
-    ModchartState::lua = nullptr;
-    PlayState::luaModchart.reset();
     ModchartWindow::reset();
     auto refused = scriptedRunner();
     refused->run(5);
@@ -110,12 +115,10 @@ TEST_F(ScriptSandbox, CompiledChunksAreRefusedFromAStringAReaderAndTheScriptFile
 }
 
 TEST_F(ScriptSandbox, AMetatableOnTheGlobalsRunsInsideProtectedCalls) {
-    writeScript(R"(
+    auto runner = play(R"(
         function update() rawset(_G, "updates", (rawget(_G, "updates") or 0) + 1) end
         setmetatable(_G, {__index = function() error("no reads") end, __newindex = function() error("no writes") end})
     )");
-    auto runner = scriptedRunner();
-    runner->runUntil(300);
     ASSERT_NE(ModchartState::lua, nullptr) << "failed metamethods are errors, not broken budgets";
     EXPECT_TRUE(runner->step());
     EXPECT_FALSE(traced("PANIC"));
@@ -128,15 +131,12 @@ TEST_F(ScriptSandbox, AMetatableOnTheGlobalsRunsInsideProtectedCalls) {
     EXPECT_EQ(run("assert(rawget(_G, 'updates') > 1)"), "");
 
     // Metamethods that answer keep working: the bridge's reads and writes go through them.
-    writeScript(R"(
+    auto second = play(R"(
         local store = {}
         setmetatable(_G, {__index = function(_, k) if k == "cameraAngle" then return 45 end return store[k] end,
                           __newindex = function(_, k, v) store[k] = v end})
         function update() seenPos = songPos end
     )");
-    PlayState::luaModchart.reset();
-    auto second = scriptedRunner();
-    second->runUntil(300);
     ASSERT_NE(ModchartState::lua, nullptr);
     EXPECT_DOUBLE_EQ(engine::G::camera()->angle, 45);
     EXPECT_GT(global("seenPos").asNumber(), 0);
@@ -180,12 +180,8 @@ TEST_F(ScriptSandbox, EntriesOverTheirBudgetEndAndThreeInARowCloseTheScript) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeScript(c.script);
-        traces.clear();
-        PlayState::luaModchart.reset();
-        auto runner = scriptedRunner();
         const Clock::time_point start = Clock::now();
-        runner->runUntil(600);
+        auto runner = play(c.script);
         const double seconds = secondsSince(start);
 
         EXPECT_TRUE(traced(c.trace));
@@ -223,11 +219,7 @@ TEST_F(ScriptSandbox, AnAllocationLoopHitsTheCapAndIsClosed) {
     const double before = peakMegabytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeScript(c.script);
-        traces.clear();
-        PlayState::luaModchart.reset();
-        auto runner = scriptedRunner();
-        runner->runUntil(600);
+        auto runner = play(c.script);
         EXPECT_TRUE(traced("not enough memory"));
         EXPECT_EQ(ModchartState::lua, nullptr);
         EXPECT_TRUE(traced("entries in a row and is closed"));
