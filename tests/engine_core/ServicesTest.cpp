@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "engine/core/Color.h"
 #include "engine/core/ErrorRoad.h"
@@ -146,7 +147,7 @@ TEST(ErrorRoadEntry, UncaughtErrorsReportTheirTextAndGiveMinusOne) {
 }
 
 TEST(GraphicFiles, DecodesPngAndFallsBackOnBrokenFiles) {
-    auto dir = std::filesystem::temp_directory_path() / "zq_core_graphic";
+    auto dir = std::filesystem::temp_directory_path() / ("zq_core_graphic-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto png = (dir / "dot.png").string();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
@@ -176,7 +177,7 @@ TEST(GraphicFiles, DecodesPngAndFallsBackOnBrokenFiles) {
 }
 
 TEST(GraphicFiles, ImagesLargerThanAnySheetAreRefusedBeforeDecoding) {
-    auto dir = std::filesystem::temp_directory_path() / "zq_core_graphic_large";
+    auto dir = std::filesystem::temp_directory_path() / ("zq_core_graphic_large-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto save = [&](int width, int height, const std::string& name) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 using testing_media::TempFolder;
@@ -173,7 +174,8 @@ TEST_F(SaveTest, SlotNamesCannotLeaveTheStore) {
 }
 
 TEST(FileWrites, OnlyARegularFileOrANewNameIsReplaced) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zq-file-writes";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zq-file-writes-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "folder");
     const auto isFifo = [](const std::filesystem::path& p) {
