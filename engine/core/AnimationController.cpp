@@ -99,6 +99,17 @@ void AnimationController::clearAnimations() {
     frameIndex_ = 0;
 }
 
+void AnimationController::setTable(std::shared_ptr<const AnimationTable> table) {
+    const auto& frames = sprite_.frames();
+    if (table && table->frames() != frames.get()) {
+        ZQ_TRACE("Animations made from other frames are not taken");
+        return;
+    }
+    curAnim_ = nullptr;
+    own_.clear();
+    table_ = std::move(table);
+}
+
 Animation* AnimationController::getByName(const std::string& name) const { return own(name); }
 
 bool AnimationController::exists(const std::string& name) const { return table_ && table_->find(name); }

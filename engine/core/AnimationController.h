@@ -45,6 +45,12 @@ public:
     void remove(const std::string& name);
     // Drops every animation (the frames changed).
     void clearAnimations();
+    // What has been added, shared with every sprite that added the same; null before any addition.
+    const std::shared_ptr<const AnimationTable>& table() const { return table_; }
+    // Takes the animations of a table made from this sprite's frames (another sprite's table()) in
+    // place of its own, as if each had been added here, and stops playing; the frame shown stays.
+    // A table made from other frames is refused with a trace.
+    void setTable(std::shared_ptr<const AnimationTable> table);
 
     // Starts an animation. The running one, not forced and not finished, just carries on (a
     // paused one resumes). `frame` is the start index, counted from the end when reversed.

@@ -118,7 +118,7 @@ std::shared_ptr<const AnimationTable> AnimationTable::step(const StepView& view,
 }
 
 std::shared_ptr<const AnimationTable> AnimationTable::with(AnimationDefinition definition) const {
-    auto table = std::make_shared<AnimationTable>();
+    auto table = std::make_shared<AnimationTable>(frames_);
     table->entries_.reserve(entries_.size() + 1);
     auto at = std::lower_bound(entries_.begin(), entries_.end(), definition.name, byName);
     table->entries_.insert(table->entries_.end(), entries_.begin(), at);
@@ -162,7 +162,7 @@ std::shared_ptr<const AnimationTable> AnimationTable::addByIndices(const FrameCo
 std::shared_ptr<const AnimationTable> AnimationTable::remove(const std::string& name) const {
     auto at = std::lower_bound(entries_.begin(), entries_.end(), name, byName);
     if (at == entries_.end() || (*at)->name != name) return shared_from_this();
-    auto table = std::make_shared<AnimationTable>();
+    auto table = std::make_shared<AnimationTable>(frames_);
     table->entries_.reserve(entries_.size() - 1);
     table->entries_.insert(table->entries_.end(), entries_.begin(), at);
     table->entries_.insert(table->entries_.end(), at + 1, entries_.end());

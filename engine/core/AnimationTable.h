@@ -30,7 +30,8 @@ struct AnimationDefinition {
 
 class AnimationTable : public std::enable_shared_from_this<AnimationTable> {
 public:
-    AnimationTable() = default;
+    // The empty table of a frame collection (the collection makes its own).
+    explicit AnimationTable(const FrameCollection* frames = nullptr) : frames_(frames) {}
     ~AnimationTable();
     AnimationTable(const AnimationTable&) = delete;
     AnimationTable& operator=(const AnimationTable&) = delete;
@@ -58,6 +59,9 @@ public:
     const AnimationDefinition* find(const std::string& name) const;
     const std::vector<std::shared_ptr<const AnimationDefinition>>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }
+    // The frame collection whose frame numbers the entries hold (the one whose empty table this
+    // table grew from).
+    const FrameCollection* frames() const { return frames_; }
 
     // Frame numbers of a prefix, in addByPrefix order.
     static std::vector<int> framesByPrefix(const FrameCollection& frames, const std::string& prefix);
@@ -104,6 +108,7 @@ private:
     // The remembered step of `view`; null when there is none.
     const Step* remembered(const StepView& view) const;
 
+    const FrameCollection* frames_;
     std::vector<std::shared_ptr<const AnimationDefinition>> entries_;
     // Remembered steps, newest first. Readers walk the list without a lock: a step is complete
     // before it is published and stays until the table goes. Writers take the mutex.

@@ -119,7 +119,8 @@ bool parseSubTexture(const pugi::xml_node& node, Frame& frame, std::string& erro
 } // namespace
 
 FrameCollection::FrameCollection(std::shared_ptr<Graphic> graphic, std::vector<Frame> frames)
-    : graphic_(std::move(graphic)), animations_(std::make_shared<const AnimationTable>()), frames_(std::move(frames)) {
+    : graphic_(std::move(graphic)), animations_(std::make_shared<const AnimationTable>(this)),
+      frames_(std::move(frames)) {
     for (int i = 0; i < static_cast<int>(frames_.size()); ++i) byName_.emplace(frames_[i].name, i);
 }
 

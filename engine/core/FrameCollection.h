@@ -25,6 +25,9 @@ class Graphic;
 class FrameCollection {
 public:
     FrameCollection(std::shared_ptr<Graphic> graphic, std::vector<Frame> frames);
+    // Its empty animation table knows it by address.
+    FrameCollection(const FrameCollection&) = delete;
+    FrameCollection& operator=(const FrameCollection&) = delete;
 
     // The image cut into frameWidth x frameHeight cells, numbered row by row from the top left;
     // a 0 size takes the whole image's width or height. Partial cells at the edges are dropped.

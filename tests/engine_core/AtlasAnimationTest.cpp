@@ -299,3 +299,37 @@ TEST(Animation, SpritesBuiltAlikeShareTheirTableButNotTheirPlayback) {
     a->setFrames(FrameCollection::fromSparrow(sheet(), kAtlas, "dancer.xml"));
     EXPECT_TRUE(a->animation.getNameList().empty());
 }
+
+// A sprite showing the same frames takes another's animations whole; other frames are refused.
+TEST(Animation, ASpriteTakesTheTableOfAnotherShowingTheSameFramesOnly) {
+    auto frames = FrameCollection::fromSparrow(sheet(), kAtlas, "dancer.xml");
+    auto a = std::make_shared<Sprite>();
+    a->setFrames(frames);
+    a->animation.addByPrefix("idle", "idle0", 10);
+    a->animation.add("pair", {0, 1});
+    a->animation.play("idle");
+
+    auto b = std::make_shared<Sprite>();
+    b->setFrames(frames);
+    b->animation.add("own", {3});
+    b->animation.play("own");
+    b->animation.setTable(a->animation.table());
+    EXPECT_EQ(b->animation.table(), a->animation.table());
+    EXPECT_EQ(b->animation.getNameList(), (std::vector<std::string>{"idle", "pair"}));
+    EXPECT_EQ(b->animation.curAnim(), nullptr) << "taking a table stops what played";
+    EXPECT_EQ(b->frame(), frames->at(3)) << "the frame shown stays";
+    b->animation.play("idle");
+    b->update(0.25);
+    EXPECT_EQ(b->animation.curAnim()->curFrame(), 2);
+    EXPECT_EQ(a->animation.curAnim()->curFrame(), 0) << "playback stays with each sprite";
+    b->animation.addByPrefix("more", "idle miss");
+    EXPECT_FALSE(a->animation.exists("more"));
+
+    TraceCapture trace;
+    auto c = std::make_shared<Sprite>();
+    c->setFrames(FrameCollection::fromSparrow(sheet(), kAtlas, "dancer.xml"));
+    c->animation.add("mine", {1});
+    c->animation.setTable(a->animation.table());
+    EXPECT_TRUE(trace.mentions("other frames"));
+    EXPECT_EQ(c->animation.getNameList(), std::vector<std::string>{"mine"});
+}
