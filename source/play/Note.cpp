@@ -22,6 +22,22 @@ std::string laneAnimation(int lane, const char* part) {
     return std::string(laneColours[static_cast<std::size_t>(lane)]) + part;
 }
 
+// The animations of a note in the normal style: name and frame prefix in the note atlas.
+constexpr std::array<std::pair<const char*, const char*>, 12> normalStyleAnimations{{
+    {"greenScroll", "green0"},
+    {"redScroll", "red0"},
+    {"blueScroll", "blue0"},
+    {"purpleScroll", "purple0"},
+    {"purpleholdend", "pruple end hold"},
+    {"greenholdend", "green hold end"},
+    {"redholdend", "red hold end"},
+    {"blueholdend", "blue hold end"},
+    {"purplehold", "purple hold piece"},
+    {"greenhold", "green hold piece"},
+    {"redhold", "red hold piece"},
+    {"bluehold", "blue hold piece"},
+}};
+
 // The note atlas, read once and shared by every note alive (a chart makes thousands).
 std::shared_ptr<const engine::FrameCollection> normalStyleFrames() {
     static std::weak_ptr<const engine::FrameCollection> shared;
@@ -89,18 +105,14 @@ void Note::loadPixelStyle(bool sustainNote) {
 
 void Note::loadNormalStyle() {
     setFrames(normalStyleFrames());
-    animation.addByPrefix("greenScroll", "green0");
-    animation.addByPrefix("redScroll", "red0");
-    animation.addByPrefix("blueScroll", "blue0");
-    animation.addByPrefix("purpleScroll", "purple0");
-    animation.addByPrefix("purpleholdend", "pruple end hold");
-    animation.addByPrefix("greenholdend", "green hold end");
-    animation.addByPrefix("redholdend", "red hold end");
-    animation.addByPrefix("blueholdend", "blue hold end");
-    animation.addByPrefix("purplehold", "purple hold piece");
-    animation.addByPrefix("greenhold", "green hold piece");
-    animation.addByPrefix("redhold", "red hold piece");
-    animation.addByPrefix("bluehold", "blue hold piece");
+    // Every note adds the same animations: the first one alive makes them, the others take its.
+    static std::weak_ptr<const engine::AnimationTable> made;
+    if (auto table = made.lock(); table && table->frames() == frames().get()) {
+        animation.setTable(std::move(table));
+    } else {
+        for (const auto& [name, prefix] : normalStyleAnimations) animation.addByPrefix(name, prefix);
+        made = animation.table();
+    }
     setGraphicSize(std::trunc(width * 0.7));
     updateHitbox();
     antialiasing = true;

@@ -84,6 +84,31 @@ TEST_F(NoteTest, HoldPiecesAreCentredAndStretchTheOneBefore) {
     EXPECT_DOUBLE_EQ(second->scale.y, 0.7 * (150.0 / 100 * 1.5 * 1.8));
 }
 
+// Notes alive at once share the animations the first one made; once all are gone, the notes of a
+// new atlas make their own from it.
+TEST_F(NoteTest, NotesShareOneSetOfAnimationsPerAtlas) {
+    const std::vector<std::string> names{"blueScroll",    "bluehold",     "blueholdend",  "greenScroll",
+                                         "greenhold",     "greenholdend", "purpleScroll", "purplehold",
+                                         "purpleholdend", "redScroll",    "redhold",      "redholdend"};
+    auto head = std::make_shared<Note>(1000, 1);
+    auto piece = std::make_shared<Note>(1150, 1, head, true);
+    EXPECT_EQ(piece->animation.table(), head->animation.table());
+    EXPECT_EQ(piece->animation.getNameList(), names);
+    EXPECT_EQ(piece->frame(), piece->frames()->getByName("blue hold end0000"));
+    piece.reset();
+    head.reset();
+
+    engine::Graphic::clearCache();
+    ScratchFolder other;
+    writeNoteAtlas(other);
+    other.write("assets/images/NOTE_assets.xml",
+                R"(<TextureAtlas><SubTexture name="blue0000" x="0" y="0" width="80" height="60"/></TextureAtlas>)");
+    Note alone(1000, 1);
+    EXPECT_EQ(alone.animation.getNameList(), std::vector<std::string>{"blueScroll"});
+    EXPECT_EQ(alone.animation.name(), "blueScroll");
+    EXPECT_EQ(alone.width, 56);
+}
+
 TEST_F(NoteTest, SchoolStagesAndDownscrollMoveHoldPieces) {
     auto head = std::make_shared<Note>(1000, 0);
     PlayState::curStage = "schoolEvil";
