@@ -24,20 +24,34 @@ const AnimationTable* AnimationController::baseTable() const {
 void AnimationController::replaceTable(std::shared_ptr<const AnimationTable> table, const std::string& name) {
     if (table.get() == baseTable()) return; // nothing was added or removed
     table_ = std::move(table);
-    auto it = std::find_if(own_.begin(), own_.end(), [&](const OwnAnimation& o) { return o.name == name; });
-    if (it == own_.end()) return;
-    const bool playing = curAnim_ == &it->animation;
-    own_.erase(it);
+    const OwnAnimation* copy = findOwn(name);
+    if (!copy) return;
+    const bool playing = curAnim_ == &copy->animation;
+    dropOwn(name);
     if (playing) curAnim_ = own(name);
 }
 
+AnimationController::OwnAnimation* AnimationController::findOwn(const std::string& name) const {
+    if (firstOwn_ && firstOwn_->name == name) return &*firstOwn_;
+    for (OwnAnimation& o : moreOwn_)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+void AnimationController::dropOwn(const std::string& name) {
+    if (firstOwn_ && firstOwn_->name == name)
+        firstOwn_.reset();
+    else
+        moreOwn_.remove_if([&](const OwnAnimation& o) { return o.name == name; });
+}
+
 Animation* AnimationController::own(const std::string& name) const {
-    for (OwnAnimation& o : own_)
-        if (o.name == name) return &o.animation;
+    if (OwnAnimation* copy = findOwn(name)) return &copy->animation;
     const AnimationDefinition* def = table_ ? table_->find(name) : nullptr;
     if (!def) return nullptr;
-    own_.push_back({name, Animation(def->name, def->frames, def->frameRate, def->looped, def->flipX, def->flipY)});
-    Animation& copy = own_.back().animation;
+    OwnAnimation made{name, Animation(def->name, def->frames, def->frameRate, def->looped, def->flipX, def->flipY)};
+    Animation& copy =
+        firstOwn_ ? moreOwn_.emplace_back(std::move(made)).animation : firstOwn_.emplace(std::move(made)).animation;
     copy.owner_ = const_cast<AnimationController*>(this);
     return &copy;
 }
@@ -84,17 +98,17 @@ void AnimationController::appendByPrefix(const std::string& name, const std::str
 
 void AnimationController::remove(const std::string& name) {
     if (!table_ || !table_->find(name)) return;
-    auto it = std::find_if(own_.begin(), own_.end(), [&](const OwnAnimation& o) { return o.name == name; });
-    if (it != own_.end()) {
-        if (curAnim_ == &it->animation) curAnim_ = nullptr;
-        own_.erase(it);
+    if (const OwnAnimation* copy = findOwn(name)) {
+        if (curAnim_ == &copy->animation) curAnim_ = nullptr;
+        dropOwn(name);
     }
     table_ = table_->remove(name);
 }
 
 void AnimationController::clearAnimations() {
     curAnim_ = nullptr;
-    own_.clear();
+    firstOwn_.reset();
+    moreOwn_.clear();
     table_.reset();
     frameIndex_ = 0;
 }
@@ -106,7 +120,8 @@ void AnimationController::setTable(std::shared_ptr<const AnimationTable> table) 
         return;
     }
     curAnim_ = nullptr;
-    own_.clear();
+    firstOwn_.reset();
+    moreOwn_.clear();
     table_ = std::move(table);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,11 +112,17 @@ private:
         std::string name;
         Animation animation;
     };
+    // This sprite's copy called `name` as it is; null when it has made none.
+    OwnAnimation* findOwn(const std::string& name) const;
+    void dropOwn(const std::string& name);
 
     Sprite& sprite_;
     std::shared_ptr<const AnimationTable> table_;
-    // A list keeps each copy where it is while others come and go (curAnim_ points into it).
-    mutable std::list<OwnAnimation> own_;
+    // This sprite's copies. The first one made lives in place, since most sprites play only one or
+    // two; the list keeps each further one where it is while others come and go (curAnim_ points
+    // into either).
+    mutable std::optional<OwnAnimation> firstOwn_;
+    mutable std::list<OwnAnimation> moreOwn_;
     Animation* curAnim_ = nullptr;
     int frameIndex_ = 0;
 };

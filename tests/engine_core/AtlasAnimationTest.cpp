@@ -333,3 +333,25 @@ TEST(Animation, ASpriteTakesTheTableOfAnotherShowingTheSameFramesOnly) {
     EXPECT_TRUE(trace.mentions("other frames"));
     EXPECT_EQ(c->animation.getNameList(), std::vector<std::string>{"mine"});
 }
+
+// A sprite's own copies stay where they are while others are made and dropped.
+TEST(Animation, CopiesStayWhereTheyAreWhileOthersComeAndGo) {
+    auto s = dancer();
+    s->animation.add("one", {0});
+    s->animation.add("two", {1, 2}, 10);
+    s->animation.add("three", {4});
+    ASSERT_NE(s->animation.getByName("one"), nullptr);
+    s->animation.play("two");
+    Animation* two = s->animation.curAnim();
+    s->animation.remove("one");
+    EXPECT_EQ(s->animation.getByName("one"), nullptr);
+    s->animation.play("three");
+    s->animation.play("two");
+    EXPECT_EQ(s->animation.curAnim(), two) << "a copy is made once and kept";
+    s->update(0.1);
+    EXPECT_EQ(s->frame(), s->frames()->at(2));
+    s->animation.add("one", {3});
+    EXPECT_NE(s->animation.getByName("one"), nullptr);
+    EXPECT_EQ(s->animation.getByName("one")->frames, std::vector<int>{3});
+    EXPECT_EQ(s->animation.getByName("two"), two);
+}
