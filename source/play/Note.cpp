@@ -18,9 +18,20 @@ constexpr std::array<const char*, 4> laneColours{"purple", "blue", "green", "red
 
 bool isLane(int lane) { return lane >= 0 && lane < static_cast<int>(laneColours.size()); }
 
-std::string laneAnimation(int lane, const char* part) {
-    return std::string(laneColours[static_cast<std::size_t>(lane)]) + part;
+// A lane's animation names of one part ("greenScroll", "greenholdend", ...), made once.
+using LaneNames = std::array<std::string, 4>;
+
+LaneNames laneNames(const char* part) {
+    LaneNames names;
+    for (std::size_t lane = 0; lane < names.size(); ++lane) names[lane] = std::string(laneColours[lane]) + part;
+    return names;
 }
+
+const LaneNames scrollNames = laneNames("Scroll");
+const LaneNames holdEndNames = laneNames("holdend");
+const LaneNames holdNames = laneNames("hold");
+
+const std::string& laneAnimation(int lane, const LaneNames& names) { return names[static_cast<std::size_t>(lane)]; }
 
 // The animations of a note in the normal style: name and frame prefix in the note atlas.
 constexpr std::array<std::pair<const char*, const char*>, 12> normalStyleAnimations{{
@@ -64,8 +75,8 @@ Note::Note(double strumTime, int noteData, std::shared_ptr<Note> prevNote, bool 
 
     if (isLane(noteData)) {
         x += swagWidth * noteData;
-        const std::string scroll = laneAnimation(noteData, "Scroll");
-        if (animation.exists(scroll)) animation.play(scroll);
+        const std::string& scroll = laneAnimation(noteData, scrollNames);
+        if (animation.getByName(scroll)) animation.play(scroll);
     }
     if (PlayOptions::downscroll() && sustainNote) flipY = true;
     if (isSustainNote) shapeSustainPiece();
@@ -122,16 +133,17 @@ void Note::shapeSustainPiece() {
     alpha = 0.6;
     // The narrower piece is centred where the arrow's centre was.
     x += width / 2;
-    if (isLane(noteData)) animation.play(laneAnimation(noteData, "holdend"));
+    if (isLane(noteData)) animation.play(laneAnimation(noteData, holdEndNames));
     updateHitbox();
     x -= width / 2;
     if (PlayState::onSchoolStage()) x += 30;
 
     if (prevNote->isSustainNote) {
         // The earlier piece is no longer the last: stretch it over one step of scrolling.
-        if (isLane(prevNote->noteData)) prevNote->animation.play(laneAnimation(prevNote->noteData, "hold"));
+        if (isLane(prevNote->noteData)) prevNote->animation.play(laneAnimation(prevNote->noteData, holdNames));
         const double chartSpeed = PlayState::SONG ? PlayState::SONG->speed : 1;
-        const double speed = PlayOptions::scrollSpeed() != 1 ? PlayOptions::scrollSpeed() : chartSpeed;
+        const double chosenSpeed = PlayOptions::scrollSpeed();
+        const double speed = chosenSpeed != 1 ? chosenSpeed : chartSpeed;
         prevNote->scale.y *= Conductor::stepCrochet / 100 * 1.5 * speed;
         prevNote->updateHitbox();
     }
