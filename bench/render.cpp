@@ -96,6 +96,7 @@ public:
     }
 
     ~OurScene() {
+        if (window_) window_->makeCurrent(); // the other scene's context may be the current one
         scene_.destroy();
         engine::Camera::defaultCameras.clear();
         engine::Renderer::setCurrent(nullptr);
