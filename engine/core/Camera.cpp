@@ -98,18 +98,24 @@ Point Camera::worldToView(const Point& world, const Point& scrollFactor) const {
     return {world.x - scroll.x * scrollFactor.x, world.y - scroll.y * scrollFactor.y};
 }
 
-Point Camera::viewToCamera(const Point& view) const {
-    double z = effectiveZoom();
-    double cx = width * 0.5, cy = height * 0.5;
-    double dx = (view.x - cx) * z, dy = (view.y - cy) * z;
-    if (angle != 0) {
+Camera::ViewMapping Camera::viewMapping() const {
+    ViewMapping m{effectiveZoom(), width * 0.5, height * 0.5, 1, 0, angle != 0, shakeOffset};
+    if (m.turned) {
         double r = angle * std::numbers::pi / 180.0;
-        double c = std::cos(r), s = std::sin(r);
-        double rx = dx * c - dy * s;
-        dy = dx * s + dy * c;
+        m.cosine = std::cos(r);
+        m.sine = std::sin(r);
+    }
+    return m;
+}
+
+Point Camera::ViewMapping::apply(const Point& view) const {
+    double dx = (view.x - centreX) * zoom, dy = (view.y - centreY) * zoom;
+    if (turned) {
+        double rx = dx * cosine - dy * sine;
+        dy = dx * sine + dy * cosine;
         dx = rx;
     }
-    return {cx + dx + shakeOffset.x, cy + dy + shakeOffset.y};
+    return {centreX + dx + shake.x, centreY + dy + shake.y};
 }
 
 void Camera::updateFollow() {

@@ -92,7 +92,15 @@ public:
     Point worldToView(const Point& world, const Point& scrollFactor) const;
     // A point of the view (before zoom) turned into camera pixels after zoom about the centre
     // and the camera angle.
-    Point viewToCamera(const Point& view) const;
+    Point viewToCamera(const Point& view) const { return viewMapping().apply(view); }
+    // viewToCamera worked out once for the camera as it is now, for mapping many points.
+    struct ViewMapping {
+        double zoom, centreX, centreY, cosine, sine;
+        bool turned;
+        Point shake;
+        Point apply(const Point& view) const;
+    };
+    ViewMapping viewMapping() const;
 
     // Effect state read by the renderer.
     ColorValue flashColor = 0;

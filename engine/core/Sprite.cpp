@@ -127,9 +127,11 @@ bool Sprite::buildQuad(const Camera& camera, DrawQuad& quad) const {
     const double cornersY[4] = {top, top, bottom, bottom};
     bool fx = flipX != animation.flipX();
     bool fy = flipY != animation.flipY();
+    // An upright sprite needs no trigonometry: cos and sin of a zero angle are 1 and that zero.
     double radians = angle * std::numbers::pi / 180.0;
-    double cosA = std::cos(radians), sinA = std::sin(radians);
+    double cosA = angle == 0 ? 1.0 : std::cos(radians), sinA = angle == 0 ? radians : std::sin(radians);
     Point anchor = camera.worldToView({x - offset.x, y - offset.y}, scrollFactor);
+    const Camera::ViewMapping toCamera = camera.viewMapping();
 
     for (int i = 0; i < 4; ++i) {
         // Texture coordinate: the upright region point mapped into the stored region.
@@ -143,7 +145,7 @@ bool Sprite::buildQuad(const Camera& camera, DrawQuad& quad) const {
         double py = fy ? f->sourceHeight - cornersY[i] : cornersY[i];
         double dx = (px - origin.x) * scale.x, dy = (py - origin.y) * scale.y;
         Point view{anchor.x + origin.x + dx * cosA - dy * sinA, anchor.y + origin.y + dx * sinA + dy * cosA};
-        Point out = camera.viewToCamera(view);
+        Point out = toCamera.apply(view);
         quad.vertices[i].x = static_cast<float>(out.x);
         quad.vertices[i].y = static_cast<float>(out.y);
     }
