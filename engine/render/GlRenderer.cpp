@@ -29,7 +29,12 @@ GlBlend glBlendOf(BlendMode mode) {
     return {GL_FUNC_ADD, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 }
 
-std::uint8_t toByte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// 0..1 to 0..255, rounded half away from zero; anything else (NaN too) is held to the range.
+std::uint8_t toByte(float v) {
+    const float unit = v > 0 ? (v < 1 ? v : 1.0f) : 0.0f;
+    // The sum is exact in double, so truncating it rounds as lround does.
+    return std::uint8_t(int(double(unit * 255.0f) + 0.5));
+}
 
 // An upright, unfiltered quad showing the whole texture over the given rectangle.
 DrawQuad rectangleQuad(const Graphic* texture, double x, double y, double width, double height) {
