@@ -25,9 +25,9 @@ Mixer& AudioOutput::mixer() { return *output().mixer; }
 
 AudioDevice& AudioOutput::device() { return *output().device; }
 
-void AudioOutput::useNullDevice(int rate) {
+void AudioOutput::useNullDevice(int rate, int latencyFrames) {
     output().device.reset();
-    output().device = std::make_unique<NullAudioDevice>(mixer(), rate);
+    output().device = std::make_unique<NullAudioDevice>(mixer(), rate, latencyFrames);
 }
 
 bool AudioOutput::useSoundCard(int bufferFrames) {

@@ -10,8 +10,9 @@ class AudioOutput {
 public:
     static Mixer& mixer();
     static AudioDevice& device();
-    // Switches to the null device at this rate; its clock starts at zero.
-    static void useNullDevice(int rate = 44100);
+    // Switches to the null device at this rate, hearing what it mixes that many frames later
+    // (tests of a card's delay); its clock goes on from what the mixer has mixed.
+    static void useNullDevice(int rate = 44100, int latencyFrames = 0);
     // Opens the sound card with a buffer of that many frames (512 unless told otherwise; a card
     // that runs dry moves to 1024 by itself); false (the null device stays) when there is none.
     static bool useSoundCard(int bufferFrames = 512);

@@ -9,8 +9,9 @@ namespace {
 constexpr int blockFrames = 4096;
 }
 
-NullAudioDevice::NullAudioDevice(Mixer& mixer, int rate)
-    : mixer_(mixer), rate_(rate > 0 ? rate : 44100), seconds_(mixer.framesMixed() / rate_), scratch_(2 * blockFrames) {}
+NullAudioDevice::NullAudioDevice(Mixer& mixer, int rate, int latencyFrames)
+    : mixer_(mixer), rate_(rate > 0 ? rate : 44100), seconds_(mixer.framesMixed() / rate_),
+      latency_(std::max(latencyFrames, 0)), heardFrom_(seconds_ * rate_), scratch_(2 * blockFrames) {}
 
 void NullAudioDevice::advance(double seconds) {
     if (!(seconds > 0)) return;

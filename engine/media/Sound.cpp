@@ -114,6 +114,13 @@ double Sound::heardMs() const {
     return floorMs_;
 }
 
+bool Sound::startHeard() const {
+    if (!playing_ || !voice_) return true;
+    const Voice::Snapshot s = voice_->snapshot();
+    if (s.generation != generation_) return false; // the mixer has not taken the start yet
+    return s.ended || heardMs() > positionMs_;
+}
+
 double Sound::time() const {
     const double ms = heardMs();
     if (looped && lengthMs_ > 0) return std::fmod(ms, lengthMs_);

@@ -39,6 +39,10 @@ public:
 
     // The heard position in ms (0..length).
     double time() const;
+    // False while the sound has been started or resumed and the listener has not yet heard it
+    // from there (a sound card plays what it is given a buffer or two later); true otherwise,
+    // also for a stopped, paused, silent or finished sound.
+    bool startHeard() const;
     // Moves to a position in ms (also while paused or stopped).
     void setTime(double ms);
     double length() const { return lengthMs_; }

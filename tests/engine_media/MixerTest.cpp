@@ -72,6 +72,32 @@ TEST_P(MixerTest, TimeFollowsTheGameClockAndLengthKeepsTheDuration) {
     EXPECT_GT(peak, 0.2f);
 }
 
+// A card plays what it is given a buffer later: a start is heard once the output has played it.
+TEST_P(MixerTest, AStartIsHeardOnceTheOutputHasPlayedIt) {
+    AudioOutput::useNullDevice(44100, 1024); // heard 1024 frames (23.2 ms) after it is mixed
+    Sound sound;
+    load(sound);
+    EXPECT_TRUE(sound.startHeard()) << "nothing was started";
+    sound.play();
+    EXPECT_FALSE(sound.startHeard()) << "nothing mixed yet";
+    int frames = 0;
+    while (!sound.startHeard() && frames < 10) {
+        step(sound, 1);
+        ++frames;
+        if (!sound.startHeard()) {
+            EXPECT_EQ(sound.time(), 0);
+        }
+    }
+    EXPECT_EQ(frames, 3) << "heard in the frame the output's 23.2 ms have passed in";
+    EXPECT_GT(sound.time(), 0);
+    sound.pause();
+    EXPECT_TRUE(sound.startHeard());
+    sound.resume();
+    EXPECT_FALSE(sound.startHeard()) << "a resumed sound is on its way again";
+    step(sound, 3);
+    EXPECT_TRUE(sound.startHeard());
+}
+
 TEST_P(MixerTest, SeekPauseAndResumeKeepTheClock) {
     Sound sound;
     load(sound);
