@@ -714,6 +714,7 @@ void PlayState::startSong() {
 
     if (!paused) {
         engine::G::sound().playMusic(instrumentalOf(SONG->song), 1, false);
+        musicOnItsWayMs_ = 0;
     }
     std::shared_ptr<engine::Sound> music = engine::G::sound().music;
     if (music) music->onComplete = [this] { endSong(); };
@@ -1138,7 +1139,7 @@ void PlayState::updateClock() {
         }
         return;
     }
-    Conductor::songPosition += step;
+    Conductor::songPosition += clockStep(step);
     songPositionBar = Conductor::songPosition;
     if (!paused) {
         const int ticks = static_cast<int>(nowMs());
@@ -1149,6 +1150,23 @@ void PlayState::updateClock() {
             Conductor::lastSongPos = Conductor::songPosition;
         }
     }
+}
+
+double PlayState::clockStep(double frameMs) {
+    // Longer than any output takes to start a sound, so an output that never plays it cannot
+    // hold the clock.
+    constexpr double longestWaitMs = 100;
+    if (musicOnItsWayMs_ < 0) return frameMs;
+    const std::shared_ptr<engine::Sound> music = engine::G::sound().music;
+    const bool onItsWay = music && !music->startHeard();
+    if (onItsWay && musicOnItsWayMs_ < longestWaitMs) {
+        musicOnItsWayMs_ += frameMs;
+        return 0;
+    }
+    const bool waited = musicOnItsWayMs_ > 0;
+    musicOnItsWayMs_ = -1;
+    // Heard now: the clock sets off from where the listener is, the part of this frame heard.
+    return waited && music && !onItsWay ? std::clamp(music->time(), 0.0, frameMs) : frameMs;
 }
 
 void PlayState::headbang() {

@@ -348,6 +348,13 @@ private:
     void pauseOnEnter();
     void openChartEditorOnSeven();
     void updateClock();
+    // The song clock's step this frame: none while the instrumental just started has not reached
+    // the listener yet (see musicOnItsWayMs_).
+    double clockStep(double frameMs);
+    // Game time (ms) the song clock has waited for the instrumental since the song started; below
+    // 0 when it waits no more. A sound card plays a started sound a buffer or two (12 to 46 ms)
+    // after it is asked to, and the clock set off at once ran that far ahead of what was heard.
+    double musicOnItsWayMs_ = -1;
     void sectionEvents();
     void easeZoomBack();
     void songMoments();

@@ -1,5 +1,7 @@
 #include "SongFixture.h"
 
+#include "engine/media/AudioOutput.h"
+
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "menus/MainMenuState.h"
@@ -257,6 +259,25 @@ TEST_F(SongStart, VocalsAndClockFollowTheInstrumentalOnlyBeyondTwentyMillisecond
         else
             EXPECT_NEAR(drift, c.lead, 2);
     }
+}
+
+// An output that is heard a buffer after it mixes (a sound card): the clock waits for the song to
+// be heard and then keeps with it, where it used to run that buffer and the wait for the card
+// ahead until the first resync.
+TEST_F(SongStart, TheClockKeepsWithTheHeardSongFromItsFirstFrame) {
+    PlayState::SONG = fixtureChart();
+    SongRunner runner;
+    runner.step();
+    engine::AudioOutput::useNullDevice(44100, 1024);
+    double worst = 0;
+    int frames = 0;
+    runner.onFrame = [&](PlayState& screen) {
+        if (!screen.songStarted || ++frames > 120) return;
+        worst = std::max(worst, std::abs(Conductor::songPosition - engine::G::sound().music->time()));
+    };
+    runner.runUntil(1000);
+    ASSERT_GT(frames, 100);
+    EXPECT_LT(worst, 8.4) << "off by no more than the part of a frame the count-down ran past 0";
 }
 
 TEST_F(SongStart, WithoutAChartTheTutorialPlaysOrWithoutThatTooTheMainMenuOpens) {
