@@ -7,7 +7,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -93,18 +96,30 @@ void BM_ReadChart(benchmark::State& state) {
     }
 }
 
-// Building and destroying the notes (the vector goes at the end of each iteration).
+// Building and destroying the notes, each iteration timed on its own; the label gives the median
+// against the goal.
 void BM_BuildNotes(benchmark::State& state) {
+    constexpr double goalMs = 10;
     const auto song = Song::loadFromJson("bench", "bench");
     PlayState::SONG = song;
     // The song screen's receptors keep the note atlas loaded while its notes come and go.
     const auto receptor = std::make_shared<Note>(0, 0);
+    std::vector<double> ms;
     for (auto _ : state) {
-        auto notes = buildNotes(*song);
-        benchmark::DoNotOptimize(notes.data());
-        state.counters["notes"] = static_cast<double>(notes.size());
+        const auto start = std::chrono::steady_clock::now();
+        {
+            auto notes = buildNotes(*song);
+            benchmark::DoNotOptimize(notes.data());
+            state.counters["notes"] = static_cast<double>(notes.size());
+        }
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    state.SetLabel("goal: build + destroy <= 10 ms");
+    std::sort(ms.begin(), ms.end());
+    const double median = ms.empty() ? 0 : ms[ms.size() / 2];
+    char label[96];
+    std::snprintf(label, sizeof label, "median %.2f ms, goal: build + destroy <= %.0f ms: %s", median, goalMs,
+                  median <= goalMs ? "met" : "NOT met");
+    state.SetLabel(label);
 }
 
 void BM_ReadChartAndBuildNotes(benchmark::State& state) {
