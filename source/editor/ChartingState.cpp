@@ -101,7 +101,35 @@ std::string ChartingState::chartsFolder() {
 
 std::string ChartingState::chartText() const { return ChartText::chartText(*_song); }
 
+// The screen, built back to front: the grid and its divider, the icons, the readout, the strum
+// line and the cursor square, the tab panel, the notes, and the help line on top of them all.
 void ChartingState::create() {
+    openChart();
+    addGrid();
+    const std::shared_ptr<engine::Sprite> helpPanel = makeHelp();
+    addDivider();
+    makeNoteGroups();
+    G::mouse().visible = true;
+    G::save().bind("zemtor", "tamberlow"); // the game's save, bound again before the autosave is read
+    openSection();
+    updateGrid();
+    loadSong(_song->song);
+    Conductor::changeBPM(_song->bpm);
+    Conductor::mapBPMChanges(*_song);
+    addIcons();
+    addReadout();
+    addStrumLine();
+    addCursorSquare();
+    addTabPanel();
+    add(curRenderedNotes);
+    add(curRenderedSustains);
+    add(helpPanel);
+    add(snapText);
+    MusicBeatState::create();
+}
+
+// The section to reopen and the chart: the song context's own record, or a blank one to edit.
+void ChartingState::openChart() {
     curSection = lastSection;
     if (PlayState::SONG) {
         _song = PlayState::SONG;
@@ -118,10 +146,15 @@ void ChartingState::create() {
         _song->speed = 1;
         _song->validScore = false;
     }
+}
 
+void ChartingState::addGrid() {
     gridBG = engine::GridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 8, GRID_SIZE * 16);
     add(gridBG);
+}
 
+// The help line and the dim panel under it, added last so that they lie over everything.
+std::shared_ptr<engine::Sprite> ChartingState::makeHelp() {
     auto panel = std::make_shared<engine::Sprite>(60, 10);
     panel->makeGraphic(120, 100, engine::Color::BLACK);
     panel->scrollFactor = {0, 0};
@@ -131,16 +164,22 @@ void ChartingState::create() {
         60, 10, 0,
         "Snap: 1/" + std::to_string(snap) + " (Press Control to unsnap the cursor)\nAdd Notes: 1-8 (or click)\n", 14);
     snapText->scrollFactor = {0, 0};
+    return panel;
+}
 
+void ChartingState::addDivider() {
     gridBlackLine = dividerLine();
     add(gridBlackLine);
+}
 
+void ChartingState::makeNoteGroups() {
     curRenderedNotes = std::make_shared<engine::TypedGroup<Note>>();
     curRenderedSustains = std::make_shared<engine::TypedGroup<engine::Sprite>>();
+}
 
-    G::mouse().visible = true;
-    G::save().bind("zemtor", "tamberlow");
-
+// The tempo the Song page edits, one more empty section on every visit, and a section to open
+// that the chart has.
+void ChartingState::openSection() {
     tempBpm = std::isfinite(_song->bpm) ? _song->bpm : 0;
 
     addSection();
@@ -149,12 +188,10 @@ void ChartingState::create() {
         ZQ_TRACE("section " + std::to_string(curSection) + " is not in this chart; opening section 0");
         curSection = 0;
     }
+}
 
-    updateGrid();
-    loadSong(_song->song);
-    Conductor::changeBPM(_song->bpm);
-    Conductor::mapBPMChanges(*_song);
-
+// The two singers' icons above the grid's halves; updateHeads sets who each one shows.
+void ChartingState::addIcons() {
     leftIcon = std::make_shared<HealthIcon>(_song->player1);
     rightIcon = std::make_shared<HealthIcon>(_song->player2);
     for (const auto& icon : {leftIcon, rightIcon}) {
@@ -164,19 +201,30 @@ void ChartingState::create() {
     }
     leftIcon->setPosition(0, -100);
     rightIcon->setPosition(gridBG->width / 2, -100);
+}
 
+// The song position and section readout at the top right.
+void ChartingState::addReadout() {
     bpmTxt = std::make_shared<engine::Text>(1000, 50, 0, "", 16);
     bpmTxt->scrollFactor = {0, 0};
     add(bpmTxt);
+}
 
+void ChartingState::addStrumLine() {
     strumLine = std::make_shared<engine::Sprite>(0, 50);
     strumLine->makeGraphic(G::width / 2, 4);
     add(strumLine);
+}
 
+// The cell-sized square that follows the mouse over the grid.
+void ChartingState::addCursorSquare() {
     dummyArrow = std::make_shared<engine::Sprite>(0, 0);
     dummyArrow->makeGraphic(GRID_SIZE, GRID_SIZE);
     add(dummyArrow);
+}
 
+// The tab panel and its pages. It orders its tabs by name, so "Assets" comes first and is shown.
+void ChartingState::addTabPanel() {
     UI_box = std::make_shared<engine::UITabMenu>(std::vector<engine::UITabMenu::Tab>{
         {"Song", "Song Data"}, {"Section", "Section Data"}, {"Note", "Note Data"}, {"Assets", "Assets"}});
     UI_box->resize(300, 400);
@@ -187,13 +235,6 @@ void ChartingState::create() {
     addSongUI();
     addSectionUI();
     addNoteUI();
-    add(curRenderedNotes);
-    add(curRenderedSustains);
-
-    add(panel);
-    add(snapText);
-
-    MusicBeatState::create();
 }
 
 void ChartingState::addSongUI() {

@@ -146,6 +146,19 @@ public:
     std::string chartText() const;
 
 private:
+    // The set-up's phases, in the order create runs them.
+    void openChart();
+    void addGrid();
+    std::shared_ptr<engine::Sprite> makeHelp();
+    void addDivider();
+    void makeNoteGroups();
+    void openSection();
+    void addIcons();
+    void addReadout();
+    void addStrumLine();
+    void addCursorSquare();
+    void addTabPanel();
+
     struct Drawn {
         std::shared_ptr<Note> sprite;
         NoteEntry entry;
