@@ -51,6 +51,9 @@ namespace {
 constexpr std::array<int, 8> digitKeys{Key::ONE,  Key::TWO, Key::THREE, Key::FOUR,
                                        Key::FIVE, Key::SIX, Key::SEVEN, Key::EIGHT};
 
+// The row of the instrumental's volume on the Song page; the hit-sound switch stands 60 below it.
+constexpr double instVolumeRow = 110;
+
 std::string seconds(double ms) { return engine::numberToText(std::round(ms / 1000 * 100) / 100); }
 
 // A plain rectangle of any height: a one-pixel-high image stretched, so a long bar takes no more
@@ -237,22 +240,54 @@ void ChartingState::addTabPanel() {
     addNoteUI();
 }
 
+// The Song and Assets pages; the panel stays on screen while the camera follows the strum line.
 void ChartingState::addSongUI() {
-    auto page = std::make_shared<engine::UITabGroup>("Song");
+    const std::shared_ptr<engine::UITabGroup> song = makeSongPage();
+    const std::shared_ptr<engine::UITabGroup> assets = makeAssetsPage();
+    UI_box->addGroup(song);
+    UI_box->addGroup(assets);
+    UI_box->scrollFactor = {0, 0};
+    UI_box->syncMembers();
+    if (const auto& camera = G::camera()) camera->follow(strumLine);
+}
 
+// The Song page, its widgets in the order they are added (later ones draw over earlier ones).
+std::shared_ptr<engine::UITabGroup> ChartingState::makeSongPage() {
+    auto page = std::make_shared<engine::UITabGroup>("Song");
+    addTitleAndReset(*page);
+    addTrackSwitches(*page);
+    addFileButtons(*page);
+    addTempoAndVolumes(*page);
+    addNoteShift(*page);
+    addHitsoundSwitch(*page);
+    return page;
+}
+
+// The title field, copied into the chart every frame, and the button that empties every section.
+void ChartingState::addTitleAndReset(engine::UITabGroup& page) {
     typingShit = std::make_shared<engine::UIInputText>(10, 10, 70, _song->song, 8);
-    auto reset = std::make_shared<engine::UIButton>(10, 140, "Reset Chart", [this] { resetChart(); });
+    page.add(typingShit);
+    page.add(std::make_shared<engine::UIButton>(10, 140, "Reset Chart", [this] { resetChart(); }));
+}
+
+void ChartingState::addTrackSwitches(engine::UITabGroup& page) {
     check_voices = std::make_shared<engine::UICheckBox>(10, 25, "Has voice track", 100);
     check_voices->setChecked(_song->needsVoices);
     check_voices->callback = [this] {
         _song->needsVoices = check_voices->checked();
         ZQ_TRACE("CHECKED!");
     };
+    page.add(check_voices);
     check_muteInst = std::make_shared<engine::UICheckBox>(10, 200, "Mute Instrumental (in editor)", 100);
     check_muteInst->setChecked(false);
     check_muteInst->callback = [this] {
         if (G::sound().music) G::sound().music->setVolume(check_muteInst->checked() ? 0 : 1);
     };
+    page.add(check_muteInst);
+}
+
+// Save, then the reload and autosave buttons, each placed from the one before.
+void ChartingState::addFileButtons(engine::UITabGroup& page) {
     auto save = std::make_shared<engine::UIButton>(110, 8, "Save", [this] { saveLevel(); });
     auto reloadSong = std::make_shared<engine::UIButton>(save->x + save->width + 10, save->y, "Reload Audio",
                                                          [this] { loadSong(_song->song); });
@@ -260,7 +295,14 @@ void ChartingState::addSongUI() {
         reloadSong->x, save->y + 30, "Reload JSON", [this] { loadJson(HelperFunctions::toLowerCase(_song->song)); });
     auto loadAuto = std::make_shared<engine::UIButton>(reloadJson->x, reloadJson->y + 30, "load autosave",
                                                        [this] { loadAutosave(); });
+    page.add(save);
+    page.add(reloadSong);
+    page.add(reloadJson);
+    page.add(loadAuto);
+}
 
+// The steppers getEvent hears by name, each with its label to the right.
+void ChartingState::addTempoAndVolumes(engine::UITabGroup& page) {
     auto bpm = std::make_shared<engine::UINumericStepper>(10, 65, 0.1, 1, 1, 5000, 1);
     bpm->setValue(Conductor::bpm);
     bpm->name = "song_bpm";
@@ -270,10 +312,22 @@ void ChartingState::addSongUI() {
     auto vocalVol = std::make_shared<engine::UINumericStepper>(10, 95, 0.1, 1, 0.1, 10, 1);
     vocalVol->setValue(vocals ? vocals->volume() : 1);
     vocalVol->name = "song_vocalvol";
-    auto instVol = std::make_shared<engine::UINumericStepper>(10, 110, 0.1, 1, 0.1, 10, 1);
+    auto instVol = std::make_shared<engine::UINumericStepper>(10, instVolumeRow, 0.1, 1, 0.1, 10, 1);
     instVol->setValue(G::sound().music ? G::sound().music->volume() : 1);
     instVol->name = "song_instvol";
 
+    page.add(bpm);
+    page.add(label(74, 65, "BPM"));
+    page.add(speed);
+    page.add(label(74, 80, "Scroll Speed"));
+    page.add(vocalVol);
+    page.add(label(74, 95, "Vocal Volume"));
+    page.add(instVol);
+    page.add(label(74, instVolumeRow, "Instrumental Volume"));
+}
+
+// Three steppers (sections, steps, ms) and the button that shifts every note by them.
+void ChartingState::addNoteShift(engine::UITabGroup& page) {
     stepperShiftSections = std::make_shared<engine::UINumericStepper>(10, 260, 1, 0, -1000, 1000, 0);
     stepperShiftSections->name = "song_shiftnote";
     stepperShiftSteps = std::make_shared<engine::UINumericStepper>(10, 290, 1, 0, -1000, 1000, 0);
@@ -285,36 +339,26 @@ void ChartingState::addSongUI() {
                    static_cast<int>(std::trunc(stepperShiftSteps->value())),
                    static_cast<int>(std::trunc(stepperShiftMs->value())));
     });
-    check_hitsounds = std::make_shared<engine::UICheckBox>(10, instVol->y + 60, "Play hitsounds", 100);
+
+    page.add(label(10, 245, "Shift Note FWD by (Section)"));
+    page.add(stepperShiftSections);
+    page.add(label(10, 275, "Shift Note FWD by (Step)"));
+    page.add(stepperShiftSteps);
+    page.add(label(10, 305, "Shift Note FWD by (ms)"));
+    page.add(stepperShiftMs);
+    page.add(shift);
+}
+
+void ChartingState::addHitsoundSwitch(engine::UITabGroup& page) {
+    check_hitsounds = std::make_shared<engine::UICheckBox>(10, instVolumeRow + 60, "Play hitsounds", 100);
     check_hitsounds->setChecked(false);
     check_hitsounds->callback = [this] { playClaps = check_hitsounds->checked(); };
+    page.add(check_hitsounds);
+}
 
-    page->add(typingShit);
-    page->add(reset);
-    page->add(check_voices);
-    page->add(check_muteInst);
-    page->add(save);
-    page->add(reloadSong);
-    page->add(reloadJson);
-    page->add(loadAuto);
-    page->add(bpm);
-    page->add(label(74, 65, "BPM"));
-    page->add(speed);
-    page->add(label(74, 80, "Scroll Speed"));
-    page->add(vocalVol);
-    page->add(label(74, 95, "Vocal Volume"));
-    page->add(instVol);
-    page->add(label(74, 110, "Instrumental Volume"));
-    page->add(label(10, 245, "Shift Note FWD by (Section)"));
-    page->add(stepperShiftSections);
-    page->add(label(10, 275, "Shift Note FWD by (Step)"));
-    page->add(stepperShiftSteps);
-    page->add(label(10, 305, "Shift Note FWD by (ms)"));
-    page->add(stepperShiftMs);
-    page->add(shift);
-    page->add(check_hitsounds);
-
-    auto assets = std::make_shared<engine::UITabGroup>("Assets");
+// The Assets page: a drop-down for each song field it sets, over a list from the game's data.
+std::shared_ptr<engine::UITabGroup> ChartingState::makeAssetsPage() {
+    auto page = std::make_shared<engine::UITabGroup>("Assets");
     const auto list = [](const std::string& name) {
         return CoolUtil::coolTextFile(Paths::getPath("data/" + name + ".txt", engine::AssetType::Text));
     };
@@ -322,35 +366,32 @@ void ChartingState::addSongUI() {
     const std::vector<std::string> gfVersions = list("gfVersionList");
     const std::vector<std::string> stages = list("stageList");
     const std::vector<std::string> noteStyles = list("noteStyleList");
-    const auto dropDown = [this](double x, double y, const std::vector<std::string>& entries,
-                                 std::string SongData::*field) {
-        auto menu = std::make_shared<engine::UIDropDown>(x, y, engine::UIDropDown::makeStrIdLabelArray(entries, true),
-                                                         [this, entries, field](const std::string& id) {
-                                                             const int index = std::atoi(id.c_str());
-                                                             if (index >= 0 && index < static_cast<int>(entries.size()))
-                                                                 (*_song).*field =
-                                                                     entries[static_cast<std::size_t>(index)];
-                                                         });
-        menu->setSelectedLabel((*_song).*field);
-        assetDropDowns.push_back(menu);
-        return menu;
-    };
-    assets->add(dropDown(10, 300, noteStyles, &SongData::noteStyle));
-    assets->add(label(10, 280, "Note Skin", 64));
-    assets->add(dropDown(10, 200, gfVersions, &SongData::gfVersion));
-    assets->add(label(10, 180, "Girlfriend", 64));
-    assets->add(dropDown(140, 200, stages, &SongData::stage));
-    assets->add(label(140, 180, "Stage", 64));
-    assets->add(dropDown(10, 100, characterList_, &SongData::player1));
-    assets->add(dropDown(140, 100, characterList_, &SongData::player2));
-    assets->add(label(10, 80, "Player 1", 64));
-    assets->add(label(140, 80, "Player 2", 64));
+    page->add(assetDropDown(10, 300, noteStyles, &SongData::noteStyle));
+    page->add(label(10, 280, "Note Skin", 64));
+    page->add(assetDropDown(10, 200, gfVersions, &SongData::gfVersion));
+    page->add(label(10, 180, "Girlfriend", 64));
+    page->add(assetDropDown(140, 200, stages, &SongData::stage));
+    page->add(label(140, 180, "Stage", 64));
+    page->add(assetDropDown(10, 100, characterList_, &SongData::player1));
+    page->add(assetDropDown(140, 100, characterList_, &SongData::player2));
+    page->add(label(10, 80, "Player 1", 64));
+    page->add(label(140, 80, "Player 2", 64));
+    return page;
+}
 
-    UI_box->addGroup(page);
-    UI_box->addGroup(assets);
-    UI_box->scrollFactor = {0, 0};
-    UI_box->syncMembers();
-    if (const auto& camera = G::camera()) camera->follow(strumLine);
+// A drop-down over the entries, showing the song's field; a choice sets the field to its entry.
+std::shared_ptr<engine::UIDropDown> ChartingState::assetDropDown(double x, double y,
+                                                                 const std::vector<std::string>& entries,
+                                                                 std::string SongData::*field) {
+    auto menu = std::make_shared<engine::UIDropDown>(x, y, engine::UIDropDown::makeStrIdLabelArray(entries, true),
+                                                     [this, entries, field](const std::string& id) {
+                                                         const int index = std::atoi(id.c_str());
+                                                         if (index >= 0 && index < static_cast<int>(entries.size()))
+                                                             (*_song).*field = entries[static_cast<std::size_t>(index)];
+                                                     });
+    menu->setSelectedLabel((*_song).*field);
+    assetDropDowns.push_back(menu);
+    return menu;
 }
 
 void ChartingState::addSectionUI() {

@@ -159,6 +159,18 @@ private:
     void addCursorSquare();
     void addTabPanel();
 
+    // The Song page's parts, in the order addSongUI adds them, and the Assets page.
+    std::shared_ptr<engine::UITabGroup> makeSongPage();
+    void addTitleAndReset(engine::UITabGroup& page);
+    void addTrackSwitches(engine::UITabGroup& page);
+    void addFileButtons(engine::UITabGroup& page);
+    void addTempoAndVolumes(engine::UITabGroup& page);
+    void addNoteShift(engine::UITabGroup& page);
+    void addHitsoundSwitch(engine::UITabGroup& page);
+    std::shared_ptr<engine::UITabGroup> makeAssetsPage();
+    std::shared_ptr<engine::UIDropDown> assetDropDown(double x, double y, const std::vector<std::string>& entries,
+                                                      std::string SongData::*field);
+
     struct Drawn {
         std::shared_ptr<Note> sprite;
         NoteEntry entry;
