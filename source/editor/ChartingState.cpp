@@ -853,186 +853,259 @@ void ChartingState::beatHit() {
     player1->dance();
 }
 
+// One frame of the editor, phase by phase in a fixed order: the icons, the help line and the
+// clock, the digits, the strum line and its claps, the section advance in playback, the mouse,
+// the keys that work while the title field has the keyboard and those that do not, the readout.
 void ChartingState::update(double elapsed) {
-    engine::Keyboard& keys = G::keys();
-    engine::Mouse& mouse = G::mouse();
+    // Focus as the frame starts: the keys the title field takes stay off for the whole frame.
     const bool typing = typingShit->hasFocus();
 
     updateHeads();
+    showSnapHelp();
+    curStep = recalculateSteps();
+    toggleSnapOnControl();
+    Conductor::songPosition = musicTime();
+    _song->song = typingShit->text();
+    // Digits: while the title field has the keyboard they are typing, not notes.
+    if (!typing) notesOnDigits();
+    moveStrumLine();
+    clapNotesOnTheLine();
+    advanceSectionInPlayback();
+    const bool inGrid = mouseInGrid();
+    clickNotesOrGrid(inGrid);
+    if (inGrid) moveCursorSquare();
+    testPlayOnEnter();
+    if (!typing) sustainOnEAndQ();
+    cycleTabsOnTab();
+    if (!typing) {
+        undoOnControlZ();
+        changeSectionOnKeys();
+        playOrPauseOnSpace();
+        resetOnR();
+        if (musicTime() < 0 || curStep < 0) setMusicTime(0);
+        scrollOnWheel();
+        scrollOnWAndS();
+    }
+    _song->bpm = tempBpm;
+    showPosition();
+
+    MusicBeatState::update(elapsed);
+}
+
+void ChartingState::showSnapHelp() {
     snapText->setText("Snap: 1/" + std::to_string(snap) + " (" +
                       (doSnapShit ? "Control to disable" : "Snap Disabled, Control to renable") +
                       ")\nAdd Notes: 1-8 (or click)\n");
-    curStep = recalculateSteps();
+}
 
-    if (keys.justPressed(Key::CONTROL)) doSnapShit = !doSnapShit;
+void ChartingState::toggleSnapOnControl() {
+    if (G::keys().justPressed(Key::CONTROL)) doSnapShit = !doSnapShit;
+}
 
-    Conductor::songPosition = musicTime();
-    _song->song = typingShit->text();
-
-    // Digits: while the title field has the keyboard they are typing, not notes.
-    if (!typing) {
-        std::array<bool, 8> pressed{};
-        for (std::size_t i = 0; i < digitKeys.size(); ++i) pressed[i] = keys.justPressed(digitKeys[i]);
-        bool deleted = false;
-        std::vector<std::shared_ptr<Note>> onLine;
-        for (const Drawn& d : drawn_) {
-            const int lane = static_cast<int>(d.entry.lane);
-            if (lane >= 0 && lane < 8 && pressed[static_cast<std::size_t>(lane)] && strumLine->overlaps(*d.sprite))
-                onLine.push_back(d.sprite);
-        }
-        for (const auto& note : onLine) {
-            deleteNote(note);
-            deleted = true;
-            ZQ_TRACE("deelte note");
-        }
-        if (!deleted)
-            for (std::size_t i = 0; i < pressed.size(); ++i)
-                if (pressed[i]) addNote(NoteEntry(Conductor::songPosition, static_cast<double>(i), 0));
+// Each digit pressed takes the drawn notes of its lane off the strum line; when none was there,
+// each adds a note in its lane at the song position instead.
+void ChartingState::notesOnDigits() {
+    std::array<bool, 8> pressed{};
+    for (std::size_t i = 0; i < digitKeys.size(); ++i) pressed[i] = G::keys().justPressed(digitKeys[i]);
+    bool deleted = false;
+    std::vector<std::shared_ptr<Note>> onLine;
+    for (const Drawn& d : drawn_) {
+        const int lane = static_cast<int>(d.entry.lane);
+        if (lane >= 0 && lane < 8 && pressed[static_cast<std::size_t>(lane)] && strumLine->overlaps(*d.sprite))
+            onLine.push_back(d.sprite);
     }
+    for (const auto& note : onLine) {
+        deleteNote(note);
+        deleted = true;
+        ZQ_TRACE("deelte note");
+    }
+    if (!deleted)
+        for (std::size_t i = 0; i < pressed.size(); ++i)
+            if (pressed[i]) addNote(NoteEntry(Conductor::songPosition, static_cast<double>(i), 0));
+}
 
+// The strum line sweeps the section's grid with the song position and starts again at its top
+// every section length; before the section's start it stands above the grid.
+void ChartingState::moveStrumLine() {
     const double span = Conductor::stepCrochet * ChartTiming::drawnLength(currentSection());
     strumLine->y = getYfromStrum(ChartTiming::wrap(Conductor::songPosition - sectionStartTime(), span));
+}
 
-    if (playClaps && G::sound().music && G::sound().music->playing()) {
-        engine::overlap(strumLine, curRenderedNotes, [this](engine::Sprite&, Note& note) {
-            for (const Drawn& d : drawn_)
-                if (d.sprite.get() == &note) {
-                    if (std::find(claps.begin(), claps.end(), d.sprite) == claps.end()) {
-                        claps.push_back(d.sprite);
-                        G::sound().play(Paths::sound("SNAP"));
-                    }
-                    break;
-                }
-        });
-    }
-
-    if (curBeat % 4 == 0 && curStep >= 16 * (curSection + 1)) {
-        ZQ_TRACE(std::to_string(curStep));
-        ZQ_TRACE(std::to_string(currentSection().lengthInSteps * (curSection + 1)));
-        ZQ_TRACE("DUMBSHIT");
-        if (curSection + 1 >= static_cast<int>(_song->notes.size())) addSection();
-        changeSection(curSection + 1, false);
-    }
-
-    const bool inGrid = mouse.x > gridBG->x && mouse.x < gridBG->x + gridBG->width && mouse.y > gridBG->y &&
-        mouse.y < gridBG->y + GRID_SIZE * ChartTiming::drawnLength(currentSection());
-    if (mouse.justPressed()) {
-        std::vector<std::shared_ptr<Note>> under;
+// With hitsounds on and the music playing, each note the strum line passes claps once, until
+// the next pause.
+void ChartingState::clapNotesOnTheLine() {
+    if (!playClaps || !G::sound().music || !G::sound().music->playing()) return;
+    engine::overlap(strumLine, curRenderedNotes, [this](engine::Sprite&, Note& note) {
         for (const Drawn& d : drawn_)
-            if (mouse.overlaps(*d.sprite)) under.push_back(d.sprite);
-        if (!under.empty()) {
-            for (const auto& note : under) {
-                if (keys.pressed(Key::CONTROL))
-                    selectNote(note);
-                else
-                    deleteNote(note);
+            if (d.sprite.get() == &note) {
+                if (std::find(claps.begin(), claps.end(), d.sprite) == claps.end()) {
+                    claps.push_back(d.sprite);
+                    G::sound().play(Paths::sound("SNAP"));
+                }
+                break;
             }
-        } else if (inGrid && engine::UIEvents::mouseFree(this)) {
-            addNote();
+    });
+}
+
+// Playback moves on to the next section (appended when there is none) every 16 steps, on a beat
+// a multiple of 4, and leaves the music where it is.
+void ChartingState::advanceSectionInPlayback() {
+    if (curBeat % 4 != 0 || curStep < 16 * (curSection + 1)) return;
+    ZQ_TRACE(std::to_string(curStep));
+    ZQ_TRACE(std::to_string(currentSection().lengthInSteps * (curSection + 1)));
+    ZQ_TRACE("DUMBSHIT");
+    if (curSection + 1 >= static_cast<int>(_song->notes.size())) addSection();
+    changeSection(curSection + 1, false);
+}
+
+// The mouse strictly inside the section's grid; on its border it is outside.
+bool ChartingState::mouseInGrid() {
+    const engine::Mouse& mouse = G::mouse();
+    return mouse.x > gridBG->x && mouse.x < gridBG->x + gridBG->width && mouse.y > gridBG->y &&
+        mouse.y < gridBG->y + GRID_SIZE * ChartTiming::drawnLength(currentSection());
+}
+
+// A click on drawn notes deletes them (selects them with Control held); on an empty cell of the
+// grid it adds a note at the cursor square.
+void ChartingState::clickNotesOrGrid(bool inGrid) {
+    engine::Mouse& mouse = G::mouse();
+    if (!mouse.justPressed()) return;
+    std::vector<std::shared_ptr<Note>> under;
+    for (const Drawn& d : drawn_)
+        if (mouse.overlaps(*d.sprite)) under.push_back(d.sprite);
+    if (!under.empty()) {
+        for (const auto& note : under) {
+            if (G::keys().pressed(Key::CONTROL))
+                selectNote(note);
+            else
+                deleteNote(note);
+        }
+    } else if (inGrid && engine::UIEvents::mouseFree(this)) {
+        addNote();
+    }
+}
+
+// The cursor square snaps to the cell under the mouse; with Shift it follows the mouse's height.
+void ChartingState::moveCursorSquare() {
+    const engine::Mouse& mouse = G::mouse();
+    dummyArrow->x = std::floor(mouse.x / static_cast<double>(GRID_SIZE)) * GRID_SIZE;
+    dummyArrow->y =
+        G::keys().pressed(Key::SHIFT) ? mouse.y : std::floor(mouse.y / static_cast<double>(GRID_SIZE)) * GRID_SIZE;
+}
+
+// Enter plays the chart in the song screen; the editor reopens at this section.
+void ChartingState::testPlayOnEnter() {
+    if (!G::keys().justPressed(Key::ENTER)) return;
+    lastSection = curSection;
+    PlayState::SONG = _song;
+    if (G::sound().music) G::sound().music->stop();
+    if (vocals) vocals->stop();
+    G::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
+}
+
+void ChartingState::sustainOnEAndQ() {
+    if (G::keys().justPressed(Key::E)) changeNoteSustain(Conductor::stepCrochet);
+    if (G::keys().justPressed(Key::Q)) changeNoteSustain(-Conductor::stepCrochet);
+}
+
+// Tab steps through the panel's first three tabs ("Assets", "Note", "Section"), Shift+Tab back.
+void ChartingState::cycleTabsOnTab() {
+    if (!G::keys().justPressed(Key::TAB)) return;
+    int tab = UI_box->selectedTab();
+    if (G::keys().pressed(Key::SHIFT)) {
+        tab -= 1;
+        if (tab < 0) tab = 2;
+    } else {
+        tab += 1;
+        if (tab >= 3) tab = 0;
+    }
+    UI_box->setSelectedTab(tab);
+}
+
+// Control+Z toggles the entry the last delete took, or with none the arrow of the selection.
+void ChartingState::undoOnControlZ() {
+    const engine::Keyboard& keys = G::keys();
+    if (!keys.pressed(Key::CONTROL) || !keys.justPressed(Key::Z)) return;
+    if (deleted_) {
+        toggleDeleted();
+    } else if (lastNote) {
+        if (curRenderedNotes->contains(lastNote)) {
+            ZQ_TRACE("delete note");
+            deleteNote(lastNote);
+        } else if (lastNoteEntry) {
+            ZQ_TRACE("add note");
+            addNote(lastNoteEntry);
         }
     }
+}
 
-    if (inGrid) {
-        dummyArrow->x = std::floor(mouse.x / static_cast<double>(GRID_SIZE)) * GRID_SIZE;
-        dummyArrow->y =
-            keys.pressed(Key::SHIFT) ? mouse.y : std::floor(mouse.y / static_cast<double>(GRID_SIZE)) * GRID_SIZE;
+// D or Right goes a section on, A or Left one back (four with Shift); the music follows.
+void ChartingState::changeSectionOnKeys() {
+    const engine::Keyboard& keys = G::keys();
+    const int jump = keys.pressed(Key::SHIFT) ? 4 : 1;
+    if (keys.pressed(Key::CONTROL)) return;
+    if (keys.justPressed(Key::D) || keys.justPressed(Key::RIGHT)) changeSection(curSection + jump);
+    if (keys.justPressed(Key::A) || keys.justPressed(Key::LEFT)) changeSection(curSection - jump);
+}
+
+void ChartingState::playOrPauseOnSpace() {
+    if (!G::keys().justPressed(Key::SPACE)) return;
+    auto music = G::sound().music;
+    if (music && music->playing()) {
+        music->pause();
+        if (vocals) vocals->pause();
+        claps.clear();
+    } else {
+        if (vocals) vocals->play();
+        if (music) music->play();
     }
+}
 
-    if (keys.justPressed(Key::ENTER)) {
-        lastSection = curSection;
-        PlayState::SONG = _song;
-        if (G::sound().music) G::sound().music->stop();
-        if (vocals) vocals->stop();
-        G::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
-    }
+// R goes back to the section's start, Shift+R to the song's.
+void ChartingState::resetOnR() {
+    if (G::keys().justPressed(Key::R)) resetSection(G::keys().pressed(Key::SHIFT));
+}
 
-    if (!typing) {
-        if (keys.justPressed(Key::E)) changeNoteSustain(Conductor::stepCrochet);
-        if (keys.justPressed(Key::Q)) changeNoteSustain(-Conductor::stepCrochet);
-    }
+// The wheel pauses and jumps: by a step over `snap` from the step's start while snapping, else by
+// 0.4 of a step from where the music is.
+void ChartingState::scrollOnWheel() {
+    const engine::Mouse& mouse = G::mouse();
+    if (mouse.wheel == 0 || !engine::UIEvents::mouseFree(this)) return;
+    pauseBoth();
+    claps.clear();
+    const double stepStart = curStep * Conductor::stepCrochet;
+    ZQ_TRACE(engine::numberToText(Conductor::stepCrochet / snap));
+    if (doSnapShit)
+        setMusicTime(stepStart - mouse.wheel * Conductor::stepCrochet / snap);
+    else
+        setMusicTime(musicTime() - mouse.wheel * Conductor::stepCrochet * 0.4);
+    ZQ_TRACE(engine::numberToText(stepStart) + " + " + engine::numberToText(Conductor::stepCrochet / snap) + " -> " +
+             engine::numberToText(musicTime()));
+    if (vocals) vocals->setTime(musicTime());
+}
 
-    if (keys.justPressed(Key::TAB)) {
-        int tab = UI_box->selectedTab();
-        if (keys.pressed(Key::SHIFT)) {
-            tab -= 1;
-            if (tab < 0) tab = 2;
-        } else {
-            tab += 1;
-            if (tab >= 3) tab = 0;
-        }
-        UI_box->setSelectedTab(tab);
-    }
-
-    if (!typing) {
-        if (keys.pressed(Key::CONTROL) && keys.justPressed(Key::Z) && deleted_) {
-            toggleDeleted();
-        } else if (keys.pressed(Key::CONTROL) && keys.justPressed(Key::Z) && lastNote) {
-            if (curRenderedNotes->contains(lastNote)) {
-                ZQ_TRACE("delete note");
-                deleteNote(lastNote);
-            } else if (lastNoteEntry) {
-                ZQ_TRACE("add note");
-                addNote(lastNoteEntry);
-            }
-        }
-
-        const int jump = keys.pressed(Key::SHIFT) ? 4 : 1;
-        if (!keys.pressed(Key::CONTROL)) {
-            if (keys.justPressed(Key::D) || keys.justPressed(Key::RIGHT)) changeSection(curSection + jump);
-            if (keys.justPressed(Key::A) || keys.justPressed(Key::LEFT)) changeSection(curSection - jump);
-        }
-
-        if (keys.justPressed(Key::SPACE)) {
-            auto music = G::sound().music;
-            if (music && music->playing()) {
-                music->pause();
-                if (vocals) vocals->pause();
-                claps.clear();
-            } else {
-                if (vocals) vocals->play();
-                if (music) music->play();
-            }
-        }
-
-        if (keys.justPressed(Key::R)) resetSection(keys.pressed(Key::SHIFT));
-
-        if (musicTime() < 0 || curStep < 0) setMusicTime(0);
-
-        if (mouse.wheel != 0 && engine::UIEvents::mouseFree(this)) {
+// Held W or S scrolls 700 ms of song a second, W back; with Shift each press jumps two steps.
+void ChartingState::scrollOnWAndS() {
+    const engine::Keyboard& keys = G::keys();
+    if (!keys.pressed(Key::SHIFT)) {
+        if (keys.pressed(Key::W) || keys.pressed(Key::S)) {
             pauseBoth();
             claps.clear();
-            const double stepStart = curStep * Conductor::stepCrochet;
-            ZQ_TRACE(engine::numberToText(Conductor::stepCrochet / snap));
-            if (doSnapShit)
-                setMusicTime(stepStart - mouse.wheel * Conductor::stepCrochet / snap);
-            else
-                setMusicTime(musicTime() - mouse.wheel * Conductor::stepCrochet * 0.4);
-            ZQ_TRACE(engine::numberToText(stepStart) + " + " + engine::numberToText(Conductor::stepCrochet / snap) +
-                     " -> " + engine::numberToText(musicTime()));
+            const double daTime = 700 * G::elapsed;
+            setMusicTime(musicTime() + (keys.pressed(Key::W) ? -daTime : daTime));
             if (vocals) vocals->setTime(musicTime());
         }
-
-        if (!keys.pressed(Key::SHIFT)) {
-            if (keys.pressed(Key::W) || keys.pressed(Key::S)) {
-                pauseBoth();
-                claps.clear();
-                const double daTime = 700 * G::elapsed;
-                setMusicTime(musicTime() + (keys.pressed(Key::W) ? -daTime : daTime));
-                if (vocals) vocals->setTime(musicTime());
-            }
-        } else if (keys.justPressed(Key::W) || keys.justPressed(Key::S)) {
-            pauseBoth();
-            const double daTime = Conductor::stepCrochet * 2;
-            setMusicTime(musicTime() + (keys.justPressed(Key::W) ? -daTime : daTime));
-            if (vocals) vocals->setTime(musicTime());
-        }
+    } else if (keys.justPressed(Key::W) || keys.justPressed(Key::S)) {
+        pauseBoth();
+        const double daTime = Conductor::stepCrochet * 2;
+        setMusicTime(musicTime() + (keys.justPressed(Key::W) ? -daTime : daTime));
+        if (vocals) vocals->setTime(musicTime());
     }
+}
 
-    _song->bpm = tempBpm;
-
+// The song position and the instrumental's length in seconds, the section and the step.
+void ChartingState::showPosition() {
     const double length = G::sound().music ? G::sound().music->length() : 0;
     bpmTxt->setText(seconds(Conductor::songPosition) + " / " + seconds(length) +
                     "\nSection: " + std::to_string(curSection) + "\nCurStep: " + std::to_string(curStep));
-
-    MusicBeatState::update(elapsed);
 }

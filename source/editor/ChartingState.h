@@ -171,6 +171,27 @@ private:
     std::shared_ptr<engine::UIDropDown> assetDropDown(double x, double y, const std::vector<std::string>& entries,
                                                       std::string SongData::*field);
 
+    // The frame's phases, in the order update runs them.
+    void showSnapHelp();
+    void toggleSnapOnControl();
+    void notesOnDigits();
+    void moveStrumLine();
+    void clapNotesOnTheLine();
+    void advanceSectionInPlayback();
+    bool mouseInGrid();
+    void clickNotesOrGrid(bool inGrid);
+    void moveCursorSquare();
+    void testPlayOnEnter();
+    void sustainOnEAndQ();
+    void cycleTabsOnTab();
+    void undoOnControlZ();
+    void changeSectionOnKeys();
+    void playOrPauseOnSpace();
+    void resetOnR();
+    void scrollOnWheel();
+    void scrollOnWAndS();
+    void showPosition();
+
     struct Drawn {
         std::shared_ptr<Note> sprite;
         NoteEntry entry;
