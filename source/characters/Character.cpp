@@ -7,7 +7,7 @@
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
-#include "play/PlayState.h"
+#include "play/PixelArt.h"
 
 #include <cmath>
 #include <utility>
@@ -76,7 +76,7 @@ void Character::runFinishStep(const CharacterFinishStep& step) {
         setGraphicSize(std::trunc(width * step.amount));
         break;
     case Kind::ScaleByPixelZoom:
-        setGraphicSize(std::trunc(width * PlayState::daPixelZoom));
+        setGraphicSize(std::trunc(width * PixelArt::daPixelZoom));
         break;
     case Kind::UpdateHitbox:
         updateHitbox();

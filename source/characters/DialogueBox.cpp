@@ -14,7 +14,8 @@
 #include "engine/render/TypeText.h"
 #include "frame/Paths.h"
 #include "play/HelperFunctions.h"
-#include "play/PlayState.h"
+#include "play/PixelArt.h"
+#include "play/SongContext.h"
 #include "play/SongRecords.h"
 
 #include <algorithm>
@@ -34,11 +35,11 @@ constexpr int closingTicks = 5;
 constexpr double closingLength = 1.2;
 
 std::string lowerSongName() {
-    return PlayState::SONG ? HelperFunctions::toLowerCase(PlayState::SONG->song) : std::string();
+    return SongContext::current.SONG ? HelperFunctions::toLowerCase(SongContext::current.SONG->song) : std::string();
 }
 
 // Width the box and portraits are drawn at: their own width blown up by the pixel zoom, a bit smaller.
-double pixelWidth(const engine::Sprite& sprite) { return std::trunc(sprite.width * PlayState::daPixelZoom * 0.9); }
+double pixelWidth(const engine::Sprite& sprite) { return std::trunc(sprite.width * PixelArt::daPixelZoom * 0.9); }
 
 // Shows the speaker's portrait, playing its entrance when it was hidden, and hides the other.
 void showPortrait(engine::Sprite& speaker, engine::Sprite& other) {

@@ -1,6 +1,6 @@
 #include "frame/CoolUtil.h"
 
-#include "play/PlayState.h"
+#include "play/SongContext.h"
 
 #include "engine/core/Trace.h"
 #include "engine/media/Assets.h"
@@ -20,7 +20,9 @@ std::string_view trim(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> CoolUtil::difficultyString() { return difficultyString(PlayState::storyDifficulty); }
+std::optional<std::string> CoolUtil::difficultyString() {
+    return difficultyString(SongContext::current.storyDifficulty);
+}
 
 std::optional<std::string> CoolUtil::difficultyString(int difficulty) {
     if (difficulty < 0 || difficulty >= static_cast<int>(difficultyArray.size())) return std::nullopt;

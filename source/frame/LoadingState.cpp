@@ -4,7 +4,7 @@
 #include "frame/Paths.h"
 
 #include "menus/CharacterState.h"
-#include "play/PlayState.h"
+#include "play/SongContext.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
@@ -17,7 +17,7 @@ namespace {
 
 const char* const songsLibrary = "songs";
 
-std::string songName() { return PlayState::SONG ? PlayState::SONG->song : std::string(); }
+std::string songName() { return SongContext::current.SONG ? SongContext::current.SONG->song : std::string(); }
 
 void stopPlayingMusic() {
     if (auto& music = engine::G::sound().music) music->stop();
@@ -39,7 +39,7 @@ void LoadingState::loadAndSwitchState(std::shared_ptr<engine::State> target, boo
 }
 
 std::shared_ptr<engine::State> LoadingState::getNextState(std::shared_ptr<engine::State> target, bool stopMusic) {
-    Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
+    Paths::setCurrentLevel("week" + std::to_string(SongContext::current.storyWeek));
     if (stopMusic) stopPlayingMusic();
     return target;
 }
@@ -87,10 +87,11 @@ void LoadingState::onSongsReady() {
     });
     // Added first, so nothing completes the set before the intro time has passed.
     const std::function<void()> introComplete = callbacks->add("introComplete");
+    const SongContext& song = SongContext::current;
     checkLoadSong(getSongPath());
-    if (PlayState::SONG && PlayState::SONG->needsVoices) checkLoadSong(getVocalPath());
+    if (song.SONG && song.SONG->needsVoices) checkLoadSong(getVocalPath());
     checkLibrary("shared");
-    checkLibrary(PlayState::storyWeek > 0 ? "week" + std::to_string(PlayState::storyWeek) : std::string("tutorial"));
+    checkLibrary(song.storyWeek > 0 ? "week" + std::to_string(song.storyWeek) : std::string("tutorial"));
 
     if (const auto& camera = engine::G::camera()) camera->fade(camera->bgColor, 0.5, true);
     auto timer = engine::Timer::start(0.5 + MIN_TIME, [introComplete](engine::Timer&) { introComplete(); });

@@ -9,7 +9,7 @@
 #include "menus/MainMenuState.h"
 #include "menus/MenuList.h"
 #include "menus/StoryMenuScreen.h"
-#include "play/PlayState.h"
+#include "play/SongContext.h"
 #include "play/Song.h"
 
 #include "engine/core/G.h"
@@ -185,11 +185,11 @@ void FreeplayState::startSong() {
         ZQ_TRACE("the chart cannot be read: " + poop);
         return;
     }
-    PlayState::SONG = chart;
-    PlayState::isStoryMode = false;
-    PlayState::storyDifficulty = curDifficulty;
-    PlayState::storyWeek = song.week;
-    ZQ_TRACE("CUR WEEK" + std::to_string(PlayState::storyWeek));
+    SongContext::current.SONG = chart;
+    SongContext::current.isStoryMode = false;
+    SongContext::current.storyDifficulty = curDifficulty;
+    SongContext::current.storyWeek = song.week;
+    ZQ_TRACE("CUR WEEK" + std::to_string(SongContext::current.storyWeek));
     ZQ_TRACE("this loaded AAAAA");
     StoryMenuScreen::openCharacterSelect([] { return std::make_shared<FreeplayState>(); });
     ZQ_TRACE("this loaded BBBBBBB");

@@ -7,7 +7,7 @@
 #include "menus/SelectState.h"
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"
-#include "play/PlayState.h"
+#include "play/SongContext.h"
 #include "play/Song.h"
 
 #include "engine/core/DisplayText.h"
@@ -277,13 +277,13 @@ void StoryMenuScreen::selectWeek() {
         stopspamming = true;
     }
 
-    PlayState::storyPlaylist = playlist;
-    PlayState::isStoryMode = true;
+    SongContext::current.storyPlaylist = playlist;
+    SongContext::current.isStoryMode = true;
     selectedWeek = true;
-    PlayState::storyDifficulty = curDifficulty;
-    PlayState::SONG = chart;
-    PlayState::storyWeek = curWeek;
-    PlayState::campaignScore = 0;
+    SongContext::current.storyDifficulty = curDifficulty;
+    SongContext::current.SONG = chart;
+    SongContext::current.storyWeek = curWeek;
+    SongContext::current.campaignScore = 0;
 
     auto timer =
         engine::Timer::start(1.0, [makeOwn = layout_.makeOwn](engine::Timer&) { openCharacterSelect(makeOwn); });

@@ -15,8 +15,8 @@
 #include "play/HitJudgementHost.h"
 #include "play/Note.h"
 #include "play/PlayOptions.h"
-#include "play/PlayState.h"
 #include "play/Ratings.h"
+#include "play/SongContext.h"
 
 #include <algorithm>
 #include <array>
@@ -38,10 +38,10 @@ struct RatingEffect {
 };
 
 const std::array<RatingEffect, 4> ratingEffects{{
-    {"sick", 350, 0.1, &PlayState::sicks, false, true, 1},
-    {"good", 200, 0.04, &PlayState::goods, false, false, 0.75},
-    {"bad", 0, -0.06, &PlayState::bads, false, false, 0.5},
-    {"shit", -300, -0.2, &PlayState::shits, true, false, 0.25},
+    {"sick", 350, 0.1, &SongContext::current.sicks, false, true, 1},
+    {"good", 200, 0.04, &SongContext::current.goods, false, false, 0.75},
+    {"bad", 0, -0.06, &SongContext::current.bads, false, false, 0.5},
+    {"shit", -300, -0.2, &SongContext::current.shits, true, false, 0.25},
 }};
 
 const RatingEffect* effectOf(const std::string& rating) {
@@ -100,7 +100,8 @@ void HitJudgement::goodNoteHit(const std::shared_ptr<Note>& note, bool resetMash
     }
     if (isLane(note->noteData)) host_.playerPlayAnim(singAnimation(note->noteData, ""));
     host_.scriptEvent("playerOneSing", note->noteData, Conductor::songPosition);
-    if (!PlayState::loadRep && note->mustPress) saveNotes.push_back(HelperFunctions::truncateFloat(note->strumTime, 2));
+    if (!SongContext::current.loadRep && note->mustPress)
+        saveNotes.push_back(HelperFunctions::truncateFloat(note->strumTime, 2));
     host_.confirmReceptor(note->noteData);
     note->wasGoodHit = true;
     host_.setVocalsVolume(1);
@@ -127,7 +128,7 @@ void HitJudgement::popUpScore(Note& note) {
         if (effect->health < 0 || health < 2) health += effect->health;
         *effect->counter += 1;
         if (effect->countsAsMiss) {
-            PlayState::misses += 1;
+            SongContext::current.misses += 1;
             combo = 0;
         }
         if (!effect->keepsSS) ss = false;
@@ -137,7 +138,7 @@ void HitJudgement::popUpScore(Note& note) {
     songScoreDef += ConvertScore::convertScore(offset);
 
     const double timing = PlayOptions::botplay() ? 0 : HelperFunctions::truncateFloat(offset, 3);
-    if (PlayState::offsetTesting && timing >= 0.03) recordOffset(timing);
+    if (SongContext::current.offsetTesting && timing >= 0.03) recordOffset(timing);
     popUp.show(note.rating, timing, combo);
     curSection += 1;
 }
@@ -156,7 +157,7 @@ void HitJudgement::noteMiss(int direction, const Note*) {
     health -= 0.04;
     if (combo > 5) host_.speakerPlayAnim("sad");
     combo = 0;
-    PlayState::misses += 1;
+    SongContext::current.misses += 1;
     if (PlayOptions::accuracyMod() == 1) totalNotesHit -= 1;
     songScore -= 10;
 

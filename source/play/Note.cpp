@@ -2,8 +2,9 @@
 
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
+#include "play/PixelArt.h"
 #include "play/PlayOptions.h"
-#include "play/PlayState.h"
+#include "play/SongContext.h"
 
 #include "engine/core/Reflection.h"
 
@@ -67,7 +68,7 @@ Note::Note(double strumTime, int noteData, std::shared_ptr<Note> prevNote, bool 
     x += 50;
     y -= 2000;
 
-    const bool pixel = PlayState::SONG && PlayState::SONG->noteStyle == "pixel";
+    const bool pixel = SongContext::current.SONG && SongContext::current.SONG->noteStyle == "pixel";
     if (pixel)
         loadPixelStyle(sustainNote);
     else
@@ -110,7 +111,7 @@ void Note::loadPixelStyle(bool sustainNote) {
         animation.add("redhold", {3});
         animation.add("bluehold", {1});
     }
-    setGraphicSize(std::trunc(width * PlayState::daPixelZoom));
+    setGraphicSize(std::trunc(width * PixelArt::daPixelZoom));
     updateHitbox();
 }
 
@@ -136,12 +137,12 @@ void Note::shapeSustainPiece() {
     if (isLane(noteData)) animation.play(laneAnimation(noteData, holdEndNames));
     updateHitbox();
     x -= width / 2;
-    if (PlayState::onSchoolStage()) x += 30;
+    if (PixelArt::onSchoolStage()) x += 30;
 
     if (prevNote->isSustainNote) {
         // The earlier piece is no longer the last: stretch it over one step of scrolling.
         if (isLane(prevNote->noteData)) prevNote->animation.play(laneAnimation(prevNote->noteData, holdNames));
-        const double chartSpeed = PlayState::SONG ? PlayState::SONG->speed : 1;
+        const double chartSpeed = SongContext::current.SONG ? SongContext::current.SONG->speed : 1;
         const double chosenSpeed = PlayOptions::scrollSpeed();
         const double speed = chosenSpeed != 1 ? chosenSpeed : chartSpeed;
         prevNote->scale.y *= Conductor::stepCrochet / 100 * 1.5 * speed;

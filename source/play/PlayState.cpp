@@ -25,6 +25,7 @@
 #include "play/HelperFunctions.h"
 #include "play/LaneInput.h"
 #include "play/Note.h"
+#include "play/PixelArt.h"
 #include "play/PlayOptions.h"
 #include "play/PlayStateNames.h"
 #include "play/Ratings.h"
@@ -84,7 +85,7 @@ int& PlayState::shits = SongContext::current.shits;
 int& PlayState::misses = SongContext::current.misses;
 
 std::string& PlayState::curStage = SongContext::current.curStage;
-double PlayState::daPixelZoom = 6;
+double& PlayState::daPixelZoom = PixelArt::daPixelZoom;
 bool PlayState::theFunne = true;
 
 PlayState* PlayState::instance = nullptr;
@@ -169,8 +170,6 @@ void PlayState::endRun() {
     endReplay();
     offsetTesting = false;
 }
-
-bool PlayState::onSchoolStage() { return StageRecords::pixel(curStage); }
 
 double PlayState::nowMs() const {
     engine::Game* game = engine::G::game();
@@ -469,7 +468,7 @@ int PlayState::sortByShit(const std::shared_ptr<Note>& a, const std::shared_ptr<
 
 void PlayState::centerReceptor(engine::Sprite& receptor) const {
     receptor.centerOffsets();
-    if (receptor.animation.name() == "confirm" && !onSchoolStage()) {
+    if (receptor.animation.name() == "confirm" && !PixelArt::onSchoolStage()) {
         receptor.offset.x -= 13;
         receptor.offset.y -= 13;
     }
@@ -567,7 +566,7 @@ void PlayState::startCountdown() {
         5);
 }
 
-bool PlayState::pixelCountdown() const { return onSchoolStage(); }
+bool PlayState::pixelCountdown() const { return PixelArt::onSchoolStage(); }
 
 std::string PlayState::countdownImage(int counter) const {
     static const std::array<std::string, 3> normalImages{"ready", "set", "go"};
@@ -624,7 +623,7 @@ void PlayState::countdownTick(int counter) {
         auto image = std::make_shared<engine::Sprite>();
         image->loadGraphic(countdownImage(counter));
         image->scrollFactor = {0, 0};
-        if (onSchoolStage()) image->setGraphicSize(std::trunc(image->width * daPixelZoom));
+        if (PixelArt::onSchoolStage()) image->setGraphicSize(std::trunc(image->width * daPixelZoom));
         image->updateHitbox();
         image->screenCenter();
         add(image);

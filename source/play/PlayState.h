@@ -3,9 +3,10 @@
 // lane input, scoring and health, to the song end and where play goes next.
 //
 // The song context statics (SONG, isStoryMode, ..., the rating counters) are references into
-// SongContext::current, whose reset() puts them all back: the menus set them before they switch
-// to a new song screen (the chart, story or free play, the replay flags) and the notes, the
-// ratings, the hit judgement and the replays read them while a song runs. The scene handles
+// SongContext::current, whose reset() puts them all back, and daPixelZoom is PixelArt's: they
+// answer by name as the screen's own. What only reads or sets the context (the menus before they
+// switch to a new song screen, the notes, the ratings, the hit judgement, the replays) includes
+// SongContext.h and PixelArt.h instead of this header. The scene handles
 // (boyfriend, dad, the receptor groups, ...) name the running screen's objects for the script
 // bridge.
 //
@@ -94,9 +95,7 @@ public:
 
     // --- Stage context ---
     static std::string& curStage; // stage id of the running song
-    // True on the pixel-art school stages (stage ids starting with "school").
-    static bool onSchoolStage();
-    static double daPixelZoom; // scale of pixel-art sprites (6); never changed by the game
+    static double& daPixelZoom;   // PixelArt::daPixelZoom, the scale of pixel-art sprites (6)
     // When set, a player note that scrolls past unhit also counts as a miss.
     static bool theFunne;
 

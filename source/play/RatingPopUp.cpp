@@ -10,8 +10,8 @@
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "play/HitJudgementHost.h"
+#include "play/PixelArt.h"
 #include "play/PlayOptions.h"
-#include "play/PlayState.h"
 
 #include <cmath>
 
@@ -46,7 +46,7 @@ void RatingPopUp::preload(const std::vector<std::string>& ratings) {
 }
 
 std::shared_ptr<engine::Graphic> RatingPopUp::image(const std::string& key) {
-    const bool school = PlayState::onSchoolStage();
+    const bool school = PixelArt::onSchoolStage();
     if (school != schoolImages_) {
         images_.clear();
         schoolImages_ = school;
@@ -77,7 +77,7 @@ std::shared_ptr<engine::Text> RatingPopUp::makeTimingText(const std::string& rat
 
 void RatingPopUp::show(const std::string& rating, double timing, int combo) {
     engine::Random& random = engine::G::random();
-    const bool school = PlayState::onSchoolStage();
+    const bool school = PixelArt::onSchoolStage();
     const bool botplay = PlayOptions::botplay();
 
     auto ratingSprite = makeImage(rating);
@@ -111,7 +111,7 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo) {
 
     if (!botplay) host_.addPopUp(ratingSprite);
 
-    const double ratingScale = school ? PlayState::daPixelZoom * 0.7 : 0.7;
+    const double ratingScale = school ? PixelArt::daPixelZoom * 0.7 : 0.7;
     for (const auto& sprite : {ratingSprite, comboSprite}) {
         sprite->setGraphicSize(std::trunc(sprite->width * ratingScale));
         sprite->antialiasing = !school;
@@ -147,7 +147,7 @@ void RatingPopUp::show(const std::string& rating, double timing, int combo) {
 
 void RatingPopUp::showDigits(int combo, const engine::Sprite& ratingSprite) {
     engine::Random& random = engine::G::random();
-    const bool school = PlayState::onSchoolStage();
+    const bool school = PixelArt::onSchoolStage();
     std::string digits = std::to_string(combo);
     if (digits.size() == 2) digits.insert(digits.begin(), '0');
     const bool shown = combo >= 10 || combo == 0;
@@ -159,7 +159,7 @@ void RatingPopUp::showDigits(int combo, const engine::Sprite& ratingSprite) {
         digit->y = ratingSprite.y + 100;
         putOnCamera(*digit, hud);
         if (school) {
-            digit->setGraphicSize(std::trunc(digit->width * PlayState::daPixelZoom));
+            digit->setGraphicSize(std::trunc(digit->width * PixelArt::daPixelZoom));
         } else {
             digit->antialiasing = true;
             digit->setGraphicSize(std::trunc(digit->width * 0.5));

@@ -3,8 +3,8 @@
 #include "engine/core/NumberText.h"
 #include "frame/Conductor.h"
 #include "play/HelperFunctions.h"
-#include "play/PlayState.h"
 #include "play/PlayOptions.h"
+#include "play/SongContext.h"
 
 #include <array>
 
@@ -36,10 +36,10 @@ constexpr std::array<RankStep, 15> rankLadder{{
 constexpr const char* lowestRank = " D";
 
 const char* comboLabel() {
-    if (PlayState::misses == 0 && PlayState::bads == 0 && PlayState::shits == 0)
-        return PlayState::goods == 0 ? "(MFC)" : "(GFC)";
-    if (PlayState::misses == 0) return "(FC)";
-    if (PlayState::misses < 10) return "(SDCB)";
+    const SongContext& song = SongContext::current;
+    if (song.misses == 0 && song.bads == 0 && song.shits == 0) return song.goods == 0 ? "(MFC)" : "(GFC)";
+    if (song.misses == 0) return "(FC)";
+    if (song.misses < 10) return "(SDCB)";
     return "(Clear)";
 }
 
@@ -68,7 +68,7 @@ std::string Ratings::CalculateRanking(int score, int scoreDef, int nps, int maxN
     if (botplay) return line;
     line += "Score:" + std::to_string(score);
     if (Conductor::safeFrames != 10) line += " (" + std::to_string(scoreDef) + ")";
-    line += " | Combo Breaks:" + std::to_string(PlayState::misses);
+    line += " | Combo Breaks:" + std::to_string(SongContext::current.misses);
     line += " | Accuracy:" + engine::numberToText(HelperFunctions::truncateFloat(accuracy, 2)) + " %";
     line += " | " + GenerateLetterRank(accuracy);
     return line;

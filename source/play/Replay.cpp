@@ -8,7 +8,7 @@
 #include "engine/media/Time.h"
 #include "play/HelperFunctions.h"
 #include "play/PlayOptions.h"
-#include "play/PlayState.h"
+#include "play/SongContext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,14 +30,14 @@ Replay::Replay(std::string path) : path(std::move(path)) {
 }
 
 bool Replay::SaveReplay(const std::vector<double>& notes, double noteOffset) const {
-    if (!PlayState::SONG) {
+    if (!SongContext::current.SONG) {
         ZQ_TRACE("failed to save replay: no song is loaded");
         return false;
     }
-    const SongData& song = *PlayState::SONG;
+    const SongData& song = *SongContext::current.SONG;
     ReplayData record;
     record.songName = HelperFunctions::toLowerCase(song.song);
-    record.songDiff = PlayState::storyDifficulty;
+    record.songDiff = SongContext::current.storyDifficulty;
     const bool ownSpeed = PlayOptions::hasScrollSpeed() && PlayOptions::scrollSpeed() > 1;
     record.noteSpeed = ownSpeed ? PlayOptions::scrollSpeed() : song.speed;
     if (!(record.noteSpeed > 0)) // the reader takes speeds above 0 only, as the chart reader does

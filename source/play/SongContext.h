@@ -4,8 +4,8 @@
 // week carries from one song to the next (the playlist, the week's score so far, the camera
 // target) and the running song's stage id and rating counters. One object holds all of it and
 // reset() puts all of it back to a fresh start. The song screen's statics of the same names
-// (PlayState::SONG, PlayState::isStoryMode, ...) refer to these members, so callers and the
-// by-name registry keep using those names.
+// (PlayState::SONG, PlayState::isStoryMode, ...) refer to these members, so the by-name registry
+// answers them as the screen's; code that needs only the context reads it here.
 #include "play/SongData.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
 #include "play/PlayOptions.h"
-#include "play/PlayState.h"
+#include "play/PixelArt.h"
 #include "play/SongContext.h"
 #include "play/StageHost.h"
 #include "play/SongRecords.h"
@@ -280,7 +280,7 @@ void Stage::buildSchool() {
     bgGirls->scrollFactor = {0.9, 0.9};
     const std::string song = SongContext::current.SONG ? SongContext::current.SONG->song : "";
     if (SongRecords::of(song).scaredGirls && distractions()) bgGirls->getScared();
-    fitWidth(*bgGirls, bgGirls->width * PlayState::daPixelZoom);
+    fitWidth(*bgGirls, bgGirls->width * PixelArt::daPixelZoom);
     if (distractions()) addToScreen(bgGirls);
 }
 
