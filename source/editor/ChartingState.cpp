@@ -13,8 +13,9 @@
 #include "play/ChartText.h"
 #include "play/HelperFunctions.h"
 #include "play/Note.h"
-#include "play/PlayState.h"
 #include "play/Song.h"
+#include "play/SongContext.h"
+#include "play/SongScreen.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
@@ -134,8 +135,8 @@ void ChartingState::create() {
 // The section to reopen and the chart: the song context's own record, or a blank one to edit.
 void ChartingState::openChart() {
     curSection = lastSection;
-    if (PlayState::SONG) {
-        _song = PlayState::SONG;
+    if (SongContext::current.SONG) {
+        _song = SongContext::current.SONG;
     } else {
         _song = std::make_shared<SongData>();
         _song->song = "Test";
@@ -533,7 +534,8 @@ void ChartingState::loadSong(const std::string& name) {
     }
     const std::string key = HelperFunctions::toLowerCase(Paths::songFolder(name));
     G::sound().playMusic("songs:assets/songs/" + key + "/Inst." + Paths::SOUND_EXT, 0.6f, true);
-    const bool crossover = PlayState::SONG && CharacterRecords::isCrossover(PlayState::SONG->player2);
+    const bool crossover =
+        SongContext::current.SONG && CharacterRecords::isCrossover(SongContext::current.SONG->player2);
     vocals = G::sound().load("songs:assets/songs/" + key + (crossover ? "/Voicesp." : "/Voices.") + Paths::SOUND_EXT);
     if (G::sound().music) G::sound().music->pause();
     vocals->pause();
@@ -561,7 +563,7 @@ void ChartingState::loadJson(const std::string& name) {
         ZQ_TRACE("no chart of \"" + name + "\" to reload; the editor keeps its chart");
         return;
     }
-    PlayState::SONG = song;
+    SongContext::current.SONG = song;
     switchToEditor();
 }
 
@@ -576,7 +578,7 @@ void ChartingState::loadAutosave() {
         ZQ_TRACE("the autosave is not a readable chart; ignored");
         return;
     }
-    PlayState::SONG = song;
+    SongContext::current.SONG = song;
     switchToEditor();
 }
 
@@ -997,10 +999,10 @@ void ChartingState::moveCursorSquare() {
 void ChartingState::testPlayOnEnter() {
     if (!G::keys().justPressed(Key::ENTER)) return;
     lastSection = curSection;
-    PlayState::SONG = _song;
+    SongContext::current.SONG = _song;
     if (G::sound().music) G::sound().music->stop();
     if (vocals) vocals->stop();
-    G::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
+    G::switchState(LoadingState::getNextState(SongScreen::make(), false));
 }
 
 void ChartingState::sustainOnEAndQ() {

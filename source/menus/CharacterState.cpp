@@ -4,7 +4,7 @@
 #include "menus/MainMenuState.h"
 #include "menus/MenuTint.h"
 #include "menus/SelectSprite.h"
-#include "play/PlayState.h"
+#include "play/SongScreen.h"
 
 #include "characters/ScriptArgs.h"
 #include "frame/BfSave.h"
@@ -159,7 +159,7 @@ void CharacterState::accept() {
     selected->animation.play("cheer");
     engine::Flicker::flicker(selected, 0, 0.04);
     engine::Timer::start(0.7, [](engine::Timer&) {
-        engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), true));
+        engine::G::switchState(LoadingState::getNextState(SongScreen::make(), true));
     })->owner = shared_from_this();
 }
 

@@ -8,7 +8,8 @@
 #include "menus/CharacterState.h"
 #include "menus/FreeplayState.h"
 #include "menus/StoryMenuState.h"
-#include "play/PlayState.h"
+#include "play/SongContext.h"
+#include "play/SongScreen.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
@@ -36,7 +37,7 @@ std::string GameOverSubstate::deathCharacter(const std::string& player1, bool qu
 }
 
 GameOverSubstate::GameOverSubstate(double x, double y) : MusicBeatSubstate() {
-    const std::string player1 = PlayState::SONG ? PlayState::SONG->player1 : std::string();
+    const std::string player1 = SongContext::current.SONG ? SongContext::current.SONG->player1 : std::string();
     if (const CharacterRecord* record = CharacterRecords::find(player1)) stageSuffix = record->deathSuffix;
     const std::string name = deathCharacter(player1, crossoverChosen());
 
@@ -68,12 +69,12 @@ void GameOverSubstate::update(double elapsed) {
 
         if (controls().BACK()) {
             stopMusic();
-            if (PlayState::isStoryMode)
+            if (SongContext::current.isStoryMode)
                 engine::G::switchState(std::make_shared<StoryMenuState>());
             else
                 engine::G::switchState(std::make_shared<FreeplayState>());
             // The player's own options come back with the end of the replay or the offset run.
-            PlayState::endRun();
+            SongContext::current.endRun();
         }
     }
     ready_ = true;
@@ -104,7 +105,7 @@ void GameOverSubstate::endBullshit() {
     if (crossoverChosen()) playSound(Paths::sound("believe"));
     auto timer = engine::Timer::start(0.7, [](engine::Timer&) {
         if (const auto& camera = engine::G::camera())
-            camera->fade(0xFF000000, 2, false, [] { LoadingState::loadAndSwitchState(std::make_shared<PlayState>()); });
+            camera->fade(0xFF000000, 2, false, [] { LoadingState::loadAndSwitchState(SongScreen::make()); });
     });
     timer->owner = shared_from_this();
 }

@@ -2,7 +2,8 @@
 
 #include "frame/Paths.h"
 #include "menus/MainMenuState.h"
-#include "play/PlayState.h"
+#include "play/SongContext.h"
+#include "play/SongScreen.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Reflection.h"
@@ -54,10 +55,10 @@ void GitarooPause::update(double elapsed) {
 
     if (input.ACCEPT()) {
         if (replaySelect) {
-            engine::G::switchState(std::make_shared<PlayState>());
+            engine::G::switchState(SongScreen::make());
         } else {
             // Leaving ends a replay or an offset run: the player's own options come back.
-            PlayState::endRun();
+            SongContext::current.endRun();
             engine::G::switchState(std::make_shared<MainMenuState>());
         }
     }

@@ -178,7 +178,7 @@ void PauseSubState::choose() {
     } else if (chosen == "Exit to menu") {
         // The replay's settings were a layer over the player's own options; dropping it brings
         // those back as they were (nothing of the replay was ever written into the save).
-        PlayState::endRun();
+        SongContext::current.endRun();
         if (PlayState::luaModchart) {
             PlayState::luaModchart->die();
             PlayState::luaModchart.reset();

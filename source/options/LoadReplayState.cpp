@@ -9,9 +9,10 @@
 #include "options/OptionRows.h"
 #include "options/OptionsMenu.h"
 #include "play/HelperFunctions.h"
-#include "play/PlayState.h"
 #include "play/Replay.h"
 #include "play/Song.h"
+#include "play/SongContext.h"
+#include "play/SongScreen.h"
 
 #include "engine/core/DisplayText.h"
 #include "engine/core/G.h"
@@ -113,13 +114,13 @@ bool LoadReplayState::playSelected() {
         ZQ_TRACE("the replay " + name + " is of \"" + record.songName + "\", which has no chart of that difficulty");
         return false;
     }
-    PlayState::rep = std::move(rep);
-    PlayState::loadRep = true;
-    PlayState::SONG = std::move(chart);
-    PlayState::isStoryMode = false;
-    PlayState::storyDifficulty = record.songDiff;
-    PlayState::storyWeek = getWeekNumbFromSong(record.songName);
-    engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
+    SongContext::current.rep = std::move(rep);
+    SongContext::current.loadRep = true;
+    SongContext::current.SONG = std::move(chart);
+    SongContext::current.isStoryMode = false;
+    SongContext::current.storyDifficulty = record.songDiff;
+    SongContext::current.storyWeek = getWeekNumbFromSong(record.songName);
+    engine::G::switchState(LoadingState::getNextState(SongScreen::make(), false));
     return true;
 }
 

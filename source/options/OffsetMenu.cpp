@@ -2,8 +2,9 @@
 
 #include "frame/Highscore.h"
 #include "frame/LoadingState.h"
-#include "play/PlayState.h"
 #include "play/Song.h"
+#include "play/SongContext.h"
+#include "play/SongScreen.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Trace.h"
@@ -17,13 +18,13 @@ bool OffsetMenu::press() {
         ZQ_TRACE("no tutorial chart to time the offset with; staying on the options");
         return false;
     }
-    PlayState::SONG = std::move(song);
-    PlayState::isStoryMode = false;
-    PlayState::storyDifficulty = 0;
-    PlayState::storyWeek = 0;
-    PlayState::offsetTesting = true;
-    ZQ_TRACE("CUR WEEK" + std::to_string(PlayState::storyWeek));
-    engine::G::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
+    SongContext::current.SONG = std::move(song);
+    SongContext::current.isStoryMode = false;
+    SongContext::current.storyDifficulty = 0;
+    SongContext::current.storyWeek = 0;
+    SongContext::current.offsetTesting = true;
+    ZQ_TRACE("CUR WEEK" + std::to_string(SongContext::current.storyWeek));
+    engine::G::switchState(LoadingState::getNextState(SongScreen::make(), false));
     return false;
 }
 

@@ -159,18 +159,6 @@ PlayState::~PlayState() {
     if (instance == this) instance = nullptr;
 }
 
-bool PlayState::mayStoreScore() { return SONG && SONG->validScore && !loadRep; }
-
-void PlayState::endReplay() {
-    loadRep = false;
-    ReplayOptions::clear();
-}
-
-void PlayState::endRun() {
-    endReplay();
-    offsetTesting = false;
-}
-
 double PlayState::nowMs() const {
     engine::Game* game = engine::G::game();
     return game ? game->clock().now() * 1000 : 0;
@@ -851,9 +839,10 @@ void PlayState::endSong() {
     canPause = false;
     if (engine::G::sound().music) engine::G::sound().music->setVolume(0);
     vocals->setVolume(0);
-    if (mayStoreScore()) Highscore::saveScore(SONG->song, rounded(judgement.songScore), storyDifficulty);
+    if (SongContext::current.mayStoreScore())
+        Highscore::saveScore(SONG->song, rounded(judgement.songScore), storyDifficulty);
     // A replay played to its end is over: the next song is the player's own again.
-    endReplay();
+    SongContext::current.endReplay();
 
     if (offsetTesting) {
         engine::G::sound().playMusic(Paths::music("freakyMenu"));

@@ -121,19 +121,6 @@ public:
     static double timeCurrentlyR;
     static double songRate;
 
-    // Whether the finished run's score may go into the score table: the chart must be one the
-    // reader marked valid, and a replay played back never counts (its hits are automatic, and
-    // the song end turns bot play off before it saves). The song end asks this before saving.
-    static bool mayStoreScore();
-    // Ends a replay's playback: loadRep off and the replay's settings lifted. Every road out of
-    // a replay (the song end, the overlays' ways back to the menus) calls it.
-    static void endReplay();
-    // Ends what this run laid over the player's own play: a replay (endReplay) and an
-    // offset-measuring run, which without it would make the next song measure offsets too. Every
-    // road out to the menus calls it; a restart or a retry goes on with the same run, and the
-    // song end measures before it ends the offset run itself.
-    static void endRun();
-
     // Transition data in and out, passed on to the base screen (none as a rule).
     explicit PlayState(std::shared_ptr<engine::TransitionData> transIn = nullptr,
                        std::shared_ptr<engine::TransitionData> transOut = nullptr);

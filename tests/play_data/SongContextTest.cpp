@@ -71,7 +71,7 @@ TEST(SongContext, OnlyValidChartsPlayedByThePlayerStoreScores) {
             PlayState::SONG->validScore = c.validScore;
         }
         PlayState::loadRep = c.loadRep;
-        EXPECT_EQ(PlayState::mayStoreScore(), c.stores) << c.song << c.validScore << c.loadRep;
+        EXPECT_EQ(SongContext::current.mayStoreScore(), c.stores) << c.song << c.validScore << c.loadRep;
     }
 }
 
