@@ -735,6 +735,7 @@ void PlayState::stepHit() {
     if (music) songLength = music->length();
     DiscordClient::changePresence(detailsText + " " + presenceSong(), scoreState(false), iconRPC, true,
                                   songLength - Conductor::songPosition);
+    if (stage) stage->stepHit();
 }
 
 void PlayState::beatHit() {

@@ -13,6 +13,13 @@
 #include "play/PlayState.h"
 #include "play/Replay.h"
 #include "play/Stage.h"
+#include "stage/DojoParts.h"
+#include "stage/LimoParts.h"
+#include "stage/MallParts.h"
+#include "stage/NycParts.h"
+#include "stage/PhillyParts.h"
+#include "stage/SchoolParts.h"
+#include "stage/SpookyParts.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
@@ -44,7 +51,24 @@ void PlayStateNames::declare() {
                 name, [member](PlayState& s) { return Reflection::toValue(s.judgement.*member); },
                 [member](PlayState& s, const Value& v) { return Reflection::fromValue(v, s.judgement.*member); });
         };
-        // A field of the stage scenery; null (and not writable) before the stage is built.
+        // A field of the stage's moving parts of one class: on a stage with other parts it reads as
+        // the field's initial value and is not writable; null (and not writable) before the stage
+        // is built.
+        auto parted = [&d]<class Parts, class T>(const std::string& name, T Parts::*member) {
+            d.property(
+                name,
+                [member](PlayState& s) {
+                    static const Parts unbuilt;
+                    if (!s.stage) return Value();
+                    const Parts* parts = s.stage->partsAs<Parts>();
+                    return Reflection::toValue((parts ? *parts : unbuilt).*member);
+                },
+                [member](PlayState& s, const Value& v) {
+                    Parts* parts = s.stage ? s.stage->partsAs<Parts>() : nullptr;
+                    return parts && Reflection::fromValue(v, parts->*member);
+                });
+        };
+        // A field of the stage itself; null (and not writable) before the stage is built.
         auto staged = [&d](const std::string& name, auto Stage::*member) {
             d.property(
                 name, [member](PlayState& s) { return s.stage ? Reflection::toValue((*s.stage).*member) : Value(); },
@@ -55,9 +79,12 @@ void PlayStateNames::declare() {
         auto op = [&d](const std::string& name, std::function<Value(PlayState&, const Args&)> fn) {
             d.method(name, std::move(fn));
         };
-        auto stageOp = [&op](const std::string& name, void (Stage::*member)()) {
+        // An effect of the stage's moving parts of one class (given the screen when it takes the
+        // host); nothing on a stage with other parts.
+        auto partOp = [&op]<class Parts, class... Host>(const std::string& name, void (Parts::*member)(Host & ...)) {
             op(name, [member](PlayState& s, const Args&) {
-                if (s.stage) ((*s.stage).*member)();
+                if (Parts* parts = s.stage ? s.stage->partsAs<Parts>() : nullptr)
+                    (parts->*member)(static_cast<Host&>(s)...);
                 return Value();
             });
         };
@@ -69,7 +96,7 @@ void PlayStateNames::declare() {
             };
         };
 
-        staged("halloweenLevel", &Stage::halloweenLevel);
+        parted("halloweenLevel", &SpookyParts::halloweenLevel);
         own("songLength", &PlayState::songLength);
         own("tolvanEngineWatermark", &PlayState::tolvanEngineWatermark);
         own("storyDifficultyText", &PlayState::storyDifficultyText);
@@ -105,24 +132,24 @@ void PlayStateNames::declare() {
         judged("notesHitArray", &HitJudgement::notesHitArray);
         own("currentFrames", &PlayState::currentFrames);
         own("dialogue", &PlayState::dialogue);
-        staged("halloweenBG", &Stage::halloweenBG);
-        staged("isHalloween", &Stage::isHalloween);
-        staged("phillyCityLights", &Stage::phillyCityLights);
-        staged("phillyTrain", &Stage::phillyTrain);
-        staged("trainSound", &Stage::trainSound);
-        staged("nycBuildings", &Stage::nycBuildings);
+        parted("halloweenBG", &SpookyParts::halloweenBG);
+        parted("isHalloween", &SpookyParts::isHalloween);
+        parted("phillyCityLights", &PhillyParts::phillyCityLights);
+        parted("phillyTrain", &PhillyParts::phillyTrain);
+        parted("trainSound", &PhillyParts::trainSound);
+        parted("nycBuildings", &NycParts::nycBuildings);
         staged("slowingSpeed", &Stage::slowingSpeed);
-        staged("limo", &Stage::limo);
-        staged("grpLimoDancers", &Stage::grpLimoDancers);
-        staged("fastCar", &Stage::fastCar);
+        parted("limo", &LimoParts::limo);
+        parted("grpLimoDancers", &LimoParts::grpLimoDancers);
+        parted("fastCar", &LimoParts::fastCar);
         own("songName", &PlayState::songName);
-        staged("upperBoppers", &Stage::upperBoppers);
-        staged("bottomBoppers", &Stage::bottomBoppers);
-        staged("santa", &Stage::santa);
+        parted("upperBoppers", &MallParts::upperBoppers);
+        parted("bottomBoppers", &MallParts::bottomBoppers);
+        parted("santa", &MallParts::santa);
         own("fc", &PlayState::fc);
-        staged("bgGirls", &Stage::bgGirls);
+        parted("bgGirls", &SchoolParts::bgGirls);
         own("wiggleShit", &PlayState::wiggleShit);
-        staged("dojoFront", &Stage::dojoFront);
+        parted("dojoFront", &DojoParts::dojoFront);
         staged("lessons", &Stage::lessons);
         own("talking", &PlayState::talking);
         judged("songScore", &HitJudgement::songScore);
@@ -215,25 +242,25 @@ void PlayStateNames::declare() {
                const Value reset = arg(a, 1);
                if (auto note = arg(a, 0).as<Note>()) s.judgement.goodNoteHit(note, reset.isNull() || reset.asBool());
            }));
-        staged("fastCarCanDrive", &Stage::fastCarCanDrive);
-        stageOp("resetFastCar", &Stage::resetFastCar);
-        stageOp("fastCarDrive", &Stage::fastCarDrive);
-        staged("trainMoving", &Stage::trainMoving);
-        staged("trainFrameTiming", &Stage::trainFrameTiming);
-        staged("trainCars", &Stage::trainCars);
-        staged("trainFinishing", &Stage::trainFinishing);
-        staged("trainCooldown", &Stage::trainCooldown);
-        stageOp("trainStart", &Stage::trainStart);
-        staged("startedMoving", &Stage::startedMoving);
-        stageOp("updateTrainPos", &Stage::updateTrainPos);
-        stageOp("trainReset", &Stage::trainReset);
-        stageOp("lightningStrikeShit", &Stage::lightningStrikeShit);
+        parted("fastCarCanDrive", &LimoParts::fastCarCanDrive);
+        partOp("resetFastCar", &LimoParts::resetFastCar);
+        partOp("fastCarDrive", &LimoParts::fastCarDrive);
+        parted("trainMoving", &PhillyParts::trainMoving);
+        parted("trainFrameTiming", &PhillyParts::trainFrameTiming);
+        parted("trainCars", &PhillyParts::trainCars);
+        parted("trainFinishing", &PhillyParts::trainFinishing);
+        parted("trainCooldown", &PhillyParts::trainCooldown);
+        partOp("trainStart", &PhillyParts::trainStart);
+        parted("startedMoving", &PhillyParts::startedMoving);
+        partOp("updateTrainPos", &PhillyParts::updateTrainPos);
+        partOp("trainReset", &PhillyParts::trainReset);
+        partOp("lightningStrikeShit", &SpookyParts::lightningStrikeShit);
         staged("danced", &Stage::danced);
         op("stepHit", none([](PlayState& s, const Args&) { s.stepHit(); }));
-        staged("lightningStrikeBeat", &Stage::lightningStrikeBeat);
-        staged("lightningOffset", &Stage::lightningOffset);
+        parted("lightningStrikeBeat", &SpookyParts::lightningStrikeBeat);
+        parted("lightningOffset", &SpookyParts::lightningOffset);
         op("beatHit", none([](PlayState& s, const Args&) { s.beatHit(); }));
-        staged("curLight", &Stage::curLight);
+        parted("curLight", &PhillyParts::curLight);
 
         // The statics, answering by class (and through any song screen).
         d.staticProperty("instance", [] {

@@ -1,31 +1,30 @@
 #include "play/Stage.h"
 
-#include "characters/BackgroundDancer.h"
-#include "characters/BackgroundGirls.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "characters/HealthIcon.h"
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
-#include "play/PlayOptions.h"
-#include "play/PixelArt.h"
 #include "play/SongContext.h"
-#include "play/StageHost.h"
 #include "play/SongRecords.h"
+#include "play/StageHost.h"
 #include "play/StageRecords.h"
+#include "stage/DojoParts.h"
+#include "stage/LimoParts.h"
+#include "stage/MallParts.h"
+#include "stage/NycParts.h"
+#include "stage/PhillyParts.h"
+#include "stage/SchoolEvilParts.h"
+#include "stage/SchoolParts.h"
+#include "stage/SpookyParts.h"
+#include "stage/StageScenery.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Ease.h"
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"
-#include "engine/core/Timer.h"
-#include "engine/core/Trace.h"
 #include "engine/core/Tween.h"
-#include "engine/media/Dynamic.h"
-#include "engine/media/Save.h"
-#include "engine/media/SoundFrontEnd.h"
-#include "engine/render/Backdrop.h"
 #include "engine/render/Trail.h"
 
 #include <algorithm>
@@ -35,36 +34,6 @@
 namespace {
 
 using engine::Sprite;
-using Library = Paths::Library;
-
-std::shared_ptr<Sprite> makePiece(const SceneryPiece& piece, const Library& library) {
-    auto sprite = std::make_shared<Sprite>(piece.x, piece.y);
-    switch (piece.kind) {
-    case SceneryPiece::Kind::Image:
-        sprite->loadGraphic(Paths::image(piece.key, library));
-        break;
-    case SceneryPiece::Kind::Sparrow:
-        sprite->setFrames(Paths::getSparrowAtlas(piece.key, library));
-        break;
-    case SceneryPiece::Kind::Packer:
-        sprite->setFrames(Paths::getPackerAtlas(piece.key, library));
-        break;
-    }
-    sprite->scrollFactor = {piece.scroll.x, piece.scroll.y};
-    if (piece.widthFactor > 0) {
-        sprite->setGraphicSize(std::trunc(sprite->width * piece.widthFactor));
-        if (piece.hitbox) sprite->updateHitbox();
-    }
-    sprite->antialiasing = piece.smooth;
-    if (piece.frozen) sprite->active = false;
-    return sprite;
-}
-
-// Scales a sprite to a whole-pixel width and takes the new size as its hit box.
-void fitWidth(Sprite& sprite, double width) {
-    sprite.setGraphicSize(std::trunc(width));
-    sprite.updateHitbox();
-}
 
 // What a name's record says; a name with no record keeps the defaults.
 const CharacterFacts& factsOf(const std::string& name) {
@@ -73,52 +42,51 @@ const CharacterFacts& factsOf(const std::string& name) {
     return record ? *record : defaults;
 }
 
-Library libraryOf(const StageRecord& stage) { return stage.library.empty() ? Library() : Library(stage.library); }
-
 bool crossoverChosen() {
     const CharacterRecord* player = CharacterRecords::find(CharacterState::selectedChar.value_or(""));
     return player && player->crossover;
 }
 
+// The moving parts a stage record names; a stage of plain scenery moves nothing.
+std::unique_ptr<StageParts> partsOf(MovingParts parts) {
+    switch (parts) {
+    case MovingParts::Dojo:
+        return std::make_unique<DojoParts>();
+    case MovingParts::Spooky:
+        return std::make_unique<SpookyParts>();
+    case MovingParts::Limo:
+        return std::make_unique<LimoParts>();
+    case MovingParts::Mall:
+        return std::make_unique<MallParts>();
+    case MovingParts::Nyc:
+        return std::make_unique<NycParts>();
+    case MovingParts::Philly:
+        return std::make_unique<PhillyParts>();
+    case MovingParts::School:
+        return std::make_unique<SchoolParts>();
+    case MovingParts::SchoolEvil:
+        return std::make_unique<SchoolEvilParts>();
+    case MovingParts::None:
+        break;
+    }
+    return std::make_unique<StageParts>();
+}
+
 } // namespace
 
-// The builders of the stages with moving parts; any other stage adds its scenery rows as they are.
-Stage::Builder Stage::builderOf(const std::string& name) {
-    static const std::array<std::pair<const char*, Builder>, 10> builders = {{
-        {"dojo", &Stage::buildDojo},
-        {"spooky", &Stage::buildSpooky},
-        {"limo", &Stage::buildLimo},
-        {"mall", &Stage::buildMall},
-        {"market", &Stage::buildPlain},
-        {"mallEvil", &Stage::buildPlain},
-        {"nyc", &Stage::buildNyc},
-        {"philly", &Stage::buildPhilly},
-        {"school", &Stage::buildSchool},
-        {"schoolEvil", &Stage::buildSchoolEvil},
-    }};
-    for (const auto& [stage, build] : builders)
-        if (name == stage) return build;
-    return &Stage::buildPlain;
-}
-
-Stage::Stage(StageHost& host, const std::string& stageId) : host_(host), record_(&StageRecords::forId(stageId)) {
+Stage::Stage(StageHost& host, const std::string& stageId)
+    : host_(host), record_(&StageRecords::forId(stageId)), parts_(partsOf(record_->parts)) {
     curStage = record_->name;
     if (record_->zoom > 0) defaultCamZoom = record_->zoom;
-    build_ = builderOf(record_->name);
 }
 
-Stage::~Stage() {
-    if (carTimer_) carTimer_->cancel();
-}
-
-bool Stage::distractions() const { return engine::G::save().data.get("distractions").asBool(); }
-
-void Stage::addToScreen(const std::shared_ptr<engine::Basic>& object) { host_.addToStage(object); }
+Stage::~Stage() = default;
 
 // --- Building ---
 
 void Stage::buildScene(engine::Point& camStart) {
-    buildBack();
+    StageScenery scenery(host_, *record_);
+    parts_->build(scenery);
 
     // The chart's speaker version when a speaker stands under that name, else "gf"; a player who
     // brings a speaker of their own brings her instead, and she also sings a song the speaker sings.
@@ -137,159 +105,13 @@ void Stage::buildScene(engine::Point& camStart) {
     host_.singersMade(gf, dad, bf);
     placeOpponent(camStart);
     placeSingers();
+    parts_->buildBehindSpeaker(scenery);
 
-    addToScreen(gf);
-    buildBetweenSpeakerAndSingers();
-    addToScreen(dad);
-    addToScreen(bf);
+    host_.addToStage(gf);
+    parts_->buildBeforeSingers(scenery);
+    host_.addToStage(dad);
+    host_.addToStage(bf);
     buildFront();
-}
-
-void Stage::buildBack() {
-    nextRow_ = 0;
-    (this->*build_)();
-}
-
-std::shared_ptr<Sprite> Stage::nextPiece(const std::string& keySuffix) {
-    const std::vector<SceneryPiece>& rows = record_->scenery;
-    if (nextRow_ >= rows.size()) {
-        ZQ_TRACE("stage \"" + record_->name + "\" has fewer scenery rows than its builder reads");
-        return std::make_shared<Sprite>();
-    }
-    SceneryPiece row = rows[nextRow_++];
-    row.key += keySuffix;
-    return makePiece(row, libraryOf(*record_));
-}
-
-void Stage::buildPlain() {
-    while (nextRow_ < record_->scenery.size()) addToScreen(nextPiece());
-}
-
-void Stage::buildDojo() {
-    addToScreen(nextPiece()); // sunset
-    addToScreen(nextPiece()); // back wall
-    dojoFront = nextPiece();
-    dojoFront->animation.addByPrefix("idle", "idle");
-    // Named after what the beat choreography plays, so the onion guys do show up.
-    dojoFront->animation.addByPrefix("onions", "onions", 24, false);
-    dojoFront->animation.play("idle");
-    addToScreen(dojoFront);
-}
-
-void Stage::buildSpooky() {
-    halloweenLevel = true;
-    halloweenBG = nextPiece();
-    halloweenBG->animation.addByPrefix("idle", "halloweem bg0");
-    halloweenBG->animation.addByPrefix("lightning", "halloweem bg lightning strike", 24, false);
-    halloweenBG->animation.play("idle");
-    addToScreen(halloweenBG);
-    isHalloween = true;
-}
-
-void Stage::buildLimo() {
-    addToScreen(nextPiece()); // sunset
-    auto bgLimo = nextPiece();
-    bgLimo->animation.addByPrefix("drive", "background limo pink", 24);
-    bgLimo->animation.play("drive");
-    addToScreen(bgLimo);
-    if (distractions()) {
-        grpLimoDancers = std::make_shared<engine::TypedGroup<BackgroundDancer>>();
-        addToScreen(grpLimoDancers);
-        for (int i = 0; i < 5; ++i) {
-            auto dancer = std::make_shared<BackgroundDancer>(130 + 370 * i, bgLimo->y - 400);
-            dancer->scrollFactor = {0.4, 0.4};
-            grpLimoDancers->add(dancer);
-        }
-    }
-    limo = nextPiece();
-    limo->animation.addByPrefix("drive", "Limo stage", 24);
-    limo->animation.play("drive");
-    fastCar = nextPiece();
-}
-
-void Stage::buildMall() {
-    addToScreen(nextPiece()); // walls
-    upperBoppers = nextPiece();
-    upperBoppers->animation.addByPrefix("bop", "Upper Crowd Bob", 24, false);
-    if (distractions()) addToScreen(upperBoppers);
-    addToScreen(nextPiece()); // escalator
-    addToScreen(nextPiece()); // tree
-    bottomBoppers = nextPiece();
-    bottomBoppers->animation.addByPrefix("bop", "Bottom Level Boppers", 24, false);
-    if (distractions()) addToScreen(bottomBoppers);
-    addToScreen(nextPiece()); // snow
-    santa = nextPiece();
-    santa->animation.addByPrefix("idle", "santa idle in fear", 24, false);
-    if (distractions()) addToScreen(santa);
-}
-
-void Stage::buildNyc() {
-    addToScreen(nextPiece()); // sky
-    addToScreen(nextPiece()); // city, near
-    addToScreen(nextPiece()); // city, far
-    nycBuildings = std::make_shared<engine::Backdrop>(Paths::image("nyc/buildings"), 0, 0, true, false);
-    fitWidth(*nycBuildings, nycBuildings->width * 1.2);
-    nycBuildings->screenCenter();
-    addToScreen(nycBuildings);
-    nycBuildings->offset.x -= 10000;
-    nycBuildings->offset.y += 10;
-    nycBuildings->velocity.x = 900;
-    addToScreen(nextPiece()); // car
-}
-
-void Stage::buildPhilly() {
-    addToScreen(nextPiece()); // sky
-    addToScreen(nextPiece()); // city
-    phillyCityLights = std::make_shared<engine::TypedGroup<Sprite>>();
-    if (distractions()) addToScreen(phillyCityLights);
-    const std::size_t lightRow = nextRow_;
-    for (int i = 0; i < 5; ++i) {
-        nextRow_ = lightRow;
-        auto light = nextPiece(std::to_string(i));
-        light->visible = false;
-        phillyCityLights->add(light);
-    }
-    addToScreen(nextPiece()); // behind the train
-    phillyTrain = nextPiece();
-    if (distractions()) addToScreen(phillyTrain);
-    trainSound = engine::G::sound().load(Paths::sound("train_passes", libraryOf(*record_)));
-    addToScreen(nextPiece()); // street
-}
-
-void Stage::buildSchool() {
-    auto sky = nextPiece();
-    auto school = nextPiece();
-    auto street = nextPiece();
-    auto treesBack = nextPiece();
-    auto trees = nextPiece();
-    std::vector<int> treeFrames(19);
-    for (int i = 0; i < 19; ++i) treeFrames[static_cast<std::size_t>(i)] = i;
-    trees->animation.add("treeLoop", treeFrames, 12);
-    trees->animation.play("treeLoop");
-    auto petals = nextPiece();
-    petals->animation.addByPrefix("leaves", "PETALS ALL", 24, true);
-    petals->animation.play("leaves");
-    for (const auto& piece : {sky, school, street, treesBack, trees, petals}) addToScreen(piece);
-
-    const double w = std::trunc(6 * sky->width);
-    for (const auto& piece : {sky, school, street, petals}) fitWidth(*piece, w);
-    fitWidth(*trees, w * 1.4);
-    fitWidth(*treesBack, w * 0.8);
-
-    bgGirls = std::make_shared<BackgroundGirls>(-100, 190);
-    bgGirls->scrollFactor = {0.9, 0.9};
-    const std::string song = SongContext::current.SONG ? SongContext::current.SONG->song : "";
-    if (SongRecords::of(song).scaredGirls && distractions()) bgGirls->getScared();
-    fitWidth(*bgGirls, bgGirls->width * PixelArt::daPixelZoom);
-    if (distractions()) addToScreen(bgGirls);
-}
-
-void Stage::buildSchoolEvil() {
-    auto bg = nextPiece();
-    bg->animation.addByPrefix("idle", "background 2", 24);
-    bg->animation.play("idle");
-    bg->scale = {6, 6};
-    addToScreen(bg);
 }
 
 void Stage::placeOpponent(engine::Point& camStart) {
@@ -322,12 +144,8 @@ void Stage::placeSingers() {
     Character& bf = host_.player();
     Character& gf = host_.speaker();
     Character& dad = host_.opponent();
-    if (record_->opponentTrail && distractions())
-        addToScreen(std::make_shared<engine::Trail>(host_.opponentObject(), nullptr, 4, 24, 0.3, 0.069));
-    if (record_->passingCar && distractions()) {
-        resetFastCar();
-        addToScreen(fastCar);
-    }
+    if (record_->opponentTrail && StageParts::distractions())
+        host_.addToStage(std::make_shared<engine::Trail>(host_.opponentObject(), nullptr, 4, 24, 0.3, 0.069));
     const SingerShift& speaker =
         record_->speakerWithCrossover && crossoverChosen() ? *record_->speakerWithCrossover : record_->speaker;
     bf.x += record_->player.dx;
@@ -336,10 +154,6 @@ void Stage::placeSingers() {
     gf.y += speaker.dy;
     dad.x += record_->opponent.dx;
     dad.y += record_->opponent.dy;
-}
-
-void Stage::buildBetweenSpeakerAndSingers() {
-    if (limo) addToScreen(limo);
 }
 
 void Stage::buildFront() {
@@ -355,24 +169,15 @@ void Stage::buildFront() {
     }};
     for (const auto& [name, prefix] : animations) lessons->animation.addByPrefix(name, prefix, 24, false);
     lessons->scrollFactor = {0, 0};
-    fitWidth(*lessons, lessons->width * 0.8);
+    StageScenery::fitWidth(*lessons, lessons->width * 0.8);
     lessons->antialiasing = true;
     lessons->animation.play("inactive");
-    addToScreen(lessons);
+    host_.addToStage(lessons);
 }
 
-// --- Per frame ---
+// --- Per frame, beat and step ---
 
-void Stage::update(double elapsed) {
-    if (!phillyTrain || !trainMoving) return;
-    trainFrameTiming += elapsed;
-    if (trainFrameTiming >= 1.0 / 24.0) {
-        updateTrainPos();
-        trainFrameTiming = 0;
-    }
-}
-
-// --- Per beat ---
+void Stage::update(double elapsed) { parts_->update(host_, elapsed); }
 
 void Stage::beatHit() {
     StageHost& s = host_;
@@ -393,12 +198,10 @@ void Stage::beatHit() {
 
     danceAndBop();
     songMoves();
-    stageWork();
-
-    if (isHalloween && engine::G::random().boolean(10) && s.currentBeat() > lightningStrikeBeat + lightningOffset &&
-        distractions())
-        lightningStrikeShit();
+    parts_->beat(host_);
 }
+
+void Stage::stepHit() { parts_->step(host_); }
 
 void Stage::danceAndBop() {
     StageHost& s = host_;
@@ -424,6 +227,8 @@ void Stage::danceAndBop() {
     if (!bf.animation.name().starts_with("sing")) bf.playAnim("idle");
 }
 
+// The song's own moves on its beats and steps; the moves of a stage's parts (the dojo's onion
+// guys, the city backdrop's speed) come with the parts' beat.
 void Stage::songMoves() {
     StageHost& s = host_;
     Character& bf = s.player();
@@ -431,18 +236,11 @@ void Stage::songMoves() {
     const SongRecord& song = SongRecords::of(s.playingSong());
     if (song.playerHeys.holds(s.currentBeat())) bf.playAnim("hey", true);
 
-    if (dojoFront && !song.onions.empty()) {
-        const std::string move = dojoFrontAt(s.playingSong(), s.currentStep(), s.currentBeat());
-        if (!move.empty()) dojoFront->animation.play(move);
-    }
     const auto& steps = song.heyCheerSteps;
     if (std::find(steps.begin(), steps.end(), s.currentStep()) != steps.end()) {
         bf.playAnim("hey", true);
         s.speaker().playAnim("cheer", true);
     }
-    if (nycBuildings)
-        for (const BackdropSpeed& change : song.backdropSpeeds)
-            if (s.currentBeat() == change.beat) nycBuildings->velocity.x = change.velocity;
     const std::string lesson = lessonAt(s.playingSong(), s.currentBeat());
     if (!lesson.empty() && lessons) lessons->animation.play(lesson);
 
@@ -454,56 +252,12 @@ void Stage::songMoves() {
     }
 }
 
-void Stage::stageWork() {
-    if (phillyCityLights) {
-        phillyBeat();
-        return;
-    }
-    if (!distractions()) return;
-    if (fastCar) {
-        if (grpLimoDancers) grpLimoDancers->forEach([](const std::shared_ptr<BackgroundDancer>& d) { d->dance(); });
-        if (engine::G::random().boolean(10) && fastCarCanDrive) fastCarDrive();
-    } else if (upperBoppers) {
-        upperBoppers->animation.play("bop", true);
-        bottomBoppers->animation.play("bop", true);
-        santa->animation.play("idle", true);
-    } else if (bgGirls) {
-        bgGirls->dance();
-    }
-}
-
-void Stage::phillyBeat() {
-    const int beat = host_.currentBeat();
-    if (distractions()) {
-        if (!trainMoving) trainCooldown += 1;
-        if (beat % 4 == 0) showRandomLight();
-    }
-    // The roll is made whatever the distractions say, so the random sequence does not depend on them.
-    if (beat % 8 == 4 && engine::G::random().boolean(30) && !trainMoving && trainCooldown > 8 && distractions()) {
-        trainCooldown = engine::G::random().integer(-4, 0);
-        trainStart();
-    }
-}
-
-void Stage::showRandomLight() {
-    phillyCityLights->forEach([](const std::shared_ptr<Sprite>& light) { light->visible = false; });
-    curLight = engine::G::random().integer(0, static_cast<int>(phillyCityLights->length()) - 1);
-    if (const auto& light = phillyCityLights->members[static_cast<std::size_t>(curLight)]) light->visible = true;
-}
-
 std::string Stage::lessonAt(const std::string& song, int beat) {
     const SongRecord& record = SongRecords::of(song);
     if (!record.hasLessons()) return "";
     for (const LessonWindow& window : record.lessons)
         if (beat >= window.from && beat < window.to) return window.animation;
     return "inactive";
-}
-
-std::string Stage::dojoFrontAt(const std::string& song, int step, int beat) {
-    const auto& onions = SongRecords::of(song).onions;
-    if (std::any_of(onions.begin(), onions.end(), [&](const OnionWindow& w) { return w.holds(step, beat); }))
-        return "onions";
-    return step % 8 == 0 ? "idle" : "";
 }
 
 // --- Stage effects ---
@@ -514,65 +268,4 @@ void Stage::tweenCamIn() {
     engine::TweenOptions options;
     options.ease = engine::Ease::elasticInOut;
     engine::Tween::tween(world, {{"zoom", 1.3}}, Conductor::stepCrochet * 4 / 1000, options);
-}
-
-void Stage::fastCarDrive() {
-    if (!distractions() || !fastCar) return;
-    // The car's speed is a distance per frame turned into one per second; a frame without
-    // elapsed time cannot give a speed, so the pass waits for a later beat.
-    if (!(engine::G::elapsed > 0)) return;
-    engine::G::sound().play(Paths::soundRandom("carPass", 0, 1), 0.7f);
-    fastCar->velocity.x = engine::G::random().integer(170, 220) / engine::G::elapsed * 3;
-    fastCarCanDrive = false;
-    if (carTimer_) carTimer_->cancel();
-    carTimer_ = engine::Timer::start(2, [this](engine::Timer&) { resetFastCar(); });
-}
-
-void Stage::resetFastCar() {
-    if (!distractions() || !fastCar) return;
-    fastCar->x = -12600;
-    fastCar->y = engine::G::random().integer(140, 250);
-    fastCar->velocity.x = 0;
-    fastCarCanDrive = true;
-}
-
-void Stage::trainStart() {
-    if (!distractions()) return;
-    trainMoving = true;
-    if (trainSound && !trainSound->playing()) trainSound->play(true);
-}
-
-void Stage::updateTrainPos() {
-    if (!distractions() || !phillyTrain) return;
-    if (trainSound && trainSound->time() >= 4700) {
-        startedMoving = true;
-        host_.speaker().playAnim("hairBlow");
-    }
-    if (!startedMoving) return;
-    phillyTrain->x -= 400;
-    if (phillyTrain->x < -2000 && !trainFinishing) {
-        phillyTrain->x = -1150;
-        trainCars -= 1;
-        if (trainCars <= 0) trainFinishing = true;
-    }
-    if (phillyTrain->x < -4000 && trainFinishing) trainReset();
-}
-
-void Stage::trainReset() {
-    if (!distractions() || !phillyTrain) return;
-    host_.speaker().playAnim("hairFall");
-    phillyTrain->x = engine::G::width + 200;
-    trainMoving = false;
-    trainCars = 8;
-    trainFinishing = false;
-    startedMoving = false;
-}
-
-void Stage::lightningStrikeShit() {
-    engine::G::sound().play(Paths::soundRandom("thunder_", 1, 2));
-    if (halloweenBG) halloweenBG->animation.play("lightning");
-    lightningStrikeBeat = host_.currentBeat();
-    lightningOffset = engine::G::random().integer(8, 24);
-    host_.player().playAnim("scared", true);
-    host_.speaker().playAnim("scared", true);
 }

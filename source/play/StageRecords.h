@@ -3,7 +3,8 @@
 // the name the song screen knows it by, its camera zoom, whether it is drawn in pixel art, the
 // scenery rows it is built from (in drawing order), how the singers are moved on it and where
 // the camera looks on the player's turn. A stage of plain scenery needs nothing but its record
-// (and its art in the asset tool); a stage with moving parts also has a builder in Stage.
+// (and its art in the asset tool); a stage with moving parts also names their class (parts), a
+// StageParts in source/stage that builds them from the record's rows and moves them.
 // Header-only and free of the engine, so the asset tool can include it.
 #include "characters/CharacterRecords.h"
 
@@ -36,9 +37,13 @@ struct SingerShift {
     double dy = 0;
 };
 
+// The class of a stage's moving parts (source/stage); None: plain scenery that never moves.
+enum class MovingParts { None, Dojo, Spooky, Limo, Mall, Nyc, Philly, School, SchoolEvil };
+
 struct StageRecord {
-    std::string id{};      // the chart's stage id
-    std::string name{};    // the name the song screen keeps in curStage
+    std::string id{};   // the chart's stage id
+    std::string name{}; // the name the song screen keeps in curStage
+    MovingParts parts = MovingParts::None;
     double zoom = 0;       // world camera zoom; 0 keeps the screen's
     bool pixel = false;    // pixel art: pixel count-down, ratings and receptors
     std::string library{}; // the asset library of its pictures ("" for the path builder's own)
@@ -49,7 +54,6 @@ struct StageRecord {
     std::optional<SingerShift> speakerWithCrossover{}; // the speaker's move when the crossover player is chosen
     CameraAim playerCamera{};                          // the camera on the player's turn
     bool opponentTrail = false;                        // the opponent leaves a trail (with distractions)
-    bool passingCar = false;                           // a car passes now and then (with distractions)
 };
 
 namespace stage_records {
@@ -60,6 +64,7 @@ inline std::vector<StageRecord> buildRecords() {
     return {
         {.id = "dojo",
          .name = "dojo",
+         .parts = MovingParts::Dojo,
          .zoom = 0.68,
          .scenery =
              {
@@ -89,10 +94,12 @@ inline std::vector<StageRecord> buildRecords() {
          .player = {.dx = 100}},
         {.id = "halloween",
          .name = "spooky",
+         .parts = MovingParts::Spooky,
          .library = "week2",
          .scenery = {{.key = "halloween_bg", .x = -200, .y = -100, .smooth = true, .kind = Kind::Sparrow}}},
         {.id = "limo",
          .name = "limo",
+         .parts = MovingParts::Limo,
          .zoom = 0.9,
          .library = "week4",
          .scenery =
@@ -103,10 +110,10 @@ inline std::vector<StageRecord> buildRecords() {
                  {.key = "limo/fastCarLol", .x = -300, .y = 160},
              },
          .player = {.dx = 260, .dy = -220},
-         .playerCamera = {.x = -300},
-         .passingCar = true},
+         .playerCamera = {.x = -300}},
         {.id = "mall",
          .name = "mall",
+         .parts = MovingParts::Mall,
          .zoom = 0.8,
          .library = "week5",
          .scenery =
@@ -183,6 +190,7 @@ inline std::vector<StageRecord> buildRecords() {
              }},
         {.id = "nyc",
          .name = "nyc",
+         .parts = MovingParts::Nyc,
          .zoom = 0.75,
          .scenery =
              {
@@ -216,6 +224,7 @@ inline std::vector<StageRecord> buildRecords() {
          .speakerWithCrossover = SingerShift{.dy = 90}},
         {.id = "philly",
          .name = "philly",
+         .parts = MovingParts::Philly,
          .library = "week3",
          .scenery =
              {
@@ -235,6 +244,7 @@ inline std::vector<StageRecord> buildRecords() {
              }},
         {.id = "school",
          .name = "school",
+         .parts = MovingParts::School,
          .pixel = true,
          .library = "week6",
          .scenery =
@@ -251,6 +261,7 @@ inline std::vector<StageRecord> buildRecords() {
          .playerCamera = {.x = -200, .y = -200}},
         {.id = "schoolEvil",
          .name = "schoolEvil",
+         .parts = MovingParts::SchoolEvil,
          .pixel = true,
          .library = "week6",
          .scenery =

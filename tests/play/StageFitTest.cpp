@@ -15,6 +15,9 @@
 #include "frame/Conductor.h"
 #include "play/Song.h"
 #include "play/Stage.h"
+#include "stage/LimoParts.h"
+#include "stage/PhillyParts.h"
+#include "stage/SchoolParts.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/FrameCollection.h"
@@ -297,9 +300,11 @@ TEST_F(StageProps, LimoDancersStandClearOfTheArrowsAndSmallerThanTheSingers) {
         ASSERT_GT(arrowsBottom, 0);
         const Bounds player = visiblePixels(*PlayState::boyfriend, *screen.camGame);
         ASSERT_FALSE(player.empty());
-        ASSERT_TRUE(screen.stage->grpLimoDancers);
-        ASSERT_EQ(screen.stage->grpLimoDancers->members.size(), 5u);
-        for (const auto& dancer : screen.stage->grpLimoDancers->members) {
+        const LimoParts* limo = screen.stage->partsAs<LimoParts>();
+        ASSERT_TRUE(limo);
+        ASSERT_TRUE(limo->grpLimoDancers);
+        ASSERT_EQ(limo->grpLimoDancers->members.size(), 5u);
+        for (const auto& dancer : limo->grpLimoDancers->members) {
             const Bounds b = visiblePixels(*dancer, *screen.camGame);
             ASSERT_FALSE(b.empty());
             if (b.right < 0 || b.left > screen.camGame->width) continue;
@@ -313,8 +318,10 @@ TEST_F(StageProps, TheSchoolGirlsStandOnSomethingThatReachesTheGround) {
     for (const char* folder : {"senpai", "roses"}) {
         atEveryCamera(folder, [](PlayState& screen, const std::string& where) {
             SCOPED_TRACE(where);
-            ASSERT_TRUE(screen.stage->bgGirls);
-            const Bounds girls = visiblePixels(*screen.stage->bgGirls, *screen.camGame);
+            const SchoolParts* school = screen.stage->partsAs<SchoolParts>();
+            ASSERT_TRUE(school);
+            ASSERT_TRUE(school->bgGirls);
+            const Bounds girls = visiblePixels(*school->bgGirls, *screen.camGame);
             ASSERT_FALSE(girls.empty());
             Bounds street;
             for (const auto& member : screen.members)
@@ -332,12 +339,14 @@ TEST_F(StageProps, TheParkedTrainStaysOutOfTheViewBeforeAndAfterItsPass) {
     double builtAt = NAN;
     atEveryCamera("pico", [&](PlayState& screen, const std::string& where) {
         SCOPED_TRACE(where);
-        Stage& stage = *screen.stage;
+        PhillyParts* philly = screen.stage->partsAs<PhillyParts>();
+        ASSERT_TRUE(philly);
+        PhillyParts& stage = *philly;
         ASSERT_TRUE(stage.phillyTrain);
         if (std::isnan(builtAt)) builtAt = stage.phillyTrain->x;
         for (const bool passed : {false, true}) {
             if (passed)
-                stage.trainReset(); // where a pass leaves it
+                stage.trainReset(screen); // where a pass leaves it
             else
                 stage.phillyTrain->x = builtAt;
             const Bounds b = visiblePixels(*stage.phillyTrain, *screen.camGame);

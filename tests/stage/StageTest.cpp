@@ -10,6 +10,11 @@
 #include "menus/CharacterState.h"
 #include "play/PlayState.h"
 #include "play/Stage.h"
+#include "stage/DojoParts.h"
+#include "stage/LimoParts.h"
+#include "stage/PhillyParts.h"
+#include "stage/SchoolParts.h"
+#include "stage/SpookyParts.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
@@ -28,6 +33,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -110,6 +116,14 @@ struct Scene {
     }
     bool added(const std::shared_ptr<engine::Basic>& object) const { return indexOf(object) >= 0; }
 
+    // The stage's moving parts of one class; a stage with other parts fails the test.
+    template <class Parts>
+    Parts& parts() const {
+        Parts* parts = stage->partsAs<Parts>();
+        if (!parts) throw std::logic_error("the stage \"" + stage->curStage + "\" has other moving parts");
+        return *parts;
+    }
+
     // One beat as the screen runs it: the counters move, then the choreography.
     void beat(int beatNumber) {
         screen->curBeat = beatNumber;
@@ -191,7 +205,7 @@ TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions) {
             EXPECT_EQ(scene.indexOf(scene.stage->lessons), scene.membersAdded() - 1);
             EXPECT_LT(scene.indexOf(PlayState::gf), scene.indexOf(PlayState::dad));
             EXPECT_LT(scene.indexOf(PlayState::dad), scene.indexOf(PlayState::boyfriend));
-            EXPECT_EQ(scene.stage->isHalloween, std::string(c.id) == "halloween");
+            EXPECT_EQ(engine::Reflection::get(*scene.screen, "isHalloween").asBool(), std::string(c.id) == "halloween");
         }
     }
 }
@@ -199,39 +213,43 @@ TEST_F(StageTest, EveryStageIdBuildsItsSceneryWithAndWithoutDistractions) {
 TEST_F(StageTest, DistractionsOffKeepsTheEffectObjectsButDoesNotShowThem) {
     {
         Scene limo({.stage = "limo", .distractions = false});
-        EXPECT_FALSE(limo.stage->grpLimoDancers);
-        ASSERT_TRUE(limo.stage->fastCar);
-        EXPECT_FALSE(limo.added(limo.stage->fastCar));
-        EXPECT_EQ(limo.indexOf(limo.stage->limo), limo.indexOf(PlayState::gf) + 1);
-        EXPECT_EQ(limo.indexOf(PlayState::dad), limo.indexOf(limo.stage->limo) + 1);
+        const LimoParts& parts = limo.parts<LimoParts>();
+        EXPECT_FALSE(parts.grpLimoDancers);
+        ASSERT_TRUE(parts.fastCar);
+        EXPECT_FALSE(limo.added(parts.fastCar));
+        EXPECT_EQ(limo.indexOf(parts.limo), limo.indexOf(PlayState::gf) + 1);
+        EXPECT_EQ(limo.indexOf(PlayState::dad), limo.indexOf(parts.limo) + 1);
     }
     {
         Scene limo({.stage = "limo", .distractions = true});
-        ASSERT_TRUE(limo.stage->grpLimoDancers);
-        EXPECT_EQ(limo.stage->grpLimoDancers->length(), 5u);
-        EXPECT_DOUBLE_EQ(limo.stage->grpLimoDancers->members[4]->x, 1610);
-        EXPECT_DOUBLE_EQ(limo.stage->grpLimoDancers->members[4]->y, 80);
-        EXPECT_DOUBLE_EQ(limo.stage->fastCar->x, -12600);
-        EXPECT_LT(limo.indexOf(limo.stage->fastCar), limo.indexOf(PlayState::gf));
+        const LimoParts& parts = limo.parts<LimoParts>();
+        ASSERT_TRUE(parts.grpLimoDancers);
+        EXPECT_EQ(parts.grpLimoDancers->length(), 5u);
+        EXPECT_DOUBLE_EQ(parts.grpLimoDancers->members[4]->x, 1610);
+        EXPECT_DOUBLE_EQ(parts.grpLimoDancers->members[4]->y, 80);
+        EXPECT_DOUBLE_EQ(parts.fastCar->x, -12600);
+        EXPECT_LT(limo.indexOf(parts.fastCar), limo.indexOf(PlayState::gf));
     }
     {
         Scene philly({.stage = "philly", .distractions = false});
-        ASSERT_TRUE(philly.stage->phillyCityLights);
-        EXPECT_EQ(philly.stage->phillyCityLights->length(), 5u);
-        EXPECT_FALSE(philly.added(philly.stage->phillyCityLights));
-        ASSERT_TRUE(philly.stage->phillyTrain);
-        EXPECT_FALSE(philly.added(philly.stage->phillyTrain));
-        EXPECT_TRUE(philly.stage->trainSound);
+        const PhillyParts& parts = philly.parts<PhillyParts>();
+        ASSERT_TRUE(parts.phillyCityLights);
+        EXPECT_EQ(parts.phillyCityLights->length(), 5u);
+        EXPECT_FALSE(philly.added(parts.phillyCityLights));
+        ASSERT_TRUE(parts.phillyTrain);
+        EXPECT_FALSE(philly.added(parts.phillyTrain));
+        EXPECT_TRUE(parts.trainSound);
     }
     for (bool distractions : {false, true}) {
         Scene roses({.stage = "school", .distractions = distractions, .song = "Roses"});
-        ASSERT_TRUE(roses.stage->bgGirls);
-        EXPECT_EQ(roses.added(roses.stage->bgGirls), distractions);
-        EXPECT_DOUBLE_EQ(roses.stage->bgGirls->scale.x, 6);
+        const std::shared_ptr<BackgroundGirls>& girls = roses.parts<SchoolParts>().bgGirls;
+        ASSERT_TRUE(girls);
+        EXPECT_EQ(roses.added(girls), distractions);
+        EXPECT_DOUBLE_EQ(girls->scale.x, 6);
         // Scared girls sway with the dissuaded frames.
-        const engine::Animation* half = roses.stage->bgGirls->animation.getByName("danceLeft");
+        const engine::Animation* half = girls->animation.getByName("danceLeft");
         ASSERT_NE(half, nullptr);
-        const std::string firstFrame = roses.stage->bgGirls->frames()->at(half->frames.front())->name;
+        const std::string firstFrame = girls->frames()->at(half->frames.front())->name;
         EXPECT_EQ(firstFrame.rfind("BG fangirls dissuaded", 0) == 0, distractions);
     }
 }
@@ -297,7 +315,7 @@ TEST_F(StageTest, DojoLayerAndLessonSignFollowTheirTables) {
     for (const Dojo& d : {Dojo{40, "onions"}, Dojo{116, "onions"}, Dojo{100, ""}, Dojo{440, "onions"},
                           Dojo{456, "idle"}, Dojo{776, "onions"}, Dojo{792, "idle"}, Dojo{1016, "idle"}}) {
         SCOPED_TRACE(d.step);
-        EXPECT_EQ(Stage::dojoFrontAt("Kick Punch", d.step, d.step / 4), d.move);
+        EXPECT_EQ(DojoParts::frontAt("Kick Punch", d.step, d.step / 4), d.move);
     }
     struct Lesson {
         const char* song;
@@ -317,7 +335,7 @@ TEST_F(StageTest, DojoLayerAndLessonSignFollowTheirTables) {
     dojo.screen->curStep = 40;
     dojo.screen->curBeat = 10;
     dojo.stage->beatHit();
-    EXPECT_EQ(dojo.stage->dojoFront->animation.name(), "onions");
+    EXPECT_EQ(dojo.parts<DojoParts>().dojoFront->animation.name(), "onions");
     dojo.beat(24);
     EXPECT_EQ(dojo.stage->lessons->animation.name(), "lesson1");
 }
@@ -357,7 +375,7 @@ TEST_F(StageTest, BeatBopsDancesAndSongMoves) {
 
 TEST_F(StageTest, TrainWaitsForItsCooldownAndItsSoundThenPassesEightCars) {
     Scene scene({.stage = "philly"});
-    Stage& st = *scene.stage;
+    PhillyParts& st = scene.parts<PhillyParts>();
     int firstTrainBeat = 0;
     for (int beat = 1; beat <= 200 && !firstTrainBeat; ++beat) {
         scene.beat(beat);
@@ -372,7 +390,7 @@ TEST_F(StageTest, TrainWaitsForItsCooldownAndItsSoundThenPassesEightCars) {
 
     // Before the sound reaches 4700 ms the train stays where it is.
     const double parked = st.phillyTrain->x;
-    st.updateTrainPos();
+    st.updateTrainPos(*scene.screen);
     EXPECT_DOUBLE_EQ(st.phillyTrain->x, parked);
     EXPECT_FALSE(st.startedMoving);
 
@@ -380,7 +398,7 @@ TEST_F(StageTest, TrainWaitsForItsCooldownAndItsSoundThenPassesEightCars) {
     int wraps = 0;
     for (int i = 0; i < 1000 && st.trainMoving; ++i) {
         const int carsBefore = st.trainCars;
-        st.update(1.0 / 24);
+        scene.stage->update(1.0 / 24);
         if (st.trainCars < carsBefore) ++wraps;
     }
     EXPECT_FALSE(st.trainMoving);
@@ -394,9 +412,10 @@ TEST_F(StageTest, PhillyWithoutDistractionsStillRollsForTheTrainButNeverStartsIt
     Scene scene({.stage = "philly", .distractions = false});
     engine::G::random().setSeed(99);
     for (int beat = 1; beat <= 64; ++beat) scene.beat(beat);
-    EXPECT_FALSE(scene.stage->trainMoving);
-    EXPECT_EQ(scene.stage->trainCooldown, 0);
-    for (const auto& light : scene.stage->phillyCityLights->members) EXPECT_FALSE(light->visible);
+    const PhillyParts& st = scene.parts<PhillyParts>();
+    EXPECT_FALSE(st.trainMoving);
+    EXPECT_EQ(st.trainCooldown, 0);
+    for (const auto& light : st.phillyCityLights->members) EXPECT_FALSE(light->visible);
 
     // One roll on each of the eight beats with beat mod 8 = 4, and no other draw.
     engine::Random expected(99);
@@ -406,7 +425,7 @@ TEST_F(StageTest, PhillyWithoutDistractionsStillRollsForTheTrainButNeverStartsIt
 
 TEST_F(StageTest, CarPassesAndIsReadyAgainTwoSecondsLater) {
     Scene scene({.stage = "limo"});
-    Stage& st = *scene.stage;
+    LimoParts& st = scene.parts<LimoParts>();
     engine::G::elapsed = 1.0 / 60;
     int beat = 1;
     for (; beat <= 500 && st.fastCarCanDrive; ++beat) scene.beat(beat);
@@ -434,7 +453,7 @@ TEST_F(StageTest, CarPassesAndIsReadyAgainTwoSecondsLater) {
 
 TEST_F(StageTest, LightningNeedsItsSpacingOfBeats) {
     Scene scene({.stage = "halloween"});
-    Stage& st = *scene.stage;
+    const SpookyParts& st = scene.parts<SpookyParts>();
     int previous = 0;
     int strikes = 0;
     for (int beat = 1; beat <= 400; ++beat) {
@@ -454,7 +473,7 @@ TEST_F(StageTest, LightningNeedsItsSpacingOfBeats) {
 
     Scene calm({.stage = "halloween", .distractions = false});
     for (int beat = 1; beat <= 400; ++beat) calm.beat(beat);
-    EXPECT_EQ(calm.stage->lightningStrikeBeat, 0);
+    EXPECT_EQ(calm.parts<SpookyParts>().lightningStrikeBeat, 0);
 }
 
 TEST_F(StageTest, StageFieldsAndEffectsAnswerByName) {
@@ -463,9 +482,33 @@ TEST_F(StageTest, StageFieldsAndEffectsAnswerByName) {
     PlayState& s = *scene.screen;
     EXPECT_EQ(engine::Reflection::get(s, "trainCars").asInt(), 8);
     EXPECT_TRUE(engine::Reflection::set(s, "trainCooldown", engine::Value(12)));
-    EXPECT_EQ(scene.stage->trainCooldown, 12);
+    EXPECT_EQ(scene.parts<PhillyParts>().trainCooldown, 12);
     engine::Reflection::call(s, "trainStart");
-    EXPECT_TRUE(scene.stage->trainMoving);
+    EXPECT_TRUE(scene.parts<PhillyParts>().trainMoving);
 }
 
 } // namespace
+
+TEST_F(StageTest, PartsOfAnotherStageReadAsTheirInitialValuesAndTakeNothingByName) {
+    PlayState::declareNames();
+    Scene scene({.stage = "stage"});
+    PlayState& s = *scene.screen;
+    struct Case {
+        const char* name;
+        engine::Value initial;
+    };
+    for (const Case& c : {Case{"isHalloween", false}, Case{"halloweenBG", nullptr}, Case{"lightningOffset", 8},
+                          Case{"lightningStrikeBeat", 0}, Case{"fastCarCanDrive", true}, Case{"trainCars", 8},
+                          Case{"trainMoving", false}, Case{"curLight", 0}, Case{"dojoFront", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(engine::Reflection::get(s, c.name) == c.initial);
+    }
+    EXPECT_FALSE(engine::Reflection::set(s, "trainCooldown", engine::Value(12)));
+    EXPECT_EQ(engine::Reflection::get(s, "trainCooldown").asInt(), 0);
+    // The effects of other stages do nothing here: no train starts, no lightning scares anyone.
+    engine::Reflection::call(s, "trainStart");
+    EXPECT_FALSE(engine::Reflection::get(s, "trainMoving").asBool());
+    engine::Reflection::call(s, "lightningStrikeShit");
+    EXPECT_NE(PlayState::boyfriend->animation.name(), "scared");
+    EXPECT_EQ(engine::Reflection::get(s, "lightningStrikeBeat").asInt(), 0);
+}

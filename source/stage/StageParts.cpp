@@ -1,0 +1,13 @@
+#include "stage/StageParts.h"
+
+#include "stage/StageScenery.h"
+
+#include "engine/core/G.h"
+#include "engine/core/Sprite.h"
+#include "engine/media/Save.h"
+
+void StageParts::build(StageScenery& scenery) {
+    while (scenery.rowsLeft()) scenery.add(scenery.nextPiece());
+}
+
+bool StageParts::distractions() { return engine::G::save().data.get("distractions").asBool(); }
