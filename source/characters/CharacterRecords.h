@@ -2,11 +2,13 @@
 // One record per character name, read by the game, the asset tool and the tests: the table entry
 // (sheet, animations, offsets, finishing steps) and every other fact kept about the character:
 // how it dances and how long it holds a sung pose, its cells on the icon grid, where it stands
-// and where the camera looks when it is the opponent, and what it brings as the player.
+// and where the camera looks when it is the opponent, what it brings as the player, its place in
+// the chart editor's character lists and how it shows in the story menus.
 // Adding a character is adding its record here (and its art in the asset tool).
 // Header-only and free of the engine, so the asset tool can include it.
 #include "characters/CharacterTable.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +40,29 @@ struct CameraAim {
     std::optional<double> y{};
 };
 
+// A cheer pose of the story menus' shared sheet: the animation name a story menu plays on its
+// centre slot, and the frame prefix it shows. The two cheers cross over by name: bf's frames go
+// by "quillopConfirm", the name the base story menu plays on its centre slot, where bf stands,
+// and quillop's by "bfConfirm", the crossover menu's.
+struct MenuCheer {
+    std::string name{};
+    std::string prefix{};
+};
+
+// How a character shows in a story menu's slot: its looped animation in the shared menu sheet
+// (named after the character) and that animation's place among the sheet's, its draw offset, its
+// size factor and its own facing (compared with the slot's flag), and a cheer pose added right
+// after it.
+struct MenuPose {
+    int place = -1; // -1: not a menu character
+    std::string prefix{};
+    int x = 0;
+    int y = 0;
+    double scale = 1;
+    bool flipped = false;
+    MenuCheer cheer{}; // played once; none when its name is empty
+};
+
 // Everything a record says beyond the table entry.
 struct CharacterFacts {
     DanceRule dance = DanceRule::Idle;
@@ -60,6 +85,8 @@ struct CharacterFacts {
     std::string presenceIcon{}; // the presence image name, when not its own name
     std::string deathBody{};    // as the player, the character its game over shows (else "bf")
     std::string deathSuffix{};  // as the player, the ending of its game-over sounds
+    int chartListPlace = -1;    // its place in the chart editor's character lists; -1: not listed
+    MenuPose menu{};
 };
 
 struct CharacterRecord : CharacterFacts {
@@ -258,15 +285,23 @@ inline std::vector<CharacterRecord> buildRecords() {
                                      }),
                               {play("idle"), flip()});
     bf.traceFrameCount = true;
-    add(t, std::move(bf), {.playerSheet = true, .iconCells = {0, 1}});
+    add(t, std::move(bf),
+        {.playerSheet = true,
+         .iconCells = {0, 1},
+         .chartListPlace = 0,
+         .menu = {.place = 0,
+                  .prefix = "BF idle dance white",
+                  .y = -20,
+                  .flipped = true,
+                  .cheer = {"quillopConfirm", "BF HEY!!"}}});
 
     add(t, entry("bf-car", "characters/bfCar", "", bfSinging, bfSingingOffsets, {play("idle"), flip()}),
-        {.playerSheet = true, .iconCells = {0, 1}});
+        {.playerSheet = true, .iconCells = {0, 1}, .chartListPlace = 13});
 
     add(t,
         entry("bf-christmas", "characters/bfChristmas", "", concat(bfSinging, Anims{byPrefix("hey", "BF HEY")}),
               concat(bfSingingOffsets, Offsets{{"hey", 7, 4}}), {play("idle"), flip()}),
-        {.playerSheet = true, .iconCells = {0, 1}});
+        {.playerSheet = true, .iconCells = {0, 1}, .chartListPlace = 14});
 
     add(t,
         entry("bf-pixel", "characters/bfPixel", "",
@@ -297,7 +332,8 @@ inline std::vector<CharacterRecord> buildRecords() {
          .iconCells = {21, 21},
          .sharpIcon = true,
          .deathBody = "bf-pixel-dead",
-         .deathSuffix = "-pixel"});
+         .deathSuffix = "-pixel",
+         .chartListPlace = 15});
 
     CharacterEntry bfDead = entry("bf-pixel-dead", "characters/bfPixelsDEAD", "",
                                   {
@@ -332,7 +368,11 @@ inline std::vector<CharacterRecord> buildRecords() {
                   {"singDOWN", 0, -30},
               },
               {play("idle")}),
-        {.holdSteps = 6.1, .iconCells = {12, 13}, .opponent = {.camX = 400}});
+        {.holdSteps = 6.1,
+         .iconCells = {12, 13},
+         .opponent = {.camX = 400},
+         .chartListPlace = 1,
+         .menu = {.place = 2, .prefix = "Dad idle dance BLACK LINE", .x = -15, .y = 130}});
 
     add(t,
         entry("fleaswallow", "characters/fleaswallow_assets", "",
@@ -359,36 +399,48 @@ inline std::vector<CharacterRecord> buildRecords() {
                   {"singDOWN-alt", 0, -130},
               },
               {play("idle")}),
-        {.iconCells = {30, 31}});
+        {.iconCells = {30, 31},
+         .chartListPlace = 23,
+         .menu = {.place = 12, .prefix = "Fleaswallow BLACK LINE", .x = 5, .y = 20}});
 
     add(t, entry("gf", "characters/GF_assets", "", gfAnims, gfOffsets, {play("danceRight")}),
         {.dance = DanceRule::LeftRightHeldByHair,
          .leadSpeaker = true,
          .standsAsSpeaker = true,
          .iconCells = {16},
-         .opponent = {.takesSpeakersPlace = true}});
+         .opponent = {.takesSpeakersPlace = true},
+         .chartListPlace = 2,
+         .menu = {.place = 1, .prefix = "GF Dancing Beat WHITE", .x = 50, .y = 80, .scale = 1.5, .flipped = true}});
     add(t,
         entry("gf-car", "characters/gfCar", "", gfDances("GF Dancing Beat Hair blowing CAR", 0), gfDanceOffsets,
               {play("danceRight")}),
-        {.dance = DanceRule::LeftRightHeldByHair, .standsAsSpeaker = true});
+        {.dance = DanceRule::LeftRightHeldByHair, .standsAsSpeaker = true, .chartListPlace = 16});
     add(t, entry("gf-christmas", "characters/gfChristmas", "", gfAnims, gfOffsets, {play("danceRight")}),
-        {.dance = DanceRule::LeftRightHeldByHair, .standsAsSpeaker = true, .iconCells = {16}});
+        {.dance = DanceRule::LeftRightHeldByHair, .standsAsSpeaker = true, .iconCells = {16}, .chartListPlace = 17});
     add(t,
         entry("gf-pixel", "characters/gfPixel", "", gfDances("GF IDLE", 2), gfDanceOffsets,
               {play("danceRight"), pixelZoomScale(), hitbox(), sharp()}),
-        {.dance = DanceRule::LeftRightHeldByHair, .standsAsSpeaker = true, .iconCells = {16}, .sharpIcon = true});
+        {.dance = DanceRule::LeftRightHeldByHair,
+         .standsAsSpeaker = true,
+         .iconCells = {16},
+         .sharpIcon = true,
+         .chartListPlace = 18});
 
     add(t, entry("mom", "characters/Mom_Assets", "", momAnims, momOffsets, {play("idle")}),
-        {.iconCells = {6, 7}, .camera = {.y = 0}, .vocalsOnTurn = true});
+        {.iconCells = {6, 7},
+         .camera = {.y = 0},
+         .vocalsOnTurn = true,
+         .chartListPlace = 6,
+         .menu = {.place = 5, .prefix = "Mom Idle BLACK LINES", .x = -30, .y = 140, .scale = 0.85}});
     add(t, entry("mom-car", "characters/momCar", "", momAnims, momOffsets, {play("idle")}),
-        {.iconCells = {6, 7}, .presenceIcon = "mom"});
+        {.iconCells = {6, 7}, .presenceIcon = "mom", .chartListPlace = 7});
 
     add(t, entry("monster", "characters/Monster_Assets", "", monsterAnims, monsterOffsets(-30, -40), {play("idle")}),
-        {.iconCells = {19, 20}, .opponent = {.dy = 100}});
+        {.iconCells = {19, 20}, .opponent = {.dy = 100}, .chartListPlace = 4});
     add(t,
         entry("monster-christmas", "characters/monsterChristmas", "", monsterAnims, monsterOffsets(-40, -94),
               {play("idle")}),
-        {.iconCells = {19, 20}, .opponent = {.dy = 130}, .presenceIcon = "monster"});
+        {.iconCells = {19, 20}, .opponent = {.dy = 130}, .presenceIcon = "monster", .chartListPlace = 9});
 
     add(t,
         entry("mooselini", "characters/mooselini", "",
@@ -402,7 +454,11 @@ inline std::vector<CharacterRecord> buildRecords() {
               },
               // Only "idle" has an offset, and mooselini has no "idle": its poses all draw at (0, 0).
               {{"idle", 0, 0}}, {scale(1.2), play("danceRight")}),
-        {.dance = DanceRule::LeftRight, .iconCells = {28, 29}, .opponent = {.dx = -100}});
+        {.dance = DanceRule::LeftRight,
+         .iconCells = {28, 29},
+         .opponent = {.dx = -100},
+         .chartListPlace = 22,
+         .menu = {.place = 11, .prefix = "Mooselini BLACK LINE"}});
 
     const Anims onionAnims = {
         byPrefix("idle", "Onion Idle"),     byPrefix("singUP", "Onion Up"),       byPrefix("singDOWN", "Onion Down"),
@@ -416,7 +472,9 @@ inline std::vector<CharacterRecord> buildRecords() {
                {"singLEFT", 130, 45},
                {"singDOWN", 130, 45}},
               {play("idle")}),
-        {.iconCells = {26, 27}});
+        {.iconCells = {26, 27},
+         .chartListPlace = 21,
+         .menu = {.place = 10, .prefix = "Onion BLACK LINE", .x = 40, .y = 50, .scale = 1.5}});
 
     const Anims quillopAnims = {
         byPrefix("idle", "Quillop idle dance"),
@@ -438,7 +496,16 @@ inline std::vector<CharacterRecord> buildRecords() {
                                    sameOffset(quillopAnims, 0, 30), {play("idle")});
     quillop.traceFrameCount = true;
     add(t, std::move(quillop),
-        {.flippedAsPlayer = false, .crossover = true, .speaker = "sunny", .iconCells = {24, 25}});
+        {.flippedAsPlayer = false,
+         .crossover = true,
+         .speaker = "sunny",
+         .iconCells = {24, 25},
+         .chartListPlace = 19,
+         .menu = {.place = 8,
+                  .prefix = "Quillop BLACK LINE",
+                  .y = -45,
+                  .scale = 0.9,
+                  .cheer = {"bfConfirm", "Quillop HEY"}}});
 
     add(t,
         entry("parents-christmas", "characters/mom_dad_christmas_assets", "",
@@ -465,7 +532,10 @@ inline std::vector<CharacterRecord> buildRecords() {
                   {"singDOWN-alt", -30, -27},
               },
               {play("idle")}),
-        {.iconCells = {17, 18}, .opponent = {.dx = -500}});
+        {.iconCells = {17, 18},
+         .opponent = {.dx = -500},
+         .chartListPlace = 8,
+         .menu = {.place = 6, .prefix = "Parent Christmas Idle", .x = 100, .y = 130, .scale = 1.8}});
 
     add(t,
         entry("pico", "characters/Pico_VDZ_assetss", "",
@@ -492,7 +562,10 @@ inline std::vector<CharacterRecord> buildRecords() {
                   {"singDOWNmiss", 210, -28},
               },
               {play("idle"), flip()}),
-        {.iconCells = {4, 5}, .opponent = {.dy = 300, .camX = 600}});
+        {.iconCells = {4, 5},
+         .opponent = {.dy = 300, .camX = 600},
+         .chartListPlace = 5,
+         .menu = {.place = 4, .prefix = "Pico Idle Dance", .flipped = true}});
 
     add(t,
         entry("senpai", "characters/senpai", "", senpaiAnims("Senpai", "SENPAI"), senpaiOffsets,
@@ -500,7 +573,9 @@ inline std::vector<CharacterRecord> buildRecords() {
         {.iconCells = {22, 22},
          .sharpIcon = true,
          .opponent = {.dx = 150, .dy = 360, .camX = 300, .cameraFromCentre = true},
-         .camera = {.x = -100, .y = -430}});
+         .camera = {.x = -100, .y = -430},
+         .chartListPlace = 10,
+         .menu = {.place = 7, .prefix = "SENPAI idle Black Lines", .x = -40, .y = -45, .scale = 1.4}});
     add(t,
         entry("senpai-angry", "characters/senpai", "", senpaiAnims("Angry Senpai", "Angry Senpai"), senpaiOffsets,
               {play("idle"), scale(6), hitbox(), sharp()}),
@@ -508,7 +583,8 @@ inline std::vector<CharacterRecord> buildRecords() {
          .sharpIcon = true,
          .opponent = {.dx = 150, .dy = 360, .camX = 300, .cameraFromCentre = true},
          .camera = {.x = -100, .y = -430},
-         .presenceIcon = "senpai"});
+         .presenceIcon = "senpai",
+         .chartListPlace = 11});
 
     CharacterEntry spirit = entry("spirit", "characters/spirit", "",
                                   {
@@ -530,7 +606,8 @@ inline std::vector<CharacterRecord> buildRecords() {
     add(t, std::move(spirit),
         {.iconCells = {23, 23},
          .sharpIcon = true,
-         .opponent = {.dx = -150, .dy = 100, .camX = 300, .cameraFromCentre = true}});
+         .opponent = {.dx = -150, .dy = 100, .camX = 300, .cameraFromCentre = true},
+         .chartListPlace = 12});
 
     add(t,
         entry("spooky", "characters/spooky_kids_assets", "",
@@ -551,7 +628,11 @@ inline std::vector<CharacterRecord> buildRecords() {
                   {"singDOWN", -50, -130},
               },
               {play("danceRight")}),
-        {.dance = DanceRule::LeftRight, .iconCells = {2, 3}, .opponent = {.dy = 200}});
+        {.dance = DanceRule::LeftRight,
+         .iconCells = {2, 3},
+         .opponent = {.dy = 200},
+         .chartListPlace = 3,
+         .menu = {.place = 3, .prefix = "spooky dance idle BLACK LINES", .x = 20, .y = 30}});
 
     const Anims sunnyAnims = {
         byPrefix("cheer", "Sunny Yay"),           byPrefix("singLEFT", "Sunny Left"),
@@ -564,7 +645,11 @@ inline std::vector<CharacterRecord> buildRecords() {
     Offsets sunnyOffsets = sameOffset(sunnyAnims, 45, -40);
     sunnyOffsets.back().x = 35; // "scared" stands a little further right
     add(t, entry("sunny", "characters/Sunny_assets", "", sunnyAnims, sunnyOffsets, {scale(0.85), play("danceRight")}),
-        {.dance = DanceRule::LeftRight, .iconCells = {32}, .opponent = {.takesSpeakersPlace = true}});
+        {.dance = DanceRule::LeftRight,
+         .iconCells = {32},
+         .opponent = {.takesSpeakersPlace = true},
+         .chartListPlace = 20,
+         .menu = {.place = 9, .prefix = "Sunny BLACK LINES", .x = -40, .y = -45}});
 
     // Names with no table entry: faces on the icon grid and the dojo's placement.
     add(t, named("tankman"), {.iconCells = {8, 9}});
@@ -595,6 +680,17 @@ public:
         for (const CharacterRecord& r : all())
             if (r.crossover) return r;
         return all().front();
+    }
+    // The records with a place in a list (place(record) of 0 or more), in the order of their places.
+    template <class Place>
+    static std::vector<const CharacterRecord*> placed(Place place) {
+        std::vector<const CharacterRecord*> out;
+        for (const CharacterRecord& r : all())
+            if (place(r) >= 0) out.push_back(&r);
+        std::stable_sort(out.begin(), out.end(), [&place](const CharacterRecord* a, const CharacterRecord* b) {
+            return place(*a) < place(*b);
+        });
+        return out;
     }
     // Whether the player of this name (a selection; empty for none) is the crossover player.
     static bool isCrossover(const std::string& name) {

@@ -17,7 +17,7 @@ const std::map<std::string, CharacterSetting>& MenuCharacter::settings() {
 MenuCharacter::MenuCharacter(int x, int y, double scale, bool flipped) : engine::Sprite(x, y), flipped(flipped) {
     antialiasing = true;
     setFrames(Paths::getSparrowAtlas("campaign_menu_UI_characters"));
-    for (const MenuCharacterAnimation& a : StoryMenuRecords::animations)
+    for (const MenuCharacterAnimation& a : StoryMenuRecords::animations())
         animation.addByPrefix(a.name, a.prefix, 24, a.looped);
     setGraphicSize(std::trunc(width * scale));
     updateHitbox();

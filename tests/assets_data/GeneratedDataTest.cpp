@@ -1,6 +1,8 @@
 // The generated text lists, mod folder and library manifests.
 #include "tools/assetgen/audio/AudioKeys.h"
 
+#include "characters/CharacterRecords.h"
+
 #include "engine/media/Assets.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,16 @@ TEST(GeneratedData, TextListsHoldWhatTheirReadersSplit) {
         EXPECT_TRUE(listed.count(std::string(song.name) + ":" + song.icon + ":" + std::to_string(song.week)))
             << song.name;
     }
+    // The chart editor's character lists hold every character with a sheet once, but the
+    // game-over bodies, which no chart names.
+    std::set<std::string> deathBodies, pickable;
+    for (const CharacterRecord& r : CharacterRecords::all())
+        if (!r.deathBody.empty()) deathBodies.insert(r.deathBody);
+    for (const CharacterRecord& r : CharacterRecords::all())
+        if (r.hasEntry() && !deathBodies.count(r.name())) pickable.insert(r.name());
+    const std::vector<std::string> characters = linesOf(readFile("assets/data/characterList.txt"));
+    EXPECT_EQ(std::set<std::string>(characters.begin(), characters.end()), pickable);
+    EXPECT_EQ(characters.size(), pickable.size());
 }
 
 TEST(GeneratedData, ModFolderDescribesItselfAndAppendsIntroLines) {

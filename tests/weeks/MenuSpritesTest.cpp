@@ -1,15 +1,21 @@
 // The story menus' sprites: the week titles' glide and flash, and the menu characters' table.
 #include "MenuFixture.h"
 
+#include "characters/CharacterRecords.h"
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"
 #include "menus/MenuItem1.h"
 #include "menus/StoryWeeks.h"
 
+#include "engine/core/Animation.h"
+#include "engine/core/FrameCollection.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Reflection.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +106,89 @@ TEST_F(MenuSprites, EveryCharacterOfTheWeekTablesHasASettingAndAnAnimation) {
                 EXPECT_TRUE(character.animation.exists(id)) << id;
             }
     for (const char* cheer : {"quillopConfirm", "bfConfirm"}) EXPECT_TRUE(character.animation.exists(cheer)) << cheer;
+}
+
+// The menu table the character records give: every setting, and the sheet's animations in the
+// order they are added (each character's, then its cheer), the two cheers crossed over by name.
+TEST_F(MenuSprites, TheRecordsGiveTheMenuTableAndTheSheetsAnimationOrder) {
+    struct Setting {
+        const char* id;
+        int x;
+        int y;
+        double scale;
+        bool flipped;
+    };
+    const Setting settings[] = {
+        {"bf", 0, -20, 1.0, true},
+        {"gf", 50, 80, 1.5, true},
+        {"dad", -15, 130, 1.0, false},
+        {"spooky", 20, 30, 1.0, false},
+        {"pico", 0, 0, 1.0, true},
+        {"mom", -30, 140, 0.85, false},
+        {"parents-christmas", 100, 130, 1.8, false},
+        {"senpai", -40, -45, 1.4, false},
+        {"quillop", 0, -45, 0.9, false},
+        {"sunny", -40, -45, 1.0, false},
+        {"onion", 40, 50, 1.5, false},
+        {"mooselini", 0, 0, 1.0, false},
+        {"fleaswallow", 5, 20, 1.0, false},
+    };
+    EXPECT_EQ(MenuCharacter::settings().size(), std::size(settings));
+    for (const Setting& want : settings) {
+        SCOPED_TRACE(want.id);
+        const auto found = MenuCharacter::settings().find(want.id);
+        ASSERT_NE(found, MenuCharacter::settings().end());
+        EXPECT_EQ(found->second.x, want.x);
+        EXPECT_EQ(found->second.y, want.y);
+        EXPECT_DOUBLE_EQ(found->second.scale, want.scale);
+        EXPECT_EQ(found->second.flipped, want.flipped);
+    }
+
+    struct Animation {
+        const char* name;
+        const char* prefix;
+        bool looped;
+    };
+    const Animation animations[] = {
+        {"bf", "BF idle dance white", true},
+        {"quillopConfirm", "BF HEY!!", false},
+        {"gf", "GF Dancing Beat WHITE", true},
+        {"dad", "Dad idle dance BLACK LINE", true},
+        {"spooky", "spooky dance idle BLACK LINES", true},
+        {"pico", "Pico Idle Dance", true},
+        {"mom", "Mom Idle BLACK LINES", true},
+        {"parents-christmas", "Parent Christmas Idle", true},
+        {"senpai", "SENPAI idle Black Lines", true},
+        {"quillop", "Quillop BLACK LINE", true},
+        {"bfConfirm", "Quillop HEY", false},
+        {"sunny", "Sunny BLACK LINES", true},
+        {"onion", "Onion BLACK LINE", true},
+        {"mooselini", "Mooselini BLACK LINE", true},
+        {"fleaswallow", "Fleaswallow BLACK LINE", true},
+    };
+    // The sheet adds each character's animation, then its cheer, by the places of the records.
+    std::vector<std::string> byPlace(std::size(settings));
+    for (const CharacterRecord& r : CharacterRecords::all()) {
+        if (r.menu.place < 0) continue;
+        ASSERT_LT(static_cast<std::size_t>(r.menu.place), byPlace.size()) << r.name();
+        EXPECT_EQ(byPlace[static_cast<std::size_t>(r.menu.place)], "") << r.name() << " shares its place";
+        byPlace[static_cast<std::size_t>(r.menu.place)] = r.name();
+    }
+    std::vector<std::string> order;
+    for (const Animation& want : animations)
+        if (want.looped) order.push_back(want.name);
+    EXPECT_EQ(byPlace, order);
+
+    MenuCharacter character(0, 0, 1, false);
+    for (const Animation& want : animations) {
+        SCOPED_TRACE(want.name);
+        const engine::Animation* got = character.animation.getByName(want.name);
+        ASSERT_NE(got, nullptr);
+        ASSERT_FALSE(got->frames.empty());
+        EXPECT_EQ(character.frames()->at(got->frames.front())->name.rfind(want.prefix, 0), 0u);
+        EXPECT_EQ(got->looped, want.looped);
+        EXPECT_DOUBLE_EQ(got->frameRate(), 24);
+    }
 }
 
 TEST_F(MenuSprites, SetCharacterPlacesSizesAndFacesTheCharacter) {

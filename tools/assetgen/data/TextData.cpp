@@ -2,6 +2,8 @@
 
 #include "audio/SongCatalog.h"
 
+#include "characters/CharacterRecords.h"
+
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -25,6 +27,14 @@ std::string freeplayList() {
         }
     }
     return lines(rows);
+}
+
+// The chart editor's character list: every character record with a place in it, by that place.
+std::vector<std::string> characterList() {
+    std::vector<std::string> names;
+    for (const CharacterRecord* r : CharacterRecords::placed([](const CharacterRecord& c) { return c.chartListPlace; }))
+        names.push_back(r->name());
+    return names;
 }
 
 const std::map<std::string, std::vector<std::string>>& fixedLists() {
@@ -63,33 +73,7 @@ const std::map<std::string, std::vector<std::string>>& fixedLists() {
              ":dad:Sing, and we will find out whose song fills this place.",
              ":bf:...bap?",
          }},
-        {"characterList",
-         {
-             "bf",
-             "dad",
-             "gf",
-             "spooky",
-             "monster",
-             "pico",
-             "mom",
-             "mom-car",
-             "parents-christmas",
-             "monster-christmas",
-             "senpai",
-             "senpai-angry",
-             "spirit",
-             "bf-car",
-             "bf-christmas",
-             "bf-pixel",
-             "gf-car",
-             "gf-christmas",
-             "gf-pixel",
-             "quillop",
-             "sunny",
-             "onion",
-             "mooselini",
-             "fleaswallow",
-         }},
+        {"characterList", characterList()},
         {"gfVersionList", {"gf", "gf-car", "gf-christmas", "gf-pixel"}},
         {"stageList",
          {"stage", "halloween", "philly", "limo", "mall", "mallEvil", "school", "schoolEvil", "dojo", "market", "nyc"}},

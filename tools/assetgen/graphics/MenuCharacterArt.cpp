@@ -219,7 +219,7 @@ void MenuCharacterArt::writeStoryCharacters(const std::string& root) {
         double up = 0, down = 0, left = 0, right = 0;
     };
     std::map<std::string, Extents> extents;
-    for (const MenuCharacterAnimation& anim : StoryMenuRecords::animations) {
+    for (const MenuCharacterAnimation& anim : StoryMenuRecords::animations()) {
         const MenuEntry& e = entryFor(anim.prefix);
         Extents& x = extents[anim.shownAs];
         for (int i = 0; i < e.frames; ++i) {
@@ -234,14 +234,14 @@ void MenuCharacterArt::writeStoryCharacters(const std::string& root) {
     }
     // The sheet's first frame (the first animation's, the player's idle) gives every sprite its
     // origin; it keeps the height the player needs in the centre slot.
-    const std::string first = StoryMenuRecords::animations.front().shownAs;
+    const std::string first = StoryMenuRecords::animations().front().shownAs;
     const double firstW = kMenuBase * StoryMenuRecords::characterSettings().at(first).scale, firstH = kFirstFrameHeight;
     // Room kept inside the band above the heads and below the feet.
     const double bandTop = StoryMenuRecords::bandY + 14,
                  bandBottom = StoryMenuRecords::bandY + StoryMenuRecords::bandHeight - 12;
 
     AtlasBuilder atlas;
-    for (const MenuCharacterAnimation& anim : StoryMenuRecords::animations) {
+    for (const MenuCharacterAnimation& anim : StoryMenuRecords::animations()) {
         const MenuEntry& e = entryFor(anim.prefix);
         const CharacterSetting& setting = StoryMenuRecords::characterSettings().at(anim.shownAs);
         const std::vector<MenuSlot> slots = slotsOf(anim.shownAs);
