@@ -15,9 +15,9 @@
 #include "frame/Conductor.h"
 #include "play/Song.h"
 #include "play/Stage.h"
-#include "stage/LimoParts.h"
-#include "stage/PhillyParts.h"
-#include "stage/SchoolParts.h"
+#include "characters/LimoParts.h"
+#include "characters/PhillyParts.h"
+#include "characters/SchoolParts.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/FrameCollection.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The city's moving part: the backdrop of buildings that scrolls behind the street, at speeds a
 // song may change on given beats.
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The evil school's moving part: its animated background, drawn six times its size.
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
 class SchoolEvilParts : public StageParts {
 public:

@@ -1,6 +1,6 @@
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"

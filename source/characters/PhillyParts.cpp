@@ -1,9 +1,9 @@
-#include "stage/PhillyParts.h"
+#include "characters/PhillyParts.h"
 
 #include "characters/Character.h"
 #include "frame/Paths.h"
 #include "play/StageHost.h"
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"

@@ -1,6 +1,6 @@
-#include "stage/SchoolEvilParts.h"
+#include "characters/SchoolEvilParts.h"
 
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "engine/core/Sprite.h"
 

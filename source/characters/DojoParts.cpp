@@ -1,8 +1,8 @@
-#include "stage/DojoParts.h"
+#include "characters/DojoParts.h"
 
 #include "play/SongRecords.h"
 #include "play/StageHost.h"
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "engine/core/Sprite.h"
 

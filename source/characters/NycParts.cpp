@@ -1,9 +1,9 @@
-#include "stage/NycParts.h"
+#include "characters/NycParts.h"
 
 #include "frame/Paths.h"
 #include "play/SongRecords.h"
 #include "play/StageHost.h"
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "engine/render/Backdrop.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The haunted house's moving parts: its background and the lightning that strikes now and then,
 // spaced by a number of beats that is drawn anew after each strike.
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mall's moving parts: the two crowds that bop on every beat and the frightened extra.
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The limousine's moving parts: the background limo with its dancers, the limo the singers stand
 // on, and the car that passes now and then and is ready again two seconds later.
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
 #include "engine/core/TypedGroup.h"
 

@@ -1,9 +1,9 @@
-#include "stage/SpookyParts.h"
+#include "characters/SpookyParts.h"
 
 #include "characters/Character.h"
 #include "frame/Paths.h"
 #include "play/StageHost.h"
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"

@@ -1,4 +1,4 @@
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "frame/Paths.h"
 #include "play/StageHost.h"

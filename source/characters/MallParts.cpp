@@ -1,6 +1,6 @@
-#include "stage/MallParts.h"
+#include "characters/MallParts.h"
 
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "engine/core/Sprite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dojo's moving part: its front layer, where the onion guys come out on the steps of the
 // songs with onion moves.
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The pixel school's moving parts: its trees and petals, and the girls who sway behind the
 // singers (scared ones in the songs that scare them).
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
 #include <memory>
 

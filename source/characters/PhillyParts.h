@@ -2,7 +2,7 @@
 // The city stage's moving parts: the window lights, one shown at a time, and the train. The
 // train waits parked while its cooldown counts beats, starts its sound on a lucky beat, starts
 // moving once the sound has played 4.7 s, passes eight cars and parks again.
-#include "stage/StageParts.h"
+#include "characters/StageParts.h"
 
 #include "engine/core/TypedGroup.h"
 

@@ -1,10 +1,10 @@
-#include "stage/SchoolParts.h"
+#include "characters/SchoolParts.h"
 
 #include "characters/BackgroundGirls.h"
 #include "play/PixelArt.h"
 #include "play/SongContext.h"
 #include "play/SongRecords.h"
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include <cmath>
 #include <vector>

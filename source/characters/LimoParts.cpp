@@ -1,8 +1,8 @@
-#include "stage/LimoParts.h"
+#include "characters/LimoParts.h"
 
 #include "characters/BackgroundDancer.h"
 #include "frame/Paths.h"
-#include "stage/StageScenery.h"
+#include "characters/StageScenery.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"
