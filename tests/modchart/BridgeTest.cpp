@@ -57,9 +57,9 @@ TEST_F(ModchartFixture, ScriptReceivesEveryEventWithItsArguments) {
     EXPECT_EQ(global("lastStep").asNumber(), global("lastCurStep").asNumber());
     EXPECT_EQ(global("lastBeat").asNumber(), global("lastCurBeat").asNumber());
     EXPECT_TRUE(global("seenBpm").isNull()) << "the top level runs before the globals exist";
-    EXPECT_TRUE(traced("Lua version: Lua 5.1"));
-    EXPECT_TRUE(traced("LuaJIT version: LuaJIT 2.1"));
-    EXPECT_TRUE(traced("opening a lua state (because we are cool :))"));
+    EXPECT_TRUE(tracedContaining("Lua version: Lua 5.1"));
+    EXPECT_TRUE(tracedContaining("LuaJIT version: LuaJIT 2.1"));
+    EXPECT_TRUE(tracedContaining("opening a lua state (because we are cool :))"));
 }
 
 TEST_F(ModchartFixture, StartUpGlobalsAndReceptorDefaults) {
@@ -94,7 +94,7 @@ TEST_F(ModchartFixture, StartUpGlobalsAndReceptorDefaults) {
         const std::string index = std::to_string(i);
         EXPECT_DOUBLE_EQ(global("defaultStrum" + index + "X").asNumber(), std::floor(receptors[i]->x)) << i;
         EXPECT_DOUBLE_EQ(global("defaultStrum" + index + "Y").asNumber(), std::floor(receptors[i]->y)) << i;
-        EXPECT_TRUE(traced("Adding strum" + index));
+        EXPECT_TRUE(tracedContaining("Adding strum" + index));
     }
     EXPECT_DOUBLE_EQ(global("strumLineY").asNumber(), PlayState::instance->strumLine->y);
 }
@@ -131,7 +131,7 @@ TEST_F(ModchartFixture, VariablesCrossByTheConversionRules) {
     EXPECT_DOUBLE_EQ(bridge.getVar("record", "").get("x").asNumber(), 1);
     traces.clear();
     EXPECT_TRUE(bridge.getVar("fn", "").isNull());
-    EXPECT_TRUE(traced("return value not supported"));
+    EXPECT_TRUE(tracedContaining("return value not supported"));
     const Dynamic loop = bridge.getVar("loop", "");
     EXPECT_DOUBLE_EQ(loop.get("n").asNumber(), 2) << "a table holding itself reads safely";
     EXPECT_TRUE(loop.get("self").isNull());
@@ -139,7 +139,7 @@ TEST_F(ModchartFixture, VariablesCrossByTheConversionRules) {
     const Dynamic huge = bridge.getVar("huge", "");
     EXPECT_LT(huge.size(), 100001u) << "a read makes a bounded number of values";
     EXPECT_DOUBLE_EQ(huge.at(99).asNumber(), 100);
-    EXPECT_TRUE(traced("holds more than 100000 values"));
+    EXPECT_TRUE(tracedContaining("holds more than 100000 values"));
     std::size_t made = 0;
     const Dynamic sparse = bridge.getVar("sparse", "");
     for (std::size_t i = 0; i < sparse.size(); ++i) made += sparse.at(i).size();
@@ -165,7 +165,7 @@ TEST_F(ModchartFixture, ScriptsGetOnlyTheConfinedLibraries) {
     EXPECT_EQ(run("assert(loadstring(string.char(27) .. 'LJ') == nil)"), "") << "compiled chunks are refused";
     traces.clear();
     EXPECT_EQ(run("print('hello', 1, nil)"), "");
-    EXPECT_TRUE(traced("hello\t1\tnil"));
+    EXPECT_TRUE(tracedContaining("hello\t1\tnil"));
 }
 
 TEST_F(ModchartFixture, EveryFunctionIsRegistered) {
@@ -277,8 +277,8 @@ TEST_F(ModchartFixture, ErrorsInsideScriptFunctionsAreCaughtAsLuaErrors) {
     EXPECT_EQ(run("function update() error('boom') end"), "");
     traces.clear();
     runner->runUntil(100); // "update" is sent once the song has started
-    EXPECT_TRUE(traced("LUA ERROR: update:"));
-    EXPECT_TRUE(traced("boom"));
+    EXPECT_TRUE(tracedContaining("LUA ERROR: update:"));
+    EXPECT_TRUE(tracedContaining("boom"));
     EXPECT_TRUE(runner->step());
 }
 

@@ -220,7 +220,7 @@ TEST_F(ModchartFunctions, TweensMoveTheirTargetsAndCallBackWhenDone) {
         tweenCameraZoom(0.8, 0.25)
         tweenPos("nobody", 1, 2, 1, "finished")
     )");
-    EXPECT_TRUE(traced("tweenPos: no actor named nobody; no tween started"));
+    EXPECT_TRUE(tracedContaining("tweenPos: no actor named nobody; no tween started"));
     for (int i = 0; i < 90; ++i) runner->step();
     EXPECT_DOUBLE_EQ(screen.camGame->x, 100);
     EXPECT_DOUBLE_EQ(screen.camGame->y, -20);

@@ -22,7 +22,6 @@
 class ModchartFixture : public SongFixture {
 protected:
     std::filesystem::path mods;
-    std::vector<std::string> traces;
 
     void SetUp() override {
         SongFixture::SetUp();
@@ -30,7 +29,7 @@ protected:
         mods = store / "mods";
         std::filesystem::create_directories(folder());
         engine::ModOverlay::init(mods.string(), {"introMod"});
-        engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
+        traces.clear(); // the tests read what the script and the song trace from here on
         ModchartWindow::reset();
     }
 
@@ -85,10 +84,5 @@ protected:
     // A global of the script as the bridge reads it.
     static engine::Dynamic global(const std::string& name, const std::string& type = "") {
         return PlayState::luaModchart ? PlayState::luaModchart->getVar(name, type) : engine::Dynamic();
-    }
-
-    bool traced(const std::string& text) const {
-        return std::any_of(traces.begin(), traces.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 };

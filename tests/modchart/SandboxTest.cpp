@@ -121,13 +121,13 @@ TEST_F(ScriptSandbox, AMetatableOnTheGlobalsRunsInsideProtectedCalls) {
     )");
     ASSERT_NE(ModchartState::lua, nullptr) << "failed metamethods are errors, not broken budgets";
     EXPECT_TRUE(runner->step());
-    EXPECT_FALSE(traced("PANIC"));
-    EXPECT_TRUE(traced("LUA ERROR: write difficulty:"));
-    EXPECT_TRUE(traced("LUA ERROR: write makeSprite:"));
-    EXPECT_TRUE(traced("LUA ERROR: write songPos:"));
-    EXPECT_TRUE(traced("LUA ERROR: read cameraAngle:"));
-    EXPECT_TRUE(traced("no writes"));
-    EXPECT_TRUE(traced("no reads"));
+    EXPECT_FALSE(tracedContaining("PANIC"));
+    EXPECT_TRUE(tracedContaining("LUA ERROR: write difficulty:"));
+    EXPECT_TRUE(tracedContaining("LUA ERROR: write makeSprite:"));
+    EXPECT_TRUE(tracedContaining("LUA ERROR: write songPos:"));
+    EXPECT_TRUE(tracedContaining("LUA ERROR: read cameraAngle:"));
+    EXPECT_TRUE(tracedContaining("no writes"));
+    EXPECT_TRUE(tracedContaining("no reads"));
     EXPECT_EQ(run("assert(rawget(_G, 'updates') > 1)"), "");
 
     // Metamethods that answer keep working: the bridge's reads and writes go through them.
@@ -184,12 +184,12 @@ TEST_F(ScriptSandbox, EntriesOverTheirBudgetEndAndThreeInARowCloseTheScript) {
         auto runner = play(c.script);
         const double seconds = secondsSince(start);
 
-        EXPECT_TRUE(traced(c.trace));
-        EXPECT_TRUE(traced("script ran too long"));
+        EXPECT_TRUE(tracedContaining(c.trace));
+        EXPECT_TRUE(tracedContaining("script ran too long"));
         // Three budgets and the song's own frames, with a wide margin.
         EXPECT_LT(seconds, 3 * testLimits.call.count() / 1000.0 + 15);
         EXPECT_EQ(ModchartState::lua == nullptr, c.closes);
-        EXPECT_EQ(traced("entries in a row and is closed"), c.closes);
+        EXPECT_EQ(tracedContaining("entries in a row and is closed"), c.closes);
         EXPECT_TRUE(runner->step()) << "the song goes on";
         EXPECT_EQ(runner->leftTo(), nullptr);
         ModchartWindow::reset();
@@ -220,9 +220,9 @@ TEST_F(ScriptSandbox, AnAllocationLoopHitsTheCapAndIsClosed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto runner = play(c.script);
-        EXPECT_TRUE(traced("not enough memory"));
+        EXPECT_TRUE(tracedContaining("not enough memory"));
         EXPECT_EQ(ModchartState::lua, nullptr);
-        EXPECT_TRUE(traced("entries in a row and is closed"));
+        EXPECT_TRUE(tracedContaining("entries in a row and is closed"));
         EXPECT_TRUE(runner->step()) << "the song goes on";
     }
     // The cap plus a wide margin for the allocator's own slack and a sanitizer's quarantine of

@@ -17,7 +17,7 @@
 #include "engine/media/Files.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Save.h"
-#include "support/SaveStore.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,31 +26,19 @@
 #include <string>
 #include <vector>
 
-class SongFixture : public ::testing::Test {
+class SongFixture : public testgame::GameFixture {
 protected:
-    std::filesystem::path store;
-    std::set<std::filesystem::path> replaysBefore; // finished songs write replays; removed after
-
-    // The files of the replay folder.
-    static std::set<std::filesystem::path> replayFiles() {
-        std::set<std::filesystem::path> files;
-        std::error_code error;
-        for (const auto& file : std::filesystem::directory_iterator("assets/replays", error)) files.insert(file.path());
-        return files;
+    SongFixture() {
+        gameSetup.storePrefix = "zq-play-";
+        gameSetup.neededFiles = {"manifest/songs.json", "assets/songs/tutorial/Inst.ogg"};
+        gameSetup.playsSongs = true;
     }
 
-    void SetUp() override {
-        if (!engine::Files::exists("manifest/songs.json") || !engine::Files::exists("assets/songs/tutorial/Inst.ogg"))
-            GTEST_SKIP() << "needs the generated asset tree";
-        store = testgame::openSaveStore("zq-play-");
-        SongRunner::prepare();
-        Highscore::songScores = engine::Dynamic::object();
-        engine::setTraceHook([](const std::string&) {});
-        engine::Keyboard::global().reset();
+    void setUpState() override {
         resetContext();
-        replaysBefore = replayFiles();
         keepSongGraphics();
     }
+    void tearDownState() override { resetContext(); }
 
     // The pictures of the fixture's song (stage, singers, notes, HUD) are decoded once for the
     // whole test program and kept in the image cache, so each run only builds its objects.
@@ -63,22 +51,6 @@ protected:
         runner.step();
         runner.keepGraphics();
         resetContext();
-    }
-
-    void TearDown() override {
-        if (store.empty()) return;
-        for (const auto& file : replayFiles())
-            if (!replaysBefore.count(file)) std::filesystem::remove(file);
-        resetContext();
-        engine::setTraceHook({});
-        testgame::closeSaveStore(store);
-    }
-
-    static void resetContext() {
-        SongContext::current.reset();
-        PlayState::soundPlayed.removeAll();
-        ReplayOptions::clear();
-        CharacterState::selectedChar = "bf";
     }
 
     static void setOption(const std::string& key, engine::Dynamic value) {

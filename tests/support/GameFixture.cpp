@@ -1,0 +1,114 @@
+#include "support/GameFixture.h"
+
+#include "support/SaveStore.h"
+
+#include "frame/Highscore.h"
+#include "frame/Paths.h"
+#include "menus/CharacterState.h"
+#include "play/PlayState.h"
+#include "play/ReplayOptions.h"
+#include "play/SongContext.h"
+#include "play/SongRunner.h"
+
+#include "engine/core/G.h"
+#include "engine/core/Trace.h"
+#include "engine/media/Files.h"
+#include "engine/media/Json.h"
+#include "engine/media/Keyboard.h"
+#include "engine/media/Mouse.h"
+
+#include <algorithm>
+
+namespace testgame {
+
+void GameFixture::SetUp() {
+    for (const std::string& file : gameSetup.neededFiles)
+        if (!engine::Files::exists(file)) GTEST_SKIP() << "needs the generated asset tree";
+    store = openSaveStore(gameSetup.storePrefix);
+    if (gameSetup.playsSongs) SongRunner::prepare();
+    engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
+    engine::Keyboard::global().reset();
+    engine::Mouse::global().reset();
+    Highscore::songScores = engine::Dynamic::object();
+    SongContext::current.reset();
+    Paths::currentLevel.reset();
+    if (gameSetup.playsSongs) replaysBefore = replayFiles();
+    setUpState();
+}
+
+void GameFixture::TearDown() {
+    game.reset();
+    clock.reset();
+    if (store.empty()) return;
+    tearDownState();
+    if (gameSetup.playsSongs)
+        for (const auto& file : replayFiles())
+            if (!replaysBefore.count(file)) std::filesystem::remove(file);
+    SongContext::current.reset();
+    engine::setTraceHook({});
+    engine::Keyboard::global().reset();
+    engine::Mouse::global().reset();
+    closeSaveStore(store);
+}
+
+void GameFixture::startGame(engine::Game::StateFactory first) {
+    game.reset();
+    clock = std::make_shared<engine::ManualClock>();
+    game = std::make_unique<engine::Game>(1280, 720, std::move(first), 1, gameSetup.framesPerSecond,
+                                          gameSetup.framesPerSecond);
+    game->setClock(clock);
+    engine::MediaServices::install(*game, gameSetup.services);
+}
+
+void GameFixture::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock->advance(1.0 / gameSetup.framesPerSecond);
+        game->step();
+    }
+}
+
+void GameFixture::press(std::initializer_list<int> keys) {
+    for (int key : keys) engine::Keyboard::global().press(key);
+    step();
+    for (int key : keys) engine::Keyboard::global().release(key);
+    step();
+}
+
+engine::Save& GameFixture::save() { return engine::G::save(); }
+
+engine::Dynamic& GameFixture::data() { return engine::G::save().data; }
+
+engine::Dynamic GameFixture::storedSave() const {
+    std::string text;
+    if (!engine::Files::readText(save().filePath(), text)) return engine::Dynamic::object();
+    return engine::Json::parse(text).value;
+}
+
+int GameFixture::tracedCount(const std::string& message) const {
+    return static_cast<int>(std::count_if(traces.begin(), traces.end(), [&message](const std::string& line) {
+        return line.size() >= message.size() &&
+            line.compare(line.size() - message.size(), message.size(), message) == 0;
+    }));
+}
+
+bool GameFixture::tracedContaining(const std::string& text) const {
+    return std::any_of(traces.begin(), traces.end(),
+                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void GameFixture::resetContext() {
+    SongContext::current.reset();
+    PlayState::soundPlayed.removeAll();
+    ReplayOptions::clear();
+    CharacterState::selectedChar = "bf";
+    Paths::currentLevel.reset();
+}
+
+std::set<std::filesystem::path> GameFixture::replayFiles() {
+    std::set<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator("assets/replays", error)) files.insert(file.path());
+    return files;
+}
+
+} // namespace testgame

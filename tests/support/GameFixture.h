@@ -1,0 +1,90 @@
+#pragma once
+// The set-up the game's screen and state tests share: the game's save slot bound in a fresh
+// temporary store named after the running test, trace capture, the input and the song context
+// back at their start values, and a headless game on a hand-driven clock that starts on the
+// screen under test. A fixture says what it differs in through gameSetup (set in its
+// constructor) and adds its own statics in setUpState and tearDownState; a test that needs the
+// generated asset tree skips without it.
+#include "engine/core/Game.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/State.h"
+#include "engine/media/Dynamic.h"
+#include "engine/media/MediaServices.h"
+#include "engine/media/Save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace testgame {
+
+class GameFixture : public ::testing::Test {
+protected:
+    struct GameSetup {
+        // The save store is <temp>/<storePrefix><test name>.
+        std::string storePrefix;
+        // Generated files the tests need; without one of them each test skips.
+        std::vector<std::string> neededFiles;
+        // The tests play songs: the song screen's shared set-up is made, and the replays a
+        // finished song writes are removed after each test.
+        bool playsSongs = false;
+        // The game startGame makes: its frames a second (update and draw) and its services.
+        int framesPerSecond = 120;
+        engine::MediaServices::Options services{true};
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // What a fixture adds: run last in the set-up, and in the tear-down once the game is gone and
+    // before the save store closes; neither runs in a skipped test.
+    virtual void setUpState() {}
+    virtual void tearDownState() {}
+
+    // A game whose first screen `first` makes; no frame has run yet. A running one is dropped first.
+    void startGame(engine::Game::StateFactory first);
+    // Runs frames, the clock moved on by one frame before each.
+    void step(int frames = 1);
+    // Keys held down together for one frame, then released (the release frame runs too).
+    void press(std::initializer_list<int> keys);
+    void press(int key) { press({key}); }
+
+    std::shared_ptr<engine::State> current() const { return game->state(); }
+    template <typename T>
+    std::shared_ptr<T> screen() const {
+        return std::dynamic_pointer_cast<T>(game->state());
+    }
+
+    static engine::Save& save();
+    static engine::Dynamic& data();
+    // The save as it is on disk now (an empty record when nothing was written).
+    engine::Dynamic storedSave() const;
+
+    // How many trace lines end with the message.
+    int tracedCount(const std::string& message) const;
+    // True when some trace line ends with the message.
+    bool traced(const std::string& message) const { return tracedCount(message) > 0; }
+    // True when some trace line holds the text.
+    bool tracedContaining(const std::string& text) const;
+
+    // The song context back at its start values with the player "bf", as a song or a menu
+    // leading to one is entered.
+    static void resetContext();
+
+    // The files of the replay folder.
+    static std::set<std::filesystem::path> replayFiles();
+
+    std::filesystem::path store; // empty in a skipped test
+    std::vector<std::string> traces;
+    std::set<std::filesystem::path> replaysBefore; // with playsSongs: the replay folder at the start
+    std::shared_ptr<engine::ManualClock> clock;
+    std::unique_ptr<engine::Game> game;
+    GameSetup gameSetup;
+};
+
+} // namespace testgame
