@@ -180,8 +180,8 @@ TEST_F(Freeplay, AcceptWritesTheFreePlayContextForTheChosenSong) {
     EXPECT_EQ(PlayState::storyDifficulty, 0);
     EXPECT_EQ(PlayState::storyWeek, 1);
     EXPECT_EQ(PlayState::storyPlaylist, std::vector<std::string>{"Unchanged"});
-    EXPECT_GE(traced("drivers-test-easy"), 1);
-    EXPECT_EQ(traced("CUR WEEK1"), 1);
+    EXPECT_GE(tracedCount("drivers-test-easy"), 1);
+    EXPECT_EQ(tracedCount("CUR WEEK1"), 1);
     step(2);
     ASSERT_TRUE(std::dynamic_pointer_cast<CharacterState>(current()));
     press(Key::ESCAPE);
@@ -208,7 +208,7 @@ TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing) {
     auto screen = start<FreeplayState>();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->songs.empty());
-    EXPECT_EQ(traced("no text file at \"" + Paths::txt("freeplaySonglist") + "\", using no lines"), 1);
+    EXPECT_EQ(tracedCount("no text file at \"" + Paths::txt("freeplaySonglist") + "\", using no lines"), 1);
     press(Key::UP);
     press(Key::LEFT);
     press(Key::ENTER);
@@ -236,14 +236,14 @@ TEST_F(Freeplay, ShortAndEmptyLinesAreEntriesToo) {
     step(3);
     EXPECT_EQ(current(), screen);
     EXPECT_FALSE(PlayState::SONG);
-    EXPECT_EQ(traced("the chart cannot be read: "), 1);
+    EXPECT_EQ(tracedCount("the chart cannot be read: "), 1);
 
     // "Fresh:dad" plays at week 0.
     press(Key::UP);
     press(Key::ENTER);
     ASSERT_TRUE(PlayState::SONG);
     EXPECT_EQ(PlayState::storyWeek, 0);
-    EXPECT_EQ(traced("CUR WEEK0"), 1);
+    EXPECT_EQ(tracedCount("CUR WEEK0"), 1);
 }
 
 TEST_F(Freeplay, ANameOfAMegabyteShowsItsFirstCharactersAndStaysWholeBehind) {
@@ -263,14 +263,15 @@ TEST_F(Freeplay, ANameOfAMegabyteShowsItsFirstCharactersAndStaysWholeBehind) {
     EXPECT_TRUE(screen->songs[1].songName == name) << "the entry keeps the name as read";
     ASSERT_TRUE(screen->grpSongs->row(1));
     EXPECT_EQ(screen->grpSongs->row(1)->text, std::string(256, 'a'));
-    EXPECT_GE(traced("free-play line 2 is 1048576 bytes long; 256 characters a line and 16 lines of it are shown"), 1);
+    EXPECT_GE(tracedCount("free-play line 2 is 1048576 bytes long; 256 characters a line and 16 lines of it are shown"),
+              1);
 
     // The whole name is the song's key: its chart is looked for under it, and there is none.
     traces.clear();
     press(Key::ENTER);
     step(3);
     EXPECT_EQ(current(), screen);
-    EXPECT_EQ(traced("the chart cannot be read: " + name), 1);
+    EXPECT_EQ(tracedCount("the chart cannot be read: " + name), 1);
 }
 
 TEST_F(Freeplay, AListOfTenThousandLinesBuildsOnlyTheRowsInView) {
@@ -325,8 +326,9 @@ TEST_F(Freeplay, AnUnreadableChartOrAnEscapingNameLeavesTheScreenAsItWas) {
         EXPECT_EQ(current(), screen);
         EXPECT_FALSE(PlayState::SONG);
         EXPECT_EQ(PlayState::storyWeek, 0);
-        EXPECT_EQ(
-            traced(std::string("the chart cannot be read: ") + (row == 0 ? "../../../etc/passwd" : "no-such-song")), 1);
+        EXPECT_EQ(tracedCount(std::string("the chart cannot be read: ") +
+                              (row == 0 ? "../../../etc/passwd" : "no-such-song")),
+                  1);
         ASSERT_TRUE(engine::G::sound().music) << "a missing instrumental plays silence";
         EXPECT_DOUBLE_EQ(engine::G::sound().music->length(), 0);
     }

@@ -20,7 +20,7 @@
 #include "engine/media/Keyboard.h"
 #include "engine/media/MediaServices.h"
 #include "engine/media/Save.h"
-#include "support/SaveStore.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,81 +32,27 @@
 #include <string>
 #include <vector>
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public testgame::GameFixture {
 protected:
-    std::filesystem::path store;
-    std::vector<std::string> traces;
-    std::unique_ptr<engine::Game> game;
-    std::shared_ptr<engine::ManualClock> clock;
-
-    void SetUp() override {
-        if (!engine::Files::exists("manifest/songs.json") ||
-            !engine::Files::exists("assets/images/storymenu/week0.png"))
-            GTEST_SKIP() << "needs the generated asset tree";
-        store = testgame::openSaveStore("zq-weeks-");
-        SongRunner::prepare();
-        Highscore::songScores = engine::Dynamic::object();
-        engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
-        engine::Keyboard::global().reset();
-        resetContext();
+    MenuFixture() {
+        gameSetup.storePrefix = "zq-weeks-";
+        gameSetup.neededFiles = {"manifest/songs.json", "assets/images/storymenu/week0.png"};
+        gameSetup.playsSongs = true;
     }
 
-    void TearDown() override {
-        game.reset();
-        if (store.empty()) return;
-        resetContext();
-        engine::Keyboard::global().reset();
-        engine::setTraceHook({});
-        testgame::closeSaveStore(store);
-    }
-
-    static void resetContext() {
-        SongContext::current.reset();
-        ReplayOptions::clear();
-        CharacterState::selectedChar = "bf";
-        Paths::currentLevel.reset();
-    }
+    void setUpState() override { resetContext(); }
+    void tearDownState() override { resetContext(); }
 
     // A game whose first screen `make` builds; its first frame has run (the screen is created).
     template <class T>
     std::shared_ptr<T> start(std::function<std::shared_ptr<engine::State>()> make) {
-        game.reset();
-        clock = std::make_shared<engine::ManualClock>();
-        game = std::make_unique<engine::Game>(1280, 720, std::move(make), 1, 120, 120);
-        game->setClock(clock);
-        engine::MediaServices::install(*game, {true});
+        startGame(std::move(make));
         step();
-        return std::dynamic_pointer_cast<T>(game->state());
+        return screen<T>();
     }
 
     template <class T>
     std::shared_ptr<T> start() {
         return start<T>([] { return std::make_shared<T>(); });
-    }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock->advance(1.0 / 120);
-            game->step();
-        }
-    }
-
-    // Keys held down together for one frame, then released (the release frame runs too).
-    void press(std::initializer_list<int> keys) {
-        for (int key : keys) engine::Keyboard::global().press(key);
-        step();
-        for (int key : keys) engine::Keyboard::global().release(key);
-        step();
-    }
-    void press(int key) { press({key}); }
-
-    std::shared_ptr<engine::State> current() const { return game->state(); }
-
-    // How many trace lines end with the message.
-    int traced(const std::string& message) const {
-        return static_cast<int>(std::count_if(traces.begin(), traces.end(), [&message](const std::string& line) {
-            return line.size() >= message.size() &&
-                line.compare(line.size() - message.size(), message.size(), message) == 0;
-        }));
     }
 };

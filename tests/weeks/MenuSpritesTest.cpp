@@ -222,7 +222,7 @@ TEST_F(MenuSprites, SetCharacterPlacesSizesAndFacesTheCharacter) {
     traces.clear();
     slot.setCharacter("nobody");
     EXPECT_EQ(slot.animation.name(), "gf") << "an unknown id changes nothing";
-    EXPECT_EQ(traced("no menu character \"nobody\""), 1);
+    EXPECT_EQ(tracedCount("no menu character \"nobody\""), 1);
 }
 
 } // namespace

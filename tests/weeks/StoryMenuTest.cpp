@@ -139,7 +139,7 @@ TEST_F(StoryMenu, ChoosingAWeekWritesTheStoryContextForEveryWeekAndDifficulty) {
                 ASSERT_TRUE(PlayState::SONG);
                 const std::string folder = StoryWeeks::chartFolder(weeks[static_cast<std::size_t>(w)]);
                 EXPECT_EQ(Paths::songFolder(PlayState::SONG->song), folder);
-                EXPECT_EQ(traced("the week's first chart cannot be read: " + folder + suffixes[d]), 0);
+                EXPECT_EQ(tracedCount("the week's first chart cannot be read: " + folder + suffixes[d]), 0);
             }
         }
     }
@@ -235,7 +235,7 @@ TEST_F(StoryMenu, AChartThatCannotBeReadLeavesTheMenuAsItWas) {
     ASSERT_TRUE(menu);
     sounds.clear();
     press(Key::ENTER);
-    EXPECT_GE(traced("the week's first chart cannot be read: tutorial"), 1);
+    EXPECT_GE(tracedCount("the week's first chart cannot be read: tutorial"), 1);
     EXPECT_FALSE(menu->selectedWeek);
     EXPECT_FALSE(menu->stopspamming);
     EXPECT_FALSE(PlayState::SONG);
