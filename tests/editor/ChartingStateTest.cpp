@@ -16,16 +16,14 @@
 #include "engine/core/Graphic.h"
 #include "engine/core/G.h"
 #include "engine/core/Game.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
 #include "engine/media/Json.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
-#include "engine/media/MediaServices.h"
 #include "engine/media/Mouse.h"
 #include "engine/media/Save.h"
-#include "support/SaveStore.h"
+#include "support/GameFixture.h"
 #include "engine/render/Text.h"
 #include "engine/ui/FileReference.h"
 #include "engine/ui/ScriptedSaveDialog.h"
@@ -39,72 +37,44 @@
 
 #include <cmath>
 #include <filesystem>
-#include <set>
 
 using engine::Key;
 
 namespace {
 
-class EditorFixture : public ::testing::Test {
+class EditorFixture : public testgame::GameFixture {
 protected:
-    std::filesystem::path store;
     std::shared_ptr<engine::ScriptedSaveDialog> dialog;
-    std::vector<std::string> traces;
-    std::unique_ptr<engine::Game> game;
-    std::set<std::filesystem::path> replaysBefore;
 
-    static std::set<std::filesystem::path> replayFiles() {
-        std::set<std::filesystem::path> files;
-        std::error_code error;
-        for (const auto& file : std::filesystem::directory_iterator("assets/replays", error)) files.insert(file.path());
-        return files;
+    EditorFixture() {
+        gameSetup.storePrefix = "zq-editor-";
+        gameSetup.neededFiles = {"manifest/songs.json", "assets/data/bopeebo/bopeebo.json"};
+        gameSetup.playsSongs = true;
+        gameSetup.framesPerSecond = 60;
     }
 
-    void SetUp() override {
-        if (!engine::Files::exists("manifest/songs.json") || !engine::Files::exists("assets/data/bopeebo/bopeebo.json"))
-            GTEST_SKIP() << "needs the generated asset tree";
-        store = testgame::openSaveStore("zq-editor-");
-        SongRunner::prepare();
-        engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
-        engine::Keyboard::global().reset();
-        engine::Mouse::global().reset();
+    void setUpState() override {
         engine::UIEvents::keyboardOwner = engine::UIEvents::mouseOwner = nullptr;
         dialog = std::make_shared<engine::ScriptedSaveDialog>();
         dialog->folder = ChartingState::chartsFolder();
         engine::SaveDialog::setCurrent(dialog);
         ChartingState::lastSection = 0;
-        replaysBefore = replayFiles();
     }
-
-    void TearDown() override {
-        if (store.empty()) return;
-        game.reset();
-        for (const auto& file : replayFiles())
-            if (!replaysBefore.count(file)) std::filesystem::remove(file);
-        SongContext::current.reset();
-        engine::SaveDialog::setCurrent(nullptr);
-        engine::setTraceHook({});
-        testgame::closeSaveStore(store);
-    }
+    void tearDownState() override { engine::SaveDialog::setCurrent(nullptr); }
 
     // Opens the editor on a chart (the song context), as key 7 of the song screen does.
     ChartingState& open(std::shared_ptr<SongData> song) {
         PlayState::SONG = std::move(song);
-        auto clock = std::make_shared<engine::ManualClock>();
-        game = std::make_unique<engine::Game>(
-            1280, 720,
-            [] {
-                // As from the song screen: the week's library is the current level.
-                return LoadingState::getNextState(std::make_shared<ChartingState>());
-            },
-            1, 60, 60);
-        game->setClock(clock);
-        engine::MediaServices::install(*game, {true});
+        startGame([] {
+            // As from the song screen: the week's library is the current level.
+            return LoadingState::getNextState(std::make_shared<ChartingState>());
+        });
         frame();
         frame();
         return editor();
     }
     ChartingState& editor() { return *std::dynamic_pointer_cast<ChartingState>(engine::G::state()); }
+    // A frame on a clock that stands still.
     void frame() { game->step(); }
     void tap(int key, int held = Key::NONE) {
         if (held != Key::NONE) engine::Keyboard::global().press(held);
@@ -138,11 +108,6 @@ protected:
         for (std::size_t i = 0; i < tabs.size(); ++i)
             if (tabs[i].name == name) clickScreen(640 + 75 * static_cast<double>(i) + 30, 30);
         ASSERT_EQ(editor().UI_box->selectedTabName(), name);
-    }
-    bool traced(const std::string& text) const {
-        for (const auto& line : traces)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
     }
 };
 
@@ -223,7 +188,7 @@ TEST_F(EditorFixture, NotesByClickAndDigitDeleteAndUndoKeepTheirHalf) {
     tap(Key::SIX);
     ASSERT_EQ(notes.size(), 3u);
     EXPECT_EQ(notes[2].lane, 1) << "6 takes only lane 5's note off the line";
-    EXPECT_TRUE(traced("deelte note"));
+    EXPECT_TRUE(tracedContaining("deelte note"));
 }
 
 // Control+Z after a delete gives back the note the delete took, whatever was selected and
@@ -358,15 +323,15 @@ TEST_F(EditorFixture, LongSectionsAndSustainsDrawFromSmallImages) {
 TEST_F(EditorFixture, LoadingAutosaveAndReloadingIgnoreWhatIsNotThere) {
     ChartingState& e = open(Song::loadFromJson("bopeebo", "bopeebo"));
     e.loadAutosave();
-    EXPECT_TRUE(traced("no autosave"));
+    EXPECT_TRUE(tracedContaining("no autosave"));
     engine::G::save().data.set("autosave", "{not json");
     e.loadAutosave();
-    EXPECT_TRUE(traced("not a readable chart"));
+    EXPECT_TRUE(tracedContaining("not a readable chart"));
     e.loadJson("no such song");
-    EXPECT_TRUE(traced("no chart of"));
+    EXPECT_TRUE(tracedContaining("no chart of"));
     e.loadJson("../../etc");
     e.loadSong("/etc/passwd");
-    EXPECT_TRUE(traced("does not name a song folder"));
+    EXPECT_TRUE(tracedContaining("does not name a song folder"));
     frame();
     EXPECT_EQ(&editor(), &e) << "still the same editor";
 }
@@ -377,7 +342,7 @@ TEST_F(EditorFixture, ASecondSaveWhileOneIsPendingIsRefused) {
     e.saveLevel();
     e.saveLevel();
     EXPECT_EQ(dialog->requests.size(), 1u);
-    EXPECT_TRUE(traced("already waiting"));
+    EXPECT_TRUE(tracedContaining("already waiting"));
     dialog->finish(engine::ScriptedSaveDialog::Answer::Cancel);
     EXPECT_FALSE(e._file);
     dialog->answer = engine::ScriptedSaveDialog::Answer::Complete;
