@@ -20,12 +20,12 @@ class KeyBindMenuTest : public ScreenFixture {
 protected:
     // Opens the overlay from the "Key Bindings" entry on a running options screen.
     KeyBindMenu& open() {
-        run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
-        run->step();
+        startGame([] { return std::make_shared<OptionsMenu>(); });
+        step();
         EXPECT_NE(OptionsMenu::instance, nullptr);
         EXPECT_FALSE(Option::make<DFJKOption>()->press());
-        run->step();
-        menu = std::dynamic_pointer_cast<KeyBindMenu>(run->game.state()->subState());
+        step();
+        menu = std::dynamic_pointer_cast<KeyBindMenu>(game->state()->subState());
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
@@ -45,9 +45,9 @@ protected:
     std::string stored(const char* key) const { return storedSave().get(key).asString(); }
     // Enter on the lane, then the key.
     void bind(int lane, int key) {
-        while (menu->curSelected != lane) run->tap(Key::DOWN);
-        run->tap(Key::ENTER);
-        run->tap(key);
+        while (menu->curSelected != lane) press(Key::DOWN);
+        press(Key::ENTER);
+        press(key);
     }
 
     std::shared_ptr<KeyBindMenu> menu;
@@ -62,31 +62,31 @@ TEST_F(KeyBindMenuTest, OpensOverTheOptionsWithTheSavedKeysAndWrapsItsSelection)
     EXPECT_EQ(lines(),
               (std::vector<std::string>{"> LEFT: A / LEFT ARROW", "  DOWN: K / DOWN ARROW", "  UP: W / UP ARROW",
                                         "  RIGHT: D / RIGHT ARROW"}));
-    run->tap(Key::UP);
+    press(Key::UP);
     EXPECT_EQ(overlay.curSelected, 3);
     EXPECT_EQ(lines()[3], "> RIGHT: D / RIGHT ARROW");
-    run->tap(Key::DOWN);
+    press(Key::DOWN);
     EXPECT_EQ(overlay.curSelected, 0);
 }
 
 TEST_F(KeyBindMenuTest, TheNextKeyIsBoundSavedAndDrivesTheLane) {
     open();
-    run->tap(Key::ENTER);
-    run->step();
+    press(Key::ENTER);
+    step();
     EXPECT_EQ(menu->state, "waiting");
     EXPECT_EQ(lines()[0], "> LEFT: ? / LEFT ARROW");
-    run->tap(Key::J);
+    press(Key::J);
     EXPECT_EQ(menu->state, "select");
     EXPECT_EQ(lines()[0], "> LEFT: J / LEFT ARROW");
     EXPECT_EQ(stored("leftBind"), "J");
     EXPECT_EQ(stored("upBind"), "W");
 
     engine::Keyboard::global().press(Key::J);
-    run->step();
+    step();
     EXPECT_TRUE(PlayerSettings::player1Controls().LEFT_P());
     engine::Keyboard::global().release(Key::J);
     engine::Keyboard::global().press(Key::A);
-    run->step();
+    step();
     EXPECT_FALSE(PlayerSettings::player1Controls().LEFT_P());
     engine::Keyboard::global().release(Key::A);
 }
@@ -95,20 +95,20 @@ TEST_F(KeyBindMenuTest, EscapeWhileWaitingGivesTheOldKeyBackAndSavesNothing) {
     data().set("leftBind", "J");
     open();
     const int written = save().writeCount();
-    run->tap(Key::ENTER);
-    run->tap(Key::ESCAPE);
+    press(Key::ENTER);
+    press(Key::ESCAPE);
     EXPECT_EQ(menu->state, "select");
     EXPECT_EQ(lines()[0], "> LEFT: J / LEFT ARROW");
     EXPECT_EQ(save().writeCount(), written);
     EXPECT_EQ(stored("leftBind"), "J");
-    EXPECT_NE(run->game.state()->subState(), nullptr) << "the overlay stays open";
+    EXPECT_NE(game->state()->subState(), nullptr) << "the overlay stays open";
 }
 
 TEST_F(KeyBindMenuTest, EnterWhileWaitingBindsTheLaneDefault) {
     data().set("leftBind", "J");
     open();
-    run->tap(Key::ENTER);
-    run->tap(Key::ENTER);
+    press(Key::ENTER);
+    press(Key::ENTER);
     EXPECT_EQ(menu->keys[0], std::optional<std::string>("A"));
     EXPECT_EQ(stored("leftBind"), "A");
 }
@@ -145,8 +145,8 @@ TEST_F(KeyBindMenuTest, RefusedKeysLeaveTheLaneAsItWas) {
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        run->tap(Key::ENTER);
-        run->tap(c.key);
+        press(Key::ENTER);
+        press(c.key);
         EXPECT_EQ(menu->state, "select");
         EXPECT_EQ(menu->keys[0], std::optional<std::string>("J"));
         EXPECT_EQ(lines()[0], "> LEFT: J / LEFT ARROW");
@@ -161,41 +161,41 @@ TEST_F(KeyBindMenuTest, BackspaceRestoresTheDefaultsSavesAndCloses) {
     data().set("leftBind", "J");
     data().set("rightBind", "L");
     open();
-    run->tap(Key::BACKSPACE);
+    press(Key::BACKSPACE);
     EXPECT_EQ(menu->state, "exiting");
     EXPECT_TRUE(OptionsMenu::instance->acceptInput) << "input returns as the fade starts";
     EXPECT_EQ(stored("leftBind"), "A");
     EXPECT_EQ(stored("rightBind"), "D");
-    run->step(60);
-    EXPECT_NE(run->game.state()->subState(), nullptr);
-    run->step(90);
-    EXPECT_EQ(run->game.state()->subState(), nullptr);
+    step(60);
+    EXPECT_NE(game->state()->subState(), nullptr);
+    step(90);
+    EXPECT_EQ(game->state()->subState(), nullptr);
 }
 
 TEST_F(KeyBindMenuTest, EscapeSavesAndFadesOutWhileKeysOnlyRefreshTheText) {
     open();
     bind(3, Key::L);
-    run->tap(Key::ESCAPE);
+    press(Key::ESCAPE);
     EXPECT_EQ(menu->state, "exiting");
     EXPECT_EQ(stored("rightBind"), "L");
-    run->tap(Key::ENTER);
-    run->tap(Key::UP);
+    press(Key::ENTER);
+    press(Key::UP);
     EXPECT_EQ(menu->state, "exiting");
     EXPECT_EQ(menu->curSelected, 3);
-    run->step(130);
-    EXPECT_EQ(run->game.state()->subState(), nullptr);
+    step(130);
+    EXPECT_EQ(game->state()->subState(), nullptr);
     EXPECT_EQ(stored("rightBind"), "L");
 }
 
 // The Enter that presses "Key Bindings" on the options screen is not also read by the overlay.
 TEST_F(KeyBindMenuTest, TheKeyThatOpensTheOverlayIsNotReadByIt) {
-    run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
-    run->step();
-    run->tap(Key::ENTER); // Gameplay
-    run->tap(Key::ENTER); // Key Bindings
-    menu = std::dynamic_pointer_cast<KeyBindMenu>(run->game.state()->subState());
+    startGame([] { return std::make_shared<OptionsMenu>(); });
+    step();
+    press(Key::ENTER); // Gameplay
+    press(Key::ENTER); // Key Bindings
+    menu = std::dynamic_pointer_cast<KeyBindMenu>(game->state()->subState());
     ASSERT_NE(menu, nullptr);
-    run->step(2);
+    step(2);
     EXPECT_EQ(menu->state, "select");
     EXPECT_EQ(lines()[0], "> LEFT: A / LEFT ARROW");
     EXPECT_FALSE(OptionsMenu::instance->acceptInput);

@@ -22,9 +22,9 @@ protected:
         TolvanEngineData::initSave();
     }
     GameplayCustomizeState& open() {
-        run = std::make_unique<ScreenRunner>([] { return std::make_shared<GameplayCustomizeState>(); });
-        run->step();
-        editor = run->screen<GameplayCustomizeState>();
+        startGame([] { return std::make_shared<GameplayCustomizeState>(); });
+        step();
+        editor = screen<GameplayCustomizeState>();
         EXPECT_NE(editor, nullptr);
         return *editor;
     }
@@ -76,7 +76,7 @@ TEST_F(LayoutEditorTest, AStoredPlaceIsShownAndBadCoordinatesReadAsZero) {
 TEST_F(LayoutEditorTest, DownscrollPutsTheStrumLineAndReceptorsAtTheBottom) {
     data().set("downscroll", true);
     open();
-    run->step();
+    step();
     EXPECT_EQ(editor->strumLine->y, 555);
     for (const auto& receptor : editor->strumLineNotes->members) EXPECT_EQ(receptor->y, 555);
 }
@@ -88,17 +88,17 @@ TEST_F(LayoutEditorTest, DraggingKeepsTheSpriteUnderThePointerAndADropStoresItsP
     ASSERT_NEAR(engine::G::camera()->zoom, 0.9, 1e-9);
     pointer(569 + editor->sick->width / 2, 310 + editor->sick->height / 2);
     button(true);
-    run->step();
+    step();
     const std::pair<double, double> road[] = {{700, 400}, {900, 520}, {1100, 650}, {300, 200}};
     for (const auto& [x, y] : road) {
         pointer(x, y);
-        run->step();
+        step();
         EXPECT_EQ(sickCentreBottom().x, x);
         EXPECT_EQ(sickCentreBottom().y, y);
     }
     EXPECT_FALSE(data().get("changedHit").asBool()) << "nothing is stored before the drop";
     button(false);
-    run->step();
+    step();
     EXPECT_TRUE(data().get("changedHit").asBool());
     EXPECT_EQ(data().get("changedHitX").asNumber(), 300 - editor->sick->width / 2);
     EXPECT_EQ(data().get("changedHitY").asNumber(), 200 - editor->sick->height);
@@ -108,23 +108,23 @@ TEST_F(LayoutEditorTest, ADropAwayFromTheSpriteStoresNothingAndRPutsItBack) {
     open();
     pointer(10, 10);
     button(true);
-    run->step();
+    step();
     pointer(40, 30);
-    run->step();
+    step();
     button(false);
-    run->step();
+    step();
     EXPECT_EQ(editor->sick->x, 569);
     EXPECT_FALSE(data().get("changedHit").asBool());
 
     pointer(569 + 20, 310 + 20);
     button(true);
-    run->step();
+    step();
     pointer(200, 600);
-    run->step();
+    step();
     button(false);
-    run->step();
+    step();
     ASSERT_TRUE(data().get("changedHit").asBool());
-    run->tap(Key::R);
+    press(Key::R);
     EXPECT_EQ(editor->sick->x, 569);
     EXPECT_EQ(editor->sick->y, 310);
     EXPECT_EQ(data().get("changedHitX").asNumber(), 569);
@@ -137,11 +137,11 @@ TEST_F(LayoutEditorTest, BeatsZoomBothCamerasInAndBackHidesThePointer) {
     editor->beatHit();
     EXPECT_NEAR(engine::G::camera()->zoom, 0.915, 1e-9);
     EXPECT_NEAR(editor->camHUD->zoom, 1.01, 1e-9);
-    run->step();
+    step();
     EXPECT_NEAR(engine::G::camera()->zoom, 0.9 + 0.015 * 0.95, 1e-9);
     EXPECT_TRUE(traced("beat"));
 
-    run->tap(Key::ESCAPE);
+    press(Key::ESCAPE);
     EXPECT_FALSE(engine::Mouse::global().visible);
-    EXPECT_NE(run->screen<OptionsMenu>(), nullptr);
+    EXPECT_NE(screen<OptionsMenu>(), nullptr);
 }

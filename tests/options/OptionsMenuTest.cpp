@@ -21,9 +21,9 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         TolvanEngineData::initSave();
-        run = std::make_unique<ScreenRunner>([] { return std::make_shared<OptionsMenu>(); });
-        run->step();
-        menu = run->screen<OptionsMenu>();
+        startGame([] { return std::make_shared<OptionsMenu>(); });
+        step();
+        menu = screen<OptionsMenu>();
         ASSERT_NE(menu, nullptr);
     }
     void TearDown() override {
@@ -42,8 +42,8 @@ protected:
     void let(int key) { engine::Keyboard::global().release(key); }
     // Opens category `index` from the category list.
     void openCategory(int index) {
-        while (menu->curSelected != index) run->tap(Key::DOWN);
-        run->tap(Key::ENTER);
+        while (menu->curSelected != index) press(Key::DOWN);
+        press(Key::ENTER);
     }
 
     std::shared_ptr<OptionsMenu> menu;
@@ -56,10 +56,10 @@ TEST_F(OptionsMenuTest, StartsOnTheCategoriesWithTheOffsetLine) {
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - none");
     for (const auto& row : menu->grpControls->members) EXPECT_EQ(row->alpha, 1.0);
     EXPECT_EQ(OptionsMenu::instance, menu.get());
-    run->tap(Key::UP);
+    press(Key::UP);
     EXPECT_EQ(menu->curSelected, 2);
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - Please select a category");
-    run->tap(Key::DOWN);
+    press(Key::DOWN);
     EXPECT_EQ(menu->curSelected, 0);
 }
 
@@ -77,29 +77,29 @@ TEST_F(OptionsMenuTest, EveryCategoryListsItsEntriesAndBackReturnsToGameplay) {
         EXPECT_TRUE(menu->isCat);
         EXPECT_EQ(menu->curSelected, 0);
         EXPECT_EQ(rows(), expected[static_cast<std::size_t>(category)]);
-        run->tap(Key::ESCAPE);
+        press(Key::ESCAPE);
         EXPECT_FALSE(menu->isCat);
         EXPECT_EQ(menu->curSelected, 0);
         EXPECT_EQ(rows(), (std::vector<std::string>{"Gameplay", "Appearance", "Misc"}));
     }
-    run->tap(Key::ESCAPE);
-    run->step();
-    EXPECT_NE(run->screen<MainMenuState>(), nullptr);
+    press(Key::ESCAPE);
+    step();
+    EXPECT_NE(screen<MainMenuState>(), nullptr);
 }
 
 TEST_F(OptionsMenuTest, TheFirstEntryHasNoDescriptionAndValueEntriesShowTheirValue) {
-    run->tap(Key::DOWN);
-    run->tap(Key::UP);
+    press(Key::DOWN);
+    press(Key::UP);
     openCategory(0);
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - Please select a category");
-    run->tap(Key::DOWN);
-    run->tap(Key::UP);
+    press(Key::DOWN);
+    press(Key::UP);
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - ");
-    for (int i = 0; i < 3; ++i) run->tap(Key::DOWN);
+    for (int i = 0; i < 3; ++i) press(Key::DOWN);
     EXPECT_EQ(line(),
               "Safe Frames: 10 - SIK: 45ms GD: 90ms BD: 135ms SHT: 155ms TOTAL: 166ms - Description - "
               "Customize your Hit Timings (LEFT or RIGHT)");
-    run->tap(Key::RIGHT);
+    press(Key::RIGHT);
     EXPECT_EQ(line().substr(0, 15), "Safe Frames: 11");
     EXPECT_EQ(menu->grpControls->members[3]->alpha, 1.0);
     EXPECT_EQ(menu->grpControls->members[2]->alpha, 0.6);
@@ -107,19 +107,19 @@ TEST_F(OptionsMenuTest, TheFirstEntryHasNoDescriptionAndValueEntriesShowTheirVal
 
 TEST_F(OptionsMenuTest, AcceptOnAToggleRebuildsItsRowInPlace) {
     openCategory(0);
-    run->tap(Key::DOWN);
-    run->tap(Key::ENTER);
+    press(Key::DOWN);
+    press(Key::ENTER);
     EXPECT_TRUE(data().get("downscroll").asBool());
     EXPECT_EQ(rows()[1], "Downscroll");
     EXPECT_EQ(rows().size(), 9u);
     EXPECT_EQ(rows()[2], "Ghost Tapping");
-    run->tap(Key::ENTER);
+    press(Key::ENTER);
     EXPECT_FALSE(data().get("downscroll").asBool());
     EXPECT_EQ(rows()[1], "Upscroll");
     // Judgement's press rebuilds its row with the same text.
-    run->tap(Key::DOWN);
-    run->tap(Key::DOWN);
-    run->tap(Key::ENTER);
+    press(Key::DOWN);
+    press(Key::DOWN);
+    press(Key::ENTER);
     EXPECT_EQ(rows()[3], "Safe Frames");
     EXPECT_EQ(rows().size(), 9u);
 }
@@ -127,78 +127,78 @@ TEST_F(OptionsMenuTest, AcceptOnAToggleRebuildsItsRowInPlace) {
 TEST_F(OptionsMenuTest, LeftAndRightOnTogglesAndCategoriesMoveTheOffset) {
     // Without Shift: 0.1 every frame while held.
     hold(Key::RIGHT);
-    run->step(3);
+    step(3);
     let(Key::RIGHT);
-    run->step();
+    step();
     EXPECT_NEAR(offset(), 0.3, 1e-9);
     // With Shift: once per press.
     hold(Key::SHIFT);
-    run->step();
+    step();
     hold(Key::LEFT);
-    run->step(5);
+    step(5);
     let(Key::LEFT);
     let(Key::SHIFT);
-    run->step();
+    step();
     EXPECT_NEAR(offset(), 0.2, 1e-9);
     // On the category list the line keeps the old number until the cursor moves.
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - none");
     // Both held: only the increase.
     hold(Key::LEFT);
     hold(Key::RIGHT);
-    run->step(2);
+    step(2);
     let(Key::LEFT);
     let(Key::RIGHT);
-    run->step();
+    step();
     EXPECT_NEAR(offset(), 0.4, 1e-9);
 
     openCategory(0);
-    run->tap(Key::DOWN); // a toggle: the offset moves, not the entry
-    run->tap(Key::RIGHT);
+    press(Key::DOWN); // a toggle: the offset moves, not the entry
+    press(Key::RIGHT);
     EXPECT_FALSE(data().get("downscroll").asBool());
     EXPECT_NEAR(offset(), 0.5, 1e-9);
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0.5 - Description - Change the layout of the strumline.");
 
-    run->tap(Key::R);
+    press(Key::R);
     EXPECT_EQ(data().get("offset"), engine::Dynamic(0));
-    run->step();
+    step();
     EXPECT_EQ(line(), "Offset (Left, Right, Shift for slow): 0 - Description - Change the layout of the strumline.");
 }
 
 TEST_F(OptionsMenuTest, ValuesStepOncePerPressWithoutShiftAndEveryFrameWithIt) {
     openCategory(0);
-    for (int i = 0; i < 5; ++i) run->tap(Key::DOWN); // Scroll Speed
+    for (int i = 0; i < 5; ++i) press(Key::DOWN); // Scroll Speed
     hold(Key::RIGHT);
-    run->step(4);
+    step(4);
     let(Key::RIGHT);
-    run->step();
+    step();
     EXPECT_EQ(line().substr(0, 25), "Current Scroll Speed: 1.1");
     hold(Key::SHIFT);
     hold(Key::RIGHT);
-    run->step(4);
+    step(4);
     let(Key::RIGHT);
     let(Key::SHIFT);
-    run->step();
+    step();
     EXPECT_EQ(line().substr(0, 25), "Current Scroll Speed: 1.5");
     // Both together: right then left, so the value ends where it was.
     hold(Key::LEFT);
     hold(Key::RIGHT);
-    run->step();
+    step();
     let(Key::LEFT);
     let(Key::RIGHT);
-    run->step();
+    step();
     EXPECT_EQ(line().substr(0, 25), "Current Scroll Speed: 1.5");
     EXPECT_NEAR(offset(), 0, 1e-9);
 }
 
 TEST_F(OptionsMenuTest, TheSaveIsWrittenInEveryUpdateOnlyWhenItChanged) {
-    run->step();
+    step();
     const int written = save().writeCount();
     EXPECT_TRUE(storedSave().has("downscroll"));
-    run->step(50);
+    step(50);
     EXPECT_EQ(save().writeCount(), written);
     openCategory(0);
-    run->tap(Key::DOWN);
-    run->tap(Key::ENTER);
+    press(Key::DOWN);
+    press(Key::ENTER);
     EXPECT_TRUE(storedSave().get("downscroll").asBool());
     EXPECT_EQ(save().writeCount(), written + 1);
 }

@@ -58,7 +58,7 @@ protected:
         PlayerSettings::init();
     }
     void TearDown() override {
-        run.reset();
+        game.reset();
         PlayerSettings::reset();
         fs::current_path(repository);
         fs::remove_all(folder);
@@ -70,9 +70,9 @@ protected:
     }
     // Opens the list as the options entry does.
     LoadReplayState& open() {
-        run = std::make_unique<ScreenRunner>([] { return std::make_shared<LoadReplayState>(); });
-        run->step();
-        list = run->screen<LoadReplayState>();
+        startGame([] { return std::make_shared<LoadReplayState>(); });
+        step();
+        list = screen<LoadReplayState>();
         EXPECT_NE(list, nullptr);
         return *list;
     }
@@ -96,7 +96,6 @@ protected:
 
     fs::path repository;
     fs::path folder;
-    std::unique_ptr<ScreenRunner> run;
     std::shared_ptr<LoadReplayState> list;
 };
 
@@ -120,10 +119,10 @@ TEST_F(ReplayListTest, RowsFollowTheFolderInCharacterOrderWhateverTheFilesHold) 
     EXPECT_EQ(list->grpControls->row(0)->alpha, 1.0);
     EXPECT_EQ(list->grpControls->row(1)->alpha, 0.6);
 
-    run->tap(Key::UP);
+    press(Key::UP);
     EXPECT_EQ(list->curSelected, 3);
     EXPECT_EQ(details(), "Replay Details - \nDate Created: 2026-12-31 10:00:00\nSong: bopeebo\nReplay Version: Latest");
-    run->tap(Key::DOWN);
+    press(Key::DOWN);
     EXPECT_EQ(list->curSelected, 0);
 }
 
@@ -144,13 +143,13 @@ TEST_F(ReplayListTest, AnEmptyOrMissingFolderShowsNoReplaysAndAcceptDoesNothing)
         EXPECT_TRUE(list->actualNames.empty());
         EXPECT_EQ(details().substr(0, details().find("\nSong:")).rfind("Replay Details - \nDate Created: ", 0), 0u);
         EXPECT_NE(details().find("\nSong: Tutorial\nReplay Version: Latest"), std::string::npos);
-        run->tap(Key::ENTER);
-        EXPECT_EQ(run->screen<LoadReplayState>(), list);
+        press(Key::ENTER);
+        EXPECT_EQ(screen<LoadReplayState>(), list);
         EXPECT_FALSE(PlayState::loadRep);
         EXPECT_EQ(missing, traced("cannot be listed; no replays are shown"));
-        run->tap(Key::ESCAPE);
-        run->step();
-        EXPECT_NE(run->screen<OptionsMenu>(), nullptr);
+        press(Key::ESCAPE);
+        step();
+        EXPECT_NE(screen<OptionsMenu>(), nullptr);
     }
 }
 
@@ -192,12 +191,12 @@ TEST_F(ReplayListTest, RecordsThatCannotBePlayedKeepTheirRowAndAcceptDoesNothing
         traces.clear();
         open();
         EXPECT_EQ(rows(), std::vector<std::string>{"replay-x- NORMAL"});
-        run->tap(Key::ENTER);
-        run->step();
-        EXPECT_EQ(run->screen<LoadReplayState>(), list);
+        press(Key::ENTER);
+        step();
+        EXPECT_EQ(screen<LoadReplayState>(), list);
         EXPECT_FALSE(PlayState::loadRep);
         EXPECT_EQ(PlayState::SONG, nullptr);
-        EXPECT_FALSE(run->game.switchPending());
+        EXPECT_FALSE(game->switchPending());
         bool found = false;
         for (const std::string& line : traces) found = found || line.find(c.trace) != std::string::npos;
         EXPECT_TRUE(found) << c.trace;
@@ -239,9 +238,9 @@ TEST_F(ReplayListTest, AcceptPlaysTheReplayBackOnANewSongScreen) {
     // the calls above opens the song screen while Enter is held (it would pause, and one pause in
     // a thousand is the alternate pause screen).
     open();
-    run->tap(Key::ENTER);
-    run->step(2);
-    EXPECT_NE(run->screen<PlayState>(), nullptr);
+    press(Key::ENTER);
+    step(2);
+    EXPECT_NE(screen<PlayState>(), nullptr);
 }
 
 TEST_F(ReplayListTest, ASongNameOfAMegabyteIsShownCutAndTheFileIsLeftAsItIs) {
@@ -252,8 +251,8 @@ TEST_F(ReplayListTest, ASongNameOfAMegabyteIsShownCutAndTheFileIsLeftAsItIs) {
     const double before = testgame::residentMegabytes();
     const auto started = std::chrono::steady_clock::now();
     open();
-    run->tap(Key::DOWN);
-    run->step(30);
+    press(Key::DOWN);
+    step(30);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 20);
     EXPECT_LT(testgame::residentMegabytes() - before, 300) << "the details are not laid out whole";
 
@@ -283,10 +282,10 @@ TEST_F(ReplayListTest, TenThousandReplaysWithLongNamesOpenAtOnceAndBuildOnlyTheR
     const double before = testgame::residentMegabytes();
     const auto started = std::chrono::steady_clock::now();
     open();
-    run->tap(Key::UP);
+    press(Key::UP);
     std::size_t mostBuilt = 0;
     for (int frame = 0; frame < 120; ++frame) {
-        run->step();
+        step();
         std::size_t built = 0;
         for (std::size_t i = 0; i < list->grpControls->length(); ++i) built += list->grpControls->row(i) ? 1 : 0;
         mostBuilt = std::max(mostBuilt, built);
