@@ -20,20 +20,7 @@ namespace {
 
 class GameOver : public SongFixture {
 protected:
-    std::vector<std::string> sounds;
-    std::vector<std::string> tracks;
-
-    void SetUp() override {
-        SongFixture::SetUp();
-        if (IsSkipped()) return;
-        engine::G::sound().played.add([this](const std::string& id) { sounds.push_back(id); });
-        engine::G::sound().musicPlayed.add([this](const std::string& id) { tracks.push_back(id); });
-    }
-    void TearDown() override {
-        engine::G::sound().played.removeAll();
-        engine::G::sound().musicPlayed.removeAll();
-        SongFixture::TearDown();
-    }
+    GameOver() { gameSetup.recordsSounds = true; }
 
     // Plays the fixture song a little, then empties the health; the overlay is open after it.
     GameOverSubstate& die(SongRunner& runner) {

@@ -16,6 +16,7 @@
 #include "engine/media/Json.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Mouse.h"
+#include "engine/media/SoundFrontEnd.h"
 
 #include <algorithm>
 
@@ -34,12 +35,20 @@ void GameFixture::SetUp() {
     Paths::currentLevel.reset();
     if (gameSetup.playsSongs) replaysBefore = replayFiles();
     setUpState();
+    if (gameSetup.recordsSounds) {
+        engine::G::sound().played.add([this](const std::string& id) { sounds.push_back(id); });
+        engine::G::sound().musicPlayed.add([this](const std::string& id) { tracks.push_back(id); });
+    }
 }
 
 void GameFixture::TearDown() {
     game.reset();
     clock.reset();
     if (store.empty()) return;
+    if (gameSetup.recordsSounds) {
+        engine::G::sound().played.removeAll();
+        engine::G::sound().musicPlayed.removeAll();
+    }
     tearDownState();
     if (gameSetup.playsSongs)
         for (const auto& file : replayFiles())

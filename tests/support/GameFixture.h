@@ -36,6 +36,8 @@ protected:
         // The game startGame makes: its frames a second (update and draw) and its services.
         int framesPerSecond = 120;
         engine::MediaServices::Options services{true};
+        // The ids of the sounds and of the music tracks played are listed in sounds and tracks.
+        bool recordsSounds = false;
     };
 
     void SetUp() override;
@@ -81,6 +83,8 @@ protected:
 
     std::filesystem::path store; // empty in a skipped test
     std::vector<std::string> traces;
+    std::vector<std::string> sounds; // with recordsSounds, from the end of the set-up on
+    std::vector<std::string> tracks;
     std::set<std::filesystem::path> replaysBefore; // with playsSongs: the replay folder at the start
     std::shared_ptr<engine::ManualClock> clock;
     std::unique_ptr<engine::Game> game;

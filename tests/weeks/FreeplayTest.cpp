@@ -27,18 +27,9 @@ using engine::Key;
 
 class Freeplay : public MenuFixture {
 protected:
-    std::vector<std::string> sounds;
-    std::vector<std::string> tracks;
+    Freeplay() { gameSetup.recordsSounds = true; }
 
-    void SetUp() override {
-        MenuFixture::SetUp();
-        if (IsSkipped()) return;
-        engine::G::sound().played.add([this](const std::string& id) { sounds.push_back(id); });
-        engine::G::sound().musicPlayed.add([this](const std::string& id) { tracks.push_back(id); });
-    }
     void TearDown() override {
-        engine::G::sound().played.removeAll();
-        engine::G::sound().musicPlayed.removeAll();
         engine::ModOverlay::clear();
         MenuFixture::TearDown();
     }

@@ -29,15 +29,9 @@ using engine::Key;
 
 class StoryMenu : public MenuFixture {
 protected:
-    std::vector<std::string> sounds;
+    StoryMenu() { gameSetup.recordsSounds = true; }
 
-    void SetUp() override {
-        MenuFixture::SetUp();
-        if (IsSkipped()) return;
-        engine::G::sound().played.add([this](const std::string& id) { sounds.push_back(id); });
-    }
     void TearDown() override {
-        engine::G::sound().played.removeAll();
         StoryMenuState::weekUnlocked = std::vector<bool>(7, true);
         engine::ModOverlay::clear();
         MenuFixture::TearDown();
