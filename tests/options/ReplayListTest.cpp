@@ -37,34 +37,13 @@ std::string replayText(const std::string& song, int diff, const std::string& ver
 }
 
 // A working folder that sees the game's asset tree, except for a replay folder of its own.
-class ReplayListTest : public OptionsFixture {
+class ReplayListTest : public ScreenFixture {
 protected:
     void SetUp() override {
-        OptionsFixture::SetUp();
-        repository = fs::current_path();
-        folder = fs::temp_directory_path() /
-            ("zq-replays-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder / "assets");
-        for (const char* top : {"manifest", "mods"})
-            if (fs::exists(repository / top)) fs::create_directory_symlink(repository / top, folder / top);
-        for (const auto& entry : fs::directory_iterator(repository / "assets"))
-            if (entry.path().filename() != "replays")
-                fs::create_directory_symlink(entry.path(), folder / "assets" / entry.path().filename());
-        fs::create_directories(replays());
-        fs::current_path(folder);
-        PlayerSettings::reset();
-        PlayerSettings::init();
+        ScreenFixture::SetUp();
+        enterGameFolder();
     }
-    void TearDown() override {
-        game.reset();
-        PlayerSettings::reset();
-        fs::current_path(repository);
-        fs::remove_all(folder);
-        OptionsFixture::TearDown();
-    }
-    fs::path replays() const { return folder / "assets" / "replays"; }
+    fs::path replays() const { return gameFolder->replays(); }
     void write(const std::string& name, const std::string& text) const {
         std::ofstream(replays() / name, std::ios::binary) << text;
     }
@@ -94,8 +73,6 @@ protected:
     }
     std::string details() const { return list->poggerDetails->text(); }
 
-    fs::path repository;
-    fs::path folder;
     std::shared_ptr<LoadReplayState> list;
 };
 

@@ -44,6 +44,11 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     game.reset();
     clock.reset();
+    if (gameFolder) {
+        std::error_code error;
+        std::filesystem::current_path(folderLeft_, error);
+        gameFolder.reset();
+    }
     if (store.empty()) return;
     if (gameSetup.recordsSounds) {
         engine::G::sound().played.removeAll();
@@ -67,6 +72,12 @@ void GameFixture::startGame(engine::Game::StateFactory first) {
                                           gameSetup.framesPerSecond);
     game->setClock(clock);
     engine::MediaServices::install(*game, gameSetup.services);
+}
+
+void GameFixture::enterGameFolder(const std::vector<std::filesystem::path>& leftOut) {
+    folderLeft_ = std::filesystem::current_path();
+    gameFolder = std::make_unique<GameFolder>(leftOut);
+    std::filesystem::current_path(gameFolder->root());
 }
 
 void GameFixture::step(int frames) {

@@ -12,6 +12,8 @@
 #include "engine/media/MediaServices.h"
 #include "engine/media/Save.h"
 
+#include "support/GameFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +58,10 @@ protected:
     void press(std::initializer_list<int> keys);
     void press(int key) { press({key}); }
 
+    // Moves the test into a game folder of its own (GameFolder.h) without the left-out asset
+    // paths; it is left, after the game is dropped, as the test ends.
+    void enterGameFolder(const std::vector<std::filesystem::path>& leftOut = {});
+
     std::shared_ptr<engine::State> current() const { return game->state(); }
     template <typename T>
     std::shared_ptr<T> screen() const {
@@ -88,7 +94,11 @@ protected:
     std::set<std::filesystem::path> replaysBefore; // with playsSongs: the replay folder at the start
     std::shared_ptr<engine::ManualClock> clock;
     std::unique_ptr<engine::Game> game;
+    std::unique_ptr<GameFolder> gameFolder; // after enterGameFolder
     GameSetup gameSetup;
+
+private:
+    std::filesystem::path folderLeft_; // the working folder before enterGameFolder
 };
 
 } // namespace testgame

@@ -7,7 +7,6 @@
 #include "menus/FreeplayState.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuList.h"
-#include "support/GameFolder.h"
 #include "support/ResidentMemory.h"
 
 #include "characters/HealthIcon.h"
@@ -185,17 +184,7 @@ TEST_F(Freeplay, AcceptWritesTheFreePlayContextForTheChosenSong) {
 }
 
 TEST_F(Freeplay, AMissingListGivesAnEmptyScreenOnWhichAcceptDoesNothing) {
-    // A game folder without the list file, left again however the test ends.
-    const testgame::GameFolder folder({"data/freeplaySonglist.txt"});
-    struct Inside {
-        std::filesystem::path repository = std::filesystem::current_path();
-        std::unique_ptr<engine::Game>& game;
-        ~Inside() {
-            game.reset();
-            std::filesystem::current_path(repository);
-        }
-    } inside{std::filesystem::current_path(), game};
-    std::filesystem::current_path(folder.root());
+    enterGameFolder({"data/freeplaySonglist.txt"});
     auto screen = start<FreeplayState>();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->songs.empty());
