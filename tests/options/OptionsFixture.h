@@ -1,6 +1,7 @@
 #pragma once
-// Shared set-up for the options tests: the game's save slot bound in a fresh temporary store,
-// trace capture, and the statics the options touch back at their start values.
+// Shared set-up for the options tests (GameFixture): the game's save slot bound in a fresh
+// temporary store, trace capture, the statics the options touch back at their start values,
+// and a game on a hand-driven clock at 120 frames a second with null sound.
 #include "frame/Conductor.h"
 #include "frame/Main.h"
 #include "frame/ManifestResources.h"
@@ -9,13 +10,7 @@
 #include "play/PlayState.h"
 
 #include "engine/core/G.h"
-#include "engine/core/Game.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/Trace.h"
-#include "engine/media/Files.h"
-#include "engine/media/Json.h"
 #include "engine/media/Keyboard.h"
-#include "engine/media/MediaServices.h"
 #include "engine/media/Mouse.h"
 #include "engine/media/Save.h"
 #include "support/GameFixture.h"
@@ -23,11 +18,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 class OptionsFixture : public testgame::GameFixture {
 protected:

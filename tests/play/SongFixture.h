@@ -1,7 +1,8 @@
 #pragma once
-// Shared set-up for the song screen tests: a fresh save slot with the option defaults, the
-// song context back at its start values, the player "bf", and a small chart built in code.
-// The runs use the generated instrumental of the tutorial, so they need the generated assets.
+// Shared set-up for the song screen tests (GameFixture): a fresh save slot with the option
+// defaults, the song context back at its start values, the player "bf", and a small chart built
+// in code. The runs use the generated instrumental of the tutorial, so they need the generated
+// assets.
 #include "frame/Highscore.h"
 #include "menus/CharacterState.h"
 #include "play/Note.h"
@@ -19,10 +20,8 @@
 #include "engine/media/Save.h"
 #include "support/GameFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <set>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 

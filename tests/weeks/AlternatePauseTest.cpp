@@ -4,6 +4,7 @@
 #include "menus/GitarooPause.h"
 #include "menus/MainMenuState.h"
 #include "play/Replay.h"
+#include "play/ReplayOptions.h"
 #include "play/ReplayData.h"
 
 #include "engine/core/Sprite.h"

@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 
 #include "menus/Alphabet.h"
+#include "frame/Highscore.h"
 #include "menus/CharacterState.h"
 #include "menus/FreeplayState.h"
 #include "menus/MainMenuState.h"

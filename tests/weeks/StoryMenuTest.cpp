@@ -2,6 +2,7 @@
 // writes into the song context, the week score count, locked weeks and the input order.
 #include "MenuFixture.h"
 
+#include "frame/Highscore.h"
 #include "menus/CharacterState.h"
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"
