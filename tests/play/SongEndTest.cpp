@@ -105,17 +105,14 @@ TEST_F(SongEnd, UnreadableNextChartKeepsTheFinishedScoreAndReturnsToTheMenu) {
     PlayState::isStoryMode = true;
     PlayState::storyPlaylist = {"Tutorial", "No Such Song"};
     PlayState::SONG = fixtureChart();
-    std::vector<std::string> traces;
-    engine::setTraceHook([&traces](const std::string& line) { traces.push_back(line); });
+    traces.clear();
     SongRunner runner(100);
     const std::vector<int> scores = playWeek(runner);
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner.leftTo()));
     EXPECT_GT(scores[0], 0);
     EXPECT_EQ(Highscore::getScore("Tutorial", 1), scores[0]) << "the finished song's score is saved first";
-    EXPECT_NE(std::find_if(traces.begin(), traces.end(),
-                           [](const std::string& line) { return line.find("no readable chart") != std::string::npos; }),
-              traces.end());
+    EXPECT_TRUE(tracedContaining("no readable chart"));
 }
 
 TEST_F(SongEnd, MissingInstrumentalEndsTheSongAtItsStartWithAnEmptyPositionBar) {

@@ -293,16 +293,12 @@ TEST_F(SongStart, WithoutAChartTheTutorialPlaysOrWithoutThatTooTheMainMenuOpens)
     const std::filesystem::path empty = store / "no-assets";
     std::filesystem::create_directories(empty);
     std::filesystem::current_path(empty);
-    std::vector<std::string> traces;
-    engine::setTraceHook([&traces](const std::string& line) { traces.push_back(line); });
+    traces.clear();
     SongRunner runner;
     runner.run(3);
     std::filesystem::current_path(repository);
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner.leftTo()));
-    EXPECT_NE(
-        std::find_if(traces.begin(), traces.end(),
-                     [](const std::string& line) { return line.find("no chart could be read") != std::string::npos; }),
-        traces.end());
+    EXPECT_TRUE(tracedContaining("no chart could be read"));
 }
 
 TEST_F(SongStart, CameraLerpStaysFiniteBeforeAnyFrameRateIsMeasured) {
