@@ -74,9 +74,8 @@ TEST_F(SongSwitchTest, LoadingScreenWaitsForItsIntroThenSwitches) {
     PlayState::SONG->needsVoices = true;
     PlayState::storyWeek = 1;
     auto target = std::make_shared<MusicBeatState>();
-    engine::Game game(1280, 720, [target] { return std::make_shared<LoadingState>(target, false); });
-    game.setClock(std::make_shared<engine::ManualClock>());
-    game.step();
+    startGame([target] { return std::make_shared<LoadingState>(target, false); });
+    step();
     auto loading = std::dynamic_pointer_cast<LoadingState>(engine::G::state());
     ASSERT_TRUE(loading);
     ASSERT_TRUE(loading->callbacks);
@@ -85,7 +84,7 @@ TEST_F(SongSwitchTest, LoadingScreenWaitsForItsIntroThenSwitches) {
 
     int frames = 1;
     while (engine::G::state() != target && frames < 400) {
-        game.step();
+        step();
         ++frames;
     }
     EXPECT_GE(frames, 180) << "at least 1.5 s at 120 frames a second";
