@@ -105,7 +105,7 @@ TEST_F(MainMenuTest, AChoiceLeadsOnAfterOneSecondWithFlashingOnAndOff) {
         }
         EXPECT_LT(static_cast<double>(menu()->menuItems->members[1]->alpha), 0.2);
         ASSERT_TRUE(runUntilScreen<SelectState>(0.3));
-        EXPECT_TRUE(traced("Story Menu Selected"));
+        EXPECT_TRUE(tracedContaining("Story Menu Selected"));
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(MainMenuTest, FreePlayGoesThroughItsNoticeAndBackToTheTitle) {
     press(Key::DOWN);
     press(Key::ENTER);
     EXPECT_TRUE(runUntilScreen<DisclaimerStateTwo>(1.2));
-    EXPECT_TRUE(traced("Freeplay Menu Selected"));
+    EXPECT_TRUE(tracedContaining("Freeplay Menu Selected"));
 
     runner.reset();
     resetStatics();

@@ -1,8 +1,8 @@
 #pragma once
-// Shared set-up for the menu tests: the game started headless through MenuRunner with its save
-// under a fresh temporary folder, the menus' statics back at their start values, traces
-// captured, the update check pointed at a port where nothing listens, and helpers to press
-// keys and to run for a while.
+// Shared set-up for the menu tests (GameFixture): the game started headless through MenuRunner
+// with its save under a fresh temporary folder, left unbound for the title to bind, the menus'
+// statics back at their start values, traces captured, the update check pointed at a port where
+// nothing listens, and helpers to press keys and to run for a while.
 #include "menus/CharacterState.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuRunner.h"
@@ -18,53 +18,36 @@
 #include "engine/core/G.h"
 #include "engine/core/Random.h"
 #include "engine/core/State.h"
-#include "engine/core/Trace.h"
-#include "engine/media/Files.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Save.h"
 #include "engine/media/SoundFrontEnd.h"
 #include "engine/media/UrlOpener.h"
+#include "support/GameFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public testgame::GameFixture {
 protected:
-    std::filesystem::path store;
-    std::vector<std::string> traces;
     std::unique_ptr<MenuRunner> runner;
 
-    void SetUp() override {
-        if (!engine::Files::exists("assets/images/VDZ_main_menu_assets.xml"))
-            GTEST_SKIP() << "needs the generated asset tree";
-        store = std::filesystem::temp_directory_path() /
-            ("zq-menus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(store);
-        std::filesystem::create_directories(store);
-        engine::Save::setStoreFolder(store.string());
-        engine::G::save().close();
+    MenuFixture() {
+        gameSetup.storePrefix = "zq-menus-";
+        gameSetup.neededFiles = {"assets/images/VDZ_main_menu_assets.xml"};
+        gameSetup.bindsSave = false;
+    }
+
+    void setUpState() override {
         resetStatics();
-        engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
-        UpdateCheck::address = "https://127.0.0.1:1/version.downloadMe";
         engine::G::random().setSeed(17);
         runner = std::make_unique<MenuRunner>(60);
     }
 
-    void TearDown() override {
-        if (store.empty()) return;
+    void tearDownState() override {
         runner.reset();
         resetStatics();
-        engine::setTraceHook({});
-        engine::G::save().close();
-        engine::G::save().data = engine::Dynamic::object();
-        engine::Save::setStoreFolder("");
-        std::filesystem::remove_all(store);
     }
 
     static void resetStatics() {
@@ -126,11 +109,5 @@ protected:
         const double end = runner->time() + seconds * 1000;
         while (!screenAs<S>() && runner->time() < end) runner->step();
         return screenAs<S>() != nullptr;
-    }
-
-    // True when some trace line holds the text.
-    bool traced(const std::string& text) const {
-        return std::any_of(traces.begin(), traces.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 };

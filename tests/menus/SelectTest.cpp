@@ -96,11 +96,6 @@ protected:
         engine::G::sound().playMusic(Paths::music("freakyMenu"));
         startAt<CharacterState>();
     }
-    void TearDown() override {
-        runner.reset();
-        SongContext::current.reset();
-        MenuFixture::TearDown();
-    }
 };
 
 TEST_F(CharacterSelectTest, MovingAndAcceptingWaitForTheCameraWhileBackDoesNot) {
@@ -115,7 +110,7 @@ TEST_F(CharacterSelectTest, MovingAndAcceptingWaitForTheCameraWhileBackDoesNot) 
     EXPECT_EQ(chooser()->txtOptionTitle->text(), "poop");
     runFor(1.05);
     EXPECT_TRUE(chooser()->canSelect);
-    EXPECT_TRUE(traced("allow selection"));
+    EXPECT_TRUE(tracedContaining("allow selection"));
 
     CharacterState::stateReturn = [] { return std::make_shared<FreeplayState>(); };
     press(Key::RIGHT);

@@ -10,8 +10,11 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Game.h"
+#include "engine/core/Trace.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -122,7 +125,7 @@ TEST_F(TitleTest, EnterBeforeTheIntroIsIgnoredDuringItSkipsAndOnTheTitleConfirms
     runFor(1.8);
     EXPECT_NE(title(), nullptr) << "the check waits 2 s";
     ASSERT_TRUE(runUntilScreen<MainMenuState>(1.5)) << "the failed check leads to the main menu";
-    EXPECT_TRUE(traced("error: "));
+    EXPECT_TRUE(tracedContaining("error: "));
 }
 
 TEST_F(TitleTest, EnterAfterTheIntroConfirmsAtOnceAndFlashingOffKeepsThePrompt) {
@@ -256,7 +259,7 @@ TEST_F(TitleTest, AReplayFolderThatCannotBeMadeIsTracedAndStartUpGoesOn) {
     std::filesystem::current_path(elsewhere);
     TitleState::startUp();
     std::filesystem::current_path(home);
-    EXPECT_TRUE(traced("could not create the replay folder"));
+    EXPECT_TRUE(tracedContaining("could not create the replay folder"));
     EXPECT_TRUE(engine::G::save().isBound()) << "the steps after it still ran";
 }
 
@@ -278,7 +281,8 @@ TEST_F(TitleTest, AnIntroLineOfAMegabyteShowsItsFirstCharacters) {
     ASSERT_TRUE(title()->curWacky == (std::vector<std::string>{"short", line})) << "the line is kept as read";
     runToBeat(11);
     EXPECT_TRUE(rows() == (std::vector<std::string>{"short", std::string(256, 'a')}));
-    EXPECT_TRUE(traced("the intro line is 1048576 bytes long; 256 characters a line and 16 lines of it are shown"));
+    EXPECT_TRUE(
+        tracedContaining("the intro line is 1048576 bytes long; 256 characters a line and 16 lines of it are shown"));
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 30);
 }
 

@@ -25,7 +25,7 @@ namespace testgame {
 void GameFixture::SetUp() {
     for (const std::string& file : gameSetup.neededFiles)
         if (!engine::Files::exists(file)) GTEST_SKIP() << "needs the generated asset tree";
-    store = openSaveStore(gameSetup.storePrefix);
+    store = openSaveStore(gameSetup.storePrefix, gameSetup.bindsSave);
     if (gameSetup.playsSongs) SongRunner::prepare();
     engine::setTraceHook([this](const std::string& line) { traces.push_back(line); });
     engine::Keyboard::global().reset();

@@ -30,6 +30,9 @@ protected:
     struct GameSetup {
         // The save store is <temp>/<storePrefix><test name>.
         std::string storePrefix;
+        // The game's slot is bound in the store, with no data; off for a game whose start-up
+        // binds it, as the title's does, so the tests see the unbound default slot until then.
+        bool bindsSave = true;
         // Generated files the tests need; without one of them each test skips.
         std::vector<std::string> neededFiles;
         // The tests play songs: the song screen's shared set-up is made, and the replays a

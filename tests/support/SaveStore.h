@@ -13,8 +13,8 @@
 namespace testgame {
 
 // Makes <temp>/<prefix><test name>, points the save store at it and binds the game's slot with no
-// data. Returns the folder.
-inline std::filesystem::path openSaveStore(const std::string& prefix) {
+// data (with bind false the slot is closed: the unbound default slot, empty). Returns the folder.
+inline std::filesystem::path openSaveStore(const std::string& prefix, bool bind = true) {
     const std::filesystem::path store = std::filesystem::temp_directory_path() /
         (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(store);
@@ -22,6 +22,7 @@ inline std::filesystem::path openSaveStore(const std::string& prefix) {
     engine::Save::setStoreFolder(store.string());
     engine::Save& save = engine::G::save();
     save.close();
+    if (!bind) return store;
     save.bind("zemtor", "tamberlow");
     save.data = engine::Dynamic::object();
     return store;
