@@ -2,6 +2,9 @@
 // through the asset layer, decodes, and gives each animation the frames its code asks for.
 #include "tools/assetgen/graphics/GraphicKeys.h"
 
+#include "menus/StoryMenuRecords.h"
+#include "menus/StoryWeeks.h"
+
 #include "engine/core/FrameCollection.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Sprite.h"
@@ -9,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <numeric>
 #include <set>
@@ -198,5 +203,59 @@ TEST_F(GeneratedGraphics, EveryIconFaceStaysInsideItsOwnCell) {
         EXPECT_GT(painted, kCell * kCell / 10) << "cell " << cell << " holds a face";
         EXPECT_EQ(inBand, 0) << "cell " << cell << ": painted pixels within " << kBand
                              << " px of its edge, the first at (" << firstX << ", " << firstY << ")";
+    }
+}
+
+TEST_F(GeneratedGraphics, EveryStoryMenuCharacterIsDrawnInColour) {
+    // The story menus show their characters in colour as their singers are, not as white line
+    // art: in every frame a menu plays for a character (its idle and its cheer) a clear share of
+    // the opaque pixels is tinted, and not in one hue only. The coloured singers are tinted in at
+    // least 0.74 of their pixels, 0.26 outside their main hue; line art is white, grey and black,
+    // tinted at most in the speaker's one purple-grey hue (0.59, and 0.003 outside it).
+    constexpr int kTint = 12, kHueBins = 12;
+    constexpr double kMinTinted = 0.3, kMinOtherHues = 0.1;
+    const GraphicKey sheet("", "campaign_menu_UI_characters");
+    std::shared_ptr<const engine::FrameCollection> frames;
+    for (const auto& loadedKey : loaded())
+        if (loadedKey.key.id() == sheet.id()) frames = loadedKey.frames;
+    auto graphic = engine::Assets::getGraphic(sheet.id());
+    ASSERT_TRUE(frames && graphic && !graphic->empty());
+    std::set<std::string> shown;
+    for (const auto* weeks : {&StoryWeeks::base(), &StoryWeeks::crossover()})
+        for (const StoryWeek& week : *weeks)
+            for (const std::string& id : week.characters)
+                if (!id.empty()) shown.insert(id);
+    ASSERT_FALSE(shown.empty());
+    engine::Sprite sprite;
+    sprite.setFrames(frames);
+    for (const MenuCharacterAnimation& anim : StoryMenuRecords::animations()) {
+        if (!shown.count(anim.shownAs)) continue;
+        SCOPED_TRACE(anim.shownAs + " \"" + anim.prefix + "\"");
+        sprite.animation.addByPrefix("probe", anim.prefix);
+        const auto* probe = sprite.animation.getByName("probe");
+        ASSERT_TRUE(probe && !probe->frames.empty());
+        for (int f : probe->frames) {
+            const engine::Frame& frame = *frames->at(f);
+            const std::vector<std::uint8_t> px = regionPixels(*graphic, frame);
+            int opaque = 0, tinted = 0;
+            std::vector<int> hues(kHueBins);
+            for (std::size_t i = 0; i < px.size(); i += 4) {
+                if (px[i + 3] < 250) continue;
+                ++opaque;
+                const int r = px[i], g = px[i + 1], b = px[i + 2];
+                const int hi = std::max({r, g, b}), chroma = hi - std::min({r, g, b});
+                if (chroma <= kTint) continue;
+                ++tinted;
+                const double hue = hi == r ? double(g - b) / chroma + 6
+                    : hi == g              ? double(b - r) / chroma + 2
+                                           : double(r - g) / chroma + 4;
+                ++hues[int(std::fmod(hue, 6) / 6 * kHueBins) % kHueBins];
+            }
+            ASSERT_GT(opaque, 1000) << frame.name;
+            const int inMainHue = *std::max_element(hues.begin(), hues.end());
+            EXPECT_GE(double(tinted) / opaque, kMinTinted) << frame.name << " is tinted in too few pixels";
+            EXPECT_GE(double(tinted - inMainHue) / opaque, kMinOtherHues) << frame.name << " is tinted in one hue";
+        }
+        sprite.animation.remove("probe");
     }
 }
