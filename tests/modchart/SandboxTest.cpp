@@ -1,7 +1,7 @@
 // Hostile scripts through the real bridge: compiled chunks, a metatable on the globals, endless
 // loops, a backtracking pattern and an allocation loop. Each run shows the song going on with a
-// trace, in bounded time and memory. The budgets here are smaller than the game's, so the runs
-// stay short; the mechanism is the same.
+// trace, in bounded time and memory, and nothing written outside the game and save folders. The
+// budgets here are smaller than the game's, so the runs stay short; the mechanism is the same.
 #include "ModchartFixture.h"
 
 #include "menus/MainMenuState.h"
@@ -57,13 +57,16 @@ protected:
         ModchartFixture::TearDown();
     }
 
-    // Plays the fixture song with this script into its first 600 ms.
+    // Plays the fixture song with this script into its first 600 ms, in which it writes nothing
+    // outside the game and save folders.
     std::unique_ptr<SongRunner> play(const std::string& script) {
         writeScript(script);
         traces.clear();
         PlayState::luaModchart.reset();
+        watchOutsideWrites();
         auto runner = scriptedRunner();
         runner->runUntil(600);
+        expectNothingWrittenOutside();
         return runner;
     }
 
@@ -108,8 +111,10 @@ TEST_F(ScriptSandbox, CompiledChunksAreRefusedFromAStringAReaderAndTheScriptFile
     writeScript(std::string(bytes, length));
     lua_close(L);
     ModchartWindow::reset();
+    watchOutsideWrites();
     auto refused = scriptedRunner();
     refused->run(5);
+    expectNothingWrittenOutside();
     expectLoadFailure("compiled chunks are not loaded");
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(refused->leftTo()));
 }
@@ -144,9 +149,11 @@ TEST_F(ScriptSandbox, AMetatableOnTheGlobalsRunsInsideProtectedCalls) {
 
 TEST_F(ScriptSandbox, ATopLevelThatNeverEndsIsALoadFailure) {
     writeScript("while true do end");
+    watchOutsideWrites();
     auto runner = scriptedRunner();
     const Clock::time_point start = Clock::now();
     runner->run(5);
+    expectNothingWrittenOutside();
     EXPECT_LT(secondsSince(start), testLimits.setUp.count() / 1000.0 + 10);
     expectLoadFailure("script ran too long");
     EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(runner->leftTo()));

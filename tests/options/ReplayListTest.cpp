@@ -225,6 +225,7 @@ TEST_F(ReplayListTest, ASongNameOfAMegabyteIsShownCutAndTheFileIsLeftAsItIs) {
     const std::string name = "replay-big-time1.tolvanReplay";
     write(name, replayText(song, 1));
     const std::string stored = read(name);
+    watchOutsideWrites();
     const double before = testgame::residentMegabytes();
     const auto started = std::chrono::steady_clock::now();
     open();
@@ -245,6 +246,7 @@ TEST_F(ReplayListTest, ASongNameOfAMegabyteIsShownCutAndTheFileIsLeftAsItIs) {
     EXPECT_FALSE(list->playSelected());
     EXPECT_TRUE(traced("which has no chart of that difficulty"));
     EXPECT_TRUE(read(name) == stored) << "the file is left as it is";
+    expectNothingWrittenOutside();
 }
 
 TEST_F(ReplayListTest, TenThousandReplaysWithLongNamesOpenAtOnceAndBuildOnlyTheRowsInView) {
@@ -256,6 +258,7 @@ TEST_F(ReplayListTest, TenThousandReplaysWithLongNamesOpenAtOnceAndBuildOnlyTheR
         write(names.back(), text);
     }
     ASSERT_EQ(names.back().size(), 210u);
+    watchOutsideWrites();
     const double before = testgame::residentMegabytes();
     const auto started = std::chrono::steady_clock::now();
     open();
@@ -279,4 +282,5 @@ TEST_F(ReplayListTest, TenThousandReplaysWithLongNamesOpenAtOnceAndBuildOnlyTheR
     EXPECT_EQ(row->text, "replay-" + stem + "- HARD");
     EXPECT_NEAR(row->y, engine::G::height * 0.48, 1);
     EXPECT_EQ(details(), "Replay Details - \nDate Created: 2026-12-31 10:00:00\nSong: bopeebo\nReplay Version: Latest");
+    expectNothingWrittenOutside();
 }

@@ -19,6 +19,7 @@
 #include "engine/media/SoundFrontEnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace testgame {
 
@@ -50,6 +51,13 @@ void GameFixture::TearDown() {
         gameFolder.reset();
     }
     if (store.empty()) return;
+    for (const auto& [name, value] : environmentLeft_)
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    environmentLeft_.clear();
+    outsideWatch_.reset();
     if (gameSetup.recordsSounds) {
         engine::G::sound().played.removeAll();
         engine::G::sound().musicPlayed.removeAll();
@@ -78,6 +86,38 @@ void GameFixture::enterGameFolder(const std::vector<std::filesystem::path>& left
     folderLeft_ = std::filesystem::current_path();
     gameFolder = std::make_unique<GameFolder>(leftOut);
     std::filesystem::current_path(gameFolder->root());
+}
+
+void GameFixture::watchOutsideWrites() {
+    namespace fs = std::filesystem;
+    const fs::path working = fs::current_path();
+    const fs::path source = fs::weakly_canonical(ZQ_SOURCE_DIR);
+    const fs::path relative = fs::weakly_canonical(working).lexically_relative(source);
+    if (store.empty() || (!relative.empty() && *relative.begin() != "..")) {
+        ADD_FAILURE() << "the outside writes are watched from a game folder of the test's own, not from " << working;
+        return;
+    }
+    if (environmentLeft_.empty()) {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+            const char* value = std::getenv(name);
+            environmentLeft_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            const fs::path own = store / "outside" / name;
+            fs::create_directories(own);
+            ::setenv(name, own.c_str(), 1);
+        }
+    }
+    std::vector<fs::path> leftOut = {working / "assets" / "replays"};
+    if (const std::string file = save().filePath(); !file.empty()) leftOut.push_back(fs::path(file).parent_path());
+    outsideWatch_.emplace(std::vector<fs::path>{store, working}, leftOut);
+}
+
+void GameFixture::expectNothingWrittenOutside() const {
+    if (!outsideWatch_) {
+        ADD_FAILURE() << "nothing is watched: watchOutsideWrites was not called";
+        return;
+    }
+    for (const std::string& change : outsideWatch_->changes())
+        ADD_FAILURE() << "written outside the game and save folders: " << change;
 }
 
 void GameFixture::step(int frames) {

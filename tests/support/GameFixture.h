@@ -13,12 +13,14 @@
 #include "engine/media/Save.h"
 
 #include "support/GameFolder.h"
+#include "support/WriteWatch.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +67,15 @@ protected:
     // paths; it is left, after the game is dropped, as the test ends.
     void enterGameFolder(const std::vector<std::filesystem::path>& leftOut = {});
 
+    // Watches what a hostile run writes outside the game's replay folder and the save folder: the
+    // files of the save store, of the working folder (a game folder of the test's own, never the
+    // source tree) and of the home, data, config, cache and temporary folders, which from the
+    // first call to the test's end point to fresh folders in the store. expectNothingWrittenOutside
+    // compares them with what they were at the last call.
+    void watchOutsideWrites();
+    // Fails the test for each file added, changed or removed in the watched folders since.
+    void expectNothingWrittenOutside() const;
+
     std::shared_ptr<engine::State> current() const { return game->state(); }
     template <typename T>
     std::shared_ptr<T> screen() const {
@@ -102,6 +113,9 @@ protected:
 
 private:
     std::filesystem::path folderLeft_; // the working folder before enterGameFolder
+    std::optional<WriteWatch> outsideWatch_;
+    // The environment's folders before watchOutsideWrites pointed them into the store.
+    std::vector<std::pair<std::string, std::optional<std::string>>> environmentLeft_;
 };
 
 } // namespace testgame

@@ -229,7 +229,9 @@ TEST_F(Freeplay, ShortAndEmptyLinesAreEntriesToo) {
 
 TEST_F(Freeplay, ANameOfAMegabyteShowsItsFirstCharactersAndStaysWholeBehind) {
     const std::string name(1 << 20, 'a');
+    enterGameFolder();
     useList("Bopeebo:bf:1\n" + name + ":dad:1\nFresh:dad:1\n");
+    watchOutsideWrites();
     const double before = testgame::residentMegabytes();
     const auto started = std::chrono::steady_clock::now();
     auto screen = start<FreeplayState>();
@@ -253,12 +255,15 @@ TEST_F(Freeplay, ANameOfAMegabyteShowsItsFirstCharactersAndStaysWholeBehind) {
     step(3);
     EXPECT_EQ(current(), screen);
     EXPECT_EQ(tracedCount("the chart cannot be read: " + name), 1);
+    expectNothingWrittenOutside();
 }
 
 TEST_F(Freeplay, AListOfTenThousandLinesBuildsOnlyTheRowsInView) {
     std::string list;
     for (int i = 0; i < 10000; ++i) list += "Song " + std::to_string(i) + ":dad:1\n";
+    enterGameFolder();
     useList(list);
+    watchOutsideWrites();
     const double before = testgame::residentMegabytes();
     const auto started = std::chrono::steady_clock::now();
     auto screen = start<FreeplayState>();
@@ -290,6 +295,7 @@ TEST_F(Freeplay, AListOfTenThousandLinesBuildsOnlyTheRowsInView) {
     EXPECT_NEAR(row->x, 90, 1);
     EXPECT_FALSE(screen->grpSongs->row(0)) << "rows far off screen are dropped";
     EXPECT_DOUBLE_EQ(screen->grpSongs->companion(9979)->alpha, 1);
+    expectNothingWrittenOutside();
 }
 
 TEST_F(Freeplay, AnUnreadableChartOrAnEscapingNameLeavesTheScreenAsItWas) {
