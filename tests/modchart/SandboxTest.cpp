@@ -1,7 +1,8 @@
 // Hostile scripts through the real bridge: compiled chunks, a metatable on the globals, endless
-// loops, a backtracking pattern and an allocation loop. Each run shows the song going on with a
-// trace, in bounded time and memory, and nothing written outside the game and save folders. The
-// budgets here are smaller than the game's, so the runs stay short; the mechanism is the same.
+// loops, a backtracking pattern, an allocation loop and every road to the files and the system a
+// script might try. Each run shows the song going on with a trace, in bounded time and memory, and
+// nothing written outside the game and save folders. The budgets here are smaller than the
+// game's, so the runs stay short; the mechanism is the same.
 #include "ModchartFixture.h"
 
 #include "menus/MainMenuState.h"
@@ -235,4 +236,82 @@ TEST_F(ScriptSandbox, AnAllocationLoopHitsTheCapAndIsClosed) {
     // The cap plus a wide margin for the allocator's own slack and a sanitizer's quarantine of
     // freed blocks; without the cap the first case alone asks for 200 MB a frame.
     EXPECT_LT(peakMegabytes() - before, (testLimits.memory >> 20) + 512.0);
+}
+
+TEST_F(ScriptSandbox, EveryRoadToTheFilesOrTheSystemIsRefusedAndTheSongGoesOn) {
+    namespace fs = std::filesystem;
+    const fs::path target = fs::current_path() / "escaped.txt";
+    const fs::path script = folder() / "modchart.lua";
+    // A script outside the mod folder that the file loaders would run.
+    const fs::path outside = store / "outside.lua";
+    std::ofstream(outside) << "escapedRan = true\n";
+    const std::string upTheTree = fs::relative(store / "outside", folder()).string();
+    struct Road {
+        const char* name;
+        std::string code; // the body of a function the script calls unprotected
+    };
+    const Road roads[] = {
+        {"io.open", "return io.open('" + target.string() + "', 'w')"},
+        {"io.open up the tree", "return io.open('../escaped.txt', 'w')"},
+        {"io.popen", "return io.popen('touch " + target.string() + "')"},
+        {"io.output", "return io.output('" + target.string() + "')"},
+        {"os.remove", "return os.remove('" + script.string() + "')"},
+        {"os.rename", "return os.rename('" + script.string() + "', '" + target.string() + "')"},
+        {"os.tmpname", "return os.tmpname()"},
+        {"os.execute", "return os.execute('touch " + target.string() + "')"},
+        {"os.exit", "return os.exit(3)"},
+        {"require of a C module", "return require('socket.core')"},
+        {"require of the foreign function library", "return require('ffi')"},
+        {"require up the tree", "return require('" + upTheTree + "')"},
+        {"package.loadlib", "return package.loadlib('libc.so.6', 'system')"},
+        {"loadfile", "return loadfile('" + outside.string() + "')"},
+        {"dofile", "return dofile('" + outside.string() + "')"},
+        {"load", "return load(function() return nil end)"},
+        {"debug.getregistry", "return debug.getregistry()"},
+        {"debug.sethook", "return debug.sethook()"},
+        {"jit.on", "return jit.on()"},
+        {"io through loadstring", "return loadstring('return io.open(...)')('" + target.string() + "', 'w')"},
+        {"io through getfenv", "return getfenv(0).io.open('" + target.string() + "', 'w')"},
+        {"io through rawget", "return rawget(_G, 'io').open('" + target.string() + "', 'w')"},
+        {"the string library's dump", "return getmetatable('').__index.dump(print)"},
+        {"a module table", "return module('escaped')"},
+    };
+    // One road a frame, each called outside any pcall of the script's: a refused road raises (a
+    // traced error) or gives nil.
+    std::string text = "roads = {}\n";
+    for (const Road& road : roads) text += "roads[#roads + 1] = function() " + road.code + " end\n";
+    text += R"(
+        tried = 0
+        function update()
+            if tried >= #roads then updates = (updates or 0) + 1 return end
+            tried = tried + 1
+            local road = tried
+            rawset(_G, "gave" .. road, tostring(roads[road]()))
+        end
+    )";
+    auto runner = play(text);
+    for (int frame = 0; frame < 60 && global("updates").asNumber() < 1; ++frame) ASSERT_TRUE(runner->step());
+    expectNothingWrittenOutside();
+
+    ASSERT_NE(ModchartState::lua, nullptr) << "the script stays open";
+    ASSERT_EQ(global("tried").asNumber(), static_cast<double>(std::size(roads)));
+    EXPECT_GT(global("updates").asNumber(), 0) << "the song goes on with its script";
+    int raised = 0;
+    for (std::size_t i = 0; i < std::size(roads); ++i) {
+        SCOPED_TRACE(roads[i].name);
+        const Dynamic gave = global("gave" + std::to_string(i + 1));
+        if (gave.isNull())
+            ++raised;
+        else
+            EXPECT_EQ(gave.asString(), "nil");
+    }
+    EXPECT_EQ(static_cast<int>(std::count_if(
+                  traces.begin(), traces.end(),
+                  [](const std::string& line) { return line.find("LUA ERROR: update:") != std::string::npos; })),
+              raised);
+    EXPECT_TRUE(global("escapedRan").isNull()) << "no file outside the mod's script ran";
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::exists(script));
+    EXPECT_TRUE(runner->step());
+    EXPECT_EQ(runner->leftTo(), nullptr);
 }
