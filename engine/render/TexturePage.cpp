@@ -103,7 +103,7 @@ bool copyWithGutter(const std::vector<std::uint8_t>& from, int width, int height
 // are drawn: shelves of boxes, each shelf a little taller than the boxes it takes.
 class SpareRoom {
 public:
-    SpareRoom(const std::shared_ptr<Graphic>& page, int top) : page(page), top_(top), bottom_(top) {}
+    SpareRoom(const std::shared_ptr<Graphic>& page, int top) : page(page), bottom_(top) {}
 
     std::weak_ptr<Graphic> page;
 
@@ -159,7 +159,6 @@ private:
         int height;
         std::vector<std::pair<int, int>> free; // x and width of the free spans, left to right
     };
-    int top_;
     int bottom_;
     std::vector<Shelf> shelves_;
 };

@@ -970,7 +970,7 @@ void PlayState::runScriptFrame(double elapsed) {
         camGame->angle = luaModchart->getVar("cameraAngle", "float").asNumber();
         camHUD->angle = luaModchart->getVar("camHudAngle", "float").asNumber();
         // Every published global is a number, so a flag read back is a number as often as not.
-        const auto flag = [this](const std::string& name) {
+        const auto flag = [](const std::string& name) {
             const engine::Dynamic value = luaModchart->getVar(name, "bool");
             return value.isNumber() ? value.asNumber() != 0 : value.asBool();
         };
@@ -1176,7 +1176,7 @@ void PlayState::headbang() {
 void PlayState::sectionCamera() {
     const SectionData& section = *currentSection();
     if (luaModchart) luaModchart->setVar("mustHit", section.mustHitSection ? 1 : 0);
-    auto scriptOffset = [this](const char* name) {
+    auto scriptOffset = [](const char* name) {
         return luaModchart ? std::trunc(luaModchart->getVar(name, "float").asNumber()) : 0.0;
     };
     // Each singer's midpoint is the centre of its hitbox (scaled characters included).

@@ -43,8 +43,8 @@ class StageFitStory : public StageFit {};
 // One song per stage and opponent, by chart folder (the chart names the stage, the singers and
 // the speaker).
 const char* const kSongs[] = {
-    {"tutorial"},          {"bopeebo"}, {"spookeez"}, {"monster"}, {"pico"},       {"satin-panties"}, {"cocoa"},
-    {"winter-horrorland"}, {"senpai"},  {"roses"},    {"thorns"},  {"kick-punch"}, {"drivers-test"},  {"flea-market"},
+    "tutorial",          "bopeebo", "spookeez", "monster", "pico",       "satin-panties", "cocoa",
+    "winter-horrorland", "senpai",  "roses",    "thorns",  "kick-punch", "drivers-test",  "flea-market",
 };
 
 const char* const kStorySongs[] = {"tutorial", "winter-horrorland"};
