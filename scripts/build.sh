@@ -5,6 +5,7 @@
 #   scripts/build.sh sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   scripts/build.sh fuzz [S]  the libFuzzer targets in fuzz/ (clang, ASan + UBSan), each run for S
 #                              seconds (default 60) from a seed corpus taken from the generated assets
+# ZQ_WERROR=ON in the environment makes every build it configures treat warnings as errors (CI).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -27,7 +28,7 @@ install_deps() {
 
 configure_and_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake -S . -B "$dir" -G Ninja -DZQ_WERROR="${ZQ_WERROR:-OFF}" "$@"
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
