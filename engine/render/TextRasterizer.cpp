@@ -71,7 +71,7 @@ std::vector<std::pair<int, int>> borderOffsets(const TextFormat& format) {
         const int c = int(std::lround(delta * i));
         switch (format.borderStyle) {
         case BorderStyle::Shadow:
-            offsets.push_back({c, c});
+            offsets.emplace_back(c, c);
             break;
         case BorderStyle::Outline:
             offsets.insert(offsets.end(), {{-c, -c}, {0, -c}, {c, -c}, {-c, 0}, {c, 0}, {-c, c}, {0, c}, {c, c}});

@@ -48,18 +48,18 @@ public:
 
 class LoggingSub : public SubState {
 public:
-    void create() override { events.push_back("sub.create"); }
+    void create() override { events.emplace_back("sub.create"); }
     void update(double elapsed) override {
-        events.push_back("sub.update");
+        events.emplace_back("sub.update");
         SubState::update(elapsed);
     }
 };
 
 class OrderService : public GameService {
 public:
-    void preUpdate(double) override { events.push_back("service.pre"); }
-    void postUpdate(double) override { events.push_back("service.post"); }
-    void onStateSwitch() override { events.push_back("service.switch"); }
+    void preUpdate(double) override { events.emplace_back("service.pre"); }
+    void postUpdate(double) override { events.emplace_back("service.post"); }
+    void onStateSwitch() override { events.emplace_back("service.switch"); }
 };
 
 struct GameFixture : ::testing::Test {
@@ -82,7 +82,7 @@ TEST_F(GameFixture, SwitchIsDeferredAndDestroysTheOldStateBeforeCreatingTheNew) 
     auto a = std::static_pointer_cast<LoggingState>(G::state());
     a->onUpdate = [] {
         G::switchState(std::make_shared<LoggingState>("B"));
-        events.push_back("after request");
+        events.emplace_back("after request");
     };
     events.clear();
     game->step();
@@ -116,7 +116,7 @@ TEST_F(GameFixture, TweensStepBeforeTheStateAndAreDroppedBeforeASwitch) {
     auto a = std::static_pointer_cast<LoggingState>(G::state());
     auto sprite = std::make_shared<Sprite>();
     TweenOptions options;
-    options.onComplete = [](Tween&) { events.push_back("tween.complete"); };
+    options.onComplete = [](Tween&) { events.emplace_back("tween.complete"); };
     double xSeenByUpdate = -1;
     a->onUpdate = [&] { xSeenByUpdate = sprite->x; };
     Tween::tween(sprite, {{"x", 12}}, 0.5, options);
@@ -220,11 +220,11 @@ TEST_F(GameFixture, ResetStateMakesAFreshInstanceOfTheSameClass) {
 namespace {
 // Records the draw pass: camera boundaries and the quads in between.
 struct PassRecorder : Renderer {
-    void beginFrame() override { log.push_back("frame"); }
+    void beginFrame() override { log.emplace_back("frame"); }
     void beginCamera(const Camera& c) override { log.push_back("camera " + std::to_string(c.width)); }
     void drawQuad(const DrawQuad& q) override { log.push_back("quad " + std::to_string(q.texture->width())); }
-    void endCamera(const Camera&) override { log.push_back("end camera"); }
-    void endFrame() override { log.push_back("end frame"); }
+    void endCamera(const Camera&) override { log.emplace_back("end camera"); }
+    void endFrame() override { log.emplace_back("end frame"); }
     std::vector<std::string> log;
 };
 

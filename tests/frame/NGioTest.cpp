@@ -30,17 +30,17 @@ public:
         if (loginSucceeds) handler();
     }
     void requestLogin(std::function<void()> onSuccess) override {
-        requests.push_back("login");
+        requests.emplace_back("login");
         if (loginSucceeds) onSuccess();
     }
     std::string userName() const override { return "tester"; }
     std::string sessionId() const override { return "s-1"; }
     void requestMedals(std::function<void()> done) override {
-        requests.push_back("medals");
+        requests.emplace_back("medals");
         done();
     }
     void requestScoreBoards(std::function<void()> done) override {
-        requests.push_back("boards");
+        requests.emplace_back("boards");
         done();
     }
     const std::map<int, Medal>& medals() const override { return medalList; }

@@ -55,11 +55,11 @@ TEST_F(TitleTest, TheIntroShowsEachBeatsRowsWithWatermarksOnAndOff) {
         const std::vector<std::string> credits(MenuSettings::introCreditRows.begin(),
                                                MenuSettings::introCreditRows.end());
         std::vector<std::string> withPresent = credits;
-        withPresent.push_back("present");
+        withPresent.emplace_back("present");
         const std::vector<std::string> partner = watermarks ? std::vector<std::string>{"Tolvan Engine", "by"}
                                                             : std::vector<std::string>{"In Partnership", "with"};
         std::vector<std::string> partnerNamed = partner;
-        partnerNamed.push_back(watermarks ? "BrannixDeveloper" : "Newgrounds");
+        partnerNamed.emplace_back(watermarks ? "BrannixDeveloper" : "Newgrounds");
         const std::string second = wacky.size() > 1 ? wacky[1] : "";
 
         struct Row {

@@ -234,8 +234,8 @@ TEST_F(ModchartFixture, EveryFunctionIsRegistered) {
         for (const char* shape : {"CameraPos", "CameraAngle", "CameraZoom", "HudPos", "HudAngle", "HudZoom", "Pos",
                                   "PosXAngle", "PosYAngle", "Angle"})
             all.push_back(std::string("tween") + shape + suffix);
-    all.push_back("tweenFadeIn");
-    all.push_back("tweenFadeOut");
+    all.emplace_back("tweenFadeIn");
+    all.emplace_back("tweenFadeOut");
     EXPECT_EQ(all.size(), 89u);
     for (const std::string& name : all) EXPECT_EQ(run("assert(type(" + name + ") == 'function')"), "") << name;
 }

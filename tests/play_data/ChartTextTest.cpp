@@ -32,7 +32,7 @@ TEST(ChartText, EditsLandInPlaceAndNewMembersGoLast) {
     song->bpm = 120;
     song->stage = "limo";
     song->notes[1].altAnim = true;
-    song->notes[1].sectionNotes.push_back(NoteEntry{3000, 2, 100});
+    song->notes[1].sectionNotes.emplace_back(3000, 2, 100);
     const std::string text = ChartText::chartText(*song);
     EXPECT_NE(text.find(R"({"song":{"events":[["intro",1]],"bpm":120,"song":"Dad Battle")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("sectionNotes":[[3000,2,100]],"bpm":75,"changeBPM":true,"altAnim":true})"),
@@ -112,7 +112,7 @@ TEST(ChartText, OnlyEditsChangeWhatIsWrittenAndTheUnplayableEntriesKeepTheirPlac
     SectionData& first = song->notes[0];
     EXPECT_EQ(first.removeNotes([](const NoteEntry& note) { return note.strumTime == 100; }), 1u); // [100,0,0]
     first.sectionNotes[1].sustainLength = 50; // [500,3,null] lengthened
-    first.sectionNotes.push_back(NoteEntry{800, 4, 0});
+    first.sectionNotes.emplace_back(800, 4, 0);
     first.lengthInSteps = 32;
     song->notes[1].changeBPM = true; // ticked again: the stored change is written as ticked
     song->notes[3].bpm = 90;
@@ -138,7 +138,7 @@ TEST(ChartText, OnlyEditsChangeWhatIsWrittenAndTheUnplayableEntriesKeepTheirPlac
     // Emptied, a section writes an empty list; a section that was no record takes one once edited.
     first.sectionNotes.clear();
     first.unplayedNotes.clear();
-    song->notes[2].sectionNotes.push_back(NoteEntry{900, 1, 0});
+    song->notes[2].sectionNotes.emplace_back(900, 1, 0);
     const engine::Dynamic emptied = songOf(ChartText::chartText(*song));
     EXPECT_EQ(emptied.get("notes").at(0).get("sectionNotes"), engine::Dynamic::array());
     EXPECT_EQ(engine::Json::stringify(emptied.get("notes").at(2).get("sectionNotes")), "[[900,1,0]]");

@@ -123,7 +123,7 @@ TEST_F(OptionsFit, ReplayListEmptyAndWithReplays) {
         record.songName = song;
         record.songDiff = diff;
         record.replayGameVer = Replay::version;
-        written.push_back("assets/replays/replay-" + song + "-time1798711200000.tolvanReplay");
+        written.emplace_back("assets/replays/replay-" + song + "-time1798711200000.tolvanReplay");
         std::ofstream(written.back(), std::ios::binary) << record.toJson();
     }
     runner->game().switchState(std::make_shared<LoadReplayState>());

@@ -232,7 +232,7 @@ void FitReport::misfit(const std::string& moment, const std::string& object, con
                        const std::string& detail) {
     const std::string key = screen_ + "/" + moment + "/" + object + "/" + check;
     if (!keys_.insert(key).second) return;
-    misfits_.push_back({key, detail});
+    misfits_.emplace_back(key, detail);
 }
 
 void FitReport::insideViews(const std::vector<Shown>& shown, const std::string& moment) {

@@ -41,7 +41,7 @@ public:
         fs::remove_all(root_);
         const fs::path source = ZQ_SOURCE_DIR;
         std::vector<fs::path> missing = leftOut;
-        missing.push_back("replays");
+        missing.emplace_back("replays");
         // Without a generated tree the folder stays empty (the tests that need one skip).
         if (fs::is_directory(source / "assets")) linkTree(source / "assets", root_ / "assets", "", missing);
         fs::create_directories(replays());

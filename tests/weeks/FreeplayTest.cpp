@@ -62,7 +62,7 @@ TEST_F(Freeplay, EveryLineOfTheListFileIsOneEntry) {
         {"", "", "", 0},
     };
     std::vector<std::string> lines;
-    for (const Case& c : cases) lines.push_back(c.line);
+    for (const Case& c : cases) lines.emplace_back(c.line);
     traces.clear();
     const std::vector<SongMetadata> entries = FreeplayState::parseList(lines);
     ASSERT_EQ(entries.size(), std::size(cases)) << "nothing is skipped";

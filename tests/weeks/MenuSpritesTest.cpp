@@ -176,7 +176,7 @@ TEST_F(MenuSprites, TheRecordsGiveTheMenuTableAndTheSheetsAnimationOrder) {
     }
     std::vector<std::string> order;
     for (const Animation& want : animations)
-        if (want.looped) order.push_back(want.name);
+        if (want.looped) order.emplace_back(want.name);
     EXPECT_EQ(byPlace, order);
 
     MenuCharacter character(0, 0, 1, false);

@@ -84,7 +84,7 @@ inline AssetKey libraryKey(const std::string& library, const std::string& file, 
 // tutorial's Instp.
 inline std::vector<std::string> songAudioFiles(const SongInfo& song) {
     std::vector<std::string> files = {"Inst.ogg", "Voices.ogg", "Voicesp.ogg"};
-    if (std::string(song.name) == "Tutorial") files.push_back("Instp.ogg");
+    if (std::string(song.name) == "Tutorial") files.emplace_back("Instp.ogg");
     return files;
 }
 

@@ -248,14 +248,14 @@ inline std::vector<GraphicKey> graphicKeys() {
           {"cancelyellow", 1, false, true}}},
         {"", "alphabet", K::Sparrow, alphabet},
     };
-    for (int i = 0; i <= 6; ++i) k.push_back({"", "storymenu/week" + std::to_string(i)});
-    for (int i = 0; i <= 4; ++i) k.push_back({"week3", "philly/win" + std::to_string(i)});
-    for (const char* n : {"sick", "good", "bad", "shit", "combo", "ready", "set", "go"}) k.push_back({"shared", n});
+    for (int i = 0; i <= 6; ++i) k.emplace_back("", "storymenu/week" + std::to_string(i));
+    for (int i = 0; i <= 4; ++i) k.emplace_back("week3", "philly/win" + std::to_string(i));
+    for (const char* n : {"sick", "good", "bad", "shit", "combo", "ready", "set", "go"}) k.emplace_back("shared", n);
     for (const char* n : {"sick", "good", "bad", "shit", "combo", "ready", "set", "date"})
-        k.push_back({"shared", std::string("weeb/pixelUI/") + n + "-pixel"});
+        k.emplace_back("shared", std::string("weeb/pixelUI/") + n + "-pixel");
     for (int i = 0; i <= 9; ++i) {
-        k.push_back({"shared", "num" + std::to_string(i)});
-        k.push_back({"shared", "weeb/pixelUI/num" + std::to_string(i) + "-pixel"});
+        k.emplace_back("shared", "num" + std::to_string(i));
+        k.emplace_back("shared", "weeb/pixelUI/num" + std::to_string(i) + "-pixel");
     }
     return k;
 }

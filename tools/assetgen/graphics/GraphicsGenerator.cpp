@@ -32,8 +32,8 @@ void generateGraphics(const Options& options) {
     std::vector<std::function<void()>> jobs;
     // Heaviest first, so the workers finish together.
     for (const auto& sheet : CharacterSheets::all())
-        jobs.push_back([sheet, root] { CharacterSheets::write(sheet, root); });
-    for (const Writer writer : StageArt::writers()) jobs.push_back([writer, root] { writer(root); });
+        jobs.emplace_back([sheet, root] { CharacterSheets::write(sheet, root); });
+    for (const Writer writer : StageArt::writers()) jobs.emplace_back([writer, root] { writer(root); });
     const Writer singles[] = {
         MenuCharacterArt::writeStoryCharacters,
         MenuCharacterArt::writeTitleDancer,
@@ -55,9 +55,9 @@ void generateGraphics(const Options& options) {
         LetterSheet::write,
         FontFiles::write,
     };
-    for (const auto writer : singles) jobs.push_back([writer, root] { writer(root); });
+    for (const auto writer : singles) jobs.emplace_back([writer, root] { writer(root); });
     if (options.contactSheet)
-        jobs.push_back([root] { ContactSheet::write(CharacterSheets::all(), root + "/build/contact-sheet.png"); });
+        jobs.emplace_back([root] { ContactSheet::write(CharacterSheets::all(), root + "/build/contact-sheet.png"); });
     JobRunner::run(jobs.size(), options.jobs, [&](std::size_t i) { jobs[i](); });
     const int problems = OutputCheck::run(root);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
