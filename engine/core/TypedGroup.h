@@ -37,7 +37,7 @@ public:
     template <class U>
     std::shared_ptr<U> add(const std::shared_ptr<U>& object) {
         if (!object) return object;
-        Member m = object;
+        const Member& m = object;
         if (contains(m)) return object;
         applyCameras(*m);
         for (std::size_t i = 0; i < members.size(); ++i) {

@@ -114,7 +114,7 @@ bool Save::flush() {
     return true;
 }
 
-void Save::overrideField(const std::string& key, Dynamic value) {
+void Save::overrideField(const std::string& key, const Dynamic& value) {
     const auto known = overrides_.find(key);
     Override field{value, known != overrides_.end() ? known->second.stored : data.get(key).clone(),
                    known != overrides_.end() ? known->second.had : data.has(key)};

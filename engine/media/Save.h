@@ -43,7 +43,7 @@ public:
     // Sets data[key] for this session only: flushes write the value the field held before (or
     // leave the field out when it had none), unless data[key] no longer equals the override.
     // Overrides end with the slot (bind of another slot, close).
-    void overrideField(const std::string& key, Dynamic value);
+    void overrideField(const std::string& key, const Dynamic& value);
 
     // The folder that holds every slot; an empty folder restores the platform's default.
     static void setStoreFolder(const std::string& folder);

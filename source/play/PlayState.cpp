@@ -629,7 +629,7 @@ void PlayState::countdownTick(int counter) {
     playSound(countdownSound(counter), 0.6);
 }
 
-void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
+void PlayState::schoolIntro(const std::shared_ptr<DialogueBox>& dialogueBox) {
     const StoryIntro intro = SongRecords::of(SONG->song).storyIntro;
     auto black = std::make_shared<engine::Sprite>(-100, -100);
     black->makeGraphic(engine::G::width * 2, engine::G::height * 2, 0xFF000000);

@@ -211,7 +211,7 @@ public:
     std::shared_ptr<engine::Basic> addObject(const std::shared_ptr<engine::Basic>& object);
     void removeObject(const std::shared_ptr<engine::Basic>& object);
     // The pixel stages' story intro: fades in, then opens the dialogue box (or counts down).
-    void schoolIntro(std::shared_ptr<DialogueBox> dialogueBox);
+    void schoolIntro(const std::shared_ptr<DialogueBox>& dialogueBox);
     void startCountdown();
     void startSong();
     // Turns the chart into notes and loads the vocals (the argument is not used).

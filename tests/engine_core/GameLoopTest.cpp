@@ -228,7 +228,7 @@ struct PassRecorder : Renderer {
     std::vector<std::string> log;
 };
 
-std::shared_ptr<Sprite> box(int width, std::shared_ptr<Camera> cam = nullptr) {
+std::shared_ptr<Sprite> box(int width, const std::shared_ptr<Camera>& cam = nullptr) {
     auto s = std::make_shared<Sprite>();
     s->makeGraphic(width, 1);
     if (cam) s->cameras = {cam};

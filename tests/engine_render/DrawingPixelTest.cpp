@@ -314,7 +314,7 @@ TEST_F(Drawing, ImageFilesGoUpAsSoonAsDecodedAndDrawAndReadAsTheirPixels) {
 
     // Drawn 40 times larger, the files and the same pixels given in memory look the same.
     engine::Group scene;
-    const auto place = [&](std::shared_ptr<engine::Graphic> graphic, double y) {
+    const auto place = [&](const std::shared_ptr<engine::Graphic>& graphic, double y) {
         auto sprite = scene.add(std::make_shared<engine::Sprite>(0, y));
         sprite->loadGraphic(graphic);
         sprite->scale = {40, 40};
