@@ -323,7 +323,7 @@ public:
             }
             const auto it = streams_.find(serial);
             if (it == streams_.end()) continue;
-            const std::string problem = it->second->take(page);
+            std::string problem = it->second->take(page);
             if (!problem.empty()) return problem;
             if (it->second->done()) {
                 if (it->second->vorbis) ++vorbis_;

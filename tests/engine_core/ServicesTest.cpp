@@ -181,7 +181,7 @@ TEST(GraphicFiles, ImagesLargerThanAnySheetAreRefusedBeforeDecoding) {
     std::filesystem::create_directories(dir);
     const auto save = [&](int width, int height, const std::string& name) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        const std::string path = (dir / name).string();
+        std::string path = (dir / name).string();
         EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
         SDL_FreeSurface(surface);
         return path;

@@ -15,7 +15,7 @@ namespace testgame {
 // Makes <temp>/<prefix><test name>, points the save store at it and binds the game's slot with no
 // data (with bind false the slot is closed: the unbound default slot, empty). Returns the folder.
 inline std::filesystem::path openSaveStore(const std::string& prefix, bool bind = true) {
-    const std::filesystem::path store = std::filesystem::temp_directory_path() /
+    std::filesystem::path store = std::filesystem::temp_directory_path() /
         (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(store);
     std::filesystem::create_directories(store);
