@@ -24,7 +24,7 @@ public:
         listen_ = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, path_.c_str());
+        path_.copy(address.sun_path, sizeof address.sun_path - 1);
         EXPECT_EQ(bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         listen(listen_, 4);
     }
