@@ -94,7 +94,7 @@ bool parseSubTexture(const pugi::xml_node& node, Frame& frame, std::string& erro
         return false;
     }
     frame.name = name.value();
-    double region[4];
+    double region[4] = {};
     if (!readAttributes(node, {"x", "y", "width", "height"}, region, error)) {
         error = "frame \"" + frame.name + "\": " + error;
         return false;
@@ -104,7 +104,7 @@ bool parseSubTexture(const pugi::xml_node& node, Frame& frame, std::string& erro
     frame.sourceWidth = frame.uprightWidth();
     frame.sourceHeight = frame.uprightHeight();
     if (node.attribute("frameX") || node.attribute("frameWidth")) {
-        double full[4];
+        double full[4] = {};
         if (!readAttributes(node, {"frameX", "frameY", "frameWidth", "frameHeight"}, full, error)) {
             error = "frame \"" + frame.name + "\": " + error;
             return false;

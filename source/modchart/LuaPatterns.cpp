@@ -488,6 +488,7 @@ int patternGsub(lua_State* L) {
         if (end && end > s)
             s = end;
         else if (s < m.subjectEnd)
+            // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): a checked Lua string is never null.
             luaL_addchar(&buffer, *s++);
         else
             break;
