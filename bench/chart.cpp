@@ -90,7 +90,7 @@ std::vector<std::shared_ptr<Note>> buildNotes(const SongData& song) {
 }
 
 void BM_ReadChart(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto song = Song::loadFromJson("bench", "bench");
         benchmark::DoNotOptimize(song);
     }
@@ -105,7 +105,7 @@ void BM_BuildNotes(benchmark::State& state) {
     // The song screen's receptors keep the note atlas loaded while its notes come and go.
     const auto receptor = std::make_shared<Note>(0, 0);
     std::vector<double> ms;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         {
             auto notes = buildNotes(*song);
@@ -123,7 +123,7 @@ void BM_BuildNotes(benchmark::State& state) {
 }
 
 void BM_ReadChartAndBuildNotes(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         PlayState::SONG = Song::loadFromJson("bench", "bench");
         auto notes = buildNotes(*PlayState::SONG);
         benchmark::DoNotOptimize(notes.data());

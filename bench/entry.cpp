@@ -140,7 +140,7 @@ StageFigures measureStage(const std::string& folder) {
 }
 
 void BM_StageEntry(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         int entryMet = 0, peakMet = 0, measured = 0;
         double worstEntry = 0, worstPeak = 0;
         for (const char* folder : kStageSongs) {

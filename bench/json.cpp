@@ -48,7 +48,7 @@ std::string chartText() {
 
 static void ReadChart(benchmark::State& state) {
     const std::string text = chartText();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Json::Result result = Json::parse(text);
         benchmark::DoNotOptimize(result.ok);
     }
@@ -58,7 +58,7 @@ BENCHMARK(ReadChart)->Unit(benchmark::kMillisecond);
 
 static void WriteChart(benchmark::State& state) {
     const Dynamic chart = Json::parse(chartText()).value;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::string text = Json::stringify(chart);
         benchmark::DoNotOptimize(text.data());
     }
@@ -73,7 +73,7 @@ static void ReadWideObject(benchmark::State& state) {
         text += "\"song-" + std::to_string(i) + "-hard\":" + std::to_string(i * 37);
     }
     text += '}';
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Json::Result result = Json::parse(text);
         benchmark::DoNotOptimize(result.ok);
     }

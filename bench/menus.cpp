@@ -132,7 +132,7 @@ void benchFreeplay(benchmark::State& state, const char* label, const std::string
         state.SkipWithError("needs the generated asset tree");
         return;
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         BenchFolder folder(std::string("menus-") + std::to_string(list.size()));
         const fs::path data = folder.root() / "mods" / "bench" / "assets" / "data";
         fs::create_directories(data);
@@ -173,7 +173,7 @@ void BM_ReplayListTenThousandReplays(benchmark::State& state) {
         state.SkipWithError("needs the generated asset tree");
         return;
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         BenchFolder folder("menus-replays");
         ReplayData record;
         record.timestamp = "2026-12-31 10:00:00";

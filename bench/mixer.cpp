@@ -38,7 +38,7 @@ static void MixTwoStreamsAndEightSounds(benchmark::State& state) {
 
     constexpr int rate = 44100, block = 1024;
     std::vector<float> out(2 * block);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int done = 0; done < rate; done += block) AudioOutput::mixer().mix(out.data(), block, rate);
         benchmark::DoNotOptimize(out.data());
     }

@@ -198,7 +198,7 @@ void drawFrames(benchmark::State& state) {
         state.SkipWithError("no GL context or renderer here");
         return;
     }
-    for (auto _ : state) scene.frame();
+    for ([[maybe_unused]] auto _ : state) scene.frame();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 

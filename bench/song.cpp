@@ -288,7 +288,7 @@ void report(benchmark::State& state, const char* name, const Window& w) {
 }
 
 void runChart(benchmark::State& state, const std::shared_ptr<SongData>& chart, const std::string& label) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         PlayState::SONG = chart;
         PlayState::isStoryMode = false;
         PlayState::loadRep = false;

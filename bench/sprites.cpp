@@ -24,7 +24,7 @@ void updateAnimatedSprites(benchmark::State& state) {
         s->velocity.set(10, 5);
         group.add(s);
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         group.update(1.0 / 120);
         benchmark::ClobberMemory();
     }
