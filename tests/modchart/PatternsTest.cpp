@@ -94,16 +94,16 @@ const char* const cases[] = {
     "string.match('end', '%f[%z]')",
     "string.find('the cat', '%f[%w]%w+', 2)",
     // gmatch
-    "(function() local t = {} for w in string.gmatch('one two  three', '%a+') do t[#t+1] = w end "
-    "return table.concat(t, ',') end)()",
-    "(function() local t = {} for k, v in string.gmatch('a=1, b=2', '(%w+)=(%w+)') do t[#t+1] = k .. v end "
-    "return table.concat(t, ',') end)()",
-    "(function() local t = {} for p in string.gmatch('abc', '()') do t[#t+1] = p end "
-    "return table.concat(t, ',') end)()",
-    "(function() local t = {} for w in string.gmatch('abc', 'x*') do t[#t+1] = '<' .. w .. '>' end "
-    "return table.concat(t) end)()",
-    "(function() local t = {} for w in string.gmatch('^a^a', '^a') do t[#t+1] = w end "
-    "return table.concat(t, ',') end)()",
+    ("(function() local t = {} for w in string.gmatch('one two  three', '%a+') do t[#t+1] = w end "
+     "return table.concat(t, ',') end)()"),
+    ("(function() local t = {} for k, v in string.gmatch('a=1, b=2', '(%w+)=(%w+)') do t[#t+1] = k .. v end "
+     "return table.concat(t, ',') end)()"),
+    ("(function() local t = {} for p in string.gmatch('abc', '()') do t[#t+1] = p end "
+     "return table.concat(t, ',') end)()"),
+    ("(function() local t = {} for w in string.gmatch('abc', 'x*') do t[#t+1] = '<' .. w .. '>' end "
+     "return table.concat(t) end)()"),
+    ("(function() local t = {} for w in string.gmatch('^a^a', '^a') do t[#t+1] = w end "
+     "return table.concat(t, ',') end)()"),
     // gsub
     "string.gsub('hello world', 'o', '0')",
     "string.gsub('hello world', 'o', '0', 1)",
