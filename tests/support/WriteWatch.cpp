@@ -19,7 +19,7 @@ constexpr int deepest = 32;
 
 } // namespace
 
-WriteWatch::WriteWatch(std::vector<fs::path> watched, std::vector<fs::path> leftOut) {
+WriteWatch::WriteWatch(const std::vector<fs::path>& watched, const std::vector<fs::path>& leftOut) {
     for (const fs::path& path : watched) watched_.push_back(absoluteOf(path));
     for (const fs::path& path : leftOut) leftOut_.push_back(absoluteOf(path));
     before_ = record();

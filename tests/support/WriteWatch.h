@@ -13,7 +13,7 @@ namespace testgame {
 
 class WriteWatch {
 public:
-    WriteWatch(std::vector<std::filesystem::path> watched, std::vector<std::filesystem::path> leftOut);
+    WriteWatch(const std::vector<std::filesystem::path>& watched, const std::vector<std::filesystem::path>& leftOut);
 
     // Every file or folder added, changed or removed since the watch was made, one line each
     // ("added <path>", "changed <path>", "removed <path>"); empty when nothing was.
