@@ -5,6 +5,7 @@
 #   scripts/build.sh sanitize  the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 #   scripts/build.sh fuzz [S]  the libFuzzer targets in fuzz/ (clang, ASan + UBSan), each run for S
 #                              seconds (default 60) from a seed corpus taken from the generated assets
+#   scripts/build.sh analyse   clang-tidy with the checks in .clang-tidy over our own code; fails on any finding
 # ZQ_WERROR=ON in the environment makes every build it configures treat warnings as errors (CI).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -89,8 +90,22 @@ case "$mode" in
     done
     exit $failed
     ;;
+  analyse)
+    install_deps
+    # Configured with clang but not built: clang-tidy reads the exported compile commands, those of
+    # the fuzz build for the fuzz targets. The file pattern keeps the build's own files out.
+    CC=clang CXX=clang++ cmake -S . -B build-tidy -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DZQ_GENERATE_ASSETS=OFF > /dev/null
+    CC=clang CXX=clang++ cmake -S . -B build-tidy-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON \
+      -DZQ_GENERATE_ASSETS=OFF -DZQ_BUILD_BENCH=OFF > /dev/null
+    failed=0
+    nice run-clang-tidy -quiet -j "$jobs" -p build-tidy "^$root/(engine|source|tools|tests|bench)/" || failed=1
+    nice run-clang-tidy -quiet -j "$jobs" -p build-tidy-fuzz "^$root/fuzz/" || failed=1
+    [ $failed -eq 0 ] && echo "analyse: no findings"
+    exit $failed
+    ;;
   *)
-    echo "usage: scripts/build.sh play|test|sanitize|fuzz [seconds]" >&2
+    echo "usage: scripts/build.sh play|test|sanitize|fuzz [seconds]|analyse" >&2
     exit 2
     ;;
 esac
