@@ -3,10 +3,10 @@
 // links, with an empty replay folder (every finished song writes its replay there) and an empty
 // mod folder, so that a benchmark run writes nothing into the source tree. The folder is removed
 // when the object goes.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 class BenchFolder {
 public:

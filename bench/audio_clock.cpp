@@ -11,7 +11,6 @@
 // --samples writes every frame's heard position and song clock (ms) as tab-separated lines.
 // The song's replay is written below a temporary game folder.
 #include "BenchFolder.h"
-
 #include "frame/Conductor.h"
 #include "frame/Highscore.h"
 #include "frame/LoadingState.h"

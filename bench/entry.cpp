@@ -6,7 +6,6 @@
 // figures: entry <= 0.5 s and peak memory <= 300 MB on every stage.
 // Run headless with SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy.
 #include "BenchFolder.h"
-
 #include "frame/CoolUtil.h"
 #include "frame/Highscore.h"
 #include "frame/Paths.h"

@@ -10,7 +10,6 @@
 // (--benchmark_filter) for the memory figures of that case alone.
 #include "BenchFolder.h"
 #include "BenchWindow.h"
-
 #include "menus/FreeplayState.h"
 #include "options/LoadReplayState.h"
 #include "play/ReplayData.h"

@@ -17,9 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <functional>
-#include <cstdio>
 #include <memory>
 #include <vector>
 

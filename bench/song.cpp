@@ -12,21 +12,21 @@
 // for the GPU to finish; without a window only the update is measured. Goals, printed beside
 // the figures: update p99 <= 0.5 ms in every window, and at most 8 draw calls in a frame.
 // Everything a song writes (its replay) goes below the temporary game folder.
+#include "play/Song.h"
+
 #include "BenchFolder.h"
 #include "BenchWindow.h"
-
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "play/PlayState.h"
-#include "play/Song.h"
 #include "play/SongRunner.h"
 
 #include "engine/core/G.h"
-#include "engine/media/ModOverlay.h"
-#include "engine/media/Sound.h"
 #include "engine/core/GameService.h"
 #include "engine/core/Renderer.h"
+#include "engine/media/ModOverlay.h"
 #include "engine/media/Save.h"
+#include "engine/media/Sound.h"
 #include "engine/render/GameWindow.h"
 
 #include <benchmark/benchmark.h>

@@ -1,13 +1,13 @@
 // Updates 10,000 animated sprites in a group, as a busy screen does every frame, and reports
 // the cost per sprite.
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "engine/core/FrameCollection.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TypedGroup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 

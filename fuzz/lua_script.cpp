@@ -19,6 +19,7 @@
 #include "engine/media/Save.h"
 
 #include <lua.hpp>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +27,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 

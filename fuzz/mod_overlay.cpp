@@ -4,13 +4,14 @@
 #include "engine/core/Trace.h"
 #include "engine/media/ModOverlay.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 

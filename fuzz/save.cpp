@@ -1,19 +1,21 @@
 // The save reader: a stored file is bound as the slot and read by the start-up code that fills
 // the option defaults and the score tables from it.
+#include "engine/media/Save.h"
+
 #include "frame/Highscore.h"
 #include "frame/TolvanEngineData.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
-#include "engine/media/Save.h"
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 std::filesystem::path storeRoot; // removed when the run ends

@@ -1,9 +1,9 @@
 #include "engine/core/Animation.h"
 
-#include <algorithm>
-
 #include "engine/core/AnimationController.h"
 #include "engine/core/Math.h"
+
+#include <algorithm>
 
 namespace engine {
 

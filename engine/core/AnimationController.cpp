@@ -1,10 +1,10 @@
 #include "engine/core/AnimationController.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace engine {
 

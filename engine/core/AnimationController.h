@@ -8,15 +8,15 @@
 // What was added lives in a table shared with every sprite that added the same (see
 // AnimationTable); the controller keeps only its own playback of the animations it has played or
 // handed out, each a copy made from the table on first use, so edits to one stay with this sprite.
+#include "engine/core/Animation.h"
+#include "engine/core/AnimationTable.h"
+
 #include <functional>
 #include <list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/core/Animation.h"
-#include "engine/core/AnimationTable.h"
 
 namespace engine {
 

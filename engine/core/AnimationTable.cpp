@@ -1,11 +1,11 @@
 #include "engine/core/AnimationTable.h"
 
+#include "engine/core/FrameCollection.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <utility>
-
-#include "engine/core/FrameCollection.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/core/Basic.h"
 
-#include <algorithm>
-
 #include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/core/BitmapDraw.h"
 
+#include "engine/core/Graphic.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <vector>
-
-#include "engine/core/Graphic.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/core/Camera.h"
 
+#include "engine/core/G.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Sprite.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "engine/core/G.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Object.h"
-#include "engine/core/Sprite.h"
 
 namespace engine {
 

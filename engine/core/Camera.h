@@ -10,16 +10,16 @@
 // followLerp of 1 or more snaps; the dead-zone styles only move when the target leaves the dead
 // zone (PLATFORMER, TOPDOWN, TOPDOWN_TIGHT), SCREEN_BY_SCREEN moves a whole view at a time and
 // NO_DEAD_ZONE snaps onto the target.
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "engine/core/Axes.h"
 #include "engine/core/Basic.h"
 #include "engine/core/Color.h"
 #include "engine/core/Point.h"
 #include "engine/core/Rect.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace engine {
 

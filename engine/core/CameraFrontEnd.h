@@ -2,10 +2,10 @@
 // The game's camera list, drawn in order (later cameras over earlier ones). The first camera is
 // the main one (G::camera()). reset() starts over with one camera that also becomes the only
 // default camera for new objects.
+#include "engine/core/Camera.h"
+
 #include <memory>
 #include <vector>
-
-#include "engine/core/Camera.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/core/Flicker.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/Basic.h"
 #include "engine/core/Math.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace engine {
 

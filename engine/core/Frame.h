@@ -4,10 +4,10 @@
 // restored to `sourceWidth` x `sourceHeight` with the region placed at `offset`.
 // A rotated frame is stored in the image turned a quarter turn clockwise: its `region` has
 // width and height swapped, and it is drawn turned back.
-#include <string>
-
 #include "engine/core/Point.h"
 #include "engine/core/Rect.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,5 +1,8 @@
 #include "engine/core/FrameCollection.h"
 
+#include "engine/core/Graphic.h"
+#include "engine/core/Trace.h"
+
 #include <pugixml.hpp>
 
 #include <array>
@@ -8,9 +11,6 @@
 #include <map>
 #include <mutex>
 #include <sstream>
-
-#include "engine/core/Graphic.h"
-#include "engine/core/Trace.h"
 
 namespace engine {
 

@@ -9,14 +9,14 @@
 // Sparrow XML: <TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth
 // frameHeight] [rotated="true"]/>...</TextureAtlas>; frameX/frameY are the negated position of
 // the region inside the full frame. Packer text: one "name = x y w h" a line.
+#include "engine/core/AnimationTable.h"
+#include "engine/core/Frame.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/AnimationTable.h"
-#include "engine/core/Frame.h"
 
 namespace engine {
 

@@ -9,11 +9,11 @@
 //
 // sound(), keys(), mouse(), gamepads() and save() are declared here and defined by the media
 // layer, so core never depends on it.
-#include <memory>
-
 #include "engine/core/CameraFrontEnd.h"
 #include "engine/core/Random.h"
 #include "engine/core/Rect.h"
+
+#include <memory>
 
 namespace engine {
 

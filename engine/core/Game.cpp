@@ -1,7 +1,5 @@
 #include "engine/core/Game.h"
 
-#include <algorithm>
-
 #include "engine/core/Camera.h"
 #include "engine/core/Flicker.h"
 #include "engine/core/G.h"
@@ -11,6 +9,8 @@
 #include "engine/core/TimerManager.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
+
+#include <algorithm>
 
 namespace engine {
 

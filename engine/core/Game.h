@@ -12,12 +12,12 @@
 //      frame), the state's tryUpdate, timers, flickers, cameras, services' postUpdate;
 //   4. with a renderer, a draw pass per camera (see Renderer.h), then services' draw().
 // run() repeats step() until quit, pacing frames to the frame-rate cap with the clock.
+#include "engine/core/Clock.h"
+#include "engine/core/Signal.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Clock.h"
-#include "engine/core/Signal.h"
 
 namespace engine {
 

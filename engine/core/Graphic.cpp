@@ -1,5 +1,7 @@
 #include "engine/core/Graphic.h"
 
+#include "engine/core/Trace.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
@@ -15,8 +17,6 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
-
-#include "engine/core/Trace.h"
 
 namespace engine {
 

@@ -15,14 +15,14 @@
 // only while the pixels stay those that were copied there.
 // A missing or broken image file is traced and gives an empty graphic (0 x 0), never a crash; a
 // PNG whose header reads but whose pixels do not is traced and shows transparent at that size.
+#include "engine/core/Color.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include "engine/core/Color.h"
 
 namespace engine {
 

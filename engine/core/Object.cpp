@@ -1,11 +1,11 @@
 #include "engine/core/Object.h"
 
-#include <algorithm>
-
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Reflection.h"
+
+#include <algorithm>
 
 namespace engine {
 

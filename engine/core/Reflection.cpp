@@ -1,10 +1,10 @@
 #include "engine/core/Reflection.h"
 
+#include "engine/core/Trace.h"
+
 #include <cmath>
 #include <optional>
 #include <unordered_map>
-
-#include "engine/core/Trace.h"
 
 namespace engine {
 

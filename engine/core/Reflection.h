@@ -20,6 +20,10 @@
 // forms (setField, callMethod) throw Reflection::Error with the text a script sees:
 // "Invalid field:" + name for a write of an undeclared member, "Null Function Pointer" for a
 // call of an undeclared operation.
+#include "engine/core/Basic.h"
+#include "engine/core/UnitValue.h"
+#include "engine/core/Value.h"
+
 #include <array>
 #include <deque>
 #include <functional>
@@ -30,10 +34,6 @@
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include "engine/core/Basic.h"
-#include "engine/core/UnitValue.h"
-#include "engine/core/Value.h"
 
 namespace engine {
 

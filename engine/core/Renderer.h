@@ -11,9 +11,9 @@
 // clears it with bgColor in beginCamera, and in endCamera draws the camera's flash and fade
 // overlays from its public state (flashColor/flashAlpha, fadeColor/fadeAlpha).
 // Renderer::current() is null in logic-only runs: the game then skips the draw pass entirely.
-#include <array>
-
 #include "engine/core/Color.h"
+
+#include <array>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Comparators for group sorting: a negative result puts a first. ASCENDING / DESCENDING pick
 // the direction; order among equal keys is not fixed.
-#include <memory>
-
 #include "engine/core/Object.h"
+
+#include <memory>
 
 namespace engine {
 

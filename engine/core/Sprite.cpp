@@ -1,16 +1,16 @@
 #include "engine/core/Sprite.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <tuple>
-#include <utility>
-
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Reflection.h"
 #include "engine/media/Assets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 

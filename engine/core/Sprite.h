@@ -8,10 +8,6 @@
 // scaled sprite keeps its unscaled hit box and is drawn scaled about its centre.
 // getGraphicMidpoint() is the centre of the current frame box, (x + frameWidth / 2,
 // y + frameHeight / 2), in world space; camera targets use it.
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "engine/core/AnimationController.h"
 #include "engine/core/Color.h"
 #include "engine/core/FrameCollection.h"
@@ -19,6 +15,10 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/UnitValue.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 

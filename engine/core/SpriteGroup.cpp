@@ -1,9 +1,9 @@
 #include "engine/core/SpriteGroup.h"
 
+#include "engine/core/G.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "engine/core/G.h"
 
 namespace engine {
 

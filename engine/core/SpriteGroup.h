@@ -5,12 +5,12 @@
 // scales every member's); colour and scrollFactor set on the group are given to every member.
 // Those changes reach the members at the next add, update or draw, or at syncMembers().
 // width and height are the members' bounding box.
+#include "engine/core/Sprite.h"
+#include "engine/core/TypedGroup.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include "engine/core/Sprite.h"
-#include "engine/core/TypedGroup.h"
 
 namespace engine {
 

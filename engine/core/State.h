@@ -4,10 +4,10 @@
 // closing is a request carried out after this state's update in the same frame, through the
 // overridable openSubState / closeSubState. While a sub-state is open the state itself is
 // updated only when persistentUpdate is set and drawn only when persistentDraw is set.
-#include <memory>
-
 #include "engine/core/TransitionData.h"
 #include "engine/core/TypedGroup.h"
+
+#include <memory>
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // An overlay opened on a state (pause, game over, key binding): a state of its own with an
 // optional full-view background colour, drawn over its parent. close() asks the parent to
 // close it (through the parent's closeSubState). It is created when it first opens.
-#include <functional>
-
 #include "engine/core/State.h"
+
+#include <functional>
 
 namespace engine {
 

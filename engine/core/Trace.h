@@ -1,9 +1,9 @@
 #pragma once
 // Diagnostics: one trace line on standard output, "file:line: message".
 // Every module reports problems through this, never through exceptions past its own boundary.
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 // How a screen fades in or out: kind, colour, duration, direction, tile art and the region it
 // covers. States carry one for coming in and one for going out; the drawing lives in render.
-#include <string>
-
 #include "engine/core/Color.h"
 #include "engine/core/Point.h"
 #include "engine/core/Rect.h"
+
+#include <string>
 
 namespace engine {
 

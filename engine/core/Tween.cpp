@@ -1,13 +1,13 @@
 #include "engine/core/Tween.h"
 
-#include <algorithm>
-
 #include "engine/core/Basic.h"
 #include "engine/core/G.h"
 #include "engine/core/Math.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TweenManager.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -7,14 +7,14 @@
 // hold their target weakly, and end quietly when the target is gone or destroyed. Several tweens
 // may move one field at once (the last one stepped writes last). A duration of 0 or less
 // finishes on the first step. Tweens are made by the factories below.
+#include "engine/core/Color.h"
+#include "engine/core/Ease.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Color.h"
-#include "engine/core/Ease.h"
 
 namespace engine {
 

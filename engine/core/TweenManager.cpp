@@ -1,8 +1,8 @@
 #include "engine/core/TweenManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Tween.h"
+
+#include <algorithm>
 
 namespace engine {
 

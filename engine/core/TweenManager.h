@@ -4,10 +4,10 @@
 // switch. A step first advances every active tween, then finishes the ones that reached their
 // end, calling their completion handlers in the order the tweens were started. Ended tweens
 // leave the manager, except PERSIST ones, which stay to be started again.
+#include "engine/core/TaskList.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/core/TaskList.h"
 
 namespace engine {
 

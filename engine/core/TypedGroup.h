@@ -7,13 +7,13 @@
 // slot after the current one are visited. A group's `cameras` list, when not empty, is given
 // to each member as it is added, and to every member again (at the next update or draw) after
 // the group's list changes.
+#include "engine/core/Basic.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Basic.h"
 
 namespace engine {
 

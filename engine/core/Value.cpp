@@ -1,9 +1,9 @@
 #include "engine/core/Value.h"
 
+#include "engine/core/NumberText.h"
+
 #include <cmath>
 #include <cstdlib>
-
-#include "engine/core/NumberText.h"
 
 namespace engine {
 

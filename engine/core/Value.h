@@ -6,6 +6,8 @@
 // An object reference keeps its object alive and remembers what it is: a display object
 // (anything derived from Basic, reachable by name again through Reflection) or another kind of
 // object, known only by its C++ type. A list is a copy of a sequence field at the time it was read.
+#include "engine/core/Basic.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -13,8 +15,6 @@
 #include <typeinfo>
 #include <variant>
 #include <vector>
-
-#include "engine/core/Basic.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 // Reads are typed and forgiving: a value of another type gives the fallback, null reads as false/0.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>

@@ -2,12 +2,12 @@
 
 #include "engine/core/G.h"
 #include "engine/core/Trace.h"
-#include "engine/render/ZoomFit.h"
 #include "engine/media/Gamepads.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Mouse.h"
 #include "engine/media/SoundFrontEnd.h"
+#include "engine/render/ZoomFit.h"
 
 namespace engine {
 

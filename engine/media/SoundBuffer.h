@@ -2,7 +2,6 @@
 // A short sound decoded once into memory and shared by every sound that plays it, cached by file
 // path while anyone uses it.
 #include <cstdint>
-
 #include <memory>
 #include <string>
 #include <vector>

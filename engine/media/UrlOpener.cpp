@@ -3,9 +3,10 @@
 #include "engine/core/Trace.h"
 #include "engine/media/Regex.h"
 
-#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <cstring>
 #include <thread>
 
 extern char** environ;

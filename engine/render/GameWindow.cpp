@@ -1,7 +1,7 @@
 #include "engine/render/GameWindow.h"
 
-#include "engine/core/Game.h"
 #include "engine/core/G.h"
+#include "engine/core/Game.h"
 
 namespace engine {
 namespace {

@@ -3,13 +3,12 @@
 #include "engine/core/Trace.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <cstdio>
 #include <cstring>
-
-#include <dlfcn.h>
-#include <link.h>
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 // pattern, two cells by two, drawn repeated over the area (only the copies a camera shows), so a
 // board of any size takes the memory of four cells and never outgrows a texture. A size of 0
 // gives an empty sprite of that size rather than failing.
-#include <memory>
-
 #include "engine/core/Color.h"
 #include "engine/core/Sprite.h"
+
+#include <memory>
 
 namespace engine {
 

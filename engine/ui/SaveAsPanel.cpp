@@ -10,11 +10,11 @@
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIInputText.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <pwd.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 

@@ -1,9 +1,10 @@
 #include "characters/BackgroundDancer.h"
 
 #include "characters/ScriptArgs.h"
-#include "engine/core/FrameCollection.h"
 #include "frame/CoolUtil.h"
 #include "frame/Paths.h"
+
+#include "engine/core/FrameCollection.h"
 
 BackgroundDancer::BackgroundDancer(double x, double y) : SwayingSprite(x, y) {
     setFrames(Paths::getSparrowAtlas("limo/limoDancer", std::string("week4")));

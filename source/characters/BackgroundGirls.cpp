@@ -1,9 +1,10 @@
 #include "characters/BackgroundGirls.h"
 
 #include "characters/ScriptArgs.h"
-#include "engine/core/FrameCollection.h"
 #include "frame/CoolUtil.h"
 #include "frame/Paths.h"
+
+#include "engine/core/FrameCollection.h"
 
 BackgroundGirls::BackgroundGirls(double x, double y) : SwayingSprite(x, y) {
     setFrames(Paths::getSparrowAtlas("weeb/bgFreaks", std::string("week6")));

@@ -2,12 +2,13 @@
 
 #include "characters/CharacterRecords.h"
 #include "characters/ScriptArgs.h"
-#include "engine/core/FrameCollection.h"
-#include "engine/core/Trace.h"
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
 #include "play/PixelArt.h"
+
+#include "engine/core/FrameCollection.h"
+#include "engine/core/Trace.h"
 
 #include <cmath>
 #include <utility>

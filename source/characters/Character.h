@@ -4,6 +4,7 @@
 // idles to the beat (one idle animation, or a left/right dance) and goes back to idling by
 // itself a few steps after it last sang.
 #include "characters/CharacterTable.h"
+
 #include "engine/core/Sprite.h"
 
 #include <array>

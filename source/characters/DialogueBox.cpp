@@ -2,6 +2,12 @@
 
 #include "characters/DialogueLine.h"
 #include "characters/ScriptArgs.h"
+#include "frame/Paths.h"
+#include "play/HelperFunctions.h"
+#include "play/PixelArt.h"
+#include "play/SongContext.h"
+#include "play/SongRecords.h"
+
 #include "engine/core/DisplayText.h"
 #include "engine/core/FrameCollection.h"
 #include "engine/core/G.h"
@@ -12,11 +18,6 @@
 #include "engine/media/SoundFrontEnd.h"
 #include "engine/render/Text.h"
 #include "engine/render/TypeText.h"
-#include "frame/Paths.h"
-#include "play/HelperFunctions.h"
-#include "play/PixelArt.h"
-#include "play/SongContext.h"
-#include "play/SongRecords.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "characters/DojoParts.h"
 
+#include "characters/StageScenery.h"
 #include "play/SongRecords.h"
 #include "play/StageHost.h"
-#include "characters/StageScenery.h"
 
 #include "engine/core/Sprite.h"
 

@@ -2,9 +2,9 @@
 
 #include "characters/CharacterRecords.h"
 #include "characters/ScriptArgs.h"
+#include "frame/Paths.h"
 
 #include "engine/core/Trace.h"
-#include "frame/Paths.h"
 
 const std::vector<HealthIcon::Row>& HealthIcon::rows() {
     static const std::vector<Row> table = [] {

@@ -1,8 +1,8 @@
 #include "characters/LimoParts.h"
 
 #include "characters/BackgroundDancer.h"
-#include "frame/Paths.h"
 #include "characters/StageScenery.h"
+#include "frame/Paths.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"

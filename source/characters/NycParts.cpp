@@ -1,9 +1,9 @@
 #include "characters/NycParts.h"
 
+#include "characters/StageScenery.h"
 #include "frame/Paths.h"
 #include "play/SongRecords.h"
 #include "play/StageHost.h"
-#include "characters/StageScenery.h"
 
 #include "engine/render/Backdrop.h"
 

@@ -1,9 +1,9 @@
 #include "characters/PhillyParts.h"
 
 #include "characters/Character.h"
+#include "characters/StageScenery.h"
 #include "frame/Paths.h"
 #include "play/StageHost.h"
-#include "characters/StageScenery.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"

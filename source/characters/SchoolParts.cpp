@@ -1,10 +1,10 @@
 #include "characters/SchoolParts.h"
 
 #include "characters/BackgroundGirls.h"
+#include "characters/StageScenery.h"
 #include "play/PixelArt.h"
 #include "play/SongContext.h"
 #include "play/SongRecords.h"
-#include "characters/StageScenery.h"
 
 #include <cmath>
 #include <vector>

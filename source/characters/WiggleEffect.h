@@ -4,6 +4,7 @@
 // advances the shader's clock. Put `shader` on a sprite to bend its picture.
 #include "characters/WiggleEffectType.h"
 #include "characters/WiggleShader.h"
+
 #include "engine/core/Basic.h"
 
 #include <memory>

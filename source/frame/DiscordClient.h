@@ -7,6 +7,7 @@
 // "clientID", the chat application's id in decimal digits); start-up reads it once the save is
 // bound and starts the presence then.
 #include "frame/PresenceBackend.h"
+
 #include "engine/media/PresenceRecord.h"
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include "frame/ManifestResources.h"
 #include "frame/Paths.h"
-
 #include "menus/CharacterState.h"
 #include "play/SongContext.h"
 

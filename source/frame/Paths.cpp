@@ -1,10 +1,10 @@
 #include "frame/Paths.h"
 
 #include "characters/CharacterRecords.h"
+#include "play/HelperFunctions.h"
 
 #include "engine/core/FrameCollection.h"
 #include "engine/core/G.h"
-#include "play/HelperFunctions.h"
 
 #include <algorithm>
 

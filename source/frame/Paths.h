@@ -4,9 +4,8 @@
 // exists there, else the preload folder "assets/". Also forms the song audio paths.
 #include "engine/media/Assets.h"
 
-#include <memory>
-
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>

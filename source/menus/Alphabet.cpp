@@ -1,9 +1,8 @@
 #include "menus/Alphabet.h"
 
-#include "menus/AlphaCharacter.h"
-
 #include "characters/ScriptArgs.h"
 #include "frame/Paths.h"
+#include "menus/AlphaCharacter.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Math.h"

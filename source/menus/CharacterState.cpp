@@ -1,15 +1,14 @@
 #include "menus/CharacterState.h"
 
+#include "characters/ScriptArgs.h"
+#include "frame/BfSave.h"
+#include "frame/LoadingState.h"
+#include "frame/Paths.h"
 #include "menus/Alphabet.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuTint.h"
 #include "menus/SelectSprite.h"
 #include "play/SongScreen.h"
-
-#include "characters/ScriptArgs.h"
-#include "frame/BfSave.h"
-#include "frame/LoadingState.h"
-#include "frame/Paths.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Flicker.h"

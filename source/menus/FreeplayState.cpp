@@ -9,8 +9,8 @@
 #include "menus/MainMenuState.h"
 #include "menus/MenuList.h"
 #include "menus/StoryMenuScreen.h"
-#include "play/SongContext.h"
 #include "play/Song.h"
+#include "play/SongContext.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Reflection.h"

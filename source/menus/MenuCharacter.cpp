@@ -1,9 +1,8 @@
 #include "menus/MenuCharacter.h"
 
-#include "menus/StoryMenuRecords.h"
-
 #include "characters/ScriptArgs.h"
 #include "frame/Paths.h"
+#include "menus/StoryMenuRecords.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Trace.h"

@@ -14,14 +14,15 @@
 #include "engine/media/Gamepads.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
-#include "engine/media/Mouse.h"
 #include "engine/media/MediaServices.h"
+#include "engine/media/Mouse.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/WindowRecord.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 
 MenuRunner::MenuRunner(double frameRate)

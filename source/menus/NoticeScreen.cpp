@@ -1,8 +1,7 @@
 #include "menus/NoticeScreen.h"
 
-#include "menus/MenuTint.h"
-
 #include "frame/Paths.h"
+#include "menus/MenuTint.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Sprite.h"

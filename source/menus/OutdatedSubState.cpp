@@ -1,10 +1,9 @@
 #include "menus/OutdatedSubState.h"
 
+#include "frame/Paths.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuSettings.h"
 #include "menus/MenuTint.h"
-
-#include "frame/Paths.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/G.h"

@@ -1,12 +1,11 @@
 #include "menus/SelectState.h"
 
+#include "characters/ScriptArgs.h"
+#include "frame/Paths.h"
 #include "menus/Alphabet.h"
 #include "menus/DisclaimerState.h"
 #include "menus/MainMenuState.h"
 #include "menus/StoryMenuState1.h"
-
-#include "characters/ScriptArgs.h"
-#include "frame/Paths.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/CameraFrontEnd.h"

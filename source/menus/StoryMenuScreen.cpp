@@ -4,11 +4,11 @@
 #include "frame/Highscore.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
-#include "menus/SelectState.h"
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"
-#include "play/SongContext.h"
+#include "menus/SelectState.h"
 #include "play/Song.h"
+#include "play/SongContext.h"
 
 #include "engine/core/DisplayText.h"
 #include "engine/core/G.h"

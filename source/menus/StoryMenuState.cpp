@@ -1,7 +1,7 @@
 #include "menus/StoryMenuState.h"
 
-#include "menus/StoryMenuRecords.h"
 #include "menus/MenuItem.h"
+#include "menus/StoryMenuRecords.h"
 
 #include "engine/core/Reflection.h"
 

@@ -1,7 +1,7 @@
 #include "menus/StoryMenuState1.h"
 
-#include "menus/StoryMenuRecords.h"
 #include "menus/MenuItem1.h"
+#include "menus/StoryMenuRecords.h"
 
 #include "engine/core/Reflection.h"
 

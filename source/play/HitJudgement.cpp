@@ -1,12 +1,6 @@
 #include "play/HitJudgement.h"
 
 #include "characters/CharacterRecords.h"
-
-#include "engine/media/Assets.h"
-#include "engine/media/SoundBuffer.h"
-
-#include "engine/core/G.h"
-#include "engine/media/Time.h"
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "play/ConvertScore.h"
@@ -17,6 +11,11 @@
 #include "play/PlayOptions.h"
 #include "play/Ratings.h"
 #include "play/SongContext.h"
+
+#include "engine/core/G.h"
+#include "engine/media/Assets.h"
+#include "engine/media/SoundBuffer.h"
+#include "engine/media/Time.h"
 
 #include <algorithm>
 #include <array>

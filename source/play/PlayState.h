@@ -26,10 +26,10 @@
 #include "play/HitJudgementHost.h"
 #include "play/LaneInput.h"
 #include "play/LaneInputHost.h"
-#include "play/SongHudHost.h"
-#include "play/StageHost.h"
 #include "play/SongContext.h"
 #include "play/SongData.h"
+#include "play/SongHudHost.h"
+#include "play/StageHost.h"
 
 #include "engine/core/Point.h"
 #include "engine/core/Signal.h"

@@ -1,5 +1,11 @@
 #include "play/RatingPopUp.h"
 
+#include "frame/Conductor.h"
+#include "frame/Paths.h"
+#include "play/HitJudgementHost.h"
+#include "play/PixelArt.h"
+#include "play/PlayOptions.h"
+
 #include "engine/core/G.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/NumberText.h"
@@ -7,11 +13,6 @@
 #include "engine/core/Tween.h"
 #include "engine/media/Assets.h"
 #include "engine/render/Text.h"
-#include "frame/Conductor.h"
-#include "frame/Paths.h"
-#include "play/HitJudgementHost.h"
-#include "play/PixelArt.h"
-#include "play/PlayOptions.h"
 
 #include <cmath>
 

@@ -1,10 +1,11 @@
 #include "play/Ratings.h"
 
-#include "engine/core/NumberText.h"
 #include "frame/Conductor.h"
 #include "play/HelperFunctions.h"
 #include "play/PlayOptions.h"
 #include "play/SongContext.h"
+
+#include "engine/core/NumberText.h"
 
 #include <array>
 

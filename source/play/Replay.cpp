@@ -1,14 +1,14 @@
 #include "play/Replay.h"
 
+#include "play/HelperFunctions.h"
+#include "play/PlayOptions.h"
 #include "play/Song.h"
+#include "play/SongContext.h"
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
 #include "engine/media/Time.h"
-#include "play/HelperFunctions.h"
-#include "play/PlayOptions.h"
-#include "play/SongContext.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,13 +1,14 @@
 #include "play/Song.h"
 
-#include "engine/core/NumberText.h"
-#include "engine/core/Trace.h"
-#include "engine/media/Assets.h"
-#include "engine/media/Json.h"
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "play/ChartText.h"
 #include "play/HelperFunctions.h"
+
+#include "engine/core/NumberText.h"
+#include "engine/core/Trace.h"
+#include "engine/media/Assets.h"
+#include "engine/media/Json.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,8 @@
 // The generated picture tree: every image, atlas, grid and font the game loads resolves
 // through the asset layer, decodes, and gives each animation the frames its code asks for.
-#include "tools/assetgen/graphics/GraphicKeys.h"
-
 #include "menus/StoryMenuRecords.h"
 #include "menus/StoryWeeks.h"
+#include "tools/assetgen/graphics/GraphicKeys.h"
 
 #include "engine/core/FrameCollection.h"
 #include "engine/core/Graphic.h"

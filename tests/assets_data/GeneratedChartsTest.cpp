@@ -1,10 +1,10 @@
 // The generated charts read with the game's chart reader, match their song, keep their notes
 // inside their sections and the song audio, and differ by difficulty.
+#include "play/Song.h"
 #include "tools/assetgen/audio/AudioKeys.h"
 
 #include "engine/core/Trace.h"
 #include "engine/media/VorbisStream.h"
-#include "play/Song.h"
 
 #include <gtest/gtest.h>
 

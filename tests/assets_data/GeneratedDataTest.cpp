@@ -1,7 +1,6 @@
 // The generated text lists, mod folder and library manifests.
-#include "tools/assetgen/audio/AudioKeys.h"
-
 #include "characters/CharacterRecords.h"
+#include "tools/assetgen/audio/AudioKeys.h"
 
 #include "engine/media/Assets.h"
 

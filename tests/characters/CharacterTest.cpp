@@ -1,16 +1,17 @@
 // Character and Boyfriend over fixture sheets written from the table: what each entry builds,
 // the dance rules, the hold timer and the player's rules.
+#include "characters/Character.h"
+
 #include "ExpectedBuilds.h"
 #include "SheetSuite.h"
-
 #include "characters/Boyfriend.h"
-#include "characters/Character.h"
 #include "characters/CharacterRecords.h"
 #include "characters/CharacterTable.h"
-#include "engine/core/Graphic.h"
-#include "engine/core/Trace.h"
 #include "frame/Conductor.h"
 #include "menus/CharacterState.h"
+
+#include "engine/core/Graphic.h"
+#include "engine/core/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The dialogue line reading and the dialogue box's run: opening, lines, portraits, timers, closing.
 #include "SheetSuite.h"
-
 #include "characters/DialogueBox.h"
 #include "characters/DialogueLine.h"
+#include "play/PlayState.h"
+
 #include "engine/core/G.h"
-#include "engine/core/Trace.h"
 #include "engine/core/TimerManager.h"
+#include "engine/core/Trace.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/render/TypeText.h"
-#include "play/PlayState.h"
 
 #include <gtest/gtest.h>
 

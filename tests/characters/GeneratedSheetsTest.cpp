@@ -4,21 +4,22 @@
 // picture: into a temporary folder, or to the PNG path in ZQ_CONTACT_SHEET to be looked at by a person.
 #include "ExpectedBuilds.h"
 #include "GlScene.h"
-
 #include "characters/BackgroundDancer.h"
 #include "characters/BackgroundGirls.h"
 #include "characters/Character.h"
 #include "characters/CharacterTable.h"
 #include "characters/DialogueBox.h"
 #include "characters/HealthIcon.h"
-#include "engine/core/G.h"
-#include "engine/core/TimerManager.h"
-#include "engine/core/Graphic.h"
-#include "engine/core/SpriteGroup.h"
 #include "frame/Paths.h"
 #include "play/PlayState.h"
 
+#include "engine/core/G.h"
+#include "engine/core/Graphic.h"
+#include "engine/core/SpriteGroup.h"
+#include "engine/core/TimerManager.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,8 +28,6 @@
 #include <map>
 #include <string>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace {
 

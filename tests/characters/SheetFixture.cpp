@@ -1,9 +1,10 @@
 #include "SheetFixture.h"
 
 #include "characters/CharacterTable.h"
+#include "frame/Paths.h"
+
 #include "engine/core/Graphic.h"
 #include "engine/media/Assets.h"
-#include "frame/Paths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,11 +1,11 @@
 // Health icons, background dancers, the wave effect and by-name access, over fixture sheets.
 #include "SheetSuite.h"
-
 #include "characters/BackgroundDancer.h"
 #include "characters/BackgroundGirls.h"
 #include "characters/Character.h"
 #include "characters/HealthIcon.h"
 #include "characters/WiggleEffect.h"
+
 #include "engine/core/Reflection.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The wave shader on the graphics card: a striped test sprite drawn with and without it.
 #include "GlScene.h"
-
 #include "characters/WiggleEffect.h"
+
 #include "engine/core/Graphic.h"
 #include "engine/core/Sprite.h"
 

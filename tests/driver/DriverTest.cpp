@@ -1,22 +1,21 @@
 // Runs the command-line driver on generated songs and checks that its summary agrees with the
 // chart and with itself.
-#include "engine/media/Json.h"
+#include "audio/AudioBuffer.h"
+#include "audio/OggWriter.h"
 #include "play/HitJudgement.h"
 #include "support/GameFolder.h"
 
-#include "audio/AudioBuffer.h"
-#include "audio/OggWriter.h"
+#include "engine/media/Json.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -6,18 +6,16 @@
 // chart it came from, and played from a mod folder as that song's chart.
 #include "support/GameFolder.h"
 
-#include "engine/media/Json.h"
-
 #include "engine/media/Files.h"
 #include "engine/media/Json.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <iostream>
 #include <iterator>
 

@@ -3,10 +3,12 @@
 // (Space refused), the rating dragged in the layout editor, then the first row of the replay list,
 // a replay recorded by an earlier driver run. Its song must score as the driver's own replay
 // playback of that file, and the save must hold what the script chose.
-#include "engine/media/Json.h"
 #include "support/GameFolder.h"
 
+#include "engine/media/Json.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -14,7 +16,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,9 @@
 // Runs the driver's title mode as a separate process: a key script written to a fresh temporary
 // folder, the save kept under that folder (XDG_DATA_HOME), and the JSON summary of the last line
 // with the save the run left.
-#include "engine/media/Json.h"
 #include "support/GameFolder.h"
+
+#include "engine/media/Json.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // tempo and steps, the grid mapping both ways, and every section and note operation with the
 // edge cases that lose or corrupt data when got wrong.
 #include "editor/ChartEdits.h"
+
 #include "editor/ChartTiming.h"
 
 #include "engine/core/Trace.h"

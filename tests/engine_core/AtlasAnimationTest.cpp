@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/FrameCollection.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 

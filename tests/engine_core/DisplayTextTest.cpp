@@ -2,6 +2,7 @@
 // whole) and 16 lines, with one trace line naming the text; a text within the bound is shown
 // as it is and traced nothing.
 #include "engine/core/DisplayText.h"
+
 #include "engine/core/Trace.h"
 
 #include <gtest/gtest.h>

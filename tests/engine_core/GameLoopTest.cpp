@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 #include "engine/core/Game.h"
@@ -20,6 +13,13 @@
 #include "engine/core/TimerManager.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace engine;
 

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 #include "engine/core/Sort.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteGroup.h"
 #include "engine/core/TypedGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace engine;
 

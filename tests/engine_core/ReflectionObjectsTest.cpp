@@ -1,13 +1,13 @@
+#include "engine/core/Camera.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Sprite.h"
+#include "engine/render/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/Camera.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Sprite.h"
-#include "engine/render/Text.h"
 
 using namespace engine;
 

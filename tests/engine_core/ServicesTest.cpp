@@ -1,15 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <stdexcept>
-#include <unistd.h>
-
 #include "engine/core/Color.h"
 #include "engine/core/ErrorRoad.h"
 #include "engine/core/Graphic.h"
@@ -19,6 +7,17 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Trace.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace engine;
 

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <numbers>
-#include <vector>
-
 #include "engine/core/Ease.h"
 #include "engine/core/Flicker.h"
 #include "engine/core/G.h"
@@ -12,6 +6,12 @@
 #include "engine/core/TimerManager.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 using namespace engine;
 

@@ -1,8 +1,9 @@
+#include "engine/media/Assets.h"
+
 #include "TestFiles.h"
 
 #include "engine/core/Graphic.h"
 #include "engine/core/Trace.h"
-#include "engine/media/Assets.h"
 #include "engine/media/Json.h"
 #include "engine/media/ModOverlay.h"
 

@@ -1,17 +1,16 @@
+#include "engine/media/HttpRequest.h"
+
 #include "TestFiles.h"
 #include "TlsServer.h"
 
-#include "engine/media/HttpRequest.h"
-
 #include <gtest/gtest.h>
+#include <netdb.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
-
-#include <netdb.h>
 
 using namespace engine;
 using namespace testing_media;

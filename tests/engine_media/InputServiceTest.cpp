@@ -1,5 +1,6 @@
-#include "engine/media/Gamepads.h"
 #include "engine/media/InputService.h"
+
+#include "engine/media/Gamepads.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Mouse.h"

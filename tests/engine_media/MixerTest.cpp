@@ -1,3 +1,5 @@
+#include "engine/media/Mixer.h"
+
 #include "TestFiles.h"
 
 #include "engine/core/Trace.h"
@@ -5,9 +7,8 @@
 #include "engine/media/AudioOutput.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"
-#include "engine/media/Mixer.h"
-#include "engine/media/Save.h"
 #include "engine/media/NullAudioDevice.h"
+#include "engine/media/Save.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundFrontEnd.h"
 

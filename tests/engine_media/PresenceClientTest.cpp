@@ -1,17 +1,18 @@
+#include "engine/media/PresenceClient.h"
+
 #include "TestFiles.h"
 
 #include "engine/media/Json.h"
-#include "engine/media/PresenceClient.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 using namespace engine;
 

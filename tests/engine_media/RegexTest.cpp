@@ -1,4 +1,5 @@
 #include "engine/media/Regex.h"
+
 #include "engine/media/UrlOpener.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,18 @@
+#include "engine/media/Save.h"
+
 #include "TestFiles.h"
 
 #include "engine/core/Trace.h"
 #include "engine/media/Files.h"
 #include "engine/media/Json.h"
-#include "engine/media/Save.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 using namespace engine;
 using testing_media::TempFolder;

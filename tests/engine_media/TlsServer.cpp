@@ -1,5 +1,6 @@
 #include "TlsServer.h"
 
+#include <arpa/inet.h>
 #include <mbedtls/ctr_drbg.h>
 #include <mbedtls/ecp.h>
 #include <mbedtls/entropy.h>
@@ -7,12 +8,11 @@
 #include <mbedtls/pk.h>
 #include <mbedtls/ssl.h>
 #include <mbedtls/x509_crt.h>
-
-#include <arpa/inet.h>
-#include <mutex>
 #include <poll.h>
-#include <stdexcept>
 #include <sys/socket.h>
+
+#include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace testing_media {

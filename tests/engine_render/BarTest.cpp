@@ -1,9 +1,10 @@
+#include "engine/render/Bar.h"
+
 #include "PixelScene.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TypedGroup.h"
-#include "engine/render/Bar.h"
 
 #include <cmath>
 

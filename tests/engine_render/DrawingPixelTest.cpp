@@ -1,5 +1,4 @@
 #include "PixelScene.h"
-
 #include "characters/WiggleEffect.h"
 
 #include "engine/core/Graphic.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/GridOverlay.h"
 
 #include <SDL2/SDL_image.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,8 +19,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace {
 

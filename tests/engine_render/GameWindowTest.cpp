@@ -1,10 +1,11 @@
+#include "engine/render/GameWindow.h"
+
 #include "PixelScene.h"
 
 #include "engine/core/Game.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/State.h"
-#include "engine/render/GameWindow.h"
 
 #include <epoxy/gl.h>
 

@@ -1,14 +1,14 @@
+#include "engine/render/Text.h"
+
 #include "engine/core/Color.h"
 #include "engine/core/Graphic.h"
 #include "engine/core/Trace.h"
-#include "engine/render/Text.h"
 #include "engine/render/TextRasterizer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <limits>
-
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+#include "engine/render/TexturePage.h"
+
 #include "PixelScene.h"
 
 #include "engine/core/Color.h"
@@ -5,7 +7,6 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/TypedGroup.h"
 #include "engine/render/Text.h"
-#include "engine/render/TexturePage.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "engine/render/WindowRecord.h"
+
 #include "engine/render/Viewport.h"
 #include "engine/render/ZoomFit.h"
 

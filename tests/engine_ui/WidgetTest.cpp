@@ -1,12 +1,12 @@
 // The interface widgets driven the way a user drives them: the pointer moved and clicked, keys
 // and text typed, frame by frame through a headless game, with the events each widget reports
 // to the screen.
-#include "engine/core/Game.h"
 #include "engine/core/G.h"
+#include "engine/core/Game.h"
+#include "engine/core/Graphic.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Overlap.h"
 #include "engine/core/State.h"
-#include "engine/core/Graphic.h"
 #include "engine/media/Files.h"
 #include "engine/media/Key.h"
 #include "engine/media/Keyboard.h"

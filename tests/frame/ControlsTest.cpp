@@ -1,5 +1,4 @@
 #include "FrameFixture.h"
-
 #include "frame/KeyBinds.h"
 
 #include "engine/media/GamepadButton.h"

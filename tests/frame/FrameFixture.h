@@ -8,14 +8,14 @@
 #include "frame/NGio.h"
 #include "frame/Paths.h"
 #include "frame/PlayerSettings.h"
+#include "support/GameFixture.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Trace.h"
+#include "engine/media/Files.h"
 #include "engine/media/Gamepads.h"
 #include "engine/media/Keyboard.h"
-#include "engine/media/Files.h"
 #include "engine/media/Save.h"
-#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 

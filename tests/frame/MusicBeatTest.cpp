@@ -1,5 +1,4 @@
 #include "FrameFixture.h"
-
 #include "frame/MusicBeatSubstate.h"
 
 #include "engine/media/UrlOpener.h"

@@ -1,5 +1,4 @@
 #include "FrameFixture.h"
-
 #include "frame/NullPortalClient.h"
 
 #include "engine/core/TimerManager.h"

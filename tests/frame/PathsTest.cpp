@@ -1,6 +1,6 @@
-#include "frame/CoolUtil.h"
 #include "frame/Paths.h"
 
+#include "frame/CoolUtil.h"
 #include "play/PlayState.h"
 
 #include "engine/core/G.h"

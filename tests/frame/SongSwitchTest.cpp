@@ -1,5 +1,4 @@
 #include "FrameFixture.h"
-
 #include "frame/LoadingState.h"
 #include "frame/ManifestResources.h"
 #include "menus/CharacterState.h"

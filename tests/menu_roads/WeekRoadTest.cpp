@@ -3,7 +3,6 @@
 // a week's score stored by played notes, and a lost week's game over with its retry and Back.
 // Each run plays in a game folder and a save of its own, so the runs go in parallel.
 #include "driver/TitleRun.h"
-
 #include "menus/StoryWeeks.h"
 
 #include "engine/media/Json.h"

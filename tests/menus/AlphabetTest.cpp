@@ -1,9 +1,9 @@
 // Letter-sprite text over the generated "alphabet" atlas: which characters make sprites, where
 // the instant and typed layouts put them, the typing timer, and the menu-entry glide.
-#include "menus/AlphaCharacter.h"
 #include "menus/Alphabet.h"
 
 #include "frame/ManifestResources.h"
+#include "menus/AlphaCharacter.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Random.h"

@@ -1,6 +1,5 @@
 // The credits screen (its two page keys, Back and its colour cycle) and the two notice screens.
 #include "MenuFixture.h"
-
 #include "menus/DisclaimerState.h"
 #include "menus/DisclaimerStateTwo.h"
 #include "menus/FreeplayState.h"

@@ -1,7 +1,6 @@
 // The main menu: moving the highlight, the first visit's slide-in, the held Left/Right road to
 // the credits, the donation page, and the confirm timings with flashing on and off.
 #include "MenuFixture.h"
-
 #include "menus/DisclaimerStateTwo.h"
 #include "menus/MenuSettings.h"
 #include "menus/SelectState.h"

@@ -3,17 +3,17 @@
 // with its save under a fresh temporary folder, left unbound for the title to bind, the menus'
 // statics back at their start values, traces captured, the update check pointed at a port where
 // nothing listens, and helpers to press keys and to run for a while.
+#include "frame/Conductor.h"
+#include "frame/Main.h"
+#include "frame/PlayerSettings.h"
+#include "frame/TolvanEngineData.h"
 #include "menus/CharacterState.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuRunner.h"
 #include "menus/OutdatedSubState.h"
 #include "menus/TitleState.h"
 #include "menus/UpdateCheck.h"
-
-#include "frame/Conductor.h"
-#include "frame/Main.h"
-#include "frame/PlayerSettings.h"
-#include "frame/TolvanEngineData.h"
+#include "support/GameFixture.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Random.h"
@@ -23,7 +23,6 @@
 #include "engine/media/Save.h"
 #include "engine/media/SoundFrontEnd.h"
 #include "engine/media/UrlOpener.h"
-#include "support/GameFixture.h"
 
 #include <memory>
 #include <string>

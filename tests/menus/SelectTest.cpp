@@ -1,7 +1,8 @@
 // The game select and the character select: browsing, the locked games, the roads on, Back,
 // and the character select's gating, wrap and its start of the song with the music stopped.
 #include "MenuFixture.h"
-
+#include "frame/Paths.h"
+#include "menus/Alphabet.h"
 #include "menus/DisclaimerState.h"
 #include "menus/FreeplayState.h"
 #include "menus/SelectSprite.h"
@@ -10,13 +11,9 @@
 #include "play/PlayState.h"
 #include "play/Song.h"
 
-#include "frame/Paths.h"
-#include "menus/Alphabet.h"
-
-#include "engine/render/Text.h"
-
 #include "engine/core/Flicker.h"
 #include "engine/media/Sound.h"
+#include "engine/render/Text.h"
 
 namespace {
 

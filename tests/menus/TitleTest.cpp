@@ -1,12 +1,10 @@
 // The title screen: start-up, the intro's beat script, skipping and confirming, the road through
 // the update check to the main menu, and a second visit.
 #include "MenuFixture.h"
-
-#include "menus/Alphabet.h"
-#include "menus/MenuSettings.h"
-
 #include "frame/Conductor.h"
 #include "frame/DiscordClient.h"
+#include "menus/Alphabet.h"
+#include "menus/MenuSettings.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Game.h"

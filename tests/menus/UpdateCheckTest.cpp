@@ -1,10 +1,10 @@
 // The update check against a local HTTPS server with a CA made by the test: each body form,
 // an error status, a wrong host, an untrusted certificate and a server that goes silent.
-#include "engine_media/TlsServer.h"
+#include "menus/UpdateCheck.h"
 
+#include "engine_media/TlsServer.h"
 #include "menus/MainMenuState.h"
 #include "menus/OutdatedSubState.h"
-#include "menus/UpdateCheck.h"
 
 #include "engine/core/Game.h"
 #include "engine/core/GameService.h"
@@ -12,14 +12,13 @@
 #include "engine/core/Trace.h"
 
 #include <gtest/gtest.h>
+#include <netdb.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-
-#include <netdb.h>
 
 namespace {
 

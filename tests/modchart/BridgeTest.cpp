@@ -1,5 +1,4 @@
 #include "ModchartFixture.h"
-
 #include "frame/Conductor.h"
 #include "menus/MainMenuState.h"
 

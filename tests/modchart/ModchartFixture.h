@@ -3,11 +3,10 @@
 // "assets/data/tutorial/modchart.lua" (the fixture chart is "Tutorial"), the mod overlay reads
 // it, and the runner turns the screen's executeModchart on by name before its set-up. Traces
 // are kept so tests can look for lines.
-#include "play/SongFixture.h"
-
 #include "modchart/LuaSandbox.h"
 #include "modchart/ModchartState.h"
 #include "modchart/ModchartWindow.h"
+#include "play/SongFixture.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/media/ModOverlay.h"

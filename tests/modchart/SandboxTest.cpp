@@ -4,14 +4,14 @@
 // nothing written outside the game and save folders. The budgets here are smaller than the
 // game's, so the runs stay short; the mechanism is the same.
 #include "ModchartFixture.h"
-
 #include "menus/MainMenuState.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"
 
-#include <chrono>
 #include <sys/resource.h>
+
+#include <chrono>
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The key-binding overlay driven by keys through the options screen: lane selection, waiting
 // for a key, refusals, swaps, the defaults, and leaving with and without a fade.
-#include "OptionsFixture.h"
-
-#include "options/DFJKOption.h"
 #include "options/KeyBindMenu.h"
-#include "options/OptionsMenu.h"
 
+#include "OptionsFixture.h"
 #include "frame/KeyBinds.h"
 #include "frame/PlayerSettings.h"
+#include "options/DFJKOption.h"
+#include "options/OptionsMenu.h"
 
 #include "engine/media/Key.h"
 #include "engine/render/Text.h"

@@ -1,11 +1,9 @@
 // The layout editor: the rating sprite's first place, dragging it with the mouse while the game
 // camera is zoomed, dropping over and away from it, R, the receptor rows and Back.
 #include "OptionsFixture.h"
-
+#include "frame/TolvanEngineData.h"
 #include "options/GameplayCustomizeState.h"
 #include "options/OptionsMenu.h"
-
-#include "frame/TolvanEngineData.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Sprite.h"

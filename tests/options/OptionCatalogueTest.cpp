@@ -1,7 +1,7 @@
 // The option entries through their own operations: the row text before and after a press, the
 // save key each writes, the limits of the value entries and the side effects on the frame.
 #include "OptionsFixture.h"
-
+#include "frame/LoadingState.h"
 #include "options/AccuracyDOption.h"
 #include "options/AccuracyOption.h"
 #include "options/BotPlay.h"
@@ -21,8 +21,6 @@
 #include "options/ScrollSpeedOption.h"
 #include "options/SongPositionOption.h"
 #include "options/WatermarkOption.h"
-
-#include "frame/LoadingState.h"
 #include "play/HelperFunctions.h"
 #include "play/PlayState.h"
 

@@ -8,12 +8,12 @@
 #include "frame/Paths.h"
 #include "frame/PlayerSettings.h"
 #include "play/PlayState.h"
+#include "support/GameFixture.h"
 
 #include "engine/core/G.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Mouse.h"
 #include "engine/media/Save.h"
-#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

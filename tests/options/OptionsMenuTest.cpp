@@ -1,10 +1,9 @@
 // The options screen driven by keys: the category and entry lists, the cursor's wrap, Left and
 // Right on the offset and on values with and without Shift, Reset, Accept, Back, the bottom
 // line and the save written in every update.
-#include "OptionsFixture.h"
-
 #include "options/OptionsMenu.h"
 
+#include "OptionsFixture.h"
 #include "frame/TolvanEngineData.h"
 #include "menus/Alphabet.h"
 #include "menus/MainMenuState.h"

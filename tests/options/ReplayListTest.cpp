@@ -2,20 +2,18 @@
 // empty and missing folders, the week of a replay's song, Accept into the song screen, and
 // folders and names too large to show whole.
 #include "OptionsFixture.h"
-
-#include "options/LoadReplayState.h"
-#include "options/OptionsMenu.h"
-
 #include "frame/PlayerSettings.h"
 #include "menus/Alphabet.h"
 #include "menus/MenuList.h"
+#include "options/LoadReplayState.h"
+#include "options/OptionsMenu.h"
 #include "play/HelperFunctions.h"
 #include "play/Replay.h"
 #include "play/ReplayData.h"
+#include "support/ResidentMemory.h"
 
 #include "engine/media/Key.h"
 #include "engine/render/Text.h"
-#include "support/ResidentMemory.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,7 +1,6 @@
 // The game-over overlay: the death character and its sounds, the camera, the retry's timing and
 // the roads back to the menus.
 #include "SongFixture.h"
-
 #include "characters/Boyfriend.h"
 #include "frame/Conductor.h"
 #include "frame/Paths.h"

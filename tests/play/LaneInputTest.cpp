@@ -1,5 +1,4 @@
 #include "SongFixture.h"
-
 #include "frame/Conductor.h"
 #include "play/EtternaFunctions.h"
 #include "play/PlayOptions.h"

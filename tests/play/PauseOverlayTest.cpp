@@ -1,7 +1,6 @@
 // The pause overlay's menu: navigation, the offset step with its marker rename, and what
 // restart and exit leave behind.
 #include "SongFixture.h"
-
 #include "menus/Alphabet.h"
 #include "menus/MainMenuState.h"
 #include "menus/OffsetMarker.h"

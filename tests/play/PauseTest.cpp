@@ -1,5 +1,4 @@
 #include "SongFixture.h"
-
 #include "frame/Conductor.h"
 #include "menus/GameOverSubstate.h"
 #include "menus/GitarooPause.h"

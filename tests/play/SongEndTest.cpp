@@ -1,14 +1,13 @@
 #include "SongFixture.h"
-
 #include "frame/Conductor.h"
 #include "frame/Highscore.h"
 #include "menus/MainMenuState.h"
 #include "menus/StoryMenuState.h"
 
 #include "engine/media/Json.h"
-#include "engine/render/Bar.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundFrontEnd.h"
+#include "engine/render/Bar.h"
 
 #include <fstream>
 #include <map>

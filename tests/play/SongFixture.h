@@ -10,6 +10,7 @@
 #include "play/ReplayOptions.h"
 #include "play/Song.h"
 #include "play/SongRunner.h"
+#include "support/GameFixture.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Graphic.h"
@@ -18,7 +19,6 @@
 #include "engine/media/Files.h"
 #include "engine/media/Keyboard.h"
 #include "engine/media/Save.h"
-#include "support/GameFixture.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,5 +1,4 @@
 #include "SongFixture.h"
-
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
 #include "characters/HealthIcon.h"

@@ -1,17 +1,15 @@
 #include "SongFixture.h"
-
-#include "engine/media/AudioOutput.h"
-
+#include "characters/Boyfriend.h"
+#include "characters/WiggleEffect.h"
 #include "frame/Conductor.h"
 #include "frame/Paths.h"
 #include "menus/MainMenuState.h"
+#include "play/Note.h"
+#include "play/Song.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Sprite.h"
-#include "play/Note.h"
-#include "characters/WiggleEffect.h"
-#include "play/Song.h"
-#include "characters/Boyfriend.h"
+#include "engine/media/AudioOutput.h"
 #include "engine/media/Sound.h"
 #include "engine/media/SoundBuffer.h"
 #include "engine/media/SoundFrontEnd.h"

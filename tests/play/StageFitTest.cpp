@@ -6,18 +6,17 @@
 // moment is written below the test temporary folder (TEST_TMPDIR chooses it) for a person to
 // look at.
 #include "SongFixture.h"
-#include "support/OpaqueBox.h"
-
 #include "characters/BackgroundDancer.h"
 #include "characters/BackgroundGirls.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
-#include "frame/Conductor.h"
-#include "play/Song.h"
-#include "play/Stage.h"
 #include "characters/LimoParts.h"
 #include "characters/PhillyParts.h"
 #include "characters/SchoolParts.h"
+#include "frame/Conductor.h"
+#include "play/Song.h"
+#include "play/Stage.h"
+#include "support/OpaqueBox.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/FrameCollection.h"

@@ -1,5 +1,4 @@
 #include "SongFixture.h"
-
 #include "characters/DialogueBox.h"
 #include "frame/Paths.h"
 #include "play/Song.h"

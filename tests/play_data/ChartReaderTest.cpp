@@ -1,8 +1,7 @@
 // Reading charts: the file names the menus ask for, text around the JSON, the record read, and
 // charts that cannot be played, which come back as null instead of ending the game.
-#include "play/Song.h"
-
 #include "TestSupport.h"
+#include "play/Song.h"
 
 #include <gtest/gtest.h>
 

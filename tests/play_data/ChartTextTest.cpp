@@ -3,6 +3,7 @@
 // lacked stays out, only edits change what is written, a new chart writes every member, and
 // chart entries keep their identity across copies.
 #include "play/ChartText.h"
+
 #include "play/Song.h"
 
 #include "engine/media/Json.h"

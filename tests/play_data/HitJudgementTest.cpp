@@ -1,15 +1,16 @@
 // The hit judgement: what each rating does to score, health, combo, counters and accuracy,
 // misses, sustain pieces, repeated hits, bot play, replay recording and the pop-up digits.
 #include "play/HitJudgement.h"
+
+#include "TestSupport.h"
+#include "play/EtternaFunctions.h"
 #include "play/HitJudgementHost.h"
 #include "play/Note.h"
-#include "play/EtternaFunctions.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenManager.h"
 #include "engine/render/Text.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // the song clock at two window sizes.
 #include "play/Note.h"
 
-#include "engine/core/Graphic.h"
 #include "TestSupport.h"
 
-#include <gtest/gtest.h>
+#include "engine/core/Graphic.h"
 
+#include <gtest/gtest.h>
 #include <pthread.h>
 
 namespace {

@@ -1,8 +1,8 @@
 // Rating windows, default-window score points, letter ranks and the HUD score line.
-#include "play/ConvertScore.h"
 #include "play/Ratings.h"
 
 #include "TestSupport.h"
+#include "play/ConvertScore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 // Replays: the file a run writes (name, member order, numbers), reading it back byte for byte,
 // files that are not replays, song names that cannot stand in a file name, and failed writes.
 #include "play/Replay.h"
+
+#include "TestSupport.h"
 #include "play/Song.h"
 
 #include "engine/media/Files.h"
 #include "engine/media/Time.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // The song context: one reset for all of it, the song screen's names refer to it, and which
 // finished runs may store a score.
 #include "TestSupport.h"
-
 #include "play/Replay.h"
 
 #include "engine/core/Object.h"

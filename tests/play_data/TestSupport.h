@@ -1,10 +1,11 @@
 #pragma once
 // Test helpers: a scratch working directory with files written into it, and trace capture.
+#include "frame/Conductor.h"
+#include "play/PlayState.h"
+
 #include "engine/core/G.h"
 #include "engine/core/Trace.h"
 #include "engine/media/Save.h"
-#include "frame/Conductor.h"
-#include "play/PlayState.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

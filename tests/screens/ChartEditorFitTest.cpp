@@ -1,7 +1,6 @@
 // The chart editor against its view with each of its tab pages shown: the panel, its widgets and
 // the texts stay inside the screen and clear of each other.
 #include "ScreenFixture.h"
-
 #include "editor/ChartingState.h"
 #include "play/PlayState.h"
 #include "play/Song.h"

@@ -1,7 +1,6 @@
 // Free play with its first and its last song selected, and the character select with each
 // character selected, against their views once the rows and the camera have settled.
 #include "ScreenFixture.h"
-
 #include "characters/HealthIcon.h"
 #include "menus/Alphabet.h"
 #include "menus/CharacterState.h"

@@ -3,7 +3,6 @@
 // every order of arrival, both notices, and the alternate pause screen with each button
 // selected.
 #include "ScreenFixture.h"
-
 #include "menus/Alphabet.h"
 #include "menus/DisclaimerState.h"
 #include "menus/DisclaimerStateTwo.h"

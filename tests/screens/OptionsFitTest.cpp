@@ -2,7 +2,7 @@
 // each lane selected, the layout editor and the replay list (empty, and with replays) against
 // their views once their rows and texts have settled.
 #include "ScreenFixture.h"
-
+#include "characters/Boyfriend.h"
 #include "menus/Alphabet.h"
 #include "menus/MenuList.h"
 #include "options/GameplayCustomizeState.h"
@@ -11,8 +11,6 @@
 #include "options/OptionsMenu.h"
 #include "play/Replay.h"
 #include "play/ReplayData.h"
-
-#include "characters/Boyfriend.h"
 
 #include <fstream>
 

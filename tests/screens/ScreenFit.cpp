@@ -15,8 +15,8 @@
 #include "engine/core/TypedGroup.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/Text.h"
-#include "engine/ui/GridOverlay.h"
 #include "engine/render/WindowRecord.h"
+#include "engine/ui/GridOverlay.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,13 @@
 // texts have glided in, and the game-over overlay of every stage for both players, from its
 // first frame and again 3 s after it opened (from the song's count-down and from each singer's
 // turn), every frame of the death, the loop and the confirm.
-#include "play/SongFixture.h"
 #include "ScreenFit.h"
-
 #include "characters/Boyfriend.h"
 #include "menus/Alphabet.h"
 #include "menus/GameOverSubstate.h"
 #include "menus/PauseSubState.h"
 #include "play/Song.h"
+#include "play/SongFixture.h"
 
 #include "engine/core/Camera.h"
 #include "engine/media/Key.h"

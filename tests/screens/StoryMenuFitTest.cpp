@@ -3,7 +3,6 @@
 // above the selected one stays hidden under the band, and the difficulty selector, the texts
 // and the titles keep apart.
 #include "ScreenFixture.h"
-
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"
 #include "menus/StoryMenuScreen.h"

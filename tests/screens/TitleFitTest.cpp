@@ -2,7 +2,6 @@
 // game's name), then the title picture through the logo's bump, the dancer's steps and both
 // looks of the prompt.
 #include "ScreenFixture.h"
-
 #include "menus/Alphabet.h"
 
 #include "engine/core/AnimationController.h"

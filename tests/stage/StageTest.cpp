@@ -1,20 +1,21 @@
 // Every stage id builds its scenery in order, with distractions on and off; the singers'
 // places; the beat choreography, the train, the car and the lightning with seeded randomness.
+#include "play/Stage.h"
+
 #include "characters/BackgroundDancer.h"
 #include "characters/BackgroundGirls.h"
 #include "characters/Boyfriend.h"
 #include "characters/Character.h"
-#include "frame/Conductor.h"
-#include "frame/ManifestResources.h"
-#include "frame/Paths.h"
-#include "menus/CharacterState.h"
-#include "play/PlayState.h"
-#include "play/Stage.h"
 #include "characters/DojoParts.h"
 #include "characters/LimoParts.h"
 #include "characters/PhillyParts.h"
 #include "characters/SchoolParts.h"
 #include "characters/SpookyParts.h"
+#include "frame/Conductor.h"
+#include "frame/ManifestResources.h"
+#include "frame/Paths.h"
+#include "menus/CharacterState.h"
+#include "play/PlayState.h"
 
 #include "engine/core/Camera.h"
 #include "engine/core/G.h"

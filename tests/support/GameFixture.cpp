@@ -1,7 +1,5 @@
 #include "support/GameFixture.h"
 
-#include "support/SaveStore.h"
-
 #include "frame/Highscore.h"
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
@@ -9,6 +7,7 @@
 #include "play/ReplayOptions.h"
 #include "play/SongContext.h"
 #include "play/SongRunner.h"
+#include "support/SaveStore.h"
 
 #include "engine/core/G.h"
 #include "engine/core/Trace.h"

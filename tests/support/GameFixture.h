@@ -5,15 +5,15 @@
 // screen under test. A fixture says what it differs in through gameSetup (set in its
 // constructor) and adds its own statics in setUpState and tearDownState; a test that needs the
 // generated asset tree skips without it.
+#include "support/GameFolder.h"
+#include "support/WriteWatch.h"
+
 #include "engine/core/Game.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/State.h"
 #include "engine/media/Dynamic.h"
 #include "engine/media/MediaServices.h"
 #include "engine/media/Save.h"
-
-#include "support/GameFolder.h"
-#include "support/WriteWatch.h"
 
 #include <gtest/gtest.h>
 

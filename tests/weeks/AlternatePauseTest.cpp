@@ -1,11 +1,10 @@
 // The alternate pause screen: its two buttons, the toggle and where each leads.
 #include "MenuFixture.h"
-
 #include "menus/GitarooPause.h"
 #include "menus/MainMenuState.h"
 #include "play/Replay.h"
-#include "play/ReplayOptions.h"
 #include "play/ReplayData.h"
+#include "play/ReplayOptions.h"
 
 #include "engine/core/Sprite.h"
 #include "engine/media/Key.h"

@@ -1,16 +1,14 @@
 // Free play: the list file, selection and difficulty wrap, the score count, the preview,
 // what Accept writes into the song context, and lists too long or too wide to build whole.
 #include "MenuFixture.h"
-
-#include "menus/Alphabet.h"
+#include "characters/HealthIcon.h"
 #include "frame/Highscore.h"
+#include "menus/Alphabet.h"
 #include "menus/CharacterState.h"
 #include "menus/FreeplayState.h"
 #include "menus/MainMenuState.h"
 #include "menus/MenuList.h"
 #include "support/ResidentMemory.h"
-
-#include "characters/HealthIcon.h"
 
 #include "engine/media/Key.h"
 #include "engine/media/ModOverlay.h"

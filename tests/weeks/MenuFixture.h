@@ -6,11 +6,11 @@
 #include "frame/Paths.h"
 #include "menus/CharacterState.h"
 #include "play/PlayState.h"
+#include "support/GameFixture.h"
 
 #include "engine/core/G.h"
 #include "engine/core/State.h"
 #include "engine/media/Keyboard.h"
-#include "support/GameFixture.h"
 
 #include <functional>
 #include <memory>

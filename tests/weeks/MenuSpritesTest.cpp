@@ -1,6 +1,5 @@
 // The story menus' sprites: the week titles' glide and flash, and the menu characters' table.
 #include "MenuFixture.h"
-
 #include "characters/CharacterRecords.h"
 #include "menus/MenuCharacter.h"
 #include "menus/MenuItem.h"

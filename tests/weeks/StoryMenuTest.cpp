@@ -1,7 +1,6 @@
 // The two story menus: week and difficulty wrap, what each week shows, what a chosen week
 // writes into the song context, the week score count, locked weeks and the input order.
 #include "MenuFixture.h"
-
 #include "frame/Highscore.h"
 #include "menus/CharacterState.h"
 #include "menus/MenuCharacter.h"

@@ -2,10 +2,10 @@
 //   assetgen --out DIR [--jobs N] [--contact-sheet]
 #include "Generators.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <exception>
 #include <string>
 

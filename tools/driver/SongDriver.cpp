@@ -1,7 +1,6 @@
 #include "SongDriver.h"
 
 #include "InputScript.h"
-
 #include "frame/Conductor.h"
 #include "frame/CoolUtil.h"
 #include "frame/Highscore.h"
@@ -22,10 +21,11 @@
 #include "engine/media/Json.h"
 #include "engine/render/GameWindow.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <filesystem>
 #include <typeinfo>
 

@@ -2,9 +2,8 @@
 
 #include "MenuScript.h"
 #include "SongDriver.h"
-
-#include "menus/CharacterState.h"
 #include "frame/LoadingState.h"
+#include "menus/CharacterState.h"
 #include "menus/GameOverSubstate.h"
 #include "menus/MenuRunner.h"
 #include "play/PlayState.h"

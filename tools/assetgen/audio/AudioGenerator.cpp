@@ -1,6 +1,5 @@
 // Writes every sound effect, menu track and song audio file of the game.
 #include "Generators.h"
-
 #include "audio/AudioKeys.h"
 #include "audio/Composer.h"
 #include "audio/OggWriter.h"

@@ -1,6 +1,5 @@
 // Writes the charts, the text lists, the mod folder and, last, the library manifests.
 #include "Generators.h"
-
 #include "audio/AudioKeys.h"
 #include "audio/Composer.h"
 #include "common/FileOut.h"

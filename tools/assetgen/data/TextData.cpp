@@ -1,7 +1,6 @@
 #include "data/TextData.h"
 
 #include "audio/SongCatalog.h"
-
 #include "characters/CharacterRecords.h"
 
 #include <map>

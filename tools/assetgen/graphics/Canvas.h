@@ -4,6 +4,7 @@
 #include "graphics/Color.h"
 
 #include <cairo.h>
+
 #include <cstdint>
 #include <string>
 

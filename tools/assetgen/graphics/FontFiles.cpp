@@ -1,7 +1,7 @@
 #include "graphics/FontFiles.h"
 
-#include "graphics/GraphicKeys.h"
 #include "common/FileOut.h"
+#include "graphics/GraphicKeys.h"
 
 #include <cstdio>
 #include <filesystem>

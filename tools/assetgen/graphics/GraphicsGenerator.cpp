@@ -1,5 +1,4 @@
 #include "Generators.h"
-
 #include "common/JobRunner.h"
 #include "graphics/CharacterSheets.h"
 #include "graphics/ContactSheet.h"

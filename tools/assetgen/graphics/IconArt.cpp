@@ -1,7 +1,6 @@
 #include "graphics/IconArt.h"
 
 #include "characters/CharacterRecords.h"
-
 #include "graphics/Canvas.h"
 #include "graphics/Cast.h"
 #include "graphics/FigurePainter.h"

@@ -6,7 +6,6 @@
 #include "graphics/CharacterSheets.h"
 #include "graphics/FigurePainter.h"
 #include "graphics/Props.h"
-
 #include "menus/StoryMenuRecords.h"
 #include "menus/StoryWeeks.h"
 
