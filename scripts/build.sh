@@ -52,7 +52,11 @@ case "$mode" in
       configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_GENERATE_ASSETS=OFF -DZQ_BUILD_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    # intercept_tls_get_addr=0: the sanitizer's own tracking of dynamic thread-local blocks misreads
+    # the one the software GL's LLVM allocates and its leak check then crashes at exit ("Tracer
+    # caught signal 11", "LeakSanitizer has encountered a fatal error") in some process layouts;
+    # those blocks stay reachable through the thread's table, so leaks are still found.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
   fuzz)
